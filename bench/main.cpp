@@ -5,6 +5,7 @@
 
 #include "bench.h"
 #include "platform/engine.h"
+#include "platform/texture.h"
 #include "shell/sound_clips.h"
 
 namespace bench {
@@ -77,7 +78,11 @@ int main(int argc, char** argv) {
   app.add_flag("--pages-as-baked", pagesAsBaked,
                "pages on the device at their baked size, each decoded in the frame that first draws it, as before");
 
+  bool pngsKept = false;
+  app.add_flag("--pngs-kept", pngsKept, "every page keeps its PNG once on the device, as before");
+
   CLI11_PARSE(app, argc, argv);
+  platform::Texture::SetKeepPngs(pngsKept);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
   platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);

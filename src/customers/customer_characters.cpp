@@ -37,15 +37,15 @@ constexpr int kBlink = 0;
 
 // Where the parts sit on a character, in world units from its feet: the bubble
 // at its left with its tail at the face, the bar down the bubble's left edge,
-// the dessert's bubble just right of the order bubble's tail, its left end
-// tucked under the order bubble's right edge and hung a little below a
-// one-dish bubble's top, so its own tail comes down close over the same head:
-// level with the order's top it floated between two customers and pointed at
-// neither, and much lower it strays off a one-dish order. Laid over the
-// order's tail it hid where the order points. The dessert's own bar runs down its
-// left edge like every other bubble's.
+// the dessert's bubble a small gap right of the order bubble's tail, over the
+// customer's own head and hung a little below a one-dish bubble's top, so its
+// tail drops straight onto that head: level with the order's top it floated
+// between two customers and pointed at neither, and much lower it strays off a
+// one-dish order. Tucked under the order bubble's edge it read as a scrap stuck
+// on that bubble's side, its bar as a thermometer between the two. The
+// dessert's own bar runs down its left edge like every other bubble's.
 constexpr glm::vec3 kBubble{-1.8f, 3.0f, -0.1f};
-constexpr glm::vec3 kDessert{-0.2f, 3.55f, -0.1f};
+constexpr glm::vec3 kDessert{0.22f, 3.55f, -0.1f};
 constexpr glm::vec3 kDessertBar{kDessert.x - 0.43f, kDessert.y - 0.45f, -0.15f};
 // The dessert reads at the size of the dishes in the order bubble.
 constexpr float kDessertScale = 0.9f;

@@ -33,6 +33,18 @@ Loaded& Sheets() {
   return *loaded;
 }
 
+// A bundle shared by its pages, which read from it on decoding threads.
+struct OpenBundle {
+  explicit OpenBundle(Bundle opened) : file(std::move(opened)) {}
+  Bundle file;
+  std::mutex lock;
+  Bytes Read(const std::string& entry) {
+    std::lock_guard hold(lock);
+    auto bytes = file.Read(entry);
+    return bytes ? std::move(*bytes) : Bytes{};
+  }
+};
+
 std::string FileKey(const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
@@ -63,9 +75,12 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, st
     if (error) *error = bundlePath + ": " + why;
     return nullptr;
   };
-  auto bundle = Bundle::Open(bundlePath);
-  if (!bundle) return fail(bundle.Error());
-  auto atlas = bundle->Read("atlas.json");
+  auto opened = Bundle::Open(bundlePath);
+  if (!opened) return fail(opened.Error());
+  // Kept open for the pages to read their PNGs again once they are on the
+  // device: the open file stays the one read here even if it is replaced.
+  auto bundle = std::make_shared<OpenBundle>(std::move(*opened));
+  auto atlas = bundle->file.Read("atlas.json");
   if (!atlas) return fail(atlas.Error());
   std::string text(reinterpret_cast<const char*>(atlas->data()), atlas->size());
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
@@ -76,13 +91,14 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Read(const std::string& bundlePath, st
   std::vector<std::future<std::shared_ptr<Texture>>> decoding;
   for (const auto& name : j["pages"]) {
     if (!name.is_string()) return fail("a page name is not text");
-    auto png = bundle->Read(name.get<std::string>());
+    auto png = bundle->file.Read(name.get<std::string>());
     if (!png) return fail(png.Error());
     names.push_back(name.get<std::string>());
-    decoding.push_back(
-        std::async(std::launch::async, [bytes = std::move(*png), label = bundlePath + "/" + names.back(), kind] {
-          return kind == Pages::kDecodedNow ? Texture::DecodedFromPng(bytes, label) : Texture::FromPng(bytes, label);
-        }));
+    decoding.push_back(std::async(std::launch::async, [bytes = std::move(*png), label = bundlePath + "/" + names.back(),
+                                                       kind, bundle, entry = names.back()] {
+      if (kind == Pages::kDecodedNow) return Texture::DecodedFromPng(bytes, label);
+      return Texture::FromPng(bytes, label, [bundle, entry] { return bundle->Read(entry); });
+    }));
   }
   std::vector<std::shared_ptr<Texture>> pages;
   pages.reserve(decoding.size());

@@ -30,6 +30,14 @@ std::uint64_t& RendererEpoch() {
 
 std::uint64_t gFrame = 0;            // drawn frames, on the drawing thread
 std::atomic<float> gPageScale{1.f};  // read by the decoding workers
+std::atomic<bool> gKeepPngs{false};
+
+// FNV-1a: tells a PNG read back from a changed file.
+std::uint64_t HashBytes(std::span<const std::uint8_t> bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
 
 // Every live texture, for releasing the idle ones. Pages are made on loading
 // threads, hence the lock.
@@ -90,16 +98,34 @@ void Texture::ForgetDeviceObjects() { ++RendererEpoch(); }
 
 void Texture::NextFrame() { ++gFrame; }
 
+void Texture::SetKeepPngs(bool keep) { gKeepPngs = keep; }
+
+bool Texture::EnsurePng() const {
+  if (!png_.empty()) return true;
+  if (!reread_) return false;
+  std::vector<std::uint8_t> png = reread_();
+  if (png.size() != pngSize_ || HashBytes(png) != pngHash_) {
+    LogError("cannot decode picture {}: its PNG is not the one first read", name_);
+    return false;
+  }
+  png_ = std::move(png);
+  return true;
+}
+
+void Texture::DropPng() const {
+  if (reread_ && !gKeepPngs) std::vector<std::uint8_t>().swap(png_);
+}
+
 void Texture::SetPageScale(float scale) { gPageScale = std::clamp(scale, 0.1f, 1.f); }
 float Texture::PageScale() { return gPageScale; }
 
 int Texture::DeviceWidth() const {
-  if (png_.empty()) return width_;
+  if (!FromAPng()) return width_;
   return std::clamp(static_cast<int>(std::ceil(static_cast<float>(width_) * gPageScale - 0.01f)), 1, width_);
 }
 
 int Texture::DeviceHeight() const {
-  if (png_.empty()) return height_;
+  if (!FromAPng()) return height_;
   return std::clamp(static_cast<int>(std::ceil(static_cast<float>(height_) * gPageScale - 0.01f)), 1, height_);
 }
 
@@ -114,6 +140,7 @@ bool Texture::PrepareUpload() const {
   upload_.reset();  // shrunk for another page scale
   const int w = DeviceWidth(), h = DeviceHeight();
   const bool whole = w == width_ && h == height_;
+  if (FromAPng() && !EnsurePng()) return false;
   if (!png_.empty()) {
     if (auto kept = page_memo::Find(png_, w, h)) {
       if (whole) {
@@ -160,7 +187,7 @@ void Texture::PrepareForDrawing(const std::vector<Texture*>& textures, bool wait
     }
     const bool uploaded = t->device_ && t->deviceEpoch_ == RendererEpoch() && t->deviceRevision_ == t->revision_ &&
                           t->deviceWidth_ == t->DeviceWidth() && t->deviceHeight_ == t->DeviceHeight();
-    if (!uploaded && !t->UploadReady() && !t->png_.empty() &&
+    if (!uploaded && !t->UploadReady() && t->FromAPng() &&
         std::find(waiting.begin(), waiting.end(), t) == waiting.end())
       waiting.push_back(t);
   }
@@ -200,9 +227,10 @@ void Texture::ReleaseIdle(std::uint64_t frames) {
     // A page decoded aside and then not drawn (the splash's, when a program
     // opens on another screen) would hold its pixels for good: they are made
     // again from the PNG if it is ever drawn.
-    if (!t->png_.empty() && !t->StillPreparing()) {
+    if (t->FromAPng() && !t->StillPreparing()) {
       t->upload_.reset();
       t->pixels_.reset();
+      t->DropPng();
     }
   }
 }
@@ -223,8 +251,8 @@ Texture::Census Texture::Count() {
       c.deviceBytes += static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4;
       c.largest.emplace_back(t->name_, static_cast<std::size_t>(t->deviceWidth_) * t->deviceHeight_ * 4);
     }
+    if (t->preparing_.valid()) continue;  // its pixels and PNG are a worker's for now
     c.sourceBytes += t->png_.size();
-    if (t->preparing_.valid()) continue;  // its pixels are a worker's for now
     if (t->pixels_) c.pixelBytes += static_cast<std::size_t>(t->width_) * t->height_ * 4;
     if (t->upload_) c.pixelBytes += static_cast<std::size_t>(t->uploadWidth_) * t->uploadHeight_ * 4;
   }
@@ -261,6 +289,16 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> png, std
   return t;
 }
 
+std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> png, std::string name, PngSource reread) {
+  auto t = FromPng(png, std::move(name));
+  if (t && reread) {
+    t->reread_ = std::move(reread);
+    t->pngSize_ = png.size();
+    t->pngHash_ = HashBytes(png);
+  }
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::DecodedFromPng(std::span<const std::uint8_t> png, std::string name) {
   auto size = PngSize(png);
   if (!size) {
@@ -286,7 +324,7 @@ const std::uint8_t* Texture::Pixels() const {
 
 bool Texture::EnsurePixels() const {
   if (pixels_) return true;
-  if (png_.empty()) return false;
+  if (!EnsurePng()) return false;
   pixels_ = DecodePng(png_, width_, height_, name_);
   return pixels_ != nullptr;
 }
@@ -302,6 +340,7 @@ void Texture::Update(std::span<const std::uint8_t> rgba) {
   if (preparing_.valid()) preparing_.wait();
   if (!pixels_) pixels_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(width_) * height_ * 4);
   png_.clear();  // these pixels are the picture now
+  reread_ = nullptr;
   upload_.reset();
   std::memcpy(pixels_.get(), rgba.data(), static_cast<std::size_t>(width_) * height_ * 4);
   ++revision_;
@@ -332,7 +371,7 @@ void* Texture::DeviceHandle(void* renderer) {
     deviceHeight_ = h;
   }
   if (deviceRevision_ != revision_) {
-    if (!png_.empty()) {
+    if (FromAPng()) {
       // A page still decoding, or past this frame's room (the first of a frame always fits), is drawn later.
       const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
       if (StillPreparing() || (bytes > gUploadRoom && gUploadRoom != kUploadBytesPerFrame)) return nullptr;
@@ -342,7 +381,10 @@ void* Texture::DeviceHandle(void* renderer) {
     SDL_UpdateTexture(static_cast<SDL_Texture*>(device_), nullptr, UploadPixels(), w * 4);
     deviceRevision_ = revision_;
     upload_.reset();
-    if (!png_.empty()) pixels_.reset();  // decoded again from the PNG if ever needed
+    if (FromAPng()) {
+      pixels_.reset();  // decoded again from the PNG if ever needed
+      DropPng();
+    }
   }
   return device_;
 }

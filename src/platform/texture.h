@@ -6,8 +6,11 @@
 // or its pixels are asked for, and gives its pixels up again once they are on
 // the device: a scene decodes only the pages it shows, and a page's pixels are
 // not held twice (with software GL the device copy is in our memory too).
+// One that can read its PNG again (a bundle's page) gives the PNG up too once
+// it is on the device, and reads it back if it must be decoded again.
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -24,6 +27,14 @@ class Texture {
                                              std::string name = {});
   // A PNG held in memory; null when it is not one. Decoded when first needed.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> png, std::string name = {});
+  // Reads the PNG again; empty when it cannot.
+  using PngSource = std::function<std::vector<std::uint8_t>()>;
+  // The same, for a PNG `reread` gives back: the PNG is let go once the page
+  // is on the device. What is read back must be the same bytes (checked), or
+  // the page is not drawn again.
+  static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> png, std::string name, PngSource reread);
+  // Whether pages with a source keep their PNG anyway, as before (to compare).
+  static void SetKeepPngs(bool keep);
   // A PNG decoded now, its pixels kept and the PNG dropped: nothing the frame
   // does lets such pixels go, so a thread other than the frame's may read them.
   // Null when it does not decode.
@@ -80,6 +91,12 @@ class Texture {
   int height_ = 0;
   std::string name_;
   bool EnsurePixels() const;
+  // Made from a PNG, held or to be read again.
+  bool FromAPng() const { return !png_.empty() || reread_ != nullptr; }
+  // The PNG in png_, read back if it was let go.
+  bool EnsurePng() const;
+  // Lets the PNG go when it can be read again.
+  void DropPng() const;
   // The size this texture takes on the device at the page scale now.
   int DeviceWidth() const;
   int DeviceHeight() const;
@@ -88,7 +105,10 @@ class Texture {
   bool UploadReady() const;
   const std::uint8_t* UploadPixels() const { return upload_ ? upload_.get() : pixels_.get(); }
   mutable std::unique_ptr<std::uint8_t[]> pixels_;  // null while only the PNG is held
-  std::vector<std::uint8_t> png_;                   // the source, when made from a PNG
+  mutable std::vector<std::uint8_t> png_;           // the source, when made from a PNG
+  PngSource reread_;                                // reads png_ again once let go
+  std::size_t pngSize_ = 0;                         // what png_ read back must match
+  std::uint64_t pngHash_ = 0;
   mutable std::unique_ptr<std::uint8_t[]> upload_;  // shrunk pixels on their way to the device
   mutable int uploadWidth_ = 0;
   mutable int uploadHeight_ = 0;

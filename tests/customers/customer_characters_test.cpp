@@ -158,7 +158,7 @@ TEST_F(Characters, TheBubbleFitsTheDishesItShowsAndKeepsItsBarAlongside) {
   }
 }
 
-TEST_F(Characters, TheDessertShowsInItsOwnBubbleJoinedToTheOrderWithAnUprightBarInside) {
+TEST_F(Characters, TheDessertShowsInItsOwnBubbleBesideTheOrderWithAnUprightBarInside) {
   platform::Node& c = *handler->Customers[0];
   c.SetActive(true);
   auto* move = c.GetComponent<MoveCustomer>();
@@ -190,19 +190,13 @@ TEST_F(Characters, TheDessertShowsInItsOwnBubbleJoinedToTheOrderWithAnUprightBar
   EXPECT_NEAR(around.top, oneDish.top, 0.3f) << "the dessert's bubble stands level with the order bubble";
   EXPECT_GT(around.top - around.bottom, 0.8f * (oneDish.top - oneDish.bottom))
       << "the dessert's bubble is not a tiny one";
-  // Its left edge tucks against the order bubble's right side, over that
-  // bubble's tail, so the pair reads as one order and not two customers'.
+  // A small gap parts it from the order bubble's right side: tucked under that
+  // edge it read as a scrap stuck on the order, yet it stays close enough to
+  // read as the same customer's second bubble.
   const Across oneAcross = DrawnAcross(order, *one);
-  EXPECT_LT(across.left, oneAcross.right) << "the dessert's bubble joins its own order bubble";
-  // Only its end tucks under the order bubble's right edge, drawn beneath it,
-  // so the order bubble's outline and tail lie across the seam and its dishes
-  // stay clear.
   const float tail = (oneAcross.right - oneAcross.left) / 8.75f;
-  EXPECT_GT(across.left, oneAcross.right - 3 * tail)
-      << "the dessert's bubble joins its own order bubble, not covers it";
-  auto* orderPicture = order.GetComponent<platform::SpriteRenderer>();
-  ASSERT_TRUE(orderPicture);
-  EXPECT_LT(picture->sortingOrder, orderPicture->sortingOrder) << "the seam is the order bubble's own edge";
+  EXPECT_GT(across.left, oneAcross.right) << "the dessert's bubble stands apart from the order bubble";
+  EXPECT_LT(across.left, oneAcross.right + 2 * tail) << "the dessert's bubble stays by its own order bubble";
   const Across drawnBar = DrawnAcross(fill, bar);
   EXPECT_GT(drawnBar.left, oneAcross.right) << "the dessert's bar is clear of the seam between the bubbles";
   EXPECT_LE(drawnBar.right, across.right) << "the bar stays inside the dessert's bubble";

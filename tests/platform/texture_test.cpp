@@ -165,6 +165,55 @@ bool Near(Rgba p, int r, int g, int b) {
   return std::abs(p.r - r) <= 1 && std::abs(p.g - g) <= 1 && std::abs(p.b - b) <= 1;
 }
 
+// A page that can read its PNG again holds no PNG once on the device, reads
+// it back when it must be decoded again, and is not drawn from a PNG that is
+// no longer the one first read.
+TEST(PngTexture, APageWithASourceLetsItsPngGoAndReadsItBack) {
+  const int side = 30;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
+  for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = 30, rgba[i + 1] = 170, rgba[i + 2] = 90, rgba[i + 3] = 255;
+  testing::TempFolder folder;
+  const std::string path = (folder / "page.png").string();
+  std::string error;
+  ASSERT_TRUE(WritePng(path, rgba, side, side, &error)) << error;
+  auto device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  Texture::SetPageScale(1);
+
+  for (const bool changed : {false, true}) {
+    Texture::NextFrame();
+    Texture::ReleaseIdle(1);  // other tests' pages, first
+    auto png = ReadFile(path);
+    ASSERT_TRUE(png);
+    int reads = 0;
+    auto page = Texture::FromPng(*png, "page", [&, changed] {
+      ++reads;
+      auto again = *ReadFile(path);
+      if (changed) again.back() ^= 1;
+      return again;
+    });
+    ASSERT_NE(page, nullptr);
+    const std::size_t before = Texture::Count().sourceBytes;
+    EXPECT_TRUE(Near(DrawnCentre(*device, *page), 30, 170, 90));
+    EXPECT_EQ(Texture::Count().sourceBytes, before - png->size()) << "the PNG goes once the page is up";
+    EXPECT_EQ(reads, 0);
+
+    Texture::NextFrame();
+    Texture::ReleaseIdle(1);  // off the device: drawn again, it is decoded again
+    ResetLogErrors();
+    const Rgba again = DrawnCentre(*device, *page);
+    EXPECT_EQ(reads, 1);
+    if (changed) {
+      EXPECT_TRUE(Near(again, 0, 0, 0)) << "not drawn from another PNG";
+      EXPECT_EQ(LogErrorCount(), 1);
+    } else {
+      EXPECT_TRUE(Near(again, 30, 170, 90));
+      EXPECT_EQ(LogErrorCount(), 0);
+    }
+    ResetLogErrors();
+  }
+}
+
 // Turns the kept pages on for one test, and off (forgetting them) after it.
 struct MemoOn {
   explicit MemoOn(std::size_t budget) { page_memo::SetBudget(budget); }

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "app/runtime.h"
 #include "level/game_manager.h"
@@ -18,7 +20,7 @@ namespace {
 
 class StartUploads : public Road {
  protected:
-  // Stored by the game's own stand-in since this run began.
+  // Stored by the game's own stand-in since this start began (each start runs its own).
   static int SavesStored() { return Runtime::LocalSandbox()->GetServer().SavesStored(); }
   // Frames until the stand-in holds `count` copies: its replies come in real time, and a loaded machine
   // runs many frames before one arrives.
@@ -28,25 +30,32 @@ class StartUploads : public Road {
   }
 
   // Up to the map, then a few seconds of standing there for late uploads.
-  void StartToTheMap(bool first) {
-    Start({.profile = profile});
+  // On a day the chef challenge runs, so that the map's first look at it writes the player's own end.
+  void StartToTheMap(bool first, int expected) {
+    Start({.profile = profile, .now = std::string(kChefChallengeDay)});
     if (first) AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
-    WaitForStored(1);
+    driver.Wait(4);  // the event checks wait for a clear map
+    WaitForStored(expected);
     driver.Wait(4);
   }
+
+  // The third day of an edition: the challenge is open (every 14 days, ten days long) and far from its end.
+  static constexpr std::string_view kChefChallengeDay = "2027-01-02T12:00:00";
 
   platform::testing::TempFolder scratch;
   std::filesystem::path profile = scratch.Path() / "uploads";
 };
 
 TEST_F(StartUploads, AStartSendsTheSaveOnceAndAChangeSendsItAgain) {
-  StartToTheMap(/*first=*/true);
-  EXPECT_EQ(SavesStored(), 1) << "a new account's first copy";
+  // A new account's first copy goes up unarmed; the sign-in's arming then carries the chef challenge's
+  // own end date, which the map writes once its popups have had their turn.
+  StartToTheMap(/*first=*/true, 2);
+  EXPECT_EQ(SavesStored(), 2) << "a new account's first copy and its event date";
   driver.Stop();
 
-  StartToTheMap(/*first=*/false);
+  StartToTheMap(/*first=*/false, 1);
   EXPECT_EQ(SavesStored(), 1) << "the copy with this start's session counted";
   GameManager::AddTC(25);
   CloudDataManager::Instance()->SaveAllDataToCloud();

@@ -180,7 +180,8 @@ void BuildShelf(Parts& parts) {
       // The lollipop stands clear of the candy floss cone and its stick ends above the mug.
       {&BBQKitchenManager::lollipop, "Lollipop_", kLollipopItem, kLollipop, "lollipop", &Products::bbqLollipopXP, 462},
       {&BBQKitchenManager::mugs, "Mug_", kMugItem, kMug, "mug", &Products::bbqMugXP, 520},
-      {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 570},
+      // The cap's stand stands on the bottom board, below the mug's.
+      {&BBQKitchenManager::caps, "Cap_", kCapItem, kCap, "cap", &Products::bbqcapXP, 553},
   };
   for (const Item& it : items) {
     for (int level = 0; level < 4; ++level) {
@@ -199,8 +200,9 @@ void BuildShelf(Parts& parts) {
 }
 
 // The mugs stand on the tap's drip tray under its spouts, empty or full on
-// the same line.
+// the same line, a little apart: handle against glass they read as one block.
 constexpr float kMugDrop = 27;
+constexpr float kMugStep = 32;
 
 void BuildRootBeer(Parts& parts) {
   static const RootBeerFilling filling;
@@ -211,8 +213,8 @@ void BuildRootBeer(Parts& parts) {
   for (int level = 0; level < 4; ++level)
     taps.colaSprites.push_back({{Sprite("mugEmpty"), Sprite(Level("mugFull_", level))}});
   for (int spout = 0; spout < 4; ++spout) {
-    Node& stand =
-        Child(body, "Spout" + std::to_string(spout), {Px(-45 + 30 * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
+    Node& stand = Child(body, "Spout" + std::to_string(spout),
+                        {Px(-48 + kMugStep * static_cast<float>(spout)), -Px(kMugDrop), -0.05f});
     kArt.Spout(taps, stand, spout,
                {"Root Beer Mug",
                 "mugEmpty",
@@ -225,8 +227,9 @@ void BuildRootBeer(Parts& parts) {
   }
 }
 
-// An oven or fryer: the body the player taps and its plates beside it, a
-// plate's width apart so the long corn-dog plates do not lie over each other.
+// An oven or fryer: the body the player taps and its plates beside it, each
+// on its own tin tray a plate's width apart, so the long corn-dog plates
+// neither lie over each other nor float on the bare boards.
 constexpr float kPlateStep = 86;
 PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, glm::vec3 at, const char* dishName,
                              int firstId, int ingredient, int row, const char* food, const char* topping, int toppingId,
@@ -247,7 +250,7 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, g
   for (int i = 0; i < 3; ++i) {
     Node& slot = kArt.Place(parts.manager, parts.kitchen, std::string(name) + " Slot " + std::to_string(i),
                             at + glm::vec3{Px(100 + kPlateStep * static_cast<float>(i)), -Px(6), 0}, firstId + i,
-                            "slotSpot", kFurniture);
+                            "batchSpot", kFurniture);
     Node& dish = Child(slot, dishName, {0, 0, -0.02f});
     kArt.Picture(dish, "", kFood);
     Touchable(dish, {76, 66});
@@ -276,7 +279,8 @@ void BuildAppliances(Parts& parts) {
   Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});
   kArt.Picture(autoOven, "ovenAuto", kStation + 1);
   parts.manager.macNCheeseAutoOven = platform::Ref(&autoOven);
-  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(660, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
+  // The fryer stands a hand's width right of the pie case, not against its glass.
+  auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(684, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
   fryer.startSound = SoundState::SFX_CORN_DOG_FRY;
   fryer.readySound = SoundState::SFX_ITEM_READY;

@@ -49,6 +49,24 @@ const CustomerStreet& BubbleTeaStreet::Customers() const {
   return customers;
 }
 
+namespace {
+
+// Upgrade rows the bubble's pictures follow.
+constexpr int kGlassesRow = 1;  // appliance: the cups the teas are served in
+constexpr int kPretzelRow = 3;  // product
+
+// A tea in the cup the player has bought; its layers have one picture for
+// every level.
+void RepaintTea(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("cupFull", ChallengeLevel(UpgradeTable::kAppliance, kGlassesRow)));
+}
+
+void DressPretzel(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("pretzel", ChallengeLevel(UpgradeTable::kProduct, kPretzelRow)));
+}
+
+}  // namespace
+
 const OrderIconLayout* BubbleTeaStreet::OrderIcons() const {
   static const OrderIconLayout layout = [] {
     using namespace bubbletea_ids;
@@ -56,9 +74,11 @@ const OrderIconLayout* BubbleTeaStreet::OrderIcons() const {
     l.firstProduct = kFirstProduct;
     l.y = kBubbleTeaBubbleY;
     l.rules = {
-        {.firstId = kFirstProduct, .lastId = kLastTea, .scale = 0.6f, .dx = -0.2f},
-        {.firstId = kBalloon, .lastId = kPretzel, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kFirstProduct, .lastId = kLastTea, .scale = 0.6f, .dx = -0.2f, .repaint = true},
+        {.firstId = kBalloon, .lastId = kPretzel - 1, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kPretzel, .lastId = kPretzel, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9, .dress = DressPretzel},
     };
+    l.repaint = RepaintTea;
     l.desserts = {{.productId = kFortuneCookies,
                    .templateIndex = kFortuneCookies - kFirstProduct,
                    .name = "SpecialItem2",

@@ -327,6 +327,7 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.001f * l.order});
       kArt.Picture(layer, LayerSprite(l, 0), l.order);
+      layer.AddComponent<IngredientDetails>().ID = part;  // the bubble repaints it by its row
     }
   }
 }

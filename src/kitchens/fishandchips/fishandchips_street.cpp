@@ -8,6 +8,7 @@
 #include "analytics/analytics_event_name.h"
 #include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
@@ -70,16 +71,64 @@ const UnlockTable& FishAndChipsStreet::Unlocks() const {
   return table;
 }
 
+namespace {
+
+// The plate's parts that have a picture for each level of their ingredient
+// row; the sauces have one picture for every level.
+struct PartLook {
+  int ingredient;
+  const char* picture;
+};
+constexpr PartLook kPartLooks[] = {
+    {kCod, "CODFish_Cooked"},
+    {kChips, "ChipsOnPlate"},
+    {kMushyBeans, "MushyPeasOnPlate"},
+};
+
+// A plated order on the stack's plate, each part at its own row's level.
+void RepaintPlate(platform::Node& icon, const OrderPictures& pictures) {
+  if (icon.ChildCount() == 0) return;
+  Paint(icon, pictures, LevelPicture("Plate", ChallengeLevel(UpgradeTable::kAppliance, Rows::kPlateStack)));
+  for (const auto& part : icon.Children()) {
+    const auto* details = part->GetComponent<IngredientDetails>();
+    if (!details) continue;
+    for (const PartLook& look : kPartLooks) {
+      if (look.ingredient != details->ID) continue;
+      Paint(*part, pictures,
+            LevelPicture(look.picture, ChallengeLevel(UpgradeTable::kIngredient, RowOf(look.ingredient))));
+    }
+  }
+}
+
+// A single product in the picture of its own product row's level.
+auto ByProductRow(int row, const char* picture) {
+  return [row, picture](platform::Node& icon, const OrderPictures& pictures) {
+    Paint(icon, pictures, LevelPicture(picture, ChallengeLevel(UpgradeTable::kProduct, row)));
+  };
+}
+
+}  // namespace
+
 const OrderIconLayout& FishAndChipsOrderIcons() {
   static const OrderIconLayout layout = [] {
     OrderIconLayout l;
     l.firstProduct = kFirstProduct;
     l.y = {0.764f, -0.025f, -0.775f};
     l.rules = {
-        {.firstId = kCodAlone, .lastId = kCodLast, .scale = 0.55f, .dx = -0.2f},
-        {.firstId = kCrumpet, .lastId = kCrumpet, .scale = 0.6f, .dx = -0.2f},
-        {.firstId = kCider, .lastId = kCider, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kCodAlone, .lastId = kCodLast, .scale = 0.55f, .dx = -0.2f, .repaint = true},
+        {.firstId = kCrumpet,
+         .lastId = kCrumpet,
+         .scale = 0.6f,
+         .dx = -0.2f,
+         .dress = ByProductRow(Rows::kCrumpet, "Crumpet")},
+        {.firstId = kCider,
+         .lastId = kCider,
+         .scale = 0.7f,
+         .dx = -0.2f,
+         .sortingOrder = 9,
+         .dress = ByProductRow(Rows::kCider, "CiderGlass")},
     };
+    l.repaint = RepaintPlate;
     l.desserts = {{.productId = kTart,
                    .templateIndex = kTart - kFirstProduct,
                    .name = "SpecialItem2",

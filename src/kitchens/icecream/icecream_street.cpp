@@ -49,6 +49,28 @@ ProductKind IcecreamStreet::KindOf(int productId) const {
   return ProductKind::dish;
 }
 
+namespace {
+
+// A cone of the player's cone level; its scoop and toppings have one picture
+// for every level.
+void RepaintCone(platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures, LevelPicture("WaffleCones", ChallengeLevel(UpgradeTable::kIngredient, icecream::coneRow)));
+}
+
+// A smoothie in the glass of its own product row's level.
+OrderIconRule Smoothie(int id, int productRow, const char* glass) {
+  return {.firstId = id,
+          .lastId = id,
+          .scale = 0.7f,
+          .dx = -0.2f,
+          .sortingOrder = 9,
+          .dress = [productRow, glass](platform::Node& icon, const OrderPictures& pictures) {
+            Paint(icon, pictures, LevelPicture(glass, ChallengeLevel(UpgradeTable::kProduct, productRow)));
+          }};
+}
+
+}  // namespace
+
 // A cone stands tall in the bubble; the glasses and the cake pop a little smaller.
 // The first rule that fits wins, so the glasses come before the cones around them.
 const OrderIconLayout* IcecreamStreet::OrderIcons() const {
@@ -58,15 +80,12 @@ const OrderIconLayout* IcecreamStreet::OrderIcons() const {
     l.firstProduct = kFirstProduct;
     l.y = {0.78f, -0.02f, -0.8f};
     l.rules = {
-        {.firstId = kSpearmintSmoothie, .lastId = kSpearmintSmoothie, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
-        {.firstId = kRoseSmoothie, .lastId = kRoseSmoothie, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
-        {.firstId = kForestBerrySmoothie,
-         .lastId = kForestBerrySmoothie,
-         .scale = 0.7f,
-         .dx = -0.2f,
-         .sortingOrder = 9},
-        {.firstId = kFirstProduct, .lastId = kCakePop - 1, .scale = 0.6f, .dx = -0.2f, .dy = -0.12f},
+        Smoothie(kSpearmintSmoothie, spearmintRow, "SpearmintGlass"),
+        Smoothie(kRoseSmoothie, roseRow, "RaspberryRoseGlass"),
+        Smoothie(kForestBerrySmoothie, forestBerryRow, "ForestBerryGlass"),
+        {.firstId = kFirstProduct, .lastId = kCakePop - 1, .scale = 0.6f, .dx = -0.2f, .dy = -0.12f, .repaint = true},
     };
+    l.repaint = RepaintCone;
     l.lessons = {{.productId = kFirstProduct,
                   .done = &Global::IsLevel1_IceCreamStreetOnboardinDone,
                   .stepIndex = WelcomeToTheFloatingIslands,

@@ -114,8 +114,10 @@ void PlaceCheesecake(PastaSceneParts& parts, PastaStations& stations) {
     marks->SetLocalScale(glm::vec3(kStandScale));
   }
   // Until the cheesecake is bought its stand wears the padlock the unused
-  // plates wear, so an empty stand never looks like a dessert run out.
-  platform::Node& lock = LockedPlace(stand, "Stand Lock", {0, 0, -0.4f}, kStandLockOrder);
+  // plates wear, so an empty stand never looks like a dessert run out. The
+  // badge hangs on the glass's top right corner: in the middle it hid the
+  // slices the player is about to buy.
+  platform::Node& lock = LockedPlace(stand, "Stand Lock", {Px(104), Px(30), -0.4f}, kStandLockOrder);
   lock.SetActive(Global::IsSpecialItem_2_Unlocked.Get() == 0);
   // Bruschetta is never handed over; its empty board stands behind the cheesecake.
   stations.bruschetta->node().SetLocalPosition(At(kStandX, kStandY, -0.95f));

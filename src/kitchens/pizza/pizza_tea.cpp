@@ -40,8 +40,10 @@ class PizzaTeaFilling : public DrinkFilling {
 
 constexpr float kUrnX = 1100, kUrnY = 620;
 // The cups stand on the urn's drip tray under its taps, inside its outline,
-// an empty cup and a full one on the same line.
+// an empty cup and a full one on the same line. They stand a little smaller
+// than in the bubble, so a gap shows between two lids rather than one long lid.
 constexpr float kTapXs[] = {-51, -17, 17, 51};
+constexpr float kCupScale = 0.88f;
 constexpr float kTapY = 26;
 constexpr int kUrnOrder = 9, kCupOrder = 11;
 
@@ -61,6 +63,7 @@ void BuildTeaUrn(PizzaSceneParts& parts) {
   }
   for (int tap = 0; tap < 4; ++tap) {
     platform::Node& stand = Child(body, "Tap" + std::to_string(tap), {Px(kTapXs[tap]), -Px(kTapY), -0.05f});
+    stand.SetLocalScale(glm::vec3(kCupScale));
     platform::Node& cup = Child(stand, "Tea Glass", {0, 0, -0.02f});
     auto& picture = cup.AddComponent<platform::SpriteRenderer>();
     picture.sprite = parts.Sprite("teaCupEmpty_0");

@@ -313,6 +313,7 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
       if (l.id != part) continue;
       Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
       kArt.Picture(layer, l.sprite, l.order + 1);
+      layer.AddComponent<IngredientDetails>().ID = part;  // the bubble repaints it by its row
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "analytics/analytics_event_name.h"
 #include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
+#include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
 #include "kitchens/tapas/tapas_plate_rules.h"
@@ -65,15 +66,50 @@ const UnlockTable& TapasStreet::Unlocks() const {
   return table;
 }
 
+namespace {
+
+bool IsCroquettePlate(const platform::Node& icon) {
+  return std::ranges::any_of(icon.Children(), [](const std::unique_ptr<platform::Node>& part) {
+    const auto* details = part->GetComponent<IngredientDetails>();
+    return details && details->ID == kCroquette;
+  });
+}
+
+// A tapas plate on the serving plate the player has bought, as in the
+// kitchen; the croquettes keep their own dish, and the foods on the plates
+// have one picture for every level.
+void RepaintPlate(platform::Node& icon, const OrderPictures& pictures) {
+  if (icon.ChildCount() == 0 || IsCroquettePlate(icon)) return;
+  Paint(icon, pictures, LevelPicture("plate", ChallengeLevel(UpgradeTable::kAppliance, kServingPlates)));
+}
+
+// A fresca in the cup of its own product row's level.
+void DressFresca(const Fresca& fresca, platform::Node& icon, const OrderPictures& pictures) {
+  Paint(icon, pictures,
+        LevelPicture(std::string(fresca.art) + "Cup", ChallengeLevel(UpgradeTable::kProduct, fresca.productRow)));
+}
+
+}  // namespace
+
 const OrderIconLayout& TapasOrderIcons() {
   static const OrderIconLayout layout = [] {
     OrderIconLayout l;
     l.firstProduct = kFirstProduct;
     l.y = {0.764f, -0.025f, -0.775f};
     l.rules = {
-        {.firstId = kCalamariAlone, .lastId = kCrBs, .scale = 0.55f, .dx = -0.2f},
-        {.firstId = kCucumberFresca, .lastId = kWatermelonFresca, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kCalamariAlone, .lastId = kCrBs, .scale = 0.55f, .dx = -0.2f, .repaint = true},
     };
+    for (const Fresca& fresca : kFrescas) {
+      l.rules.push_back({.firstId = fresca.product,
+                         .lastId = fresca.product,
+                         .scale = 0.7f,
+                         .dx = -0.2f,
+                         .sortingOrder = 9,
+                         .dress = [&fresca](platform::Node& icon, const OrderPictures& pictures) {
+                           DressFresca(fresca, icon, pictures);
+                         }});
+    }
+    l.repaint = RepaintPlate;
     l.desserts = {{.productId = kCake,
                    .templateIndex = kCake - kFirstProduct,
                    .name = "SpecialItem2",
