@@ -291,7 +291,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed, bool eventsFirst) {
+                        std::uint32_t shopSeed, bool eventsFirst, bool verbose) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -346,9 +346,10 @@ struct Nowhere : std::streambuf {
   books.Audit();
   Nowhere nowhere;
   std::ostream lines(&nowhere);
-  CampaignPlayer player(d, {.eventsFirst = eventsFirst}, lines);
+  CampaignPlayer player(d, {.verbose = verbose, .eventsFirst = eventsFirst}, lines);
   player.onTouch = [&](const std::string& what) {
     books.Touched(what);
+    Say(fd, "touched " + what);
     if (what == "settled") Say(fd, "settled");
   };
   Shopper shopper(d, books, shopSeed);
@@ -430,7 +431,8 @@ struct Figures {
 
 }  // namespace
 
-int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery) {
+int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery,
+                   bool verbose) {
   if (options.profile.empty()) {
     char pattern[] = "/tmp/kalvette-crash-XXXXXX";
     if (!::mkdtemp(pattern)) return 2;
@@ -449,7 +451,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   // event's launcher after each level.
   constexpr int kWarmUpLevels = 12;
   constexpr auto kWarmUpLimit = std::chrono::minutes(10);
+  constexpr auto kLevelLimit = std::chrono::minutes(4);
   bool warmedUp = false;
+  // A player that goes on playing ends a level every few lives; this many lives in a row without one, after
+  // the warm-up, and it is held somewhere it cannot leave.
+  constexpr int kDryLimit = 30;
+  int dry = 0;
+  std::map<std::string, int> dryKillsAt;  // where the kills of the dry stretch landed
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
@@ -471,7 +479,11 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const bool warmUp = !warmedUp && !checkOnly && !killEarly && !stopAt;
     const bool eventsFirst = warmedUp && !checkOnly && random() % 2 == 0;
     int warmLevels = 0;
+    const int levelsBefore = figures.levels;
     const bool afterAChange = !checkOnly && !killEarly && !warmUp && random() % 3 == 0;
+    // A level lasts longer than the few seconds of a life: some lives play one to its end and are killed a
+    // moment later, so that the player goes on through the street (and a level it cannot end shows).
+    const bool throughALevel = warmedUp && !checkOnly && !killEarly && !afterAChange && random() % 2 == 0;
     // Every life may shop, harmed or not: a purchase cut short by a power cut
     // or a damaged page must still be granted exactly once. 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
@@ -482,7 +494,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst, verbose);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -494,7 +506,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const auto playFor = std::chrono::milliseconds(50 + random() % 2950);
     const auto afterChange = std::chrono::milliseconds(random() % 20);
     bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false;
-    std::string place = "the title";
+    std::string place = "the title", lastTouch = "none";
     int status = 0;
     std::string pending, why;
     auto fail = [&](const std::string& why) {
@@ -530,11 +542,14 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       if (word == "ready") {
         ready = true;
         fail(history.Ready());
-        if (!killEarly && !checkOnly && !warmUp) killAt = now + (afterAChange ? kChangeWait : playFor);
+        if (!killEarly && !checkOnly && !warmUp && !throughALevel)
+          killAt = now + (afterAChange ? kChangeWait : playFor);
       }
       if (word == "at") place = rest;
+      if (word == "touched") lastTouch = rest;
       if (word == "settled") ++figures.levels;
       if (word == "event") ++figures.eventLevels;
+      if (word == "settled" && throughALevel && !killAt) killAt = now + playFor;
       if (word == "settled" && warmUp && ++warmLevels == kWarmUpLevels) {
         warmedUp = true;
         killAt = now + playFor;
@@ -566,6 +581,11 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         fail(fmt::format("the start hung for {} s", kHang.count()));
         break;
       }
+      if (throughALevel && ready && !killAt && now - started >= kLevelLimit) {
+        fail(fmt::format("no level ended in {} minutes of one life (the last touch: {})", kLevelLimit.count(),
+                         lastTouch));
+        break;
+      }
       if (warmUp && !warmedUp && now - started >= kWarmUpLimit) {
         fail(fmt::format("the first {} levels took more than {} minutes", kWarmUpLevels, kWarmUpLimit.count()));
         break;
@@ -591,6 +611,34 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     if (exited && !(aimed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
       out << fmt::format("round {}: the game ended before it was killed\n", round + 1);
       return 1;
+    }
+    if (verbose) {
+      const char* kind = killEarly       ? "early"
+                         : stopAt        ? "aimed"
+                         : warmUp        ? "warm-up"
+                         : afterAChange  ? "after a change"
+                         : throughALevel ? "through a level"
+                                         : "play";
+      const double lived = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      std::fprintf(stderr, "crash: round %d (%s%s) lived %.1f s, killed in %s after \"%s\"; %d levels so far\n",
+                   round + 1, kind, eventsFirst ? ", events first" : "", lived, ready ? place.c_str() : "the start",
+                   lastTouch.c_str(), figures.levels);
+    }
+    if (ready && warmedUp && !warmUp) {
+      if (figures.levels > levelsBefore) {
+        dry = 0;
+        dryKillsAt.clear();
+      } else {
+        ++dry;
+        ++dryKillsAt[place + " after \"" + lastTouch + "\""];
+      }
+      if (dry >= kDryLimit) {
+        out << fmt::format("round {}: no level was played in the last {} rounds; the kills landed in:\n", round + 1,
+                           dry);
+        for (const auto& [where, kills] : dryKillsAt) out << fmt::format("  {} x {}\n", kills, where);
+        out << "until then: " << figures.Line(history) << "\n";
+        return 1;
+      }
     }
     if (ready)
       ++figures.killsAt[place];

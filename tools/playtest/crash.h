@@ -30,6 +30,7 @@
 namespace playtest {
 
 // 0 when every start passed its checks.
-int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery = 0);
+int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::ostream& out, int harmEvery = 0,
+                   bool verbose = false);
 
 }  // namespace playtest

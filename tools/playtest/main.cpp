@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
 
   if (command->name == "crash") {
     return playtest::RunCrashRounds(command->driver, command->frames, command->driver.seed.value_or(1), std::cout,
-                                    command->harmEvery);
+                                    command->harmEvery, command->campaign.verbose);
   }
   if (command->name == "campaign") {
     return playtest::RunCampaign(command->driver, command->campaign, std::cout) ? 0 : 1;

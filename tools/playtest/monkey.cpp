@@ -185,6 +185,7 @@ class EventVisits {
       if (Screen() != kalvette::StateID::CitySelectionState) {
         homeward_ = true;
         steps_ = lessonSteps_ = 0;
+        pauseOffSince_.reset();
         return StepHome(driver, frame);
       }
     }
@@ -214,7 +215,11 @@ class EventVisits {
     for (const auto& [name, count] : touched_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
     std::string text = total_ > 0 ? fmt::format("{} ({})", total_, each) : "none";
     if (homes_ > 0) text += fmt::format("; home {} times", homes_);
-    if (restarts_ > 0) text += fmt::format(", {} times no way home and the game started again", restarts_);
+    if (restarts_ > 0) {
+      text += fmt::format(", {} times no way home and the game started again:", restarts_);
+      for (const auto& [from, count] : restartsFrom_) text += fmt::format(" {} x from {};", count, from);
+      text.pop_back();
+    }
     return text;
   }
 
@@ -254,11 +259,12 @@ class EventVisits {
     return std::nullopt;
   }
 
-  static constexpr int kEvery = 1800;       // frames between two launcher touches
-  static constexpr int kHomeAfter = 12000;  // frames with no launcher touched before going home
-  static constexpr int kHomeSteps = 40;     // steps home before the way counts as lost
-  static constexpr int kLessonSteps = 400;  // lesson steps and waits in a level on one walk home before it is lost
-  static constexpr int kStepFrames = 30;    // after a step home: the curtain and the next screen's opening
+  static constexpr int kEvery = 1800;            // frames between two launcher touches
+  static constexpr int kHomeAfter = 12000;       // frames with no launcher touched before going home
+  static constexpr int kHomeSteps = 40;          // steps home before the way counts as lost
+  static constexpr int kLessonSteps = 400;       // lesson steps on one walk home before it is lost
+  static constexpr int kStepFrames = 30;         // after a step home: the curtain and the next screen's opening
+  static constexpr int kPauseOffFrames = 18000;  // a level played on with its pause off before it is given up
 
   // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
   // paused and left (a chef event's level asks first), a result and the level map lead home, the title
@@ -300,22 +306,43 @@ class EventVisits {
     // followed, and the walk goes on once it lets go. One that never lets go (the touches before left its
     // kitchen where its hand cannot lead on) is left as a player leaves it: the game is started again.
     if (auto lesson = FollowLesson(driver)) {
-      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a lesson that did not let go");
+      if (++lessonSteps_ > kLessonSteps)
+        return StartAgain(driver, frame,
+                          fmt::format("{} that did not let go ({})", *lesson, kalvette::StateIDName(Screen())));
       driver.Frames(kStepFrames);
       return Step{*lesson + ", on the way home", kStepFrames + 2};
     }
-    // A level whose pause is off (the first levels' lessons keep it hidden between their steps) plays on
-    // to its end, watched, and its result leads home.
+    // A level whose pause is off (the first levels' lessons keep it hidden between their steps) waits for the
+    // player's cooking, not for time: the random touches play on in the kitchen, its lessons' hands are
+    // followed above, and the walk goes on once the pause shows or the result leads home.
     if (screen == kalvette::StateID::InGameState && !WayShown(driver, screen)) {
-      if (++lessonSteps_ > kLessonSteps) return StartAgain(driver, frame, "a level with its pause off");
-      driver.Frames(kStepFrames);
-      return Step{"the level played on, on the way home", kStepFrames + 2};
+      if (!pauseOffSince_) pauseOffSince_ = frame;
+      if (frame - *pauseOffSince_ > kPauseOffFrames)
+        return StartAgain(driver, frame,
+                          fmt::format("a level with its pause off (street {} level {}, lesson step {})",
+                                      kalvette::Global::cityID, kalvette::Global::levelNumber, LessonStep()));
+      return std::nullopt;
     }
+    pauseOffSince_.reset();
+    // The touches signed the player out or reset the progress: the start-up road shows, where the back key
+    // leads nowhere. The returning player is put back and the game started again, without the lost steps.
+    if (screen == kalvette::StateID::NullStateID && SceneName().starts_with("Splash"))
+      return StartAgain(driver, frame, "the start-up road (signed out or progress reset)");
     if (++steps_ > kHomeSteps)
-      return StartAgain(driver, frame, fmt::format("screen {}", kalvette::StateIDName(screen)));
+      return StartAgain(driver, frame,
+                        fmt::format("screen {} in scene {}", kalvette::StateIDName(screen), SceneName()));
     const std::string what = fmt::format("{}, on the way home", TakeWayHome(driver, screen));
     driver.Frames(kStepFrames);
     return Step{what, kStepFrames + 2};
+  }
+
+  static std::string SceneName() {
+    const platform::Scene* scene = platform::SceneManager::ActiveScene();
+    return scene ? scene->name : "none";
+  }
+  static int LessonStep() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    return guide ? guide->currentBoardingID : -1;
   }
 
   static bool LessonShowing() {
@@ -326,8 +353,10 @@ class EventVisits {
   // No way home found from where the touches are: the game is closed and started again on the city map.
   Step StartAgain(Driver& driver, int frame, const std::string& from) {
     homeward_ = false;
+    pauseOffSince_.reset();
     touchedAt_ = frame;
     ++restarts_;
+    ++restartsFrom_[from];
     int frames = 0;
     auto counted = driver.afterFrame;
     driver.afterFrame = [&](double seconds) {
@@ -398,10 +427,12 @@ class EventVisits {
   int entryAt_ = 0;
   int steps_ = 0;
   int lessonSteps_ = 0;
+  std::optional<int> pauseOffSince_;  // the frame the walk home met a level with its pause off
   int homes_ = 0;
   int restarts_ = 0;
   int total_ = 0;
   std::map<std::string, int> touched_;
+  std::map<std::string, int> restartsFrom_;  // where the walks home found no way, and how often
 };
 
 // The event levels the touches opened: each time a level starts in an event's mode, its mode and number.

@@ -47,6 +47,8 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
       ->add_option("--harm-every", c.harmEvery,
                    "Every Nth kill also cuts the power or damages a page of the store, in turn (0: never)")
       ->check(CLI::NonNegativeNumber);
+  crash->add_flag("--verbose", c.campaign.verbose,
+                  "Each round's kind, length and last touch, and the player's touches, on standard error");
   auto* campaign =
       app.add_subcommand("campaign", "A fresh profile plays the streets through; one JSON line an attempt");
   campaign
