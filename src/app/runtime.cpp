@@ -262,6 +262,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   DeveloperPanels::configKey = options.settings.Get("configKey");
   DeveloperPanels::testImageUrl = options.settings.Get("testImageUrl");
   DeveloperPanels::localUrl = options.settings.Get("localImageUrl");
+  DeveloperPanels::testBundleUrl = options.settings.Get("testBundleUrl");
   if (options.offline) return true;
   Connectivity::SetCheckPageUrl(r.serverUrl + options.settings.Get("connectivityPath"));
   Game::bundleServer = r.serverUrl;

@@ -40,6 +40,7 @@ const std::map<std::string, std::string>& Settings::Defaults() {
       {"configKey", ""},
       {"testImageUrl", ""},
       {"localImageUrl", ""},
+      {"testBundleUrl", ""},
   };
   return defaults;
 }

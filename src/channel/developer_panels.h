@@ -42,6 +42,8 @@ struct DeveloperPanels {
   // The picture probes' addresses.
   static inline std::string testImageUrl;
   static inline std::string localUrl;
+  // The bundle the download probe fetches.
+  static inline std::string testBundleUrl;
   // The six-digit sample whose digest the configuration probe logs.
   static inline std::string md5Sample = "123456";
 };

@@ -3,6 +3,7 @@
 #include "channel/developer_panels.h"
 #include "map/map_view_kit.h"
 #include "platform/ui_rect.h"
+#include "services/testing_download.h"
 #include "shell/widgets/kit.h"
 
 namespace kalvette {
@@ -63,6 +64,11 @@ DeveloperPanelsView BuildDeveloperPanels(platform::Scene& scene) {
   Heading(*page, "ExperienceHeading", "GameTestJio", {270, 200});
   Probe(*page, experience, &GameTestJio::Click0, "Click0", "XP + upload", {270, 140});
   Probe(*page, experience, &GameTestJio::Click1, "Click1", "Click1", {270, 66});
+
+  TestingDownload& download = holder.AddComponent<TestingDownload>();
+  download.URL = DeveloperPanels::testBundleUrl;
+  Heading(*page, "DownloadHeading", "TestingDownload", {270, -8});
+  Probe(*page, download, &TestingDownload::StartDownloading, "StartDownloading", "Download", {270, -82});
 
   // The mode labels, written as the page first shows.
   platform::UiRect& modes = kit::AddRect(*page, "Modes", kTop, {0, -380}, {560, 44});

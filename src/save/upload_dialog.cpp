@@ -58,6 +58,7 @@ void GamePlayerDataUI::OnClickCloseUI() {
 }
 
 void ListenData::Start() {
+  platform::LogInfo("回到主界面？？？？？？");
   Show(RedHint, ChannelKeys::saveMyDataToLocal.Get() != ChannelKeys::saveMyDataToCloud.Get());
 }
 
@@ -73,7 +74,7 @@ void GameDataUp::OnClickUpData() {
   if (FullMask) {
     if (!FullMask->node().ActiveSelf()) FullMask->node().SetActive(true);
   }
-  platform::LogInfo("manual save upload");
+  platform::LogInfo("上传存档");
   CloudDataManager* cloud = CloudDataManager::Instance();
   platform::Ref<GamePlayerDataUI> dialog = FullMask;
   auto report = [dialog, dot = redDot, then = uploaded](bool ok) {

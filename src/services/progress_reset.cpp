@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "save/cloud_data_manager.h"
+#include "services/setting_script.h"
 #include "startup/google_play_services.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
@@ -157,6 +158,8 @@ void Clear(ProgressReset::Kind kind) {
 
 void ProgressReset::Run(Kind kind) {
   Clear(kind);
+  // The carried language meets the device's again.
+  SettingScript::SetLanguage();
   VX_Data::Save();
   // Both copies now hold the reset state: the next login finds nothing older
   // to bring back. A deletion removes them instead (its caller), and must not

@@ -57,6 +57,11 @@ class SettingScript : public platform::Component {
   void DisableDeleteProfilePopUp();
   void SendMailForDeleteProfile();
   void CloseErrorPopUpForNoInternet();
+  // Takes the language again from the device, as a progress reset ends: a
+  // device language the game has keeps the stored choice, Chinese variants
+  // and any other language play in Chinese, Arabic by its other names plays
+  // in Arabic.
+  static void SetLanguage();
 
   // Where the last link went (the browser may be absent).
   std::string lastLink;

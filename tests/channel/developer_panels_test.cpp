@@ -48,6 +48,7 @@ TEST_F(DeveloperPanelsOnTheMap, OnlyTheSettingShowsThemAndTheExperienceButtonUpl
   const platform::Node* mode = driver.Find("DeveloperPanels/Window/Content/Modes/Mode/Text");
   ASSERT_NE(mode, nullptr);
   EXPECT_EQ(mode->GetComponent<platform::UiLabel>()->text, "SANDBOX");
+  EXPECT_TRUE(Shown("DeveloperPanels/Window/Content/StartDownloading")) << "the download probe has its button";
 
   // Let the start's own uploads land first: the button's is the one after them.
   driver.Wait(3);

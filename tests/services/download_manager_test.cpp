@@ -15,6 +15,8 @@
 #include "sandbox/server.h"
 #include "save/cipher_keys.h"
 #include "save/ciphers.h"
+#include "services/testing_download.h"
+#include "state/vx_data.h"
 
 namespace kalvette::testing {
 namespace {
@@ -115,6 +117,29 @@ TEST_F(DownloadManagerTest, FailuresKeepTheOldFileAndSkipTheCallback) {
   EXPECT_EQ(Read("old.txt"), "older");
   EXPECT_EQ(Read("page.kvb"), "(none)");
   EXPECT_FALSE(std::filesystem::exists(Saved("page.kvb") + ".part"));
+}
+
+// The test button fetches its bundle into the account's folder and logs once the file is there.
+TEST_F(DownloadManagerTest, TestButtonKeepsItsBundleInTheAccountFolder) {
+  platform::Services::SetDataFolder(folder / "data");
+  ASSERT_TRUE(VX_Data::SignIn("tester"));
+  auto bundle = platform::ReadFile(*platform::Resources::Find("bundles/engine.kvb"));
+  ASSERT_TRUE(bundle);
+  Serve("test.kvb", platform::ToText(*bundle));
+  std::vector<std::string> lines;
+  platform::SetLogListener([&](platform::LogLevel, std::string_view text) {
+    if (text == TestingDownload::kDownloadedLine) lines.emplace_back(text);
+  });
+  TestingDownload& button = manager->node().AddComponent<TestingDownload>();
+  button.URL = Url("test.kvb");
+  button.StartDownloading();
+  ASSERT_TRUE(RunUntilIdle());
+  platform::SetLogListener(nullptr);
+  auto saved = platform::ReadFile(VX_Data::GetMyPath() / "dataaaaaaaa");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(platform::ToText(*saved), platform::ToText(*bundle));
+  EXPECT_EQ(lines.size(), 1u);
+  VX_Data::UseAnonymousAccount();
 }
 
 }  // namespace

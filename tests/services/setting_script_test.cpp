@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
+#include "platform/system_language.h"
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
@@ -112,6 +113,35 @@ TEST_F(SettingsTest, TheResetsClosedCurtainGoesWithTheTitleThatFollows) {
   EXPECT_TRUE(settings.closedClouds->ActiveSelf()) << "shown while the reset runs";
   driver.Frames(1);
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
+}
+
+// After a reset the device's language is asked again: a language the game has
+// keeps the stored choice, Chinese variants and unknown languages play in
+// Chinese, and Arabic by another name plays in Arabic.
+TEST_F(SettingsTest, AResetTakesTheLanguageAgainFromTheDevice) {
+  Start("MainMenu");
+  struct Case {
+    std::string device, stored, storedAfter, textsAfter;
+  };
+  const Case cases[] = {
+      {"German", "German", "German", "German"},
+      {"German", "French", "French", ""},
+      {"ChineseTraditional", "English", "Chinese", "Chinese"},
+      {"Dutch", "English", "Chinese", "Chinese"},
+      {"cibarA", "English", "Arabic", "Arabic"},
+  };
+  for (const Case& c : cases) {
+    Global::oldLanguageSelected.Set(c.stored);
+    Localization::SetLanguage(c.stored);
+    platform::SetSystemLanguageOverride(c.device);
+    SettingScript::SetLanguage();
+    EXPECT_EQ(Global::oldLanguageSelected.Get(), c.storedAfter) << c.device;
+    EXPECT_EQ(Localization::language(), c.textsAfter.empty() ? c.stored : c.textsAfter) << c.device;
+    EXPECT_EQ(SettingScript::languageSelected, *LanguageByName(c.storedAfter)) << c.device;
+    EXPECT_EQ(Global::SystemOldlanguage.Get().value_or(""), c.device);
+  }
+  platform::SetSystemLanguageOverride(std::nullopt);
+  Localization::SetLanguage("English");
 }
 
 }  // namespace
