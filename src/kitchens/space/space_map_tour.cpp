@@ -46,13 +46,23 @@ float CardInView() {
 
 // The map stands still under the guide with the back key held; then, the
 // tour still on and the street still locked, it glides to the street's card
-// and the guide points at it.
+// and the guide points at it. A tour cut short (the street bought meanwhile, or
+// the guide gone) gives the map its scrolling back all the same: nothing else
+// would, and the later streets' cards could never be brought into view.
 platform::Routine ToTheButton(MapTourHost host) {
   co_await platform::Seconds(0.75 * kTourSeconds);
   MenuSystem::isBackDisabled = false;
   Global::BubbleteaunlockonboardingDone.Set(true);
   OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || !guide->onBoardingPlaying || !lessons::Showing(cityMapScreenMovement) || !Locked()) co_return;
+  if (!guide || !guide->onBoardingPlaying || !lessons::Showing(cityMapScreenMovement) || !Locked()) {
+    if (host.scroll) host.scroll(true);
+    // Bought already, the street needs no pointing at: the guide goes instead of holding every later lesson.
+    if (guide && lessons::Showing(cityMapScreenMovement) && !Locked()) {
+      guide->HideInGameOnBoarding(Id(cityMapScreenMovement));
+      guide->onBoardingPlaying = false;
+    }
+    co_return;
+  }
   guide->HideInGameOnBoarding(Id(cityMapScreenMovement));
   CitySelectionState* map = CitySelectionState::instance();
   if (platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr) {

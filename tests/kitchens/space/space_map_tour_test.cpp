@@ -58,6 +58,20 @@ TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
   EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
 }
 
+// Bought while the guide still speaks, the street ends the tour: the guide goes and the map scrolls
+// again (with it off for good, no drag ever brings the later streets' cards into view).
+TEST_F(SpaceMapTour, TheStreetBoughtDuringTheTourEndsItAndTheMapScrolls) {
+  OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(Showing(), cityMapScreenMovement);
+  Global::citiesUnlocked[kSpace] = true;
+  driver.Wait(4.0);
+  EXPECT_TRUE(map->screenScroll->Enabled()) << "the map no longer scrolls";
+  EXPECT_NE(Showing(), tapOnSpaceStreetUnlockBtn);
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the guide holds every later lesson back";
+}
+
 TEST_F(SpaceMapTour, NotDueBelowTheStreetsLevelOnceTakenOrOnceTheStreetIsOpen) {
   struct Case {
     const char* name;
