@@ -542,6 +542,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.name = &Small(wide, "Name", kTopLeft, {0, -6}, {kWide - kNarrow - 60, 40}, kit::TextRole::kHeading);
     n.name->style.size = 22;
     n.name->style.shrinkToFit = true;
+    n.name->style.minSize = 15;  // the info button beside it leaves the longest names less room
     n.effect = &Small(wide, "Effect", kTopLeft, {0, -46}, {kWide - kNarrow - 8, 46});
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
