@@ -51,6 +51,8 @@ constexpr double kThinkTime = 0.4;  // seconds between two touches outside the l
 // street and has its price by four fifths of it, buying upgrades with the rest.
 constexpr double kSaveFrom = 0.5;
 constexpr double kSavedBy = 0.8;
+// The stars a street's last level must have earned for the shop to keep the feast's buy-in by.
+constexpr int kFeastSavingStars = 2;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
@@ -564,9 +566,13 @@ class Campaign {
   // The feast is open and the wallet covers its buy-in beyond the savings for the next street.
   bool FeastDue() const { return FeastOpen() && AffordsFeast(); }
 
-  // The coins put by: for the feast's buy-in, from when the pizza street lets the player join a feast that runs
-  // until it is joined, and for the next street.
-  int Reserve() const { return StreetReserve() + (FeastOpen() ? kalvette::SeasonalEventManager::kCoinCost : 0); }
+  // The coins put by: for the next street, and for the feast's buy-in from when the pizza street lets the
+  // player join a feast that runs until it is joined. The buy-in is saved only while the street's levels are
+  // won with stars to spare: once one falls short the upgrades come first, as the street needs them.
+  int Reserve() const {
+    const bool saveForFeast = FeastOpen() && lastStars_ >= kFeastSavingStars;
+    return StreetReserve() + (saveForFeast ? kalvette::SeasonalEventManager::kCoinCost : 0);
+  }
 
   // The coins put by for the street after this one: a growing part of its price in the street's second half.
   int StreetReserve() const {
@@ -661,9 +667,11 @@ class Campaign {
   }
 
   // Next when the level earned a star and the street goes on; the home button
-  // after the street's last level; again when it failed.
+  // after the street's last level; again when it failed. Once the wallet spares the feast's buy-in, home
+  // instead: the buy-in is paid on the city map, and the street's card leads back to its next (or lost) level.
   bool Result() {
     if (feastWon_) return TapShown(*feastWon_ ? "Result_Home" : "Result_Retry");
+    if (FeastDue() && mapVisitAt_ != total_) return TapShown("Result_Home");
     if (lastStars_ == 0) return TapShown("Result_Retry");
     if (kalvette::Global::levelNumber >= LastLevel(City())) return TapShown("Result_Home");
     return TapShown("Result_Next");
