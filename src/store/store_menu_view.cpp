@@ -204,6 +204,7 @@ platform::Node& AddOfferTile(platform::Node& templates, std::string name, bool c
   extraText.style = kit::TextStyle(kit::TextRole::kSmall, true);
   extraText.style.size = 16;
   extraText.style.shrinkToFit = true;
+  extraText.style.minSize = 12;  // the thin ribbon: Arabic's taller lines shrink below the usual floor
   extraText.style.wrap = false;
   stack.bonusText = RefTo(extraText);
   extra.node().SetActive(false);
