@@ -81,8 +81,13 @@ int main(int argc, char** argv) {
   bool pngsKept = false;
   app.add_flag("--pngs-kept", pngsKept, "every page keeps its PNG once on the device, as before");
 
+  bool tunesKept = false;
+  app.add_flag("--tunes-kept", tunesKept,
+               "a tune the last scene held stays decoded until another tune begins, as before");
+
   CLI11_PARSE(app, argc, argv);
   platform::Texture::SetKeepPngs(pngsKept);
+  kalvette::SoundClips::ForgetTunesOnceSettled(!tunesKept);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
   platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);

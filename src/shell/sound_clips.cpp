@@ -230,6 +230,7 @@ constexpr std::array<std::string_view, 5> kTunes = {"menu_theme", "kitchen_theme
                                                     "christmas_theme"};
 
 bool decodeAside = false;
+bool forgetOnceSettled = true;  // see ForgetTunesOnceSettled
 
 // Tunes being decoded on worker threads, until they are kept.
 std::map<std::string, std::shared_future<Decoded>, std::less<>>& Aside() {
@@ -319,17 +320,12 @@ bool SoundClips::IsTune(std::string_view sound) {
 
 bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false); }
 
-namespace {
+void SoundClips::ForgetTunesOnceSettled(bool on) { forgetOnceSettled = on; }
+bool SoundClips::ForgetsTunesOnceSettled() { return forgetOnceSettled; }
 
-// A decoded tune is the largest thing a scene keeps: one no scene holds any
-// more (the last street's) goes when another begins, and is decoded again
-// if that street is played again.
-void ForgetIdleTunes() {
-  std::erase_if(Cache(),
-                [](const auto& kept) { return SoundClips::IsTune(kept.first) && kept.second.use_count() == 1; });
+void SoundClips::ForgetIdleTunes() {
+  std::erase_if(Cache(), [](const auto& kept) { return IsTune(kept.first) && kept.second.use_count() == 1; });
 }
-
-}  // namespace
 
 std::shared_ptr<const AudioClip> SoundClips::LoadOrBegin(std::string_view sound) {
   if (decodeAside && IsTune(sound) && !Cache().contains(sound)) {

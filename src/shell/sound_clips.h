@@ -54,6 +54,17 @@ class SoundClips {
   // and 5 are said when served, pleased and cross.
   static std::array<std::shared_ptr<const platform::AudioClip>, 6> CharacterVoices(int character);
 
+  // A decoded tune is the largest thing a scene keeps: one no scene holds any
+  // more (the last street's) is let go, and decoded again when it is played
+  // again. Called as a new tune begins, and once a new scene has settled and
+  // the last one is gone.
+  static void ForgetIdleTunes();
+  // Whether a tune the last scene held is let go once the new scene has
+  // settled (on by default); off, it stays until another tune begins, as
+  // before (to compare).
+  static void ForgetTunesOnceSettled(bool on);
+  static bool ForgetsTunesOnceSettled();
+
   // Drops the decoded clips (tests, and a fresh start of the game).
   static void ForgetLoaded();
 };

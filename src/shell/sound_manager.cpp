@@ -3,8 +3,10 @@
 #include "shell/sound_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
@@ -94,6 +96,26 @@ std::string PendingTune(const BackgroundLoop& row) {
   return SoundClips::Pending(slot) ? slot : std::string();
 }
 
+// The scene before this one still held its music when this one asked for its
+// own, so that tune stayed decoded (the last street's, up to 12 MiB); once
+// this scene has settled and the last one is gone, it is let go. Counted by
+// the scene, not the manager: two managers live side by side while one scene
+// replaces another.
+void ForgetLastScenesTune() {
+  static int scene = -1;
+  static std::uint64_t firstFrame = 0;
+  static bool forgotten = false;
+  const std::uint64_t frame = platform::Time::frameCount();
+  if (const int load = platform::SceneManager::LoadCount(); load != scene || frame < firstFrame) {
+    scene = load;
+    firstFrame = frame;
+    forgotten = false;
+  }
+  if (forgotten || frame - firstFrame < platform::Engine::kSceneSettleFrames) return;
+  forgotten = true;
+  if (SoundClips::ForgetsTunesOnceSettled()) SoundClips::ForgetIdleTunes();
+}
+
 }  // namespace
 
 void SoundManager::PlayBGSound(SoundState id) {
@@ -124,6 +146,7 @@ void SoundManager::PlayBGSound(SoundState id) {
 }
 
 void SoundManager::Update() {
+  ForgetLastScenesTune();
   if (waitingTunes_.empty()) return;
   const auto waiting = waitingTunes_;  // playing edits the list
   for (const auto& [source, id] : waiting) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/ramen/ramen_sounds.h"
+#include "platform/engine.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_state.h"
 #include "shell/sound_test_fixture.h"
@@ -229,6 +231,27 @@ TEST_F(SoundPlayer, MusicAskedForWhileItsTuneIsDecodedStartsOnceItIsReady) {
   frameUntil([&] { return !SoundClips::Pending("menu_theme"); });
   Frames(2);
   EXPECT_FALSE(music.IsPlaying()) << "music stopped while its tune was on its way started later";
+}
+
+// The last street's tune was still held by its scene when the next one began:
+// once the next scene has settled, a tune nothing holds any more is let go
+// (it is decoded again when played), while the tune playing and the effects
+// stay.
+TEST_F(SoundPlayer, ATuneNoSceneHoldsIsLetGoOnceTheNextSceneHasSettled) {
+  using kalvette::SoundClips;
+  SoundClips::ForgetLoaded();
+  const std::shared_ptr<const platform::AudioClip> playing = SoundClips::Load("kitchen_theme");
+  const std::weak_ptr<const platform::AudioClip> lastScenes = SoundClips::Load("menu_theme");
+  const std::weak_ptr<const platform::AudioClip> effect = SoundClips::Load("tap");
+  LoadScene("Next", [](platform::Scene& scene) { scene.CreateNode("SoundManager").AddComponent<SoundManager>(); });
+  EXPECT_FALSE(lastScenes.expired()) << "let go before the last scene has surely gone";
+
+  Frames(static_cast<int>(platform::Engine::kSceneSettleFrames) + 2);  // settled
+  EXPECT_TRUE(lastScenes.expired()) << "the last scene's tune is still decoded";
+  EXPECT_EQ(SoundClips::Load("kitchen_theme"), playing);
+  EXPECT_FALSE(effect.expired());
+  EXPECT_NE(SoundClips::Load("menu_theme"), nullptr) << "decoded again when asked for";
+  SoundClips::ForgetLoaded();
 }
 
 }  // namespace
