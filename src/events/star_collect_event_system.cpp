@@ -9,6 +9,7 @@
 #include "analytics/swrve_manager.h"
 #include "events/event_popups.h"
 #include "events/quillo_event_master.h"
+#include "events/seasonal_event_manager.h"
 #include "events/star_collect_stored.h"
 #include "events/star_event_anim.h"
 #include "events/super_chef_master.h"
@@ -18,6 +19,9 @@
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
+#include "offers/daily_reward_system.h"
+#include "offers/persistent_starter_pack_system.h"
+#include "offers/pitch_system.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -651,9 +655,16 @@ bool StarCollectEventSystem::IsAnyPopupActive() const {
 }
 
 bool StarCollectEventSystem::ScreenFree() const {
-  // Features still switched off (the daily reward, the holiday offers, the seasonal popups) show nothing.
   if (!Global::IsDemoLevelCompleted.Get()) return false;
   if (IsAnyPopupActive() || TutorialStepRunning()) return false;
+  // The day's reward, the seasonal event's notices and the offer pitches are not covered by a panel.
+  if (const DailyRewardSystem* daily = DailyRewardSystem::instance(); daily && daily->PopupShown()) return false;
+  if (const SeasonalEventManager* seasonal = SeasonalEventManager::instance()) {
+    if (Shown(seasonal->EventEndPopUp) || Shown(seasonal->seasonalEventAnnouncementPopUp1)) return false;
+  }
+  if (const PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown())
+    return false;
+  if (const PitchSystem* pitch = PitchSystem::instance(); pitch && pitch->PopupShown()) return false;
   // A chef event's popup opens by itself on the map too: a panel shown now would lie under its dim.
   if (ChefEventPopupShown()) return false;
   if (MainMenuState* title = MainMenuState::instance()) {

@@ -12,9 +12,11 @@
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
+#include "map/city_map_friends.h"
 #include "offers/ad_manager.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
+#include "offers/persistent_starter_pack_system.h"
 #include "offers/pitch_system.h"
 #include "offers/thanks_giving_event.h"
 #include "platform/browser.h"
@@ -22,7 +24,9 @@
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
 #include "platform/world.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "save/pending_feature_values.h"
+#include "services/setting_script.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -85,6 +89,16 @@ bool TapStillPlaying() {
 
 }  // namespace
 
+// The store does not open over the social logout's question, nor while the
+// daily quest panel holds the input or shows its grand reward.
+static bool StoreWaitsForAPopup(const MenuSystem& menu) {
+  if (Shown(menu.fbLogoutPopUp)) return true;
+  const DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  if (!quests) return false;
+  const platform::Node* grand = quests->go_GrandRewardPopUp.Get();
+  return !quests->isInputEnabled || (grand && grand->ActiveInHierarchy());
+}
+
 StoreMenuState* StoreMenuState::instance() { return platform::Instance<StoreMenuState>::Get(); }
 
 // A holiday offer runs: a dated offer on one of its days. (Thanksgiving and Cyber Monday count while their
@@ -139,14 +153,25 @@ void StoreMenuState::OnClickStoreState() {
     if (auto* canvas = parent ? parent->GetComponent<platform::UiCanvas>() : nullptr)
       canvas->sortOrder = kOverChefEvents;
   }
+  if (StoreWaitsForAPopup(*menu)) return;
   if (current == StateID::InGameState) platform::Time::SetTimeScale(0);
   if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
     analytics->SendAdjustCustomEvents(AnalyticsEventName::iap_store_screen_shown, std::nullopt, true);
   }
   if (TutorialStepRunning() && current != StateID::PauseMenuState) return;
+  // A fanned stack of friends' pictures on a map is folded before the store covers it.
+  FacebookFriendDisplaySorter* friends = FacebookFriendDisplaySorter::instance();
+  if (Online() && friends && friends->isSort &&
+      (current == StateID::LevelSelectionState || current == StateID::CitySelectionState)) {
+    friends->ReSet(friends->currentIndex);
+  }
   if (current != StateID::StoreMenuState) {
     menu->changeState(StateID::StoreMenuState, true);
     isHudTapped = true;
+  }
+  // The settings panel, open under the store, is closed.
+  if (SettingScript* settings = menu->node().GetComponent<SettingScript>(); settings && settings->Enabled()) {
+    settings->OnClickSettingEvents(3);
   }
   if (MainMenuState* title = MainMenuState::instance()) {
     if (Shown(title->notificationPopUp)) {
@@ -158,6 +183,9 @@ void StoreMenuState::OnClickStoreState() {
       SetShown(title->textPopUp, false);
       if (title->popupText) title->popupText->text.clear();
     }
+  }
+  if (Online()) {
+    if (FacebookManager* social = FacebookManager::instance()) social->GetFriends();
   }
 }
 
@@ -261,13 +289,17 @@ void StoreMenuState::OnEnter() {
       Global::invokedFromState = std::string(StateIDName(backID));
       break;
   }
-  // Opened from a level, its result or an event's screen, the store may open the star haul's run.
+  // Opened from a level, its result or an event's screen, the store may open the cycling starter pack's and the
+  // star haul's runs.
   switch (backID) {
     case StateID::InGameState:
     case StateID::PauseMenuState:
     case StateID::LevelResultState:
     case StateID::SuperChefUIState:
     case StateID::QuilloEventUIState:
+      if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance()) {
+        pack->CheckPersistentOfferTrigger(1);
+      }
       if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
       break;
     default:

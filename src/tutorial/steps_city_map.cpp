@@ -60,8 +60,8 @@ std::vector<StepRow> CityMapRows() {
   rows.push_back(std::move(bonus));
   // The casino's ship opened: the guide points at it until it is tapped, and the back key waits.
   // Switched off, the party bus's button stands in for the ship.
-  StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "guideCruise", .pose = Pose::cheer};
-  cruise.textFor = [] { return std::string(CasinoSwitchedOn() ? "guideCruise" : "guidePartyBus"); };
+  StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "onboarding27", .pose = Pose::cheer};
+  cruise.textFor = [] { return std::string(CasinoSwitchedOn() ? "onboarding27" : "onboarding249"); };
   cruise.hand = {
       HandKind::tap, [] { return aims::Named(CasinoSwitchedOn() ? "CasinoPlayButton" : "PartyBusButton")(); }, {}};
   cruise.show = [](OnBoarding&) {

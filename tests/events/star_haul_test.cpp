@@ -13,6 +13,7 @@
 #include "level/result_fixture.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
+#include "offers/daily_reward_system.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -210,6 +211,25 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition + 1);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
   EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
+}
+
+// The haul panel does not open over the day's reward: it waits until the reward is closed.
+TEST_F(StarHaulMapTest, TheHaulWaitsForTheDaysRewardToClose) {
+  StartKept();
+  SwitchOn();
+  ServeEdition(GameNow());
+  Menu().changeState(StateID::CareerState, false);
+  driver.Wait(0.3);
+  Menu().changeState(StateID::CitySelectionState, false);
+  driver.Wait(0.1);
+  DailyRewardSystem* daily = DailyRewardSystem::instance();
+  ASSERT_TRUE(daily && daily->dailyRewardPopUp);
+  SetShownWithParent(daily->dailyRewardPopUp, true);
+  driver.Wait(3.0);
+  EXPECT_FALSE(HaulShown()) << "not over the day's reward";
+  SetShownWithParent(daily->dailyRewardPopUp, false);
+  driver.Wait(2.0);
+  EXPECT_TRUE(HaulShown()) << driver.Tree();
 }
 
 // The panel's play button takes the player to a street with stars still to earn,

@@ -93,7 +93,7 @@ TEST_F(CasinoShip, SwitchedOffAtItsLevelTheGuidePointsAtThePartyBusOnce) {
   platform::Node* aim = row->hand.from();
   ASSERT_NE(aim, nullptr);
   EXPECT_EQ(aim->name, "PartyBusButton");
-  EXPECT_EQ(row->textFor(), "guidePartyBus");
+  EXPECT_EQ(row->textFor(), "onboarding249");
   Tap("PartyBusButton");
   driver.Wait(1.0);
   EXPECT_EQ(Screen(), StateID::SlotMachineState);

@@ -10,10 +10,13 @@
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "playtest/shots.h"
+#include "quests/daily_quest_ui_handler.h"
+#include "services/setting_script.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "state/date_text.h"
 #include "state/game_clock.h"
@@ -121,6 +124,35 @@ TEST_F(StoreMenu, TheCountersOpenTheStoreOnTheirTabAndEveryPackAsksForItsOwnInde
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+// The store waits while the logout question or the daily quest panel holds the
+// screen, and closes the settings panel it opens over.
+TEST_F(StoreMenu, TheStoreWaitsForTheLogoutQuestionAndTheQuestPanelAndClosesTheSettings) {
+  StartInStreet();
+  MenuSystem& menu = *MenuSystem::instance();
+  platform::Node& question = platform::CreateNode("LogoutQuestion");
+  menu.fbLogoutPopUp = &question;
+  Tap("Treasury/Coins");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::LevelSelectionState) << "not over the logout question";
+  question.SetActive(false);
+  DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  ASSERT_NE(quests, nullptr);
+  quests->isInputEnabled = false;
+  Tap("Treasury/Coins");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::LevelSelectionState) << "not while the quest panel holds the input";
+  quests->isInputEnabled = true;
+  SettingScript* settings = menu.node().GetComponent<SettingScript>();
+  ASSERT_NE(settings, nullptr);
+  // The settings panel covers the counters; a shortage message under it opens the store.
+  settings->SetEnabled(true);
+  ASSERT_NE(StoreMenuState::instance(), nullptr);
+  StoreMenuState::instance()->OnClickStoreState();
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_FALSE(settings->Enabled()) << "the settings panel under the store is closed";
 }
 
 TEST_F(StoreMenu, PublishedOffersBringTheOffersTabAndTheirTilesBuyThroughThePlatformStore) {

@@ -42,9 +42,14 @@ NodeFinder Plates() { return aims::Named("PlateChunk_"); }
 NodeFinder PlateWithDish() { return aims::PlateWithDish(); }
 NodeFinder Customer() { return aims::WaitingCustomer(); }
 
-// A step that waits for a tap before the next shows.
+// A step that waits for a tap on the level screen (not on the pause screen over it) before the next shows.
 StepRow Announcement(int id, const char* text, int next) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .pose = Pose::cheer, .next = next};
+  StepRow row{.id = id,
+              .text = text,
+              .advance = StepAdvance::tapGame,
+              .screen = StepScreen::level,
+              .pose = Pose::cheer,
+              .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
