@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "state/stored.h"
+#include "state/stored_cookers.h"
 #include "state/stored_upgrades.h"
 
 namespace kalvette {
@@ -82,6 +83,23 @@ struct StreetCooker {
   double offerHours = 72;
   bool checkedAfterLevels = true;  // the level result looks for the offer too, not only the screen
 };
+
+// A street's cooker offer: its flags, the key of its start time and its
+// figures are the street's row of the game's cooker table; `look` says only
+// which rows it works and how it shows. Nothing for a street without one.
+inline std::optional<StreetCooker> CookerOffer(int city, StreetCooker look) {
+  const Global::AutoCooker* row = Global::AutoCookerOf(city);
+  if (!row) return std::nullopt;
+  look.unlocked = &row->unlocked;
+  look.purchased = &row->purchased;
+  look.enabled = &row->enabled;
+  look.offerEnded = &row->timerEnd;
+  look.starredLevelsNeeded = row->threshold;
+  look.gems = row->gemPrice;
+  look.xp = row->experience;
+  look.startDateKey = std::string(row->dateKey);
+  return look;
+}
 
 // A card's unlock test: reads the stored flag each time the screen asks, so
 // a flag set while the screen is open shows at once.

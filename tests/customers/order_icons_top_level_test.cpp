@@ -44,169 +44,74 @@ struct Part {
   int ingredient;
   std::string picture;  // expected at the top level; "" where the part keeps its template's
 };
-struct Case {
-  std::string street;
+// What every order of one street shares: its city, its kitchen, its art and
+// the first of its products' templates.
+struct StreetArt {
   int city;
   std::function<std::unique_ptr<Street>()> make;
   const char* bundle;
-  int product;
   int firstProduct;
+};
+struct Case {
+  std::string name;
+  const StreetArt& street;
+  int product;
   std::string picture;  // the icon's own, expected at the top level
   std::vector<Part> parts;
   std::string holder = "";  // the child that holds the parts; "" for the icon itself
 };
 
 const std::vector<Case>& Cases() {
+  static const StreetArt waffleArt{8, [] { return std::make_unique<WaffleStreet>(); }, "waffle",
+                                   waffle_ids::kFirstProduct};
+  static const StreetArt fishArt{fishandchips::kCity, [] { return std::make_unique<FishAndChipsStreet>(); },
+                                 "fish_and_chips", fishandchips::kFirstProduct};
+  static const StreetArt teaArt{10, [] { return std::make_unique<BubbleTeaStreet>(); }, "bubble_tea",
+                                bubbletea_ids::kFirstProduct};
+  static const StreetArt iceCreamArt{9, [] { return std::make_unique<IcecreamStreet>(); }, "ice_cream",
+                                     IcecreamStreet::kFirstProduct};
+  static const StreetArt tacoArt{taco::kCity, [] { return std::make_unique<TacoStreet>(); }, "taco",
+                                 taco::kFirstProduct};
+  static const StreetArt sandwichArt{sandwich::kCity, [] { return std::make_unique<SandwichStreet>(); }, "sandwich",
+                                     sandwich::kFirstProduct};
+  static const StreetArt tapasArt{tapas::kCity, [] { return std::make_unique<TapasStreet>(); }, "tapas",
+                                  tapas::kFirstProduct};
   using namespace waffle_ids;
   static const std::vector<Case> cases = {
-      {"waffle plate",
-       8,
-       [] { return std::make_unique<WaffleStreet>(); },
-       "waffle",
-       kFirstProduct,
-       kFirstProduct,
-       "plate_3",
-       {{kWaffleBake, ""}, {kIceCream, ""}}},
-      {"waffle hot chocolate",
-       8,
-       [] { return std::make_unique<WaffleStreet>(); },
-       "waffle",
-       kHotChocolate,
-       kFirstProduct,
-       "cocoaCupFull_3",
-       {}},
-      {"waffle vanilla shake",
-       8,
-       [] { return std::make_unique<WaffleStreet>(); },
-       "waffle",
-       kVanillaShake,
-       kFirstProduct,
-       "vanillaShake_3",
-       {}},
-      {"waffle chocolate shake",
-       8,
-       [] { return std::make_unique<WaffleStreet>(); },
-       "waffle",
-       kChocolateShake,
-       kFirstProduct,
-       "chocolateShake_3",
-       {}},
+      {"waffle plate", waffleArt, kFirstProduct, "plate_3", {{kWaffleBake, ""}, {kIceCream, ""}}},
+      {"waffle hot chocolate", waffleArt, kHotChocolate, "cocoaCupFull_3", {}},
+      {"waffle vanilla shake", waffleArt, kVanillaShake, "vanillaShake_3", {}},
+      {"waffle chocolate shake", waffleArt, kChocolateShake, "chocolateShake_3", {}},
       {"fish and chips plate",
-       fishandchips::kCity,
-       [] { return std::make_unique<FishAndChipsStreet>(); },
-       "fish_and_chips",
+       fishArt,
        fishandchips::kFirstProduct + 2,
-       fishandchips::kFirstProduct,
        "Plate_3",
        {{fishandchips::kCod, "CODFish_Cooked_3"},
         {fishandchips::kChips, "ChipsOnPlate_3"},
         {fishandchips::kMushyBeans, "MushyPeasOnPlate_3"},
         {fishandchips::kKetchup, ""}}},
-      {"fish and chips crumpet",
-       fishandchips::kCity,
-       [] { return std::make_unique<FishAndChipsStreet>(); },
-       "fish_and_chips",
-       fishandchips::kCrumpet,
-       fishandchips::kFirstProduct,
-       "Crumpet_3",
-       {}},
-      {"fish and chips cider",
-       fishandchips::kCity,
-       [] { return std::make_unique<FishAndChipsStreet>(); },
-       "fish_and_chips",
-       fishandchips::kCider,
-       fishandchips::kFirstProduct,
-       "CiderGlass_3",
-       {}},
-      {"bubble tea",
-       10,
-       [] { return std::make_unique<BubbleTeaStreet>(); },
-       "bubble_tea",
-       bubbletea_ids::kFirstProduct,
-       bubbletea_ids::kFirstProduct,
-       "cupFull_3",
-       {{kLimeMatcha, ""}}},
-      {"bubble tea pretzel",
-       10,
-       [] { return std::make_unique<BubbleTeaStreet>(); },
-       "bubble_tea",
-       bubbletea_ids::kPretzel,
-       bubbletea_ids::kFirstProduct,
-       "pretzel_3",
-       {}},
-      {"ice cream cone",
-       9,
-       [] { return std::make_unique<IcecreamStreet>(); },
-       "ice_cream",
-       IcecreamStreet::kFirstProduct,
-       IcecreamStreet::kFirstProduct,
-       "WaffleCones_3",
-       {}},
-      {"ice cream smoothie",
-       9,
-       [] { return std::make_unique<IcecreamStreet>(); },
-       "ice_cream",
-       icecream::kForestBerrySmoothie,
-       IcecreamStreet::kFirstProduct,
-       "ForestBerryGlass_3",
-       {}},
+      {"fish and chips crumpet", fishArt, fishandchips::kCrumpet, "Crumpet_3", {}},
+      {"fish and chips cider", fishArt, fishandchips::kCider, "CiderGlass_3", {}},
+      {"bubble tea", teaArt, bubbletea_ids::kFirstProduct, "cupFull_3", {{kLimeMatcha, ""}}},
+      {"bubble tea pretzel", teaArt, bubbletea_ids::kPretzel, "pretzel_3", {}},
+      {"ice cream cone", iceCreamArt, IcecreamStreet::kFirstProduct, "WaffleCones_3", {}},
+      {"ice cream smoothie", iceCreamArt, icecream::kForestBerrySmoothie, "ForestBerryGlass_3", {}},
       {"taco plate",
-       taco::kCity,
-       [] { return std::make_unique<TacoStreet>(); },
-       "taco",
+       tacoArt,
        taco::kHst,
-       taco::kFirstProduct,
        "tacoPlate_3",
        {{taco::kHardShell, "hardShell_3"}, {taco::kMexicanRice, "riceLayer_3"}}},
-      {"taco chips",
-       taco::kCity,
-       [] { return std::make_unique<TacoStreet>(); },
-       "taco",
-       taco::kChpG,
-       taco::kFirstProduct,
-       "chipsBasket_3",
-       {{taco::kChips, "chips_3"}, {taco::kGuacamole, ""}}},
+      {"taco chips", tacoArt, taco::kChpG, "chipsBasket_3", {{taco::kChips, "chips_3"}, {taco::kGuacamole, ""}}},
       {"sandwich",
-       sandwich::kCity,
-       [] { return std::make_unique<SandwichStreet>(); },
-       "sandwich",
-       sandwich::kFirstProduct,
+       sandwichArt,
        sandwich::kFirstProduct,
        "",
        {{sandwich::kBread, "GrilledBread_3"}, {sandwich::kCheese, ""}, {sandwich::kBottomBread, "GrilledBread_Down_3"}},
        "Sandwich"},
-      {"sandwich cola",
-       sandwich::kCity,
-       [] { return std::make_unique<SandwichStreet>(); },
-       "sandwich",
-       sandwich::kCola,
-       sandwich::kFirstProduct,
-       "ColaGlasses_3",
-       {}},
-      {"sandwich soup",
-       sandwich::kCity,
-       [] { return std::make_unique<SandwichStreet>(); },
-       "sandwich",
-       sandwich::kSoup,
-       sandwich::kFirstProduct,
-       "Soup_3",
-       {}},
-      {"tapas plate",
-       tapas::kCity,
-       [] { return std::make_unique<TapasStreet>(); },
-       "tapas",
-       tapas::kCalamariAlone,
-       tapas::kFirstProduct,
-       "plate_3",
-       {{tapas::kCalamari, ""}}},
-      {"tapas fresca",
-       tapas::kCity,
-       [] { return std::make_unique<TapasStreet>(); },
-       "tapas",
-       tapas::kTamarindFresca,
-       tapas::kFirstProduct,
-       "tamarindCup_3",
-       {}},
+      {"sandwich cola", sandwichArt, sandwich::kCola, "ColaGlasses_3", {}},
+      {"sandwich soup", sandwichArt, sandwich::kSoup, "Soup_3", {}},
+      {"tapas plate", tapasArt, tapas::kCalamariAlone, "plate_3", {{tapas::kCalamari, ""}}},
+      {"tapas fresca", tapasArt, tapas::kTamarindFresca, "tamarindCup_3", {}},
   };
   return cases;
 }
@@ -255,12 +160,12 @@ class OrderIconTopLevelTest : public EngineTest {
   // The order's icon, made by the customer handler from a template of the
   // case's parts, in the street's art.
   platform::Node* Order(const Case& c) {
-    Global::cityID = c.city;
+    Global::cityID = c.street.city;
     Street::RemoveAll();
-    Street::Add(c.make());
+    Street::Add(c.street.make());
     std::string error;
-    auto bundle = platform::Resources::Find(std::string("bundles/streets/") + c.bundle + ".kvb");
-    if (!bundle) ADD_FAILURE() << "the " << c.bundle << " art is baked with the build";
+    auto bundle = platform::Resources::Find(std::string("bundles/streets/") + c.street.bundle + ".kvb");
+    if (!bundle) ADD_FAILURE() << "the " << c.street.bundle << " art is baked with the build";
     if (!bundle) return nullptr;
     auto art = std::shared_ptr<platform::SpriteSheet>(platform::SpriteSheet::Load(bundle->string(), &error));
     if (!art) ADD_FAILURE() << error;
@@ -285,7 +190,7 @@ class OrderIconTopLevelTest : public EngineTest {
   static void Build(platform::Scene& s, const Case& c, const std::shared_ptr<platform::SpriteSheet>& art) {
     auto& h = s.CreateNode("Customers").AddComponent<CustomerHandler>();
     platform::Node& registry = s.CreateNode("Products");
-    for (int id = c.firstProduct; id <= c.product; ++id) {
+    for (int id = c.street.firstProduct; id <= c.product; ++id) {
       platform::Node& t = s.CreateNode("Product" + std::to_string(id), &registry);
       t.AddComponent<platform::SpriteRenderer>().sprite = art->Find("unknown");
       if (id == c.product) {
@@ -324,8 +229,8 @@ class OrderIconTopLevelTest : public EngineTest {
 
 TEST_F(OrderIconTopLevelTest, AnOrderAtTheTopLevelShowsTheTopPictures) {
   for (const Case& c : Cases()) {
-    SCOPED_TRACE(c.street);
-    AllRowsAt(c.city, 3);
+    SCOPED_TRACE(c.name);
+    AllRowsAt(c.street.city, 3);
     ExpectTopLevel(c);
   }
 }
@@ -333,8 +238,8 @@ TEST_F(OrderIconTopLevelTest, AnOrderAtTheTopLevelShowsTheTopPictures) {
 TEST_F(OrderIconTopLevelTest, TheChefChallengeShowsTheTopPicturesWhateverWasBought) {
   PlayMode::Enter(PlayModeKind::kChefChallenge);
   for (const Case& c : Cases()) {
-    SCOPED_TRACE(c.street);
-    AllRowsAt(c.city, 0);
+    SCOPED_TRACE(c.name);
+    AllRowsAt(c.street.city, 0);
     ExpectTopLevel(c);
   }
 }

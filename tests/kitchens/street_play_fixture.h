@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "customers/customer_handler.h"
@@ -46,7 +47,11 @@ inline Ink InkOf(const platform::Node& node) {
 // How a lesson is followed by the hand (StreetPlayTest::FollowTheHand).
 struct HandRun {
   int turns = 200;
-  bool waitAfterDrag = true;  // a second for what the drop starts
+  bool waitAfterDrag = true;        // a second for what the drop starts
+  bool stepsDuringDrags = false;    // a step met while a drag is under way counts too
+  bool lookWhenDone = false;        // a step shown once the lesson is done counts too
+  std::function<void(int)> onStep;  // looks at each step as it is first met
+  std::function<void()> eachTurn;   // runs before the hand is followed on each turn
 };
 
 class StreetPlayTest : public OfflineGameTest {
@@ -147,6 +152,23 @@ class StreetPlayTest : public OfflineGameTest {
     EXPECT_FLOAT_EQ(icon.LocalScale().x, resting);
     EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
   }
+  // Lifts what lies at `from`, carries it to the houses behind the counter,
+  // where nothing takes it, and lets go; `lifted` looks on once it is in hand
+  // (before the carry), and a second and a half is left for it to settle home.
+  void LetGoOverNothing(const std::string& from, const std::function<void()>& lifted) {
+    std::string error;
+    const auto start = driver.Centre(from, &error);
+    ASSERT_TRUE(start) << error;
+    driver.TouchAt(*start, true);
+    lifted();
+    const glm::vec2 end{640, 130};
+    for (int i = 1; i <= 12; ++i) {
+      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+      driver.Frames(1);
+    }
+    driver.TouchAt(end, false);
+    driver.Wait(1.5);
+  }
   // Drags from a node to a point of the layout and lets go there.
   void DragToPoint(const std::string& from, glm::vec2 end) {
     std::string error;
@@ -190,14 +212,25 @@ class StreetPlayTest : public OfflineGameTest {
   // when the step asks for one, else a short wait; until `done` is set or the turns run out.
   // Gives the steps it acted or waited on, in order.
   std::vector<int> FollowTheHand(const Stored<Flag>& done, HandRun run = {}) {
+    return FollowTheHandUntil([&done] { return done.Get(); }, std::move(run));
+  }
+  // The same, until `done` holds.
+  std::vector<int> FollowTheHandUntil(const std::function<bool()>& done, HandRun run = {}) {
     std::vector<int> seen;
-    for (int turn = 0; turn < run.turns && !done.Get(); ++turn) {
+    auto note = [&] {
       const OnBoarding& guide = *OnBoarding::Instance();
-      GuideFigure& figure = *GuideFigure::Instance();
       const int step = guide.currentBoardingID;
-      if (guide.onBoardingPlaying && step != defaultID && (seen.empty() || seen.back() != step)) seen.push_back(step);
+      if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
+      seen.push_back(step);
+      if (run.onStep) run.onStep(step);
+    };
+    for (int turn = 0; turn < run.turns && !done(); ++turn) {
+      note();
+      if (run.eachTurn) run.eachTurn();
+      GuideFigure& figure = *GuideFigure::Instance();
       if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragAt(hand->from, hand->to);
+        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen::Current()->offsetY},
+                   run.stepsDuringDrags ? std::function<void()>(note) : std::function<void()>());
         if (run.waitAfterDrag) driver.Wait(1);
       } else if (hand && hand->kind == HandKind::tap) {
         TapPoint(hand->from);
@@ -207,6 +240,7 @@ class StreetPlayTest : public OfflineGameTest {
         driver.Wait(0.5);
       }
     }
+    if (run.lookWhenDone) note();
     return seen;
   }
   // A tap on a point of the screen, and a second for what it starts.

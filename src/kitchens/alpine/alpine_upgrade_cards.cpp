@@ -69,19 +69,10 @@ StreetCards MakeCards() {
                             .reportName = "Loc13_BlackForestCake",
                             .spendTail = ".black_forest_cake.during_gameplay"};
   // The automatic cooker makes the bratwurst in the sausage maker's place.
-  const Global::AutoCooker* cooker = Global::AutoCookerOf(kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForAlpine,
-                          .purchased = &Global::isAutoCookerPurchasedForAlpine,
-                          .enabled = &Global::isAutoCookerEnabledForAlpine,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndAlpine,
-                          .starredLevelsNeeded = cooker ? cooker->threshold : 28,
-                          .gems = cooker ? cooker->gemPrice : 30,
-                          .xp = cooker ? cooker->experience : 600,
-                          .startDateKey = "startDateAutoCookerAvailableForAlpine",
-                          .replacedRows = {kSausageMaker},
-                          .picture = "sausageMakerAuto",
-                          .reportName = "Loc13_AutoCooker",
-                          .ctaSource = "AutoCookerAlpine_"};
+  s.cooker = CookerOffer(kCity, {.replacedRows = {kSausageMaker},
+                                 .picture = "sausageMakerAuto",
+                                 .reportName = "Loc13_AutoCooker",
+                                 .ctaSource = "AutoCookerAlpine_"});
   return s;
 }
 

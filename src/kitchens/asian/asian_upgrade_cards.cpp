@@ -61,18 +61,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceAsianPudding",
                             .reportName = "Loc6_AsianPudding",
                             .spendTail = ".pudding.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForAsian,
-                          .purchased = &Global::isAutoCookerPurchasedForAsian,
-                          .enabled = &Global::isAutoCookerEnabledForAsian,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndAsian,
-                          .starredLevelsNeeded = 31,
-                          .gems = 30,
-                          .xp = 200,
-                          .startDateKey = "startDateAutoCookerTimerAsian",
-                          .replacedRows = {K::tofuPans, K::fishPans, K::steakPans},
-                          .picture = S(art::kAutoCooker),
-                          .reportName = "Loc6_AutoCooker",
-                          .ctaSource = "AutoCookerAsian_"};
+  s.cooker = CookerOffer(AsianStreet::kCity, {.replacedRows = {K::tofuPans, K::fishPans, K::steakPans},
+                                              .picture = S(art::kAutoCooker),
+                                              .reportName = "Loc6_AutoCooker",
+                                              .ctaSource = "AutoCookerAsian_"});
   return s;
 }
 

@@ -79,19 +79,9 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceBBQ_KeyLime",
                             .reportName = "Loc7_BBQKeyLimePie",
                             .spendTail = ".bbq_key_lime_pie.during_gameplay"};
-  const Global::AutoCooker* oven = Global::AutoCookerOf(kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoOvenUnlockedForBBQ,
-                          .purchased = &Global::isAutoOvenPurchasedForBBQ,
-                          .enabled = &Global::isAutoOvenEnabledForBBQ,
-                          .offerEnded = &Global::isAutoOvenPurchasedTimerEndBBQ,
-                          .starredLevelsNeeded = oven ? oven->threshold : 29,
-                          .gems = oven ? oven->gemPrice : 15,
-                          .xp = oven ? oven->experience : 125,
-                          .startDateKey = "startDateAutoOvenTimerBBQ",
-                          .replacedRows = {kMacOven},
-                          .picture = "ovenAuto",
-                          .reportName = "Loc7_AutoOven",
-                          .ctaSource = "AutoOvenBBQ_"};
+  s.cooker = CookerOffer(
+      kCity,
+      {.replacedRows = {kMacOven}, .picture = "ovenAuto", .reportName = "Loc7_AutoOven", .ctaSource = "AutoOvenBBQ_"});
   return s;
 }
 

@@ -64,18 +64,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceDanishPastry",
                             .reportName = "Loc8_DanishPastry",
                             .spendTail = ".danish_pastry.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForBreakFast,
-                          .purchased = &Global::isAutoCookerPurchasedForBreakFast,
-                          .enabled = &Global::isAutoCookerEnabledForBreakfast,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndBreakFast,
-                          .starredLevelsNeeded = 27,
-                          .gems = 50,
-                          .xp = 400,
-                          .startDateKey = "startDateAutoCookerBreakFast",
-                          .replacedRows = {K::eggPans, K::baconPans, K::sausagePans},
-                          .picture = S(art::kAutoCooker),
-                          .reportName = "Loc8_AutoCooker",
-                          .ctaSource = "AutoCookerBreakfast_"};
+  s.cooker = CookerOffer(BreakfastStreet::kCity, {.replacedRows = {K::eggPans, K::baconPans, K::sausagePans},
+                                                  .picture = S(art::kAutoCooker),
+                                                  .reportName = "Loc8_AutoCooker",
+                                                  .ctaSource = "AutoCookerBreakfast_"});
   return s;
 }
 

@@ -61,18 +61,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceFortuneCookies",
                             .reportName = "Loc11_FortuneCookies",
                             .spendTail = ".fortune_cookies.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForBubbleTea,
-                          .purchased = &Global::isAutoCookerPurchasedForBubbleTea,
-                          .enabled = &Global::isAutoCookerEnabledForBubbleTea,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndBubbleTea,
-                          .starredLevelsNeeded = 28,
-                          .gems = 40,
-                          .xp = 600,
-                          .startDateKey = "startDateAutoCookerAvailableForBubbleTea",
-                          .replacedRows = {K::steamerRow},
-                          .picture = "steamerAuto",
-                          .reportName = "Loc11_AutoCooker",
-                          .ctaSource = "AutoCookerBubbleTea_"};
+  s.cooker = CookerOffer(BubbleTeaStreet::kCity, {.replacedRows = {K::steamerRow},
+                                                  .picture = "steamerAuto",
+                                                  .reportName = "Loc11_AutoCooker",
+                                                  .ctaSource = "AutoCookerBubbleTea_"});
   return s;
 }
 

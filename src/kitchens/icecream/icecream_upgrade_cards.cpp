@@ -67,19 +67,10 @@ StreetCards MakeCards() {
                             .reportName = "Loc10_CakePop",
                             .spendTail = ".cake_pop.during_gameplay"};
   // The automatic candy-floss maker spins cones in the candy-floss maker's place.
-  const Global::AutoCooker* cooker = Global::AutoCookerOf(IcecreamStreet::kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForIceCream,
-                          .purchased = &Global::isAutoCookerPurchasedForIceCream,
-                          .enabled = &Global::isAutoCookerEnabledForIceCream,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndIceCream,
-                          .starredLevelsNeeded = cooker ? cooker->threshold : 28,
-                          .gems = cooker ? cooker->gemPrice : 30,
-                          .xp = cooker ? cooker->experience : 600,
-                          .startDateKey = "startDateAutoCookerAvailableForIceCream",
-                          .replacedRows = {flossMakerRow},
-                          .picture = "AutoCandyFlossmaker",
-                          .reportName = "Loc10_AutoCooker",
-                          .ctaSource = "AutoCookerIceCream_"};
+  s.cooker = CookerOffer(IcecreamStreet::kCity, {.replacedRows = {flossMakerRow},
+                                                 .picture = "AutoCandyFlossmaker",
+                                                 .reportName = "Loc10_AutoCooker",
+                                                 .ctaSource = "AutoCookerIceCream_"});
   return s;
 }
 

@@ -63,17 +63,9 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceSI2",
                             .reportName = "Loc1_CheeseCake",
                             .spendTail = ".cheese_cake.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForPasta,
-                          .purchased = &Global::isAutoCookerPurchased,
-                          .enabled = &Global::isAutoCookerEnabledForPasta,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEnd,
-                          .starredLevelsNeeded = 17,
-                          .gems = 15,
-                          .xp = 100,
-                          .startDateKey = "startDateAutoCookerTimer",
-                          .replacedRows = {PastaRows::kRedSaucePan, PastaRows::kWhiteSaucePan},
-                          .picture = "autoCookerPasta",
-                          .reportName = "Loc1_AutoCooker"};
+  s.cooker = CookerOffer(PastaStreet::kCity, {.replacedRows = {PastaRows::kRedSaucePan, PastaRows::kWhiteSaucePan},
+                                              .picture = "autoCookerPasta",
+                                              .reportName = "Loc1_AutoCooker"});
   return s;
 }
 

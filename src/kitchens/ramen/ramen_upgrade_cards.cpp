@@ -80,19 +80,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceRamen_Mochi",
                             .reportName = "Loc16_RamenMochi",
                             .spendTail = ".ramen_mochi.during_gameplay"};
-  const Global::AutoCooker* oven = Global::AutoCookerOf(kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoOvenUnlockedForRamenStreet,
-                          .purchased = &Global::isAutoOvenPurchasedForRamen,
-                          .enabled = &Global::isAutoOvenEnabledForRamen,
-                          .offerEnded = &Global::isAutoOvenPurchasedTimerEndRamen,
-                          .starredLevelsNeeded = oven ? oven->threshold : 17,
-                          .gems = oven ? oven->gemPrice : 20,
-                          .xp = oven ? oven->experience : 125,
-                          .startDateKey = "startDateAutoOvenTimerRamen",
-                          .replacedRows = {kGyozaOven},
-                          .picture = std::string(art::kGyozaAutoOven),
-                          .reportName = "Loc16_AutoOven",
-                          .ctaSource = "AutoOvenRamen_"};
+  s.cooker = CookerOffer(kCity, {.replacedRows = {kGyozaOven},
+                                 .picture = std::string(art::kGyozaAutoOven),
+                                 .reportName = "Loc16_AutoOven",
+                                 .ctaSource = "AutoOvenRamen_"});
   return s;
 }
 

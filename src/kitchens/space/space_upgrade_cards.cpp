@@ -70,18 +70,11 @@ StreetCards MakeCards() {
                             .fullStock = UpgradeManager::maxTessaractChurros,
                             .reportName = "Loc15_TessaractChurros",
                             .spendTail = ".tessaract_churros.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForSpaceStreet,
-                          .purchased = &Global::isAutoCookerPurchasedForSpaceStreet,
-                          .enabled = &Global::isAutoCookerEnabledForSpaceStreet,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndSpaceStreet,
-                          .starredLevelsNeeded = 15,
-                          .gems = 20,
-                          .xp = 200,
-                          .startDateKey = "startDateAutoCookerTimerSpaceStreet",
-                          .replacedRows = {K::starSteakPans, K::grilledSpaceCrabPans, K::astroBurritoPans},
-                          .picture = S(art::kAutoCooker),
-                          .reportName = "Loc15_AutoCooker",
-                          .ctaSource = "AutoCookerSpaceStreet_"};
+  s.cooker =
+      CookerOffer(SpaceStreet::kCity, {.replacedRows = {K::starSteakPans, K::grilledSpaceCrabPans, K::astroBurritoPans},
+                                       .picture = S(art::kAutoCooker),
+                                       .reportName = "Loc15_AutoCooker",
+                                       .ctaSource = "AutoCookerSpaceStreet_"});
   return s;
 }
 

@@ -60,19 +60,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceTaco_Flan",
                             .reportName = "Loc17_TacoFlan",
                             .spendTail = ".taco_flan.during_gameplay"};
-  const Global::AutoCooker* cooker = Global::AutoCookerOf(kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForTaco,
-                          .purchased = &Global::isAutoCookerPurchasedForTaco,
-                          .enabled = &Global::IsAutoCookerEnabledForTacoStreet,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndTaco,
-                          .starredLevelsNeeded = cooker ? cooker->threshold : 26,
-                          .gems = cooker ? cooker->gemPrice : 40,
-                          .xp = cooker ? cooker->experience : 250,
-                          .startDateKey = "startDateAutoCookerTimerTaco",
-                          .replacedRows = {kHardShellMakers, kBowlMakers},
-                          .picture = std::string(art::kAutoCooker),
-                          .reportName = "Loc17_AutoCooker",
-                          .ctaSource = "AutoCookerTaco_"};
+  s.cooker = CookerOffer(kCity, {.replacedRows = {kHardShellMakers, kBowlMakers},
+                                 .picture = std::string(art::kAutoCooker),
+                                 .reportName = "Loc17_AutoCooker",
+                                 .ctaSource = "AutoCookerTaco_"});
   return s;
 }
 

@@ -82,19 +82,10 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceTresLechesCake",
                             .reportName = "Loc14_TresLechesCake",
                             .spendTail = ".tres_leches_cake.during_gameplay"};
-  const Global::AutoCooker* fryer = Global::AutoCookerOf(kCity);
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForTapas,
-                          .purchased = &Global::isAutoCookerPurchasedForTapas,
-                          .enabled = &Global::isAutoCookerEnabledForTapas,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndTapas,
-                          .starredLevelsNeeded = fryer ? fryer->threshold : 29,
-                          .gems = fryer ? fryer->gemPrice : 40,
-                          .xp = fryer ? fryer->experience : 600,
-                          .startDateKey = "startDateAutoCookerAvailableForTapas",
-                          .replacedRows = {kCroquetteFryer},
-                          .picture = "fryerAuto",
-                          .reportName = "Loc14_AutoCooker",
-                          .ctaSource = "AutoFryerTapas_"};
+  s.cooker = CookerOffer(kCity, {.replacedRows = {kCroquetteFryer},
+                                 .picture = "fryerAuto",
+                                 .reportName = "Loc14_AutoCooker",
+                                 .ctaSource = "AutoFryerTapas_"});
   return s;
 }
 

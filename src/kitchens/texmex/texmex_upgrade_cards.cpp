@@ -63,18 +63,11 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceChurros",
                             .reportName = "Loc3_Churros",
                             .spendTail = ".churros.during_gameplay"};
-  s.cooker = StreetCooker{.unlocked = &Global::isAutoCookerUnlockedForMaxicon,
-                          .purchased = &Global::isAutoCookerPurchasedForMaxicon,
-                          .enabled = &Global::isAutoCookerEnabledForMaxicon,
-                          .offerEnded = &Global::isAutoCookerPurchasedTimerEndTexMex,
-                          .starredLevelsNeeded = 21,
-                          .gems = 30,
-                          .xp = 200,
-                          .startDateKey = "startDateAutoCookerTimerTexMex",
-                          .replacedRows = {K::quesadillaPans, K::chickenSteakPans, K::chimichangaPans},
-                          .picture = "autoCookerTexMex",
-                          .reportName = "Loc3_AutoCooker",
-                          .ctaSource = "AutoCookerTexMex_"};
+  s.cooker =
+      CookerOffer(TexMexStreet::kCity, {.replacedRows = {K::quesadillaPans, K::chickenSteakPans, K::chimichangaPans},
+                                        .picture = "autoCookerTexMex",
+                                        .reportName = "Loc3_AutoCooker",
+                                        .ctaSource = "AutoCookerTexMex_"});
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "appliances/drink_dispenser.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
+#include "kitchens/chef_challenge_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/pause_menu_state.h"
@@ -137,20 +138,8 @@ TEST_F(BbqPlayTest, TheRootBeerMugsStandOnTheTap) {
 // pans and the oven must follow what is shown, or nothing can be cooked.
 TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned) {
   Global::isAutoOvenEnabledForBBQ.Set(true);
-  struct Chef {
-    ~Chef() {
-      Global::isSuperChefGameMode = false;
-      Global::levelDataForSuperChef.clear();
-    }
-  } chef;
-  Global::isSuperChefGameMode = true;
-  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   // The challenge's level lends the mac and cheese by its reference level.
-  Global::superChefLevelNo.Set(1);
-  const int reference = street_rows::UnlockLevel(kCity, IngredientRow(6));
-  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
-                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
-                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,216\"}]}]}";
+  const ChefChallengeLevel chef(kCity, street_rows::UnlockLevel(kCity, IngredientRow(6)), "216");
   PlayLevel(11, "216");
   Tap(Kitchen().RawChops());
   EXPECT_FALSE(Pan(0).isEmpty) << "the tap on the raw chops started no pan";

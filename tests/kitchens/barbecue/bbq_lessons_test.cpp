@@ -32,38 +32,19 @@ class BbqLessonTest : public BbqPlayTest {
   // flag is set; gives the steps met, in order, each checked for words. Steps
   // met during a drag count too.
   std::vector<int> FollowHand(const Stored<Flag>& done) {
-    seen.clear();
-    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
-      Record();
-      const OnBoarding& guide = *OnBoarding::Instance();
-      if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID)
-        std::exchange(whileArmed, {})();
-      GuideFigure& figure = *GuideFigure::Instance();
-      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY}, [this] { Record(); });
-        driver.Wait(1);
-      } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
-      } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
-      } else {
-        driver.Wait(0.5);
-      }
-    }
-    return seen;
+    return FollowTheHand(done, {.turns = 160,
+                                .stepsDuringDrags = true,
+                                .onStep = [](int step) { ExpectWords(step); },
+                                .eachTurn =
+                                    [this] {
+                                      const OnBoarding& guide = *OnBoarding::Instance();
+                                      if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID)
+                                        std::exchange(whileArmed, {})();
+                                    }});
   }
-  void Record() {
-    const OnBoarding& guide = *OnBoarding::Instance();
-    const int step = guide.currentBoardingID;
-    if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
-    seen.push_back(step);
-    const platform::Node* panel = guide.inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+  static void ExpectWords(int step) {
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
     EXPECT_TRUE(panel && panel->ActiveInHierarchy() && panel->ChildCount() > 0) << "step " << step << " has no words";
-  }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
   }
   // Level `level` whose first customer orders `order`, its lesson not yet done;
   // false when its first step did not show.
@@ -77,7 +58,6 @@ class BbqLessonTest : public BbqPlayTest {
   // Runs once, the first time the lesson holds the game between two steps.
   std::function<void()> whileArmed;
   glm::vec2 figureTap() const { return GuideFigure::Instance()->AnyTapPoint(); }
-  std::vector<int> seen;
 };
 
 TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
@@ -87,7 +67,7 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   ASSERT_TRUE(Customer()) << "nobody came to the counter";
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderMashPotato);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, tapOnMashPotato);
   // A touch the step does not ask for does nothing.
   Tap(Kitchen().RawChops());
@@ -126,21 +106,9 @@ TEST_F(BbqLessonTest, TheLessonsChopDoesNotBurnWhileItAsksForThePlate) {
   PlayLevel(1, "217", true, "216", 5);
   ASSERT_TRUE(Customer()) << "nobody came to the counter";
   driver.Wait(1.5);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   const OnBoarding& guide = *OnBoarding::Instance();
-  for (int turn = 0; turn < 160 && guide.currentBoardingID != tapOnPlate; ++turn) {
-    GuideFigure& figure = *GuideFigure::Instance();
-    if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-      DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY});
-      driver.Wait(1);
-    } else if (hand && hand->kind == HandKind::tap) {
-      TapAt(hand->from);
-    } else if (figure.WantsAnyTap()) {
-      TapAt(figure.AnyTapPoint());
-    } else {
-      driver.Wait(0.5);
-    }
-  }
+  FollowTheHandUntil([&] { return guide.currentBoardingID == tapOnPlate; }, {.turns = 160});
   ASSERT_EQ(guide.currentBoardingID, tapOnPlate);
   driver.Wait(2.5 * Global::dishBurnTime);
   EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked") << "the chop burnt while the lesson asked for its plate";
@@ -174,7 +142,7 @@ TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand)
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(StartLesson(c.level, c.order, c.done, c.steps.front()));
     // While the lesson is armed, what it does not ask for does nothing.
-    TapAt(figureTap());
+    TapPoint(figureTap());
     Tap(Kitchen().RawChops());
     EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop during the lesson";
     EXPECT_EQ(FollowHand(c.done), std::vector<int>(c.steps.begin() + 1, c.steps.end()));
@@ -215,7 +183,7 @@ TEST_F(BbqLessonTest, AnItemLetGoAwayFromWhereTheHandLeadsAsksForItAgain) {
     // The taps and waits before the drag.
     for (int turn = 0; turn < 30 && OnBoarding::Instance()->currentBoardingID != c.pick; ++turn) {
       const auto hand = GuideFigure::Instance()->Pointer();
-      TapAt(hand ? hand->from : figureTap());
+      TapPoint(hand ? hand->from : figureTap());
     }
     ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, c.pick);
     Drag(c.item, c.stray);

@@ -66,19 +66,14 @@ class BubbleTeaLessonTest : public BubbleTeaPlayTest {
         DragAt(hand->from, hand->to);
         driver.Wait(1);
       } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
+        TapPoint(hand->from);
       } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
+        TapPoint(figure.AnyTapPoint());
       } else {
         driver.Wait(0.5);
       }
     }
     return seen;
-  }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
   }
   void ExpectTheGameIsThePlayersAgain() {
     EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
@@ -108,7 +103,7 @@ TEST_F(BubbleTeaLessonTest, TheLessonKeepsTheOtherTraysAndTheSteamerStill) {
   ASSERT_EQ(Step(), LetsmakeBubbleTea);
   GuideFigure& figure = *GuideFigure::Instance();
   for (int turn = 0; turn < 10 && Step() == LetsmakeBubbleTea; ++turn) {
-    if (figure.WantsAnyTap()) TapAt(figure.AnyTapPoint());
+    if (figure.WantsAnyTap()) TapPoint(figure.AnyTapPoint());
     driver.Wait(0.5);
   }
   ASSERT_EQ(Step(), TapOnLimematcha);
@@ -132,7 +127,7 @@ TEST_F(BubbleTeaLessonTest, ThePretzelOvenIsTaughtOnItsLevelAndTheLevelRunsOn) {
   EXPECT_NE(Global::BubbleTeaPretzelUnlock.Get(), 0) << "the oven's level did not open the pretzel";
   const auto hand = GuideFigure::Instance()->Pointer();
   ASSERT_TRUE(hand && hand->kind == HandKind::tap) << "the hand shows no oven";
-  TapAt(hand->from);
+  TapPoint(hand->from);
   EXPECT_TRUE(Global::Islevel_18_BubbleteaOnboardingDone.Get());
   EXPECT_TRUE(PretzelOvenMaker::instance()->ismaking) << "the tap did not start the oven";
   ExpectTheGameIsThePlayersAgain();

@@ -216,19 +216,10 @@ TEST_F(BubbleTeaPlayTest, ACupAndTheCookiesSentBackSettleWithTheirOwnSounds) {
       {Jug(kLime), 0, 0, 0},
   };
   for (const Case& c : cases) {
-    std::string error;
-    const auto start = driver.Centre(c.from, &error);
-    ASSERT_TRUE(start) << error;
-    driver.TouchAt(*start, true);
-    ASSERT_TRUE(Kitchen().Holding()) << c.from;
-    sounds.Forget();
-    const glm::vec2 end{640, 130};
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    driver.Wait(1.5);
+    LetGoOverNothing(c.from, [&] {
+      ASSERT_TRUE(Kitchen().Holding()) << c.from;
+      sounds.Forget();
+    });
     EXPECT_FALSE(Kitchen().Holding()) << c.from;
     EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_PUT_DOWN), c.putDown) << c.from;
     EXPECT_EQ(sounds.Count(SoundState::SFX_SELECT_APPETIZER), c.appetizer) << c.from;

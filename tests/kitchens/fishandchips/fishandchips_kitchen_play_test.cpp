@@ -14,6 +14,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/chef_challenge_fixture.h"
 #include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_plate_rules.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
@@ -83,34 +84,9 @@ class FishAndChipsPlayTest : public StreetPlayTest {
     Tap(std::string(kBattered) + " 0");
     Until(kCooked);
   }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
-  }
   // Follows the guide's hand (or taps anywhere when the step asks for it)
   // until the lesson is done; gives the steps met, in order.
-  std::vector<int> FollowHand() {
-    std::vector<int> seen;
-    for (int turn = 0; turn < 120 && !Global::Islevel_1_FishAndOnboardingDone.Get(); ++turn) {
-      const OnBoarding& guide = *OnBoarding::Instance();
-      if (guide.onBoardingPlaying && guide.currentBoardingID != defaultID &&
-          (seen.empty() || seen.back() != guide.currentBoardingID))
-        seen.push_back(guide.currentBoardingID);
-      GuideFigure& figure = *GuideFigure::Instance();
-      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY});
-        driver.Wait(1);
-      } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
-      } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
-      } else {
-        driver.Wait(0.5);
-      }
-    }
-    return seen;
-  }
+  std::vector<int> FollowHand() { return FollowTheHand(Global::Islevel_1_FishAndOnboardingDone, {.turns = 120}); }
 };
 
 // The menu: a plate takes the cod and each side once, in any order, and
@@ -181,7 +157,7 @@ TEST_F(FishAndChipsPlayTest, TheFirstCodIsTaughtByFollowingTheHand) {
   auto bin = [this] { return Kitchen().dustbin->GetComponent<platform::BoxCollider>()->Enabled(); };
   EXPECT_FALSE(bin()) << "the bin takes things while the lesson holds the game";
   EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
-  TapAt(GuideFigure::Instance()->AnyTapPoint());
+  TapPoint(GuideFigure::Instance()->AnyTapPoint());
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, TapOnCod);
   Tap(Kitchen().PlateStack());
   EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out during the raw cod step";
@@ -221,7 +197,7 @@ TEST_F(FishAndChipsPlayTest, TheClockNeverRunsBackWhenTheFirstCoinsAreTaken) {
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   driver.Wait(1.5);
-  TapAt(GuideFigure::Instance()->AnyTapPoint());
+  TapPoint(GuideFigure::Instance()->AnyTapPoint());
   FollowHand();
   ASSERT_TRUE(Global::Islevel_1_FishAndOnboardingDone.Get());
   customer = CustomerHandler::instance()->CharacterOf(0);
@@ -347,18 +323,10 @@ TEST_F(FishAndChipsPlayTest, EachPickUpMakesItsKindsSoundAndTheCiderSettlesWithT
     ASSERT_TRUE(driver.Release(&error)) << error;
     driver.Wait(1.5);
   }
-  const auto start = driver.Centre("Main Beverage", &error);
-  ASSERT_TRUE(start) << error;
-  driver.TouchAt(*start, true);
-  ASSERT_TRUE(Kitchen().Holding());
-  sounds.Forget();
-  const glm::vec2 end{640, 130};
-  for (int i = 1; i <= 12; ++i) {
-    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-    driver.Frames(1);
-  }
-  driver.TouchAt(end, false);
-  driver.Wait(1.5);
+  LetGoOverNothing("Main Beverage", [&] {
+    ASSERT_TRUE(Kitchen().Holding());
+    sounds.Forget();
+  });
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(sounds.Count(S::SFX_MAIN_BEVERAGE_DELIVERY), 1);
   EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
@@ -412,18 +380,7 @@ TEST_F(FishAndChipsPlayTest, TheChefChallengeLendsItemsByItsReferenceLevelAndSto
   ASSERT_LT(reference, 30);
   for (const Item& item : items) item.flag->Set(0);  // the street is barely played
   Global::totalNumberOfItemsUnlocked.Set(7);
-  struct Chef {
-    ~Chef() {
-      Global::isSuperChefGameMode = false;
-      Global::levelDataForSuperChef.clear();
-    }
-  } chef;
-  Global::isSuperChefGameMode = true;
-  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
-  Global::superChefLevelNo.Set(1);
-  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
-                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
-                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,531\"}]}]}";
+  const ChefChallengeLevel chef(kCity, reference, "531");
   PlayLevel(30, "531");  // the level number is still the other street's
   ASSERT_EQ(Global::referenceLevelForSuperChef, reference);
 
@@ -458,18 +415,10 @@ TEST_F(FishAndChipsPlayTest, TheNoBurnBoosterKeepsTheCodOnlyInTheChefChallenge) 
     bool chef, booster, burns;
   };
   const Case cases[] = {{false, true, true}, {true, false, true}, {true, true, false}};
-  struct Chef {
-    ~Chef() {
-      Global::isSuperChefGameMode = false;
-      Global::isNoBurnBoosterOn = false;
-      Global::levelDataForSuperChef.clear();
-    }
-  } chef;
-  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
-  Global::superChefLevelNo.Set(1);
-  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
-                                  "\":[{\"Level1\":[{\"ReferenceLevel\":5,\"SIZE\":1,\"TARGET\":10,"
-                                  "\"TIME\":90,\"C1\":\"0,1,90,0,531\"}]}]}";
+  const ChefChallengeLevel chef(kCity, 5, "531");  // each case says whether it is entered
+  struct Booster {
+    ~Booster() { Global::isNoBurnBoosterOn = false; }
+  } booster;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.chef ? "chef challenge" : "city level") + (c.booster ? ", booster" : ""));
     Global::isSuperChefGameMode = c.chef;

@@ -14,6 +14,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/product_details.h"
 #include "kitchen/products.h"
+#include "kitchens/chef_challenge_fixture.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
 #include "level/in_game_state.h"
@@ -224,17 +225,7 @@ TEST_F(PizzaSidesTest, APlainTapOnTheEmptyCasesBadgeOpensTheRefillOffer) {
 // wings by its reference level: the fryer fries them, and nothing is stored.
 TEST_F(PizzaSidesTest, TheChefChallengeFriesTheWingsItLendsAndStoresNoUnlock) {
   Global::isChickenWingsUnlockedPizzaStreet.Set(false);
-  struct Chef {
-    ~Chef() {
-      Global::isSuperChefGameMode = false;
-      Global::levelDataForSuperChef.clear();
-    }
-  } chef;
-  Global::isSuperChefGameMode = true;
-  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
-  Global::superChefLevelNo.Set(1);
-  Global::levelDataForSuperChef =
-      R"({"City1":[{"Level1":[{"ReferenceLevel":7,"SIZE":1,"TARGET":10,"TIME":90,"C1":"0,1,90,0,24"}]}]})";
+  const ChefChallengeLevel chef(1, 7, "24");
   PlayLevel("24");
   ASSERT_EQ(Global::referenceLevelForSuperChef, 7);
   ASSERT_TRUE(driver.Find("Wing Fryer")) << "the reference level reaches the wings";

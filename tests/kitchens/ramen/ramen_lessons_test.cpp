@@ -22,35 +22,8 @@ class RamenLessonTest : public RamenPlayTest {
   // Follows the hand (or taps anywhere when the step asks for it) until the
   // flag is set; gives the steps met, in order.
   std::vector<int> FollowHand(const Stored<Flag>& done) {
-    seen.clear();
-    for (int turn = 0; turn < 160 && !done.Get(); ++turn) {
-      Record();
-      GuideFigure& figure = *GuideFigure::Instance();
-      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY}, [this] { Record(); });
-        driver.Wait(1);
-      } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
-      } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
-      } else {
-        driver.Wait(0.5);
-      }
-    }
-    return seen;
+    return FollowTheHand(done, {.turns = 160, .stepsDuringDrags = true});
   }
-  void Record() {
-    const OnBoarding& guide = *OnBoarding::Instance();
-    const int step = guide.currentBoardingID;
-    if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
-    seen.push_back(step);
-  }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
-  }
-  std::vector<int> seen;
 };
 
 TEST_F(RamenLessonTest, TheFirstOnigiriAndThenRamenArePlayedByFollowingTheHand) {
@@ -60,7 +33,7 @@ TEST_F(RamenLessonTest, TheFirstOnigiriAndThenRamenArePlayedByFollowingTheHand) 
   ASSERT_TRUE(Customer()) << "nobody came to the counter";
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, ramenStreetFirstCusmtomer);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, dragOnigiri);
   // A touch the step does not ask for does nothing.
   Tap(Kitchen().RawNoodles());
@@ -123,7 +96,7 @@ TEST_F(RamenLessonTest, OnigiriLetGoAwayFromTheTrayAskForThemAgain) {
   PlayLevel(1, "676", true, "675", 5);
   ASSERT_TRUE(Customer());
   driver.Wait(1.5);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, dragOnigiri);
   Drag("Onigiri_0", "DustBin/close");
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, dragOnigiri);

@@ -142,19 +142,10 @@ TEST_F(TacoPlayTest, APlateSetOutAndEachThingSentBackSoundAsTheirKind) {
   // Lifts `from`, forgets the pick-up's sound, carries it over nothing and
   // lets go; settling home must then play `heard` and nothing else.
   auto sendBack = [&](const std::string& from, S heard) {
-    std::string error;
-    const auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    driver.TouchAt(*start, true);
-    ASSERT_TRUE(Kitchen().Holding()) << from;
-    sounds.Forget();
-    const glm::vec2 end{640, 130};
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    driver.Wait(1.5);
+    LetGoOverNothing(from, [&] {
+      ASSERT_TRUE(Kitchen().Holding()) << from;
+      sounds.Forget();
+    });
     EXPECT_FALSE(Kitchen().Holding()) << from;
     EXPECT_EQ(sounds.Count(heard), 1) << from;
     EXPECT_EQ(sounds.played.size(), 1u) << from;

@@ -44,34 +44,7 @@ class TacoLessonTest : public TacoPlayTest {
   // Follows the hand (or taps anywhere when the step asks for it) until the
   // flag is set; gives the steps met, in order.
   std::vector<int> FollowHand(const Stored<Flag>& done) {
-    seen.clear();
-    for (int turn = 0; turn < 200 && !done.Get(); ++turn) {
-      Record();
-      GuideFigure& figure = *GuideFigure::Instance();
-      if (auto hand = figure.Pointer(); hand && hand->kind == HandKind::drag) {
-        DragPoints(hand->from, hand->to + glm::vec2{0, Kitchen().offsetY}, [this] { Record(); });
-        driver.Wait(1);
-      } else if (hand && hand->kind == HandKind::tap) {
-        TapAt(hand->from);
-      } else if (figure.WantsAnyTap()) {
-        TapAt(figure.AnyTapPoint());
-      } else {
-        driver.Wait(0.5);
-      }
-    }
-    Record();
-    return seen;
-  }
-  void Record() {
-    const OnBoarding& guide = *OnBoarding::Instance();
-    const int step = guide.currentBoardingID;
-    if (!guide.onBoardingPlaying || step == defaultID || (!seen.empty() && seen.back() == step)) return;
-    seen.push_back(step);
-  }
-  void TapAt(glm::vec2 at) {
-    driver.TouchAt(at, true);
-    driver.TouchAt(at, false);
-    driver.Wait(1);
+    return FollowTheHand(done, {.turns = 200, .stepsDuringDrags = true, .lookWhenDone = true});
   }
   void ExpectTheGameIsThePlayersAgain() {
     const OnBoarding& guide = *OnBoarding::Instance();
@@ -79,7 +52,6 @@ class TacoLessonTest : public TacoPlayTest {
     EXPECT_FALSE(guide.disableTimer) << "the level clock stays held";
     EXPECT_FALSE(guide.spawnSecondCustomerForOnBoarding);
   }
-  std::vector<int> seen;
 };
 
 TEST_F(TacoLessonTest, TheFirstTacoAndThenTheChipsArePlayedByFollowingTheHand) {
@@ -153,7 +125,7 @@ TEST_F(TacoLessonTest, ATortillaLetGoElsewhereAsksForItselfAgain) {
   ASSERT_TRUE(Customer());
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, LetsStartCookingTaco);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, DragPlainTortilla);
   // A touch the step does not ask for does nothing: the chips wait for their customer.
   Tap("Chips_Maker");
@@ -177,7 +149,7 @@ TEST_F(TacoLessonTest, TheBowlLessonKeepsTheHardShellMakersShut) {
   ASSERT_TRUE(Customer());
   driver.Wait(1.5);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderedBowlTaco);
-  TapAt({640, 360});
+  TapPoint({640, 360});
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, dragPlainTortillaOnBowlTacoMaker);
   Drag(Tortilla(), "HardShellTacoMaker 0");
   EXPECT_EQ(Maker("HardShellTacoMaker 0").cookerState, TacoCooking::e_cookerState::empty);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/chef_challenge_fixture.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/street_play_fixture.h"
 #include "kitchens/tapas/tapas_kitchen_manager.h"
@@ -49,6 +51,10 @@ class TapasPlayTest : public StreetPlayTest {
     StreetPlayTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   }
+  void TearDown() override {
+    LeaveTheChefChallenge();  // before the game stops, as it would at the end of the challenge
+    StreetPlayTest::TearDown();
+  }
 
   // Level `number` with one customer who comes at once and orders `order`;
   // with `later`, a second one comes a minute in, so the level is still on meanwhile.
@@ -71,18 +77,10 @@ class TapasPlayTest : public StreetPlayTest {
   // The chef challenge works the croquette fryer by hand, and lends the
   // croquettes by its level's reference level, storing no unlock.
   void LendTheChefChallengesCroquettes() {
-    Global::isSuperChefGameMode = true;
-    Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
-    Global::superChefLevelNo.Set(1);
-    const int reference = street_rows::UnlockLevel(kCity, IngredientRow(RowOf(kCroquette)));
-    Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
-                                    "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
-                                    ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,641\"}]}]}";
+    chef.emplace(kCity, street_rows::UnlockLevel(kCity, IngredientRow(RowOf(kCroquette))), "641");
   }
-  void LeaveTheChefChallenge() {
-    Global::isSuperChefGameMode = false;
-    Global::levelDataForSuperChef.clear();
-  }
+  void LeaveTheChefChallenge() { chef.reset(); }
+  std::optional<ChefChallengeLevel> chef;
 
   TapasKitchenManager& Kitchen() { return *TapasKitchenManager::instance(); }
   ProductManager& Dish(int place) {
@@ -398,20 +396,8 @@ TEST_F(TapasPlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
 // hand-worked fryer, and a tap on it fries croquettes.
 TEST_F(TapasPlayTest, TheChefChallengeFriesCroquettesEvenWithTheAutomaticFryerOwned) {
   Global::isAutoCookerEnabledForTapas.Set(true);
-  struct Chef {
-    ~Chef() {
-      Global::isSuperChefGameMode = false;
-      Global::levelDataForSuperChef.clear();
-    }
-  } chef;
-  Global::isSuperChefGameMode = true;
-  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
   // The challenge's level lends the croquettes by its reference level.
-  Global::superChefLevelNo.Set(1);
-  const int reference = street_rows::UnlockLevel(kCity, IngredientRow(RowOf(kCroquette)));
-  Global::levelDataForSuperChef = "{\"City" + std::to_string(kCity) +
-                                  "\":[{\"Level1\":[{\"ReferenceLevel\":" + std::to_string(reference) +
-                                  ",\"SIZE\":1,\"TARGET\":10,\"TIME\":90," + "\"C1\":\"0,1,90,0,641\"}]}]}";
+  LendTheChefChallengesCroquettes();
   PlayLevel(28, "641");
   EXPECT_EQ(Global::IsTapasCroquetteUnlock.Get(), 0) << "a chef-challenge level stored an unlock";
   ASSERT_TRUE(Kitchen().croquetteFryer->ActiveInHierarchy());

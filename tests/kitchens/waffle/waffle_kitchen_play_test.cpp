@@ -276,19 +276,10 @@ TEST_F(WafflePlayTest, EachThingSentBackSettlesWithItsOwnSound) {
   // Lifts `from`, forgets the pick-up's sound, carries it over nothing and
   // lets go; then what settling home played must be `heard`, each once.
   auto sendBack = [&](const std::string& from, const std::vector<S>& heard) {
-    std::string error;
-    const auto start = driver.Centre(from, &error);
-    ASSERT_TRUE(start) << error;
-    driver.TouchAt(*start, true);
-    ASSERT_TRUE(Kitchen().Holding()) << from;
-    sounds.Forget();
-    const glm::vec2 end{640, 130};
-    for (int i = 1; i <= 12; ++i) {
-      platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
-      driver.Frames(1);
-    }
-    driver.TouchAt(end, false);
-    driver.Wait(1.5);
+    LetGoOverNothing(from, [&] {
+      ASSERT_TRUE(Kitchen().Holding()) << from;
+      sounds.Forget();
+    });
     EXPECT_FALSE(Kitchen().Holding()) << from;
     // Some of these sounds share a clip, so each is looked for, and nothing else is played.
     for (S sound : heard) EXPECT_TRUE(sounds.Heard(sound)) << from << ": sound " << static_cast<int>(sound);
