@@ -63,6 +63,7 @@ constexpr glm::vec2 kSkilletInBubble{-10, 0};
 constexpr glm::vec2 kChopOnPlate{-10, -4};
 constexpr glm::vec2 kBreadOnPlate{-22, -8};
 constexpr glm::vec2 kSideOnPlate{26, 4};
+constexpr glm::vec2 kZucchiniOnCornDog{16, 12};  // on the front of the corn-dog plate, in the kitchen and the bubble
 
 // Four main plates on the board, set out from the stack beside them.
 void BuildPlates(Parts& parts) {
@@ -258,7 +259,7 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, const char* body, g
     kArt.Layer(dish, food, ingredient, food == std::string("MacCheese") ? "macPlate_0" : "cornDogPlate_0", {0, 0},
                kLayer);
     // A drink stands at the dish's right rim, in front of it, so both read whole; a topping lies on it.
-    kArt.Layer(dish, toppingName, toppingId, topping, toppingId == kRootBeer ? kDrinkBeside : glm::vec2{22, -16},
+    kArt.Layer(dish, toppingName, toppingId, topping, toppingId == kRootBeer ? kDrinkBeside : kZucchiniOnCornDog,
                kLayer + 1);
     dish.SetActive(false);
     slot.SetActive(false);
@@ -327,8 +328,12 @@ void DressDish(Node& icon, int id, const std::vector<int>& recipe) {
     const bool trayBread = onTray && part == kBread;
     for (const Look& l : kLayers) {
       if (l.id != part) continue;
-      Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(l.at.x), -Px(l.at.y), -0.01f});
-      kArt.Picture(layer, l.sprite, l.id == kRootBeer ? kLayer + 2 : kLayer + 1);
+      // Zucchini with a corn dog lies on the corn-dog plate as the fryer's plate shows it, in front of it.
+      const bool onCornDog = part == kZucchini && place == bbq::Place::cornDogPlate;
+      const glm::vec2 at = onCornDog ? kZucchiniOnCornDog : l.at;
+      Node& layer = Child(icon, "Layer" + std::to_string(part), {Px(at.x), -Px(at.y), -0.01f});
+      kArt.Picture(layer, onCornDog ? "zucchiniOnCornDog" : l.sprite,
+                   l.id == kRootBeer || onCornDog ? kLayer + 2 : kLayer + 1);
     }
     if (trayBread || part == kBread) {
       const glm::vec2 at = trayBread ? glm::vec2{30, 16} : kBreadOnPlate;

@@ -387,8 +387,9 @@ void PizzaKitchenManager::Baked(PizzaOven& oven) {
   pizza_lessons::Baked();
 }
 
+// Burning leaves the light as the bake left it (green): red means still baking,
+// so a burnt pizza never shows the baking light; its char and smoke say burnt.
 void PizzaKitchenManager::Burnt(PizzaOven& oven) {
-  SetLight(oven, redlightSprite);
   DressPizza(oven.Item(), PizzaLook::burnt);
   pizza_lessons::Burnt();
 }

@@ -3,8 +3,10 @@
 // cheese, dishes served and thrown away.
 
 #include "appliances/drink_dispenser.h"
+#include "appliances/plate_batch_cooker.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
+#include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/chef_challenge_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -228,6 +230,28 @@ TEST_F(BbqPlayTest, AnOrderedDishStandsOnThePlateOrTrayOfItsRow) {
           << c.order << " stands on another look than the kitchen's";
     }
   }
+}
+
+// A corn dog with zucchini shows in the bubble as the fryer's plate holds it:
+// the zucchini rounds lie on the corn-dog plate, at the same spot, in front of it.
+TEST_F(BbqPlayTest, ZucchiniOnACornDogLiesOnItsPlateInTheBubbleAsInTheKitchen) {
+  PlayLevel(30, "231");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  platform::Node* icon = customer->Find("231");
+  ASSERT_TRUE(icon) << "the bubble shows no corn dog";
+  const platform::Node* zucchini = icon->Find("Layer" + std::to_string(bbq::kZucchini));
+  const platform::Node* plate = icon->Find("Layer" + std::to_string(bbq::kCornDog));
+  ASSERT_TRUE(zucchini && plate);
+  const auto* rounds = zucchini->GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(rounds && rounds->sprite);
+  EXPECT_EQ(rounds->sprite->name, "zucchiniOnCornDog");
+  EXPECT_GT(rounds->sortingOrder, plate->GetComponent<platform::SpriteRenderer>()->sortingOrder)
+      << "drawn under the plate, the rounds poke out from its edge";
+  const platform::Node* onFryer = Kitchen().cornDogManager.Get()->plates[0]->Find("GrilledZucchini");
+  ASSERT_TRUE(onFryer);
+  EXPECT_EQ(zucchini->LocalPosition().x, onFryer->LocalPosition().x);
+  EXPECT_EQ(zucchini->LocalPosition().y, onFryer->LocalPosition().y);
 }
 
 // Nothing grows in the hand: a side is held at its tub's size, a pie slice at its own.

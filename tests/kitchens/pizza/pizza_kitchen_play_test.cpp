@@ -130,6 +130,21 @@ TEST_F(PizzaPlayTest, WhatAnOvenOrASlabRefusesGoesBack) {
   EXPECT_TRUE(Global::isdifferentPizzaOnTableTop == false) << "slab 0 holds no baked pizza";
 }
 
+TEST_F(PizzaPlayTest, TheOvenLightIsRedOnlyWhileBaking) {
+  PlayLevel("12");
+  platform::Node& light = *Oven(0).light.Get();
+  Tap(Kitchen().Tray(kRound));
+  Drag(Kitchen().Tray(kCheese), "Plate0");
+  Drag("Plate0", "Oven_Slot0");
+  EXPECT_EQ(PictureOf(light), "redLight") << "baking";
+  driver.Wait(kBake);
+  ASSERT_TRUE(Oven(0).IsBaked());
+  EXPECT_EQ(PictureOf(light), "greenLight") << "baked";
+  driver.Wait(Global::dishBurnTime + 1);
+  ASSERT_TRUE(Oven(0).IsBurnt());
+  EXPECT_EQ(PictureOf(light), "greenLight") << "a burnt pizza never shows the baking light";
+}
+
 TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
   PlayLevel("12");
   platform::Node* customer = Customer();
