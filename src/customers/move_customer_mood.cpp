@@ -46,14 +46,15 @@ constexpr std::array<BarBand, 4> kBands = {{
 }};
 
 // The first disappointed customer of an event level stops the game and points at the HUD's pastry,
-// once per event; the pastry button ends the lesson. It waits while another lesson is on screen.
+// once per event; the pastry button ends the lesson. It waits while another lesson is on screen, and
+// while the button takes no touch (in the clock's last second): the stopped game could never go on.
 void PastryLesson() {
   const PlayMode mode = PlayMode::Current();
   const Stored<Flag>* done = mode.Is(PlayModeKind::kChefChallenge)   ? &Global::SuperChefTastryPastryOnBoardingDone
                              : mode.Is(PlayModeKind::kCelebrityChef) ? &Global::QuilloEventTastryPastryOnBoardingDone
                                                                      : nullptr;
   OnBoarding* guide = OnBoarding::Instance();
-  if (!done || done->Get() || !guide || TutorialStepRunning()) return;
+  if (!done || done->Get() || !guide || TutorialStepRunning() || !mode.PastryButtonWorks()) return;
   done->Set(true);
   platform::Time::SetTimeScale(0);
   guide->DisplayInGameOnBoarding(superChefTastryPastryIntro);

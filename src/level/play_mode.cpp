@@ -143,6 +143,12 @@ bool PlayMode::AskBeforeLeaving() const {
   return WithChefEvent(kind_, [](auto& popups, auto&) { popups.SetGotoMainMenuPopUp(); });
 }
 
+bool PlayMode::PastryButtonWorks() const {
+  bool works = false;
+  WithChefEvent(kind_, [&works](auto& popups, auto&) { works = popups.boosters.tastryPartyClickable; });
+  return works;
+}
+
 void PlayMode::CustomerLeftWithoutLike() const {
   WithChefEvent(kind_, [](auto&, auto& master) { master.onCustomerMovedWithoutGivingLikes(); });
 }

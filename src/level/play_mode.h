@@ -85,6 +85,8 @@ class PlayMode {
   bool AllowsResume() const;
   // The chef event's extra-life offer is open (it keeps the pause screen shut).
   bool ExtraLifeOfferShown() const;
+  // The chef event's pastry button takes a touch: from the goal panel's end until the clock reads 00:00.
+  bool PastryButtonWorks() const;
   // A level of the chef event is entered: its launcher may be tapped again afterwards.
   void ReleaseLauncherTap() const;
   // A chef event level starts: full lives, no likes yet, the pastry button working.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
@@ -15,8 +16,11 @@
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/level_data.h"
 #include "startup/road_fixture.h"
 #include "state/city_arrays.h"
+#include "state/level_counters.h"
+#include "state/player_prefs_x.h"
 #include "state/session_state.h"
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
@@ -289,6 +293,42 @@ TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
   // Later customers turning disappointed bring no second lesson.
   WaitFor([&] { return TutorialStepRunning() || Shown(Ui().superChef_ResultScreen); }, 60 * 120);
   EXPECT_FALSE(TutorialStepRunning());
+}
+
+// In the clock's last second the pastry button takes no touch: a customer who runs out of patience then
+// brings no pastry lesson (it would stop the game for a touch the button refuses), and the level ends.
+TEST_F(ChefChallengeRun, NoPastryLessonOnceTheClockHasRunOut) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::SuperChefTastryPastryOnBoardingDone.Set(false);
+  // The guide's own talk about a disappointed customer (which stops the game for a tap) is behind the player.
+  PlayerPrefsX::SetBool("OpenDemoBoot", true);
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+  // Once a waiting customer's patience runs low (the pastry pulses), the clock is held at 00:00 until the
+  // customer turns disappointed.
+  WaitFor([&] { return Ui().boosters.Pulsing(); }, 60 * 240);
+  ASSERT_TRUE(Ui().boosters.Pulsing()) << "no customer's patience ran low";
+  Global::isCustomerWentSad = false;
+  WaitFor(
+      [&] {
+        if (CustomerHandler* customers = CustomerHandler::instance()) LevelData::levelTimer = customers->time + 0.5f;
+        return Global::isCustomerWentSad;
+      },
+      60 * 240);
+  ASSERT_TRUE(Global::isCustomerWentSad) << "no customer ran out of patience";
+  EXPECT_FALSE(Ui().boosters.tastryPartyClickable);
+  EXPECT_FALSE(TutorialStepRunning()) << "the lesson waits for a touch the button refuses";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_FALSE(Global::SuperChefTastryPastryOnBoardingDone.Get()) << "the lesson is kept for a later level";
+  const float clock = CustomerHandler::instance()->time;
+  driver.Wait(0.5);
+  EXPECT_GT(CustomerHandler::instance()->time, clock) << "the level's clock stands still";
 }
 
 // A run closed early (its own two days over) pays what its likes reached before it resets.

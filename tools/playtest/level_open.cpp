@@ -295,6 +295,10 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
                                          : PlayModeKind::kCity);
   Global::isChallengeEnabled[static_cast<std::size_t>(city)] = choice.challenge;
   Global::isChallangeUnlocked[static_cast<std::size_t>(city)] = choice.challenge;
+  // Kept as a player's buy-in keeps them: the street reloaded by a retry reads the cook-off's street and
+  // flags back, and a cook-off on another street would be called off there.
+  if (choice.challenge) Global::cityIDForEnableChallenge.Set(city);
+  Global::SaveChallengeCityDetails();
   CitySelectionState::isPlayButtonClicked = false;
   // The seasonal series plays while its edition runs and its badge chose it.
   SeasonalEventManager::isSeasonalEventRunning = choice.seasonal;

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "customers/customer_handler.h"
@@ -29,6 +30,7 @@
 #include "services/cust_support.h"
 #include "shell/menu_system.h"
 #include "startup/level_data.h"
+#include "startup/server_data_handler.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/run_context.h"
@@ -80,8 +82,12 @@ class StreetLevels {
     if (inLevel && idle_++ < 300) return true;  // the settlement and result screen get a few seconds
     idle_ = 0;
     choice_ = Next();
+    opened_ = true;
     return OpenLevel(driver, choice_, error);
   }
+  // Whether a level was opened since the last question: it starts afresh even where the one before
+  // was left straight from its own screen, with no screen between them.
+  bool TakeOpened() { return std::exchange(opened_, false); }
   const LevelChoice& Choice() const { return choice_; }
 
  private:
@@ -115,6 +121,7 @@ class StreetLevels {
   int next_ = 0;
   int turn_ = 0;
   int idle_ = 0;
+  bool opened_ = false;
 };
 
 // The event launchers a player touches on the city map, by event: the chef challenge's, the celebrity-chef
@@ -312,15 +319,24 @@ class EventVisits {
       driver.Frames(kStepFrames);
       return Step{*lesson + ", on the way home", kStepFrames + 2};
     }
+    // The demo level a new player starts with is not left (its pause's home refuses the touch): it is
+    // played out like a level whose pause is off, its pause closed again by the back key.
+    const bool demo = kalvette::ServerDataHandler::OpenDemoLevel();
+    if (demo && screen == kalvette::StateID::PauseMenuState) {
+      driver.Back();
+      driver.Frames(kStepFrames);
+      return Step{"back to the demo level, on the way home", kStepFrames + 2};
+    }
     // A level whose pause is off (the first levels' lessons keep it hidden between their steps) waits for the
     // player's cooking, not for time: the random touches play on in the kitchen, its lessons' hands are
     // followed above, and the walk goes on once the pause shows or the result leads home.
-    if (screen == kalvette::StateID::InGameState && !WayShown(driver, screen)) {
+    if (screen == kalvette::StateID::InGameState && (demo || !WayShown(driver, screen))) {
       if (!pauseOffSince_) pauseOffSince_ = frame;
       if (frame - *pauseOffSince_ > kPauseOffFrames)
         return StartAgain(driver, frame,
-                          fmt::format("a level with its pause off (street {} level {}, lesson step {})",
-                                      kalvette::Global::cityID, kalvette::Global::levelNumber, LessonStep()));
+                          fmt::format("{} (street {} level {}, lesson step {})",
+                                      demo ? "the demo level" : "a level with its pause off", kalvette::Global::cityID,
+                                      kalvette::Global::levelNumber, LessonStep()));
       return std::nullopt;
     }
     pauseOffSince_.reset();
@@ -438,6 +454,8 @@ class EventVisits {
 // The event levels the touches opened: each time a level starts in an event's mode, its mode and number.
 class EventLevels {
  public:
+  // The level on screen was opened afresh by the tool, whatever showed before it.
+  void Opened() { inLevel_ = false; }
   void Watch() {
     kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
     // A pause and its popups stay inside the level: only a level opened afresh counts.
@@ -562,6 +580,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   while (done < frames) {
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
+    if (levels.TakeOpened()) eventLevels.Opened();
     eventLevels.Watch();
     if (auto visit = visits.Touch(driver, done)) {
       remember(visit->what);
