@@ -19,8 +19,12 @@
 #include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
+#include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "platform/inspect.h"
+#include "platform/ui_pointer_router.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
 #include "playtest/street_play.h"
@@ -223,8 +227,9 @@ class Campaign {
         driver_.Frames(1);
       }
       if (Now() - lastTouch > kIdleLimit) {
-        *why = fmt::format("nothing to touch for {:.0f} s on screen {}; on screen:\n{}", kIdleLimit,
-                           kalvette::StateIDName(Screen()), driver_.Tree());
+        *why = fmt::format("nothing to touch for {:.0f} s on screen {}{}; on screen:\n{}", kIdleLimit,
+                           kalvette::StateIDName(Screen()),
+                           Screen() == StateID::CitySelectionState ? " (" + MapScroll() + ")" : "", driver_.Tree());
         return false;
       }
     }
@@ -728,16 +733,35 @@ class Campaign {
   }
 
   // A street further along the map than the screen shows is brought in by a swipe, as a player
-  // would: first towards the later streets, then back, a few swipes each way.
+  // would: first towards the later streets, then back, a few swipes each way. The finger rests before
+  // it lets go: a quick flick glides the map on by twice the drag and more, right past a card in the
+  // middle of the map (the waffle street's, seen from the first streets) to the map's far end.
   bool ScrollTowardsCard() {
     constexpr int kSwipesEachWay = 6;
+    constexpr double kRestBeforeLifting = 0.5;
     if (swipes_ >= 2 * kSwipesEachWay) return false;
     const bool later = swipes_++ < kSwipesEachWay;
     const glm::vec2 right{1000, 420}, left{300, 420};
-    if (options_.verbose) std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << "\n";
-    driver_.DragBetween(later ? right : left, later ? left : right);
+    const glm::vec2 from = later ? right : left;
+    if (options_.verbose) {
+      const platform::Node* under = platform::UiPointerRouter::HitAt(from);
+      std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << ", the finger lands on "
+                << (under ? under->Path() : "nothing") << "\n";
+    }
+    driver_.DragBetween(from, later ? left : right, kRestBeforeLifting);
     driver_.Wait(0.5);
+    if (options_.verbose) std::cerr << "campaign: " << MapScroll() << "\n";
     return true;
+  }
+
+  // Where the city map stands and whether it takes a drag, for the log.
+  static std::string MapScroll() {
+    const kalvette::CitySelectionState* map = kalvette::CitySelectionState::instance();
+    const platform::UiRect* grid = map ? map->gridPos.Get() : nullptr;
+    const platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr;
+    if (!grid || !scroll) return "the city map has no scroll view";
+    return fmt::format("the city map at x {:.0f}, scrolling {}", grid->anchoredPosition.x,
+                       scroll->IsActiveAndEnabled() ? "on" : "off");
   }
 
   // The goals' claims, tab by tab, then back.
@@ -855,6 +879,10 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
   for (const auto& [event, won] : run.EventWins())
     std::cerr << fmt::format("campaign: the {}: {} levels won\n", event, won);
   if (!ok) std::cerr << "campaign: stuck: " << error << "\n";
+  if (!ok && !o.stuckShot.empty()) {
+    std::string shotError;
+    if (!driver.Shot(o.stuckShot, &shotError)) std::cerr << "campaign: no picture: " << shotError << "\n";
+  }
   return ok;
 }
 
