@@ -244,6 +244,8 @@ class Campaign {
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
     if (Now() < nextTouch_) return false;
+    // The map opens where the player last played: each visit looks for the card afresh.
+    if (Screen() != StateID::CitySelectionState) swipes_ = 0;
     const bool touched = Talk() || Level() || Lesson() || Dismiss() || Events() || Menus();
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
@@ -740,14 +742,14 @@ class Campaign {
     constexpr int kSwipesEachWay = 6;
     constexpr double kRestBeforeLifting = 0.5;
     if (swipes_ >= 2 * kSwipesEachWay) return false;
-    const bool later = swipes_++ < kSwipesEachWay;
+    const bool later = swipes_ < kSwipesEachWay;
     const glm::vec2 right{1000, 420}, left{300, 420};
     const glm::vec2 from = later ? right : left;
-    if (options_.verbose) {
-      const platform::Node* under = platform::UiPointerRouter::HitAt(from);
-      std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << ", the finger lands on "
-                << (under ? under->Path() : "nothing") << "\n";
-    }
+    // A curtain or a popup over the map would take the swipe: it waits for the bare map.
+    const platform::Node* under = platform::UiPointerRouter::HitAt(from);
+    if (!under || under->Path().rfind("CityMapScreenCanvas/CityMapScreen", 0) != 0) return false;
+    ++swipes_;
+    if (options_.verbose) std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << "\n";
     driver_.DragBetween(from, later ? left : right, kRestBeforeLifting);
     driver_.Wait(0.5);
     if (options_.verbose) std::cerr << "campaign: " << MapScroll() << "\n";
