@@ -19,8 +19,12 @@
 #include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
+#include "map/city_selection_state.h"
 #include "map/level_selection.h"
 #include "platform/inspect.h"
+#include "platform/ui_pointer_router.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
 #include "playtest/street_play.h"
@@ -223,8 +227,9 @@ class Campaign {
         driver_.Frames(1);
       }
       if (Now() - lastTouch > kIdleLimit) {
-        *why = fmt::format("nothing to touch for {:.0f} s on screen {}; on screen:\n{}", kIdleLimit,
-                           kalvette::StateIDName(Screen()), driver_.Tree());
+        *why = fmt::format("nothing to touch for {:.0f} s on screen {}{}; on screen:\n{}", kIdleLimit,
+                           kalvette::StateIDName(Screen()),
+                           Screen() == StateID::CitySelectionState ? " (" + MapScroll() + ")" : "", driver_.Tree());
         return false;
       }
     }
@@ -239,6 +244,8 @@ class Campaign {
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
     if (Now() < nextTouch_) return false;
+    // The map opens where the player last played: each visit looks for the card afresh.
+    if (Screen() != StateID::CitySelectionState) swipes_ = 0;
     const bool touched = Talk() || Level() || Lesson() || Dismiss() || Events() || Menus();
     if (touched) nextTouch_ = Now() + kThinkTime;
     return touched;
@@ -728,16 +735,35 @@ class Campaign {
   }
 
   // A street further along the map than the screen shows is brought in by a swipe, as a player
-  // would: first towards the later streets, then back, a few swipes each way.
+  // would: first towards the later streets, then back, a few swipes each way. The finger rests before
+  // it lets go: a quick flick glides the map on by twice the drag and more, right past a card in the
+  // middle of the map (the waffle street's, seen from the first streets) to the map's far end.
   bool ScrollTowardsCard() {
     constexpr int kSwipesEachWay = 6;
+    constexpr double kRestBeforeLifting = 0.5;
     if (swipes_ >= 2 * kSwipesEachWay) return false;
-    const bool later = swipes_++ < kSwipesEachWay;
+    const bool later = swipes_ < kSwipesEachWay;
     const glm::vec2 right{1000, 420}, left{300, 420};
+    const glm::vec2 from = later ? right : left;
+    // A curtain or a popup over the map would take the swipe: it waits for the bare map.
+    const platform::Node* under = platform::UiPointerRouter::HitAt(from);
+    if (!under || under->Path().rfind("CityMapScreenCanvas/CityMapScreen", 0) != 0) return false;
+    ++swipes_;
     if (options_.verbose) std::cerr << "campaign: swipe the city map " << (later ? "left" : "right") << "\n";
-    driver_.DragBetween(later ? right : left, later ? left : right);
+    driver_.DragBetween(from, later ? left : right, kRestBeforeLifting);
     driver_.Wait(0.5);
+    if (options_.verbose) std::cerr << "campaign: " << MapScroll() << "\n";
     return true;
+  }
+
+  // Where the city map stands and whether it takes a drag, for the log.
+  static std::string MapScroll() {
+    const kalvette::CitySelectionState* map = kalvette::CitySelectionState::instance();
+    const platform::UiRect* grid = map ? map->gridPos.Get() : nullptr;
+    const platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr;
+    if (!grid || !scroll) return "the city map has no scroll view";
+    return fmt::format("the city map at x {:.0f}, scrolling {}", grid->anchoredPosition.x,
+                       scroll->IsActiveAndEnabled() ? "on" : "off");
   }
 
   // The goals' claims, tab by tab, then back.
@@ -855,6 +881,10 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
   for (const auto& [event, won] : run.EventWins())
     std::cerr << fmt::format("campaign: the {}: {} levels won\n", event, won);
   if (!ok) std::cerr << "campaign: stuck: " << error << "\n";
+  if (!ok && !o.stuckShot.empty()) {
+    std::string shotError;
+    if (!driver.Shot(o.stuckShot, &shotError)) std::cerr << "campaign: no picture: " << shotError << "\n";
+  }
   return ok;
 }
 

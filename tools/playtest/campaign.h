@@ -30,6 +30,7 @@ struct CampaignOptions {
   // Back to the city map once after each level while an event's levels are still wanted, for its launcher (the
   // crash test's rounds that head for the events).
   bool eventsFirst = false;
+  std::string stuckShot;  // a picture of the screen as it stands when the run gets stuck, to this file
 };
 
 // The same player a touch at a time, for a caller that runs the frames

@@ -221,12 +221,17 @@ bool Driver::Drag(const std::string& from, const std::string& to, std::string* e
   return true;
 }
 
-void Driver::DragBetween(glm::vec2 from, glm::vec2 to) {
+void Driver::DragBetween(glm::vec2 from, glm::vec2 to, double holdSeconds) {
   TouchAt(from, true);
   constexpr int kSteps = 12;  // a fifth of a second, like a quick finger
   for (int i = 1; i <= kSteps; ++i) {
     pointer_ = from + (to - from) * (static_cast<float>(i) / kSteps);
     platform::Input::FeedPointerMove(pointer_);
+    Frames(1);
+  }
+  // A finger at rest still reports where it is each frame: what follows it learns it stopped.
+  for (int i = static_cast<int>(std::ceil(holdSeconds * 60.0)); i > 0; --i) {
+    platform::Input::FeedPointerMove(to);
     Frames(1);
   }
   TouchAt(to, false);

@@ -56,8 +56,9 @@ class Driver {
   // A press and release at once: a finger still busy with the last screen.
   bool TapAtOnce(const std::string& node, std::string* error);
   bool Drag(const std::string& from, const std::string& to, std::string* error);
-  // A quick finger from one point of the screen to another.
-  void DragBetween(glm::vec2 from, glm::vec2 to);
+  // A quick finger from one point of the screen to another; held still there for a while before it is
+  // lifted, the finger leaves a list or map where the drag took it instead of flinging it on.
+  void DragBetween(glm::vec2 from, glm::vec2 to, double holdSeconds = 0);
   bool Press(const std::string& node, std::string* error);
   bool Release(std::string* error);
   void Back();

@@ -60,6 +60,8 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
   campaign->add_option("--attempts", c.campaign.maxAttempts, "Failed attempts at one level before it counts as stuck")
       ->check(CLI::PositiveNumber);
   campaign->add_flag("--verbose", c.campaign.verbose, "Every touch outside the levels on standard error");
+  campaign->add_option("--stuck-shot", c.campaign.stuckShot,
+                       "A picture of the screen to this file when the run gets stuck");
   campaign
       ->add_option(
           "--event-levels", c.campaign.eventLevels,
