@@ -113,6 +113,29 @@ TEST_F(ArtBake, SpritesThatFillAPageSpreadOverSeveral) {
   ExpectPacked(atlas);
 }
 
+TEST_F(ArtBake, EachPackTakesPagesOfItsOwnInTheOrderPacksAppear) {
+  // Drawn in turns, small enough that without packs all would share one page. The sheet's
+  // pack is "b"; a sprite's own data-pack wins.
+  std::string sheet = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 20" data-pack="b">)";
+  std::vector<std::string> order;
+  for (int i = 0; i < 4; ++i) {
+    sheet += fmt::format(R"(<rect id="A{}" x="{}" y="0" width="10" height="10" data-pack="a"/>)", i, i * 40);
+    sheet += fmt::format(R"(<rect id="B{}" x="{}" y="0" width="10" height="10"/>)", i, i * 40 + 20);
+    order.insert(order.end(), {fmt::format("A{}", i), fmt::format("B{}", i)});
+  }
+  Outcome run = Bake({"bundle", At("out.kvb").string(), Write("packs.svg", sheet + "</svg>").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Json atlas = Atlas("out.kvb");
+  EXPECT_EQ(atlas["pages"].size(), 2u);
+  std::vector<std::string> names;
+  for (const auto& [name, s] : atlas["sprites"].items()) {
+    names.push_back(name);
+    EXPECT_EQ(s["page"], name[0] == 'A' ? 0 : 1) << name;
+  }
+  EXPECT_EQ(names, order);  // the atlas keeps drawing order
+  ExpectPacked(atlas);
+}
+
 TEST_F(ArtBake, BadSheetsFailNamingTheFile) {
   const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
                            "\n";
@@ -132,6 +155,8 @@ TEST_F(ArtBake, BadSheetsFailNamingTheFile) {
        {"slice.svg:2", "data-slice"}},
       {{{"blank.svg", head + "<rect id=\"Ghost\" width=\"10\" height=\"10\" fill=\"none\"/></svg>"}},
        {"blank.svg:2", "'Ghost' draws nothing"}},
+      {{{"pack.svg", head + "<rect id=\"A\" width=\"5\" height=\"5\" data-pack=\"two words\"/></svg>"}},
+       {"pack.svg:2", "data-pack"}},
       {{{"huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1500 10">)"
                      R"(<rect id="Huge" width="1400" height="10"/></svg>)"}},
        {"huge.svg:1", "'Huge'", "2048"}},

@@ -1,5 +1,6 @@
 // Every street brings its own people: each cast has every face in the art,
 // keeps the kinds the daily quests count and shares nobody with another street.
+// The faces of one cast lie on few pages, which a level keeps on the device.
 // A street that names nobody brings nobody, and draws no bubbles of its own.
 
 #include <gtest/gtest.h>
@@ -43,11 +44,16 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
     ASSERT_EQ(street.cast.size(), 10u) << name << ": the layers and voices are made for ten";
     std::set<int> kinds;
     int kids = 0, glasses = 0;
+    std::set<const void*> pages;
     for (const CustomerLook& look : street.cast) {
       const std::string kind(look.kind);
       auto [at, added] = streetOf.emplace(kind, name);
       EXPECT_TRUE(added) << kind << " stands in " << name << " and " << at->second;
-      for (int face = 0; face < 6; ++face) EXPECT_TRUE(art(kind + std::to_string(face))) << kind << face;
+      for (int face = 0; face < 6; ++face) {
+        const auto sprite = art(kind + std::to_string(face));
+        EXPECT_TRUE(sprite) << kind << face;
+        if (sprite) pages.insert(sprite->texture.get());
+      }
       kinds.insert(CustomerKindFromName(kind, 0));
       kids += look.kid;
       glasses += look.glasses;
@@ -55,6 +61,7 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
     EXPECT_EQ(kinds, (std::set<int>{-1, 1, 2, 3, 4, 5, 6})) << name << ": every kind of person the quests count";
     EXPECT_GE(kids, 2) << name << ": the missions count kids";
     EXPECT_GE(glasses, 2) << name << ": and people in glasses";
+    EXPECT_LE(pages.size(), 2u) << name << ": the cast is packed together (data-pack in the sheet)";
   }
 }
 

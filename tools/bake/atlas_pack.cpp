@@ -4,6 +4,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "bake_error.h"
 
@@ -33,20 +35,20 @@ bool AllPacked(const std::vector<stbrp_rect>& rects) {
   return std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed != 0; });
 }
 
-}  // namespace
+// The sprites of each pack, the packs in the order they first appear.
+std::vector<std::vector<int>> Packs(const std::vector<Sprite>& sprites) {
+  std::vector<std::vector<int>> packs;
+  std::map<std::string, size_t, std::less<>> index;
+  for (int i = 0; i < static_cast<int>(sprites.size()); ++i) {
+    auto [at, added] = index.emplace(sprites[static_cast<size_t>(i)].pack, packs.size());
+    if (added) packs.emplace_back();
+    packs[at->second].push_back(i);
+  }
+  return packs;
+}
 
-AtlasLayout PackAtlas(const std::vector<Sprite>& sprites, int maxSide) {
-  for (const Sprite& s : sprites)
-    if (s.trim.w + 2 * kGutter > maxSide || s.trim.h + 2 * kGutter > maxSide)
-      Fail("{}: sprite '{}' is {}x{} px, more than an atlas page of {} px holds", s.origin, s.name, s.trim.w, s.trim.h,
-           maxSide);
-
-  AtlasLayout layout;
-  layout.places.resize(sprites.size());
-  std::vector<int> todo;
-  todo.reserve(sprites.size());
-  for (int i = 0; i < static_cast<int>(sprites.size()); ++i) todo.push_back(i);
-
+// Lays `todo` out on new pages appended to the layout.
+void PackPages(const std::vector<Sprite>& sprites, std::vector<int> todo, int maxSide, AtlasLayout& layout) {
   while (!todo.empty()) {
     // The smallest square page that takes everything left, else a full page.
     std::vector<stbrp_rect> rects;
@@ -70,6 +72,19 @@ AtlasLayout PackAtlas(const std::vector<Sprite>& sprites, int maxSide) {
     layout.pages.push_back(size);
     todo = std::move(left);
   }
+}
+
+}  // namespace
+
+AtlasLayout PackAtlas(const std::vector<Sprite>& sprites, int maxSide) {
+  for (const Sprite& s : sprites)
+    if (s.trim.w + 2 * kGutter > maxSide || s.trim.h + 2 * kGutter > maxSide)
+      Fail("{}: sprite '{}' is {}x{} px, more than an atlas page of {} px holds", s.origin, s.name, s.trim.w, s.trim.h,
+           maxSide);
+
+  AtlasLayout layout;
+  layout.places.resize(sprites.size());
+  for (std::vector<int>& pack : Packs(sprites)) PackPages(sprites, std::move(pack), maxSide, layout);
   return layout;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Packs trimmed sprites into as few atlas pages as will hold them, each page
-// as small as it can be. Every sprite keeps a transparent 1 px gutter on all
+// as small as it can be. Sprites of one pack (drawn together, like one
+// street's customers) go onto pages of their own, the packs one after another
+// in the order they first appear: a level then keeps few pages on the device
+// however many packs the bundle holds. Every sprite keeps a transparent 1 px gutter on all
 // sides so filtering at its edges never picks up a neighbour, and one clear
 // pixel more between gutters: a sprite drawn at two thirds may take in a texel
 // past its own gutter, which must not be the next sprite's extruded edge (a

@@ -22,6 +22,7 @@ struct Sprite {
   std::vector<uint32_t> pixels;  // trim.w * trim.h, premultiplied ARGB rows
   double pivotX = 0.5, pivotY = 0.5;
   std::optional<std::array<double, 4>> slice;  // left top right bottom, reference px
+  std::string pack;                            // sprites drawn together share a pack and so their pages
 };
 
 }  // namespace bake

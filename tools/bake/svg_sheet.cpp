@@ -37,6 +37,7 @@ struct Declaration {
   std::vector<std::string> finishes;
   double pivotX = 0.5, pivotY = 0.5;
   std::optional<std::array<double, 4>> slice;
+  std::string pack;
 };
 
 struct XmlDoc {
@@ -124,10 +125,19 @@ std::pair<double, double> SheetSize(xmlNode* root, const fs::path& path) {
   return {Numbers(*width, 1, origin, "width")[0], Numbers(*height, 1, origin, "height")[0]};
 }
 
-Declaration Declare(xmlNode* node, const fs::path& path) {
+// data-pack on a sprite, else on the sheet's <svg>, else none.
+std::string PackOf(xmlNode* node, const std::string& fallback, const std::string& origin) {
+  auto pack = Attribute(node, "data-pack");
+  if (!pack) return fallback;
+  if (!std::regex_match(*pack, kSpriteName)) Fail("{}: data-pack=\"{}\" is not a usable pack name", origin, *pack);
+  return *pack;
+}
+
+Declaration Declare(xmlNode* node, const fs::path& path, const std::string& sheetPack) {
   Declaration d;
   d.node = node;
   d.origin = fmt::format("{}:{}", path.string(), xmlGetLineNo(node));
+  d.pack = PackOf(node, sheetPack, d.origin);
   auto id = Attribute(node, "id");
   if (!id || id->empty())
     Fail("{}: <{}> at the top of the sheet has no id (every drawing there is a sprite)", d.origin, Name(node));
@@ -158,8 +168,10 @@ Declaration Declare(xmlNode* node, const fs::path& path) {
 
 std::vector<Declaration> Declarations(xmlNode* root, const fs::path& path) {
   std::vector<Declaration> found;
+  const std::string sheetPack = PackOf(root, "", fmt::format("{}:{}", path.string(), xmlGetLineNo(root)));
   for (xmlNode* child = root->children; child; child = child->next)
-    if (child->type == XML_ELEMENT_NODE && !kNotDrawings.contains(Name(child))) found.push_back(Declare(child, path));
+    if (child->type == XML_ELEMENT_NODE && !kNotDrawings.contains(Name(child)))
+      found.push_back(Declare(child, path, sheetPack));
   if (found.empty()) Fail("{}: the sheet has no sprites", path.string());
   return found;
 }
@@ -190,6 +202,7 @@ Sprite Finish(Sprite sprite, const Declaration& d, std::string name, double dens
   sprite.origin = d.origin;
   sprite.pivotX = d.pivotX, sprite.pivotY = d.pivotY;
   sprite.slice = d.slice;
+  sprite.pack = d.pack;
   if (d.slice) {
     const auto& s = *d.slice;
     if ((s[0] + s[2]) * density > sprite.frameW || (s[1] + s[3]) * density > sprite.frameH)
