@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -21,6 +22,7 @@
 #include "app/runtime.h"
 #include "channel/pay_orders.h"
 #include "level/play_mode.h"
+#include "platform/pointer.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -38,6 +40,7 @@
 #include "shell/menu_system.h"
 #include "state/remote_switches.h"
 #include "state/vx_data.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -203,7 +206,9 @@ void Settle(Driver& d, double seconds) {
 // and waits for the pack. Kills land before, during and after the grant.
 class Shopper {
  public:
-  Shopper(Driver& d, FrameBooks& books, std::uint32_t seed) : d_(d), books_(books), random_(seed) {
+  // `touched` hears every touch, as the player's own touches are heard.
+  Shopper(Driver& d, std::function<void(const std::string&)> touched, std::uint32_t seed)
+      : d_(d), touched_(std::move(touched)), random_(seed) {
     wanted_ = seed != 0 && random_() % 2 == 0;
   }
 
@@ -215,8 +220,11 @@ class Shopper {
     const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
     if (screen != kalvette::StateID::CitySelectionState && screen != kalvette::StateID::LevelSelectionState)
       return false;
+    // A lesson on the map holds the store shut until its hand is followed, as it does for a player.
+    if (kalvette::TutorialStepRunning() || kalvette::MenuSystem::isBackDisabled) return false;
     const char* door = d_.Find("StoreButton") ? "StoreButton" : random_() % 2 ? "Treasury/Gems" : "Treasury/Coins";
-    if (!Tap(door)) return false;
+    // A popup the player opened over the map (an event's, say) takes the touch: the visit waits until it is closed.
+    if (!OnTop(door) || !Tap(door)) return false;
     wanted_ = false;
     d_.Wait(0.6);
     const bool gems = random_() % 2 == 1;
@@ -229,22 +237,38 @@ class Shopper {
       Tap(pick < 7 ? "SheetPay" : pick < 9 ? "SheetCancel" : "SheetFail");
       // The answer, the order's check with the server, and the grant.
       for (int i = 0; i < 40 && kalvette::PayOrders::Pending(); ++i) Settle(d_, 0.25);
-      Settle(d_, 0.5);
+      // The store answers with its message; the player reads it before closing the store.
+      for (int i = 0; i < 40 && !Answered(); ++i) Settle(d_, 0.25);
     }
-    for (const char* ok : {"Succeed/OK", "UpLose/OK", "BuyFail/OK"}) Tap(ok);
+    for (const char* ok : kAnswers) Tap(ok);
     Tap("StorePanel/CloseButton");
     d_.Wait(0.5);
     return true;
   }
 
  private:
+  static constexpr const char* kAnswers[] = {"Succeed/OK", "UpLose/OK", "BuyFail/OK"};
+  bool Answered() const {
+    for (const char* ok : kAnswers)
+      if (d_.Find(ok)) return true;
+    return false;
+  }
+  // Whether a touch on the node reaches it rather than something over it.
+  bool OnTop(const std::string& what) const {
+    const platform::Node* node = d_.Find(what);
+    const std::optional<glm::vec2> centre = d_.Centre(what, nullptr);
+    if (!node || !centre) return false;
+    for (const platform::Node* hit = platform::touch::Probe(*centre); hit; hit = hit->Parent())
+      if (hit == node) return true;
+    return false;
+  }
   bool Tap(const std::string& what) {
     if (!d_.Find(what)) return false;
-    books_.Touched("shop " + what);
+    touched_("shop " + what);
     return d_.Tap(what, nullptr);
   }
   Driver& d_;
-  FrameBooks& books_;
+  std::function<void(const std::string&)> touched_;
   std::mt19937 random_;
   bool wanted_ = false;
 };
@@ -352,7 +376,7 @@ struct Nowhere : std::streambuf {
     Say(fd, "touched " + what);
     if (what == "settled") Say(fd, "settled");
   };
-  Shopper shopper(d, books, shopSeed);
+  Shopper shopper(d, player.onTouch, shopSeed);
   for (;;) {
     if (std::string stuck = player.Stuck(); !stuck.empty()) {
       // The screen's tree goes to standard error: the parent takes one line.
@@ -406,6 +430,9 @@ namespace {
 struct Figures {
   int harmed = 0, earlyKills = 0, levels = 0, eventLevels = 0;
   std::string orders;  // the partner's orders against the device's, at the end
+  // The lives' shopping: visits to the store, taps on the sheet's pay, and the
+  // kills that landed in a purchase (some between its pay and the next touch).
+  int storeVisits = 0, paysTapped = 0, killsShopping = 0, killsAfterPay = 0;
   int aimed[std::size(kAims)] = {};
   std::map<std::string, int> killsAt;
 
@@ -546,7 +573,11 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
           killAt = now + (afterAChange ? kChangeWait : playFor);
       }
       if (word == "at") place = rest;
-      if (word == "touched") lastTouch = rest;
+      if (word == "touched") {
+        lastTouch = rest;
+        if (rest == "shop StoreButton" || rest.starts_with("shop Treasury/")) ++figures.storeVisits;
+        if (rest == "shop SheetPay") ++figures.paysTapped;
+      }
       if (word == "settled") ++figures.levels;
       if (word == "event") ++figures.eventLevels;
       if (word == "settled" && throughALevel && !killAt) killAt = now + playFor;
@@ -640,6 +671,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         return 1;
       }
     }
+    if (ready && lastTouch.starts_with("shop ")) ++figures.killsShopping;
+    if (ready && lastTouch == "shop SheetPay") ++figures.killsAfterPay;
     if (ready)
       ++figures.killsAt[place];
     else
@@ -661,6 +694,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   out << fmt::format("{} rounds: every start passed its checks; {}\n", rounds, figures.Line(history));
   for (std::size_t i = 0; i < std::size(kAims); ++i)
     out << fmt::format("  {} kills aimed at {}\n", figures.aimed[i], kAimNames[i]);
+  out << fmt::format(
+      "  {} visits to the store, {} payments tapped; {} kills during a purchase ({} of them between its pay "
+      "and the next touch)\n",
+      figures.storeVisits, figures.paysTapped, figures.killsShopping, figures.killsAfterPay);
   if (!figures.orders.empty()) out << "  " << figures.orders << "\n";
   return 0;
 }
