@@ -102,6 +102,8 @@ constexpr const char* kDismissals[] = {
     "City15RewardScreen/Window/Content/Claim",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
+    // A returning player's daily gift, on a new day's first start.
+    "DailyRewardPopUp/Window/Content/CollectButton",
 };
 
 // The chef events a player meets on the city map: the launcher that opens the
@@ -203,7 +205,13 @@ struct StreetSummary {
 class Campaign {
  public:
   Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
-      : driver_(driver), options_(options), out_(out) {}
+      : driver_(driver), options_(options), out_(out) {
+    // An event left out counts as done from the start.
+    if (options_.events.empty()) return;
+    for (const ChefEvent& e : kChefEvents)
+      if (!options_.events.contains(e.name)) eventWins_[e.name] = options_.eventLevels;
+    if (!options_.events.contains(kFeast)) eventWins_[kFeast] = options_.eventLevels;
+  }
 
   bool Run(std::string* why) {
     driver_.afterFrame = [this](double) { CountFrame(); };

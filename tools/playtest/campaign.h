@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct CampaignOptions {
   // Back to the city map once after each level while an event's levels are still wanted, for its launcher (the
   // crash test's rounds that head for the events).
   bool eventsFirst = false;
+  // The events it joins, by name ("chef challenge", "celebrity chef", "seasonal feast"); empty: every one. The
+  // others' popups are closed as any other.
+  std::set<std::string> events;
 };
 
 // The same player a touch at a time, for a caller that runs the frames
