@@ -102,6 +102,9 @@ constexpr const char* kDismissals[] = {
     "City15RewardScreen/Window/Content/Claim",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
+    // A chef event's rules open by themselves on a returning player's map: closed unless the event is joined.
+    "SuperChefInfoPopUp/Window/CloseButton",
+    "CelebChefInfoPopUp/Window/CloseButton",
     // A returning player's daily gift, on a new day's first start.
     "DailyRewardPopUp/Window/Content/CollectButton",
 };
@@ -467,11 +470,12 @@ class Campaign {
     return feastDeclinedAt_ != total_ && AffordsFeast() && TapShown(kFeastInvite);
   }
 
-  // A chef event's main popup stays open while the event has levels to play: its play button is next.
+  // A chef event's main popup and its rules stay open while the event has levels to play: their buttons are next.
   bool Joining(const std::string& button) {
     for (const ChefEvent& e : kChefEvents) {
-      if (button.rfind(std::string(e.popups) + "MainPopup/", 0) == 0 && eventWins_[e.name] < options_.eventLevels)
-        return true;
+      const std::string popups = e.popups;
+      const bool ofEvent = button.rfind(popups + "MainPopup/", 0) == 0 || button.rfind(popups + "InfoPopUp/", 0) == 0;
+      if (ofEvent && eventWins_[e.name] < options_.eventLevels) return true;
     }
     return false;
   }

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <thread>
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <sstream>
+#include <thread>
 
 #include "events/chef_event_ladder.h"
 #include "events/quillo_event_master.h"
@@ -24,12 +24,12 @@
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "platform/scene.h"
-#include "shell/menu_system.h"
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "sandbox/event_calendar.h"
 #include "save/pending_feature_values.h"
 #include "services/cust_support.h"
+#include "shell/menu_system.h"
 #include "state/remote_switches.h"
 #include "state/stored_account.h"
 #include "state/stored_events.h"
@@ -53,8 +53,8 @@ struct EventPlay {
   std::vector<std::string> launchers;  // any of them showing counts as the launcher
   std::vector<const K::Stored<K::Flag>*> collected;
   std::function<std::optional<std::vector<Pay>>()> table;  // nothing while the event's numbers are not read
-  std::vector<int> streets;                                 // whose levels the player plays meanwhile
-  std::string joins;                                        // the campaign's name of it; empty: nothing to join
+  std::vector<int> streets;                                // whose levels the player plays meanwhile
+  std::string joins;                                       // the campaign's name of it; empty: nothing to join
   // The window of an edition, from the one before it (none: the first).
   std::function<sandbox::EventEdition(const std::optional<sandbox::EventEdition>&)> edition;
   bool afterInsideVersion = false;  // "after" is late in the same window (a series with no end between versions)
@@ -75,9 +75,8 @@ std::vector<const K::Stored<K::Flag>*> Flags(std::span<const K::Stored<K::Flag>*
 // event's start, each next one from the end of the one before.
 std::function<sandbox::EventEdition(const std::optional<sandbox::EventEdition>&)> Next(
     sandbox::EventEdition (*named)(DateTime), DateTime from) {
-  return [named, from](const std::optional<sandbox::EventEdition>& before) {
-    return named(before ? before->end : from);
-  };
+  return
+      [named, from](const std::optional<sandbox::EventEdition>& before) { return named(before ? before->end : from); };
 }
 
 const std::vector<EventPlay>& Plays() {
@@ -221,8 +220,12 @@ class MilestoneWatch {
       errors_.push_back(fmt::format("milestones paid {} coins and {} gems, their table says {} and {}", coins_ - coins,
                                     gems_ - gems, due.coins, due.gems));
   }
-  bool AllPaid() const { return std::ranges::all_of(paid_, [](int n) { return n >= 1; }); }
-  int Paid() const { return static_cast<int>(std::ranges::count_if(paid_, [](int n) { return n >= 1; })); }
+  bool AllPaid() const {
+    return std::ranges::all_of(paid_, [](int n) { return n >= 1; });
+  }
+  int Paid() const {
+    return static_cast<int>(std::ranges::count_if(paid_, [](int n) { return n >= 1; }));
+  }
   const std::vector<int>& PaidCounts() const { return paid_; }
   const std::vector<std::string>& Errors() const { return errors_; }
   std::optional<std::vector<Pay>> Table() const { return table_; }
@@ -257,10 +260,12 @@ std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition
 int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& options, MilestoneWatch& watch,
                 std::string* stuck) {
   std::ostringstream lines;  // the campaign's own lines are not this run's
-  CampaignOptions campaign{.streets = play.streets, .verbose = options.verbose, .eventLevels = 1000,
-                           .eventsFirst = true};
-  if (!play.joins.empty()) campaign.events = {play.joins};
-  else campaign.events = {"none"};
+  CampaignOptions campaign{
+      .streets = play.streets, .verbose = options.verbose, .eventLevels = 1000, .eventsFirst = true};
+  if (!play.joins.empty())
+    campaign.events = {play.joins};
+  else
+    campaign.events = {"none"};
   CampaignPlayer player(driver, campaign, lines);
   int levels = 0;
   player.onTouch = [&](const std::string& what) {
@@ -392,7 +397,8 @@ std::string InChild(const std::function<std::string()>& work, bool* ok) {
 // Every moment of every edition of one event with one profile; false when any failed.
 bool PlayEvent(const EventPlay& play, const DriverOptions& driver, const EventsOptions& options) {
   const std::filesystem::path profile =
-      std::filesystem::temp_directory_path() / fmt::format("kalvette-events-{}-{}", getpid(), std::hash<std::string>{}(play.name));
+      std::filesystem::temp_directory_path() /
+      fmt::format("kalvette-events-{}-{}", getpid(), std::hash<std::string>{}(play.name));
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
   DriverOptions base = driver;
@@ -411,7 +417,10 @@ bool PlayEvent(const EventPlay& play, const DriverOptions& driver, const EventsO
       first = false;
       auto line = nlohmann::ordered_json::parse(text, nullptr, false);
       if (!alive || line.is_discarded()) {
-        line = {{"event", play.name}, {"edition", edition}, {"moment", moment.name}, {"ok", false},
+        line = {{"event", play.name},
+                {"edition", edition},
+                {"moment", moment.name},
+                {"ok", false},
                 {"errors", {"the game ended with no result"}}};
       }
       // What the start itself paid before anything was touched (a new day's gift): a figure, not a fault.
