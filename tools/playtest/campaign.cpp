@@ -56,6 +56,10 @@ constexpr int kFeastSavingStars = 2;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
+    // A returning player's daily gift, on a new day's first start, over every other popup: collected, then
+    // closed.
+    "DailyRewardPopUp/Window/Content/CollectButton",
+    "DailyRewardPopUp/Window/CloseButton",
     // The partner's welfare panels sort above every other screen: they go first.
     "SignInRoot/SignInLayer/Close",
     "FirstPayLayer/Window/CloseButton",
@@ -105,8 +109,6 @@ constexpr const char* kDismissals[] = {
     // A chef event's rules open by themselves on a returning player's map: closed unless the event is joined.
     "SuperChefInfoPopUp/Window/CloseButton",
     "CelebChefInfoPopUp/Window/CloseButton",
-    // A returning player's daily gift, on a new day's first start.
-    "DailyRewardPopUp/Window/Content/CollectButton",
 };
 
 // The chef events a player meets on the city map: the launcher that opens the

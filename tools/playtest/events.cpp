@@ -189,12 +189,15 @@ bool ThroughTheRoad(Driver& driver) {
   return inMenu();
 }
 
-// Whether any of the event's launchers shows within a few seconds on the city map.
+// Whether any of the event's launchers shows within 10 s on the city map. An event's files come from the
+// local server, which answers in real time, so the look is given real time.
 bool LauncherShows(Driver& driver, const EventPlay& play) {
-  for (int i = 0; i < 40; ++i) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < giveUp) {
     for (const std::string& l : play.launchers)
       if (driver.Find(l)) return true;
-    driver.Wait(0.2);
+    driver.Wait(0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
@@ -258,7 +261,7 @@ std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition
 
 // Plays the event inside its window until every milestone has paid; the levels played.
 int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& options, MilestoneWatch& watch,
-                std::string* stuck) {
+                std::string* stuck, bool* launcherSeen) {
   std::ostringstream lines;  // the campaign's own lines are not this run's
   CampaignOptions campaign{
       .streets = play.streets, .verbose = options.verbose, .eventLevels = 1000, .eventsFirst = true};
@@ -270,6 +273,8 @@ int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& opti
   int levels = 0;
   player.onTouch = [&](const std::string& what) {
     if (what == "level") ++levels;
+    for (const std::string& l : play.launchers)
+      if (!*launcherSeen && driver.Find(l)) *launcherSeen = true;
   };
   auto inner = driver.afterFrame;
   driver.afterFrame = [&](double seconds) {
@@ -334,12 +339,15 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
   line["gemsAtStart"] = K::GameManager::TG();
   const bool shown = LauncherShows(driver, play);
   line["launcher"] = shown;
-  if (shown != moment.launcher)
-    errors.push_back(moment.launcher ? "the launcher does not show" : "the launcher shows outside the window");
+  if (shown && !moment.launcher) errors.push_back("the launcher shows outside the window");
   MilestoneWatch watch(play);
   if (moment.launcher) {
     std::string stuck;
-    const int levels = PlayThrough(driver, play, options, watch, &stuck);
+    // The star collection's jar waits for the player's run; it counts when it shows at any touch of the play.
+    bool seen = shown;
+    const int levels = PlayThrough(driver, play, options, watch, &stuck, &seen);
+    line["launcherInPlay"] = seen;
+    if (!seen) errors.push_back("the launcher does not show");
     line["levels"] = levels;
     line["milestones"] = watch.Paid();
     line["of"] = play.collected.size();
