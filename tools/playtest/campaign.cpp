@@ -56,9 +56,8 @@ constexpr int kFeastSavingStars = 2;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
-    // A returning player's daily gift, on a new day's first start, over every other popup: collected, then
-    // closed.
-    "DailyRewardPopUp/Window/Content/CollectButton",
+    // A returning player's daily gift, on a new day's first start, over every other popup: the start has
+    // paid it already, and its collect button stays up after the day's gift is taken, so it is closed.
     "DailyRewardPopUp/Window/CloseButton",
     // The partner's welfare panels sort above every other screen: they go first.
     "SignInRoot/SignInLayer/Close",
