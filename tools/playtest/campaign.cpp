@@ -490,9 +490,25 @@ class Campaign {
       const std::string popups = e.popups;
       if (TapShown(popups + "ResultScreen/Window/Content/Home")) return true;
       if (FirstShown(std::string(e.shop) + "/Window/CloseButton")) {
-        // Out of tickets: a player with no money to spend leaves the event for now.
+        // Out of tickets: a player who buys them pays the first pack in gems and plays on; one with no money to
+        // spend, or whose gems did not cover it, leaves the event for now.
+        const std::string close = std::string(e.shop) + "/Window/CloseButton";
+        auto buying = gemsAtTicketBuy_.find(e.name);
+        if (buying != gemsAtTicketBuy_.end()) {
+          const bool bought = GameManager::TG() < buying->second;
+          gemsAtTicketBuy_.erase(buying);
+          if (!bought) eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
+          return TapShown(close);
+        }
+        if (options_.buyTickets) {
+          const int gems = GameManager::TG();
+          if (TapShown(std::string(e.shop) + "/Window/Content/Pack1/Buy")) {
+            gemsAtTicketBuy_[e.name] = gems;
+            return true;
+          }
+        }
         eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
-        return TapShown(std::string(e.shop) + "/Window/CloseButton");
+        return TapShown(close);
       }
       if (eventWins_[e.name] >= options_.eventLevels) {
         // Done with this event: a level choice of it still open (from before a restart, or opened under another
@@ -816,9 +832,10 @@ class Campaign {
   std::optional<double> lessonSince_;
   std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
   std::map<std::string, int> eventWins_;
-  std::optional<bool> feastWon_;  // set while the result of a feast level shows
-  int feastDeclinedAt_ = -1;      // the attempts counted when the feast's popup was last closed unjoined
-  int mapVisitAt_ = -1;           // the attempts counted when the level map last led back to the city map
+  std::map<std::string, int> gemsAtTicketBuy_;  // by event: the wallet's gems as a ticket pack was touched
+  std::optional<bool> feastWon_;                // set while the result of a feast level shows
+  int feastDeclinedAt_ = -1;                    // the attempts counted when the feast's popup was last closed unjoined
+  int mapVisitAt_ = -1;                         // the attempts counted when the level map last led back to the city map
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;

@@ -34,6 +34,8 @@ struct CampaignOptions {
   // The events it joins, by name ("chef challenge", "celebrity chef", "seasonal feast"); empty: every one. The
   // others' popups are closed as any other.
   std::set<std::string> events;
+  // Out of an event's tickets, its ticket shop's first pack is bought with gems while the wallet covers it.
+  bool buyTickets = false;
 };
 
 // The same player a touch at a time, for a caller that runs the frames

@@ -57,7 +57,8 @@ struct EventPlay {
   std::string joins;                                       // the campaign's name of it; empty: nothing to join
   // The window of an edition, from the one before it (none: the first).
   std::function<sandbox::EventEdition(const std::optional<sandbox::EventEdition>&)> edition;
-  bool afterInsideVersion = false;  // "after" is late in the same window (a series with no end between versions)
+  bool afterInsideVersion = false;        // "after" is late in the same window (a series with no end between versions)
+  bool launcherWaitsForClearMap = false;  // its launcher shows seconds into a map visit
 };
 
 template <std::size_t N>
@@ -110,7 +111,8 @@ const std::vector<EventPlay>& Plays() {
              e.end = e.start.AddDays(7);
              return e;
            },
-       .afterInsideVersion = true},
+       .afterInsideVersion = true,
+       .launcherWaitsForClearMap = true},
       {.name = "star collection",
        .launchers = {"StarHaulJarButton/Button"},
        .collected = {&K::save::pending::Milestone1RewardCollected, &K::save::pending::Milestone2RewardCollected,
@@ -189,13 +191,21 @@ bool ThroughTheRoad(Driver& driver) {
   return inMenu();
 }
 
-// Whether any of the event's launchers shows within 10 s on the city map. An event's files come from the
-// local server, which answers in real time, so the look is given real time.
-bool LauncherShows(Driver& driver, const EventPlay& play) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+// Whether any of the event's launchers shows within `seconds` on the city map. An event's files come from the
+// local server, which answers in real time, so the look is given real time. The celebrity chef's check waits
+// for a clear map and comes seconds after the chef challenge's: the player stays on the map meanwhile, the
+// popups that open by themselves closed.
+bool LauncherShows(Driver& driver, const EventPlay& play, int seconds = 20) {
+  // What opens by itself over the map before the launcher: the day's gift and the chef challenge's rules and
+  // main popup (its check comes first); each keeps the celebrity chef's check waiting.
+  constexpr const char* kCloses[] = {"DailyRewardPopUp/Window/CloseButton", "SuperChefInfoPopUp/Window/CloseButton",
+                                     "SuperChefMainPopup/Window/CloseButton"};
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < giveUp) {
     for (const std::string& l : play.launchers)
       if (driver.Find(l)) return true;
+    for (const char* close : kCloses)
+      if (driver.Find(close)) driver.Tap(close, nullptr);
     driver.Wait(0.1);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -252,19 +262,28 @@ struct Moment {
   std::string name;  // before, inside, after
   DateTime now;
   bool launcher = false;  // whether the launcher must show
+  bool play = false;      // whether the event is played through
 };
 
-std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e) {
+// A series with no gap between its versions (the celebrity chef) keeps a player's run open to its own end, past
+// the version's: late in a version, and so before the next one, the launcher still shows, and nothing pays.
+std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e, int edition) {
   const DateTime after = play.afterInsideVersion ? e.start.AddDays(6) : e.end.AddHours(1);
-  return {{"before", e.start.AddHours(-6), false}, {"inside", e.start.AddHours(1), true}, {"after", after, false}};
+  const bool runOpen = play.afterInsideVersion;
+  return {{"before", e.start.AddHours(-6), runOpen && edition > 1, false},
+          {"inside", e.start.AddHours(1), true, true},
+          {"after", after, runOpen, false}};
 }
 
 // Plays the event inside its window until every milestone has paid; the levels played.
 int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& options, MilestoneWatch& watch,
                 std::string* stuck, bool* launcherSeen) {
   std::ostringstream lines;  // the campaign's own lines are not this run's
-  CampaignOptions campaign{
-      .streets = play.streets, .verbose = options.verbose, .eventLevels = 1000, .eventsFirst = true};
+  CampaignOptions campaign{.streets = play.streets,
+                           .verbose = options.verbose,
+                           .eventLevels = 1000,
+                           .eventsFirst = true,
+                           .buyTickets = true};
   if (!play.joins.empty())
     campaign.events = {play.joins};
   else
@@ -282,10 +301,20 @@ int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& opti
     watch.Frame();
   };
   long idle = 0;
+  bool waitedOnMap = false;
   while (!watch.AllPaid() && levels <= options.maxLevels && driver.Errors() == 0) {
     if (!player.Stuck().empty()) {
       *stuck = player.Stuck();
       break;
+    }
+    // A launcher whose check waits for a clear map shows a few seconds into each visit: the player waits for it
+    // once a visit before touching anything else.
+    const K::MenuSystem* menu = K::MenuSystem::instance();
+    const bool onMap = menu && menu->CurrentStateID() == K::StateID::CitySelectionState;
+    if (!onMap) waitedOnMap = false;
+    if (play.launcherWaitsForClearMap && onMap && !waitedOnMap) {
+      waitedOnMap = true;
+      if (LauncherShows(driver, play, 8)) *launcherSeen = true;
     }
     if (player.Step()) {
       idle = 0;
@@ -340,8 +369,9 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
   const bool shown = LauncherShows(driver, play);
   line["launcher"] = shown;
   if (shown && !moment.launcher) errors.push_back("the launcher shows outside the window");
+  if (!shown && moment.launcher && !moment.play) errors.push_back("the launcher does not show while the run is open");
   MilestoneWatch watch(play);
-  if (moment.launcher) {
+  if (moment.play) {
     std::string stuck;
     // The star collection's jar waits for the player's run; it counts when it shows at any touch of the play.
     bool seen = shown;
@@ -360,7 +390,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
       line["table"] = gems;
     }
   } else {
-    // Outside the window the player waits on the map a little: nothing may pay.
+    // Outside the window, or late in a run, the player waits on the map a little: nothing may pay.
     driver.afterFrame = [&](double) { watch.Frame(); };
     driver.Wait(5.0);
     driver.afterFrame = {};
@@ -418,7 +448,7 @@ bool PlayEvent(const EventPlay& play, const DriverOptions& driver, const EventsO
   for (int edition = 1; edition <= options.editions; ++edition) {
     const sandbox::EventEdition e = play.edition(last);
     last = e;
-    for (const Moment& moment : MomentsOf(play, e)) {
+    for (const Moment& moment : MomentsOf(play, e, edition)) {
       bool alive = false;
       std::string text =
           InChild([&] { return PlayMoment(play, edition, moment, first, base, options).dump(); }, &alive);
