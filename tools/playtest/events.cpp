@@ -196,10 +196,11 @@ bool ThroughTheRoad(Driver& driver) {
 // for a clear map and comes seconds after the chef challenge's: the player stays on the map meanwhile, the
 // popups that open by themselves closed.
 bool LauncherShows(Driver& driver, const EventPlay& play, int seconds = 20) {
-  // What opens by itself over the map before the launcher: the day's gift and the chef challenge's rules and
-  // main popup (its check comes first); each keeps the celebrity chef's check waiting.
+  // What opens by itself over the map before the launcher: the day's gift, the chef challenge's rules and main
+  // popup (its check comes first) and a new player level; each keeps the celebrity chef's check waiting.
   constexpr const char* kCloses[] = {"DailyRewardPopUp/Window/CloseButton", "SuperChefInfoPopUp/Window/CloseButton",
-                                     "SuperChefMainPopup/Window/CloseButton"};
+                                     "SuperChefMainPopup/Window/CloseButton",
+                                     "PlayerLevelUpScreen/Window/Content/CollectButton"};
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < giveUp) {
     for (const std::string& l : play.launchers)
@@ -265,12 +266,13 @@ struct Moment {
   bool play = false;      // whether the event is played through
 };
 
-// A series with no gap between its versions (the celebrity chef) keeps a player's run open to its own end, past
-// the version's: late in a version, and so before the next one, the launcher still shows, and nothing pays.
-std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e, int edition) {
+// A series with no gap between its versions (the celebrity chef): late in a version, and so before the next
+// one, the launcher still shows while the player's run of it is unfinished, and hides once every milestone has
+// paid (the run ends there); nothing pays either way. `finished`: whether the version before was played through.
+std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e, int edition, bool finished) {
   const DateTime after = play.afterInsideVersion ? e.start.AddDays(6) : e.end.AddHours(1);
   const bool runOpen = play.afterInsideVersion;
-  return {{"before", e.start.AddHours(-6), runOpen && edition > 1, false},
+  return {{"before", e.start.AddHours(-6), runOpen && edition > 1 && !finished, false},
           {"inside", e.start.AddHours(1), true, true},
           {"after", after, runOpen, false}};
 }
@@ -445,10 +447,12 @@ bool PlayEvent(const EventPlay& play, const DriverOptions& driver, const EventsO
   bool first = true;
   std::optional<int> gemsBefore, coinsBefore;
   std::optional<sandbox::EventEdition> last;
+  bool playedThrough = false;  // the edition before, every milestone paid
   for (int edition = 1; edition <= options.editions; ++edition) {
     const sandbox::EventEdition e = play.edition(last);
     last = e;
-    for (const Moment& moment : MomentsOf(play, e, edition)) {
+    for (Moment moment : MomentsOf(play, e, edition, playedThrough)) {
+      if (moment.name == "after" && moment.launcher) moment.launcher = !playedThrough;
       bool alive = false;
       std::string text =
           InChild([&] { return PlayMoment(play, edition, moment, first, base, options).dump(); }, &alive);
@@ -467,6 +471,7 @@ bool PlayEvent(const EventPlay& play, const DriverOptions& driver, const EventsO
         line["startGems"] = line["gemsAtStart"].get<int>() - *gemsBefore;
       }
       if (line.contains("gems")) gemsBefore = line["gems"].get<int>(), coinsBefore = line["coins"].get<int>();
+      if (moment.play) playedThrough = line.value("ok", false) && line.value("milestones", 0) == line.value("of", -1);
       allOk = allOk && line.value("ok", false);
       const std::string out = line.dump() + "\n";
       (void)!write(STDOUT_FILENO, out.data(), out.size());
