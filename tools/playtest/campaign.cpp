@@ -60,6 +60,9 @@ constexpr int kFeastSavingStars = 2;
 
 // Popups that stand in the way, and the button that clears each; the first one shown wins.
 constexpr const char* kDismissals[] = {
+    // A returning player's daily gift, on a new day's first start, over every other popup: the start has
+    // paid it already, and its collect button stays up after the day's gift is taken, so it is closed.
+    "DailyRewardPopUp/Window/CloseButton",
     // The partner's welfare panels sort above every other screen: they go first.
     "SignInRoot/SignInLayer/Close",
     "FirstPayLayer/Window/CloseButton",
@@ -106,6 +109,9 @@ constexpr const char* kDismissals[] = {
     "City15RewardScreen/Window/Content/Claim",
     "RateUsPopup/Window/CloseButton",
     "RateUsRewardPopup/Window/CloseButton",
+    // A chef event's rules open by themselves on a returning player's map: closed unless the event is joined.
+    "SuperChefInfoPopUp/Window/CloseButton",
+    "CelebChefInfoPopUp/Window/CloseButton",
 };
 
 // The chef events a player meets on the city map: the launcher that opens the
@@ -207,7 +213,13 @@ struct StreetSummary {
 class Campaign {
  public:
   Campaign(Driver& driver, const CampaignOptions& options, std::ostream& out)
-      : driver_(driver), options_(options), out_(out) {}
+      : driver_(driver), options_(options), out_(out) {
+    // An event left out counts as done from the start.
+    if (options_.events.empty()) return;
+    for (const ChefEvent& e : kChefEvents)
+      if (!options_.events.contains(e.name)) eventWins_[e.name] = options_.eventLevels;
+    if (!options_.events.contains(kFeast)) eventWins_[kFeast] = options_.eventLevels;
+  }
 
   bool Run(std::string* why) {
     driver_.afterFrame = [this](double) { CountFrame(); };
@@ -466,11 +478,12 @@ class Campaign {
     return feastDeclinedAt_ != total_ && AffordsFeast() && TapShown(kFeastInvite);
   }
 
-  // A chef event's main popup stays open while the event has levels to play: its play button is next.
+  // A chef event's main popup and its rules stay open while the event has levels to play: their buttons are next.
   bool Joining(const std::string& button) {
     for (const ChefEvent& e : kChefEvents) {
-      if (button.rfind(std::string(e.popups) + "MainPopup/", 0) == 0 && eventWins_[e.name] < options_.eventLevels)
-        return true;
+      const std::string popups = e.popups;
+      const bool ofEvent = button.rfind(popups + "MainPopup/", 0) == 0 || button.rfind(popups + "InfoPopUp/", 0) == 0;
+      if (ofEvent && eventWins_[e.name] < options_.eventLevels) return true;
     }
     return false;
   }
@@ -484,9 +497,25 @@ class Campaign {
       const std::string popups = e.popups;
       if (TapShown(popups + "ResultScreen/Window/Content/Home")) return true;
       if (FirstShown(std::string(e.shop) + "/Window/CloseButton")) {
-        // Out of tickets: a player with no money to spend leaves the event for now.
+        // Out of tickets: a player who buys them pays the first pack in gems and plays on; one with no money to
+        // spend, or whose gems did not cover it, leaves the event for now.
+        const std::string close = std::string(e.shop) + "/Window/CloseButton";
+        auto buying = gemsAtTicketBuy_.find(e.name);
+        if (buying != gemsAtTicketBuy_.end()) {
+          const bool bought = GameManager::TG() < buying->second;
+          gemsAtTicketBuy_.erase(buying);
+          if (!bought) eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
+          return TapShown(close);
+        }
+        if (options_.buyTickets) {
+          const int gems = GameManager::TG();
+          if (TapShown(std::string(e.shop) + "/Window/Content/Pack1/Buy")) {
+            gemsAtTicketBuy_[e.name] = gems;
+            return true;
+          }
+        }
         eventWins_[e.name] = std::max(eventWins_[e.name], options_.eventLevels);
-        return TapShown(std::string(e.shop) + "/Window/CloseButton");
+        return TapShown(close);
       }
       if (eventWins_[e.name] >= options_.eventLevels) {
         // Done with this event: a level choice of it still open (from before a restart, or opened under another
@@ -829,9 +858,10 @@ class Campaign {
   std::optional<double> lessonSince_;
   std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
   std::map<std::string, int> eventWins_;
-  std::optional<bool> feastWon_;  // set while the result of a feast level shows
-  int feastDeclinedAt_ = -1;      // the attempts counted when the feast's popup was last closed unjoined
-  int mapVisitAt_ = -1;           // the attempts counted when the level map last led back to the city map
+  std::map<std::string, int> gemsAtTicketBuy_;  // by event: the wallet's gems as a ticket pack was touched
+  std::optional<bool> feastWon_;                // set while the result of a feast level shows
+  int feastDeclinedAt_ = -1;                    // the attempts counted when the feast's popup was last closed unjoined
+  int mapVisitAt_ = -1;                         // the attempts counted when the level map last led back to the city map
   double nextTouch_ = 0;
   long frames_ = 0;
   std::string lastTouch_;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct CampaignOptions {
   // crash test's rounds that head for the events).
   bool eventsFirst = false;
   std::string stuckShot;  // a picture of the screen as it stands when the run gets stuck, to this file
+  // The events it joins, by name ("chef challenge", "celebrity chef", "seasonal feast"); empty: every one. The
+  // others' popups are closed as any other.
+  std::set<std::string> events;
+  // Out of an event's tickets, its ticket shop's first pack is bought with gems while the wallet covers it.
+  bool buyTickets = false;
 };
 
 // The same player a touch at a time, for a caller that runs the frames

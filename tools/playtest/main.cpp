@@ -5,6 +5,7 @@
 
 #include "playtest/campaign.h"
 #include "playtest/crash.h"
+#include "playtest/events.h"
 #include "playtest/levels.h"
 #include "playtest/monkey.h"
 #include "playtest/options.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   }
   if (command->name == "campaign") {
     return playtest::RunCampaign(command->driver, command->campaign, std::cout) ? 0 : 1;
+  }
+  if (command->name == "events") {
+    return playtest::RunEvents(command->events, command->driver, std::cout) ? 0 : 1;
   }
   if (command->name == "levels") {
     return playtest::RunLevels(command->levels, command->driver, std::cout) ? 0 : 1;

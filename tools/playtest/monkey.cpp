@@ -514,10 +514,12 @@ std::string HeldAfter(Driver& driver) {
   return kitchen->Holding() ? kitchen->selectedObject->Path() : "";
 }
 
+}  // namespace
+
 // A returning player on the city map, with the events the local server serves on the game's date: through
 // the start-up road by touches, then past the first street's tenth level (the events open to such a player)
 // and back on the map, whose gates ask the server afresh.
-bool StartOnMap(Driver& driver, std::string* error) {
+bool StartReturningOnMap(Driver& driver, std::string* error) {
   // The road ends on the title, or for a new player in the demo level, which this player has played.
   auto inMenu = [] {
     platform::Scene* scene = platform::SceneManager::ActiveScene();
@@ -537,8 +539,6 @@ bool StartOnMap(Driver& driver, std::string* error) {
   OpenMapAfresh(driver);
   return true;
 }
-
-}  // namespace
 
 bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out, int street) {
   std::mt19937 rng(seed);
@@ -562,7 +562,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   // even ones as a new player at the start-up road.
   if (street < 0 && seed % 2 == 1) {
     std::string why;
-    if (!StartOnMap(driver, &why)) {
+    if (!StartReturningOnMap(driver, &why)) {
       out << "monkey: " << why << "\n";
       return false;
     }

@@ -9,10 +9,16 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "playtest/driver.h"
 
 namespace playtest {
+
+// A returning player on the city map: through the start-up road by touches, past the first street's tenth
+// level (the events open to such a player) and back on the map, whose gates ask the server afresh. False with an
+// error text when the road does not reach the title.
+bool StartReturningOnMap(Driver& driver, std::string* error);
 
 bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out, int street = -1);
 

@@ -67,10 +67,20 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
           "--event-levels", c.campaign.eventLevels,
           "Levels of each chef event and of the seasonal feast to win on the way as the calendar serves them (0: none)")
       ->check(CLI::NonNegativeNumber);
+  auto* events = app.add_subcommand(
+      "events", "Each timed event before, inside and after two editions' windows; one JSON line a start");
+  events->add_option("--event", c.events.events, "Only these events (default: all four)")
+      ->check(CLI::IsMember(EventNames()));
+  events->add_option("--editions", c.events.editions, "Editions in a row, with the same player")
+      ->check(CLI::Range(1, 6));
+  events->add_option("--max-levels", c.events.maxLevels, "Levels played in one window before the event counts as stuck")
+      ->check(CLI::PositiveNumber);
+  events->add_option("--jobs", c.events.jobs, "Events played at once")->check(CLI::Range(1, 8));
+  events->add_flag("--verbose", c.events.verbose, "The player's touches on standard error");
   auto* streets = app.add_subcommand("streets", "The streets the tools play, one a line");
   streets->add_flag("--ci", c.ci, "Instead, the arguments of each levels run CI makes of them, one run a line");
   // Options may come before or after the command.
-  for (auto* sub : {script, shots, monkey, levels, crash, campaign, streets}) sub->fallthrough();
+  for (auto* sub : {script, shots, monkey, levels, crash, campaign, events, streets}) sub->fallthrough();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -82,6 +92,7 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
            : levels->parsed()   ? "levels"
            : crash->parsed()    ? "crash"
            : campaign->parsed() ? "campaign"
+           : events->parsed()   ? "events"
            : streets->parsed()  ? "streets"
                                 : "monkey";
   if (crash->parsed() && crash->count("--rounds") == 0) c.frames = 200;
