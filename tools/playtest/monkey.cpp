@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -277,8 +279,11 @@ class EventVisits {
   static constexpr int kLessonSteps = 400;       // lesson steps on one walk home before it is lost
   static constexpr int kStepFrames = 30;         // after a step home: the curtain and the next screen's opening
   static constexpr int kPauseOffFrames = 18000;  // a level played on with its pause off before it is given up
-  static constexpr int kRoadSteps = 300;         // steps on the start-up road before it counts as closed
   static constexpr int kRoadFrames = 12;         // after a step on the road: its next panel, or the server's answer
+  // The road waits on the game server, which answers in real time: it is given real time between its steps,
+  // and counts as closed after as long as the start-up tools give it.
+  static constexpr auto kRoadPause = std::chrono::milliseconds(5);
+  static constexpr auto kRoadTime = std::chrono::seconds(50);
 
   // The start-up road's buttons a player takes, in order: the agreement, the login (a guest's), and when the
   // device's copy of the save and the account's differ, the device's.
@@ -380,10 +385,13 @@ class EventVisits {
 
   // One step on the start-up road: its next button that shows is touched (the agreement's box once).
   Step StepOnRoad(Driver& driver, int frame) {
-    if (++roadSteps_ > kRoadSteps) {
+    const auto now = std::chrono::steady_clock::now();
+    if (roadSteps_++ == 0) roadSince_ = now;
+    if (now - roadSince_ > kRoadTime) {
       roadSteps_ = 0;
       return StartAgain(driver, frame, "the start-up road, which did not let the player on");
     }
+    std::this_thread::sleep_for(kRoadPause);
     std::string what = "waited for";
     const int frames = CountFrames(driver, [&] {
       if (!ticked_ && driver.Find("TickBox") && driver.Find("Agree")) ticked_ = driver.Tap("TickBox", nullptr);
@@ -511,6 +519,7 @@ class EventVisits {
   int roads_ = 0;      // walks that took the start-up road to its end
   int demos_ = 0;      // demo levels played out to their way on
   int roadSteps_ = 0;  // on the start-up road now
+  std::chrono::steady_clock::time_point roadSince_;
   bool ticked_ = false;
   int restarts_ = 0;
   int total_ = 0;
