@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 
 namespace {
@@ -12,6 +13,13 @@ class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     kalvette::testing::FreshProcess();
     kalvette::testing::ResetRun();
+    ForgetTextLanguage();
+  }
+  // The text table outlives a test, and a start that finds it loaded skips reading the language from its
+  // fresh store: the first screen's texts then take the chosen language's default (Chinese) and store it.
+  // A new start of the program has read nothing yet.
+  static void ForgetTextLanguage() {
+    if (!kalvette::Localization::Table().Languages().empty()) kalvette::Localization::Table().Reset();
   }
 };
 

@@ -11,9 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "kitchen/kitchen.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "playtest/bot.h"
@@ -82,6 +84,26 @@ class FirstRoad : public ::testing::Test {
       driver.TouchAt(hand->from, false);
     }
     driver.Wait(0.5);
+  }
+  // One move as the guide shows: a tap anywhere for its words, the hand's touch, or its drag (a held item
+  // rides above the finger); none while the step plays by itself.
+  void FollowHand() {
+    GuideFigure* figure = GuideFigure::Instance();
+    const auto hand = figure->Pointer();
+    if (!hand) {
+      if (figure->WantsAnyTap()) {
+        driver.TouchAt(figure->AnyTapPoint(), true);
+        driver.TouchAt(figure->AnyTapPoint(), false);
+      }
+      return;
+    }
+    if (hand->kind == HandKind::drag) {
+      const Kitchen* kitchen = Kitchen::Current();
+      driver.DragBetween(hand->from, hand->to + glm::vec2{0, kitchen ? kitchen->offsetY : 0.f});
+    } else {
+      driver.TouchAt(hand->from, true);
+      driver.TouchAt(hand->from, false);
+    }
   }
   // The result's way on, after the level-up and its lesson when the level brought one.
   void LeaveResult() {
@@ -248,6 +270,37 @@ TEST_F(FirstRoad, StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer) {
   EXPECT_FALSE(Global::isPastaOnBoardingDone.Get());
   PlayWithBot();
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
+}
+
+// While the guide asks for the ready pasta, a touch on another plate or on the board around the plates picks
+// nothing up: the guide waits on that step, and the pasta is then served as the hand shows.
+TEST_F(FirstRoad, ATouchBesideTheReadyPastaLeavesTheGuideOnIt) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(tapOnPastaMsg, 60));
+  // The hand's way up to the ready pasta: its touches and its drag (a held item rides above the finger).
+  for (int move = 0; move < 40 && OnBoarding::Instance()->currentBoardingID != pastaReadyToServeMsg; ++move) {
+    FollowHand();
+    driver.Wait(1);
+  }
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, pastaReadyToServeMsg) << driver.Tree();
+  for (const char* beside : {"KitchenManager/Plates/Plate1", "KitchenManager/Plate Board"}) {
+    const platform::Node* node = driver.Find(beside);
+    ASSERT_NE(node, nullptr) << beside;
+    glm::vec4 at{};
+    for (const auto& [n, view] : platform::inspect::VisibleNodes())
+      if (n == node) at = view.rect;
+    // The board's corner, where no plate lies over it.
+    const glm::vec2 point = std::string_view(beside).ends_with("Board") ? glm::vec2{at.x + 6, at.y + 6}
+                                                                        : glm::vec2{at.x + at.z / 2, at.y + at.w / 2};
+    driver.TouchAt(point, true);
+    driver.TouchAt(point, false);
+    driver.Wait(0.5);
+    EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, pastaReadyToServeMsg) << "after a touch on " << beside;
+  }
+  FollowHand();
+  ASSERT_TRUE(StepShows(firstEarningMsg, 10)) << "the pasta was served";
 }
 
 }  // namespace

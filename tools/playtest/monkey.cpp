@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -177,6 +180,8 @@ class EventVisits {
   // The player walks home to the city map when no launcher has been touched for long; off: the visits
   // wait for the map to come by itself.
   bool goesHome = false;
+  // Told where each restart came from, to show the steps that led there.
+  std::function<void(const std::string& from)> onRestart;
 
   // Touches the next launcher that shows when one is due, or takes the next step home; the step, or nothing.
   std::optional<Step> Touch(Driver& driver, int frame) {
@@ -222,6 +227,8 @@ class EventVisits {
     for (const auto& [name, count] : touched_) each += fmt::format("{}{} {}", each.empty() ? "" : ", ", name, count);
     std::string text = total_ > 0 ? fmt::format("{} ({})", total_, each) : "none";
     if (homes_ > 0) text += fmt::format("; home {} times", homes_);
+    if (roads_ > 0) text += fmt::format("; the start-up road taken {} times", roads_);
+    if (demos_ > 0) text += fmt::format("; the demo played out {} times", demos_);
     if (restarts_ > 0) {
       text += fmt::format(", {} times no way home and the game started again:", restarts_);
       for (const auto& [from, count] : restartsFrom_) text += fmt::format(" {} x from {};", count, from);
@@ -272,6 +279,17 @@ class EventVisits {
   static constexpr int kLessonSteps = 400;       // lesson steps on one walk home before it is lost
   static constexpr int kStepFrames = 30;         // after a step home: the curtain and the next screen's opening
   static constexpr int kPauseOffFrames = 18000;  // a level played on with its pause off before it is given up
+  static constexpr int kRoadFrames = 12;         // after a step on the road: its next panel, or the server's answer
+  // The road waits on the game server, which answers in real time: it is given real time between its steps,
+  // and counts as closed after as long as the start-up tools give it.
+  static constexpr auto kRoadPause = std::chrono::milliseconds(5);
+  static constexpr auto kRoadTime = std::chrono::seconds(50);
+
+  // The start-up road's buttons a player takes, in order: the agreement, the login (a guest's), and when the
+  // device's copy of the save and the account's differ, the device's.
+  static constexpr const char* kRoadButtons[] = {"Agree", "AllLoginBtn", "GuestLogin",
+                                                 "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
+                                                 "ResetSyncPopUp/Window/Content/ConfirmOn"};
 
   // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
   // paused and left (a chef event's level asks first), a result and the level map lead home, the title
@@ -327,6 +345,16 @@ class EventVisits {
       driver.Frames(kStepFrames);
       return Step{"back to the demo level, on the way home", kStepFrames + 2};
     }
+    // The demo's result leads on to the first street's level map only (its home refuses the touch): the
+    // player takes the way on, and the walk goes on from the level map.
+    if (demo && screen == kalvette::StateID::LevelResultState) {
+      if (++steps_ > kHomeSteps) return StartAgain(driver, frame, "the demo's result, whose way on took no touch");
+      std::string ignored;
+      const bool on = driver.Find("Result_Next") && driver.TapAtOnce("Result_Next", &ignored);
+      if (on) ++demos_;
+      driver.Frames(kStepFrames);
+      return Step{on ? "the demo's way on, on the way home" : "the demo's result, waited for", kStepFrames + 2};
+    }
     // A level whose pause is off (the first levels' lessons keep it hidden between their steps) waits for the
     // player's cooking, not for time: the random touches play on in the kitchen, its lessons' hands are
     // followed above, and the walk goes on once the pause shows or the result leads home.
@@ -340,16 +368,53 @@ class EventVisits {
       return std::nullopt;
     }
     pauseOffSince_.reset();
-    // The touches signed the player out or reset the progress: the start-up road shows, where the back key
-    // leads nowhere. The returning player is put back and the game started again, without the lost steps.
-    if (screen == kalvette::StateID::NullStateID && SceneName().starts_with("Splash"))
-      return StartAgain(driver, frame, "the start-up road (signed out or progress reset)");
+    // The touches signed the player out or reset the progress, as a player may from the settings: the start-up
+    // road shows. The walk takes it as a player does and goes on from the title, or from the demo level a new
+    // account starts with.
+    if (screen == kalvette::StateID::NullStateID && SceneName().starts_with("Splash")) return StepOnRoad(driver, frame);
+    if (roadSteps_ > 0) ++roads_;
+    roadSteps_ = 0;
+    ticked_ = false;
     if (++steps_ > kHomeSteps)
       return StartAgain(driver, frame,
                         fmt::format("screen {} in scene {}", kalvette::StateIDName(screen), SceneName()));
     const std::string what = fmt::format("{}, on the way home", TakeWayHome(driver, screen));
     driver.Frames(kStepFrames);
     return Step{what, kStepFrames + 2};
+  }
+
+  // One step on the start-up road: its next button that shows is touched (the agreement's box once).
+  Step StepOnRoad(Driver& driver, int frame) {
+    const auto now = std::chrono::steady_clock::now();
+    if (roadSteps_++ == 0) roadSince_ = now;
+    if (now - roadSince_ > kRoadTime) {
+      roadSteps_ = 0;
+      return StartAgain(driver, frame, "the start-up road, which did not let the player on");
+    }
+    std::this_thread::sleep_for(kRoadPause);
+    std::string what = "waited for";
+    const int frames = CountFrames(driver, [&] {
+      if (!ticked_ && driver.Find("TickBox") && driver.Find("Agree")) ticked_ = driver.Tap("TickBox", nullptr);
+      for (const char* button : kRoadButtons) {
+        if (driver.Find(button) && driver.Tap(button, nullptr)) what = button;
+      }
+      driver.Frames(kRoadFrames);
+    });
+    return Step{fmt::format("the start-up road: {}, on the way home", what), frames};
+  }
+
+  // The frames a call ran, as the run counts them.
+  template <typename F>
+  static int CountFrames(Driver& driver, F&& call) {
+    int frames = 0;
+    auto counted = driver.afterFrame;
+    driver.afterFrame = [&](double seconds) {
+      ++frames;
+      if (counted) counted(seconds);
+    };
+    call();
+    driver.afterFrame = counted;
+    return frames;
   }
 
   static std::string SceneName() {
@@ -373,14 +438,8 @@ class EventVisits {
     touchedAt_ = frame;
     ++restarts_;
     ++restartsFrom_[from];
-    int frames = 0;
-    auto counted = driver.afterFrame;
-    driver.afterFrame = [&](double seconds) {
-      ++frames;
-      if (counted) counted(seconds);
-    };
-    OpenMapAfresh(driver);
-    driver.afterFrame = counted;
+    if (onRestart) onRestart(from);
+    const int frames = CountFrames(driver, [&] { OpenMapAfresh(driver); });
     return Step{fmt::format("no way home from {}: the game started again on the city map", from), frames + 2};
   }
 
@@ -417,10 +476,22 @@ class EventVisits {
            std::ranges::any_of(way->buttons, [&](const char* button) { return driver.Find(button) != nullptr; });
   }
 
+  // The chef events' popups that open over their level, its pause or its result (a restart's price, the ticket
+  // shop, a life's offer) and cover the way home: the back key leaves them, their close buttons take them away.
+  static constexpr const char* kEventPopupCloses[] = {
+      "SuperChefTicketBuyingPopUp/Window/CloseButton",      "SuperChefLevelRestartPopUp/Window/CloseButton",
+      "CelebChefLevelRestartPopUp/Window/CloseButton",      "SuperChefExtraLifePurchasePopUp/Window/CloseButton",
+      "CelebChefExtraLifePurchasePopUp/Window/CloseButton",
+  };
+
   // One step towards the city map from the screen; what was touched.
   std::string TakeWayHome(Driver& driver, kalvette::StateID screen) const {
     const auto way = std::ranges::find(WaysHome(), screen, &Way::screen);
     if (way != WaysHome().end() && steps_ % 3 != 0) {
+      for (const char* button : kEventPopupCloses) {
+        std::string ignored;
+        if (driver.Find(button) && driver.TapAtOnce(button, &ignored)) return button;
+      }
       for (const char* button : way->buttons) {
         std::string ignored;
         if (driver.Find(button) && driver.TapAtOnce(button, &ignored)) return button;
@@ -445,6 +516,11 @@ class EventVisits {
   int lessonSteps_ = 0;
   std::optional<int> pauseOffSince_;  // the frame the walk home met a level with its pause off
   int homes_ = 0;
+  int roads_ = 0;      // walks that took the start-up road to its end
+  int demos_ = 0;      // demo levels played out to their way on
+  int roadSteps_ = 0;  // on the start-up road now
+  std::chrono::steady_clock::time_point roadSince_;
+  bool ticked_ = false;
   int restarts_ = 0;
   int total_ = 0;
   std::map<std::string, int> touched_;
@@ -567,6 +643,11 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
       return false;
     }
     visits.goesHome = true;
+    // Each restart with the steps that led to it, so that it can be followed up.
+    visits.onRestart = [&](const std::string& from) {
+      out << fmt::format("monkey: the game started again after {} frames, from {}; last steps:\n", done, from);
+      for (auto& s : recent) out << "  " << s << "\n";
+    };
   }
   auto fail = [&](const std::string& why) {
     out << fmt::format(

@@ -81,7 +81,12 @@ TapRules KitchenManager::Taps() {
              if (ShowsPicture(dish)) SetPicture(plate, false);
              SelectItemFromSlab(dish);
            },
-       .lesson = [](platform::Node&) { lessons::Swap(pastaReadyToServeMsg, dropPastaHereMsg); }},
+       // Only a pasta in the hand moves the guide on: a touch on an empty plate or the board around the plates
+       // picks nothing up, and the next step takes its drag from the hand alone.
+       .lesson =
+           [this](platform::Node&) {
+             if (Holding()) lessons::Swap(pastaReadyToServeMsg, dropPastaHereMsg);
+           }},
       {.name = Named(Tray(redPasta)),
        .during = During({tapOnPastaMsg}),
        .action = [this](platform::Node& tray) { PutBase(tray, 0, ApplianceRow(redPlates), false); },
