@@ -91,6 +91,9 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
 void PluginHalvorn::SendDeletePlayerSave() {
   // Only this account's values: the device's other accounts keep theirs.
   WipeAccountValues();
+  // The screens that follow speak the desktop's language, as a new account's do; with no stored
+  // language they would fall to the shipped default and store it for whoever signs in next.
+  Global::oldLanguageSelected.Set(LanguageForLocale(DesktopLocale()));
   StartRoutine(DeleteAccount());
 }
 

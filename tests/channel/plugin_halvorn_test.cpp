@@ -2,6 +2,7 @@
 
 #include "channel/account_requests.h"
 #include "channel/channel_keys.h"
+#include "channel/desktop_language.h"
 #include "channel_fixture.h"
 #include "level/level_result_state.h"
 #include "platform/input.h"
@@ -149,10 +150,13 @@ class AccountDeletionTest : public ChannelTest {
 TEST_F(AccountDeletionTest, KeepsTheOtherAccountsAndDeletesOnTheServer) {
   PluginHalvorn& bridge = StartSplash();
   TwoAccounts();
+  Global::oldLanguageSelected.Set("Korean");
   const int loads = platform::SceneManager::LoadCount();
   bridge.SendDeletePlayerSave();
   ASSERT_TRUE(FramesUntil([&] { return platform::SceneManager::LoadCount() > loads; }));
   EXPECT_FALSE(Notice()->node().ActiveSelf());
+  // The splash after a deletion speaks the desktop's language, not the shipped default.
+  EXPECT_EQ(Global::oldLanguageSelected.Get(), LanguageForLocale(DesktopLocale()));
   ExpectOnlyTheSecondAccountWiped();
   auto request = AccountGetRequest("222a");
   auto reply = platform::Services::Http().Send(std::move(request));
