@@ -85,10 +85,15 @@ int main(int argc, char** argv) {
   app.add_flag("--tunes-kept", tunesKept,
                "a tune the last scene held stays decoded until another tune begins, as before");
 
+  bool effectsDecoded = false;
+  app.add_flag("--effects-decoded", effectsDecoded,
+               "every scene decodes the clip table's effects aside, played or not, as before");
+
   CLI11_PARSE(app, argc, argv);
   platform::Texture::SetKeepPngs(pngsKept);
   kalvette::SoundClips::ForgetTunesOnceSettled(!tunesKept);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
+  kalvette::SoundClips::DecodeEffectsWhenPlayed(!effectsDecoded);
   platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
   if (framesCommand->parsed()) return bench::RunFrames(figures);

@@ -231,6 +231,7 @@ constexpr std::array<std::string_view, 5> kTunes = {"menu_theme", "kitchen_theme
 
 bool decodeAside = false;
 bool forgetOnceSettled = true;  // see ForgetTunesOnceSettled
+bool effectsWhenPlayed = true;  // see DecodeEffectsWhenPlayed
 
 // Tunes being decoded on worker threads, until they are kept.
 std::map<std::string, std::shared_future<Decoded>, std::less<>>& Aside() {
@@ -320,6 +321,8 @@ bool SoundClips::IsTune(std::string_view sound) {
 
 bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false); }
 
+void SoundClips::DecodeEffectsWhenPlayed(bool on) { effectsWhenPlayed = on; }
+
 void SoundClips::ForgetTunesOnceSettled(bool on) { forgetOnceSettled = on; }
 bool SoundClips::ForgetsTunesOnceSettled() { return forgetOnceSettled; }
 
@@ -368,18 +371,23 @@ std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
     for (std::string_view sound : table) clips.push_back(sound.empty() ? nullptr : Load(sound));
     return clips;
   }
-  // Aside, the effects are decoded on workers and the tunes are left out: a
-  // slot still on its way is empty for now. The sound player asks again when
-  // it plays it, waiting for an effect and starting the music once its tune
-  // is decoded, so a scene keeps only the tunes it plays; the last scene's
-  // go now that nothing holds them.
+  // Aside, the tunes are left out, and the effects too until one is first
+  // played (or, to compare, decoded on workers): a slot not decoded yet is
+  // empty for now. The sound player asks again when it plays it, decoding or
+  // waiting for an effect and starting the music once its tune is decoded, so
+  // a scene keeps only the tunes it plays; the last scene's go now that
+  // nothing holds them.
   ForgetIdleTunes();
-  std::vector<std::string_view> effects;
-  for (std::string_view sound : named)
-    if (!IsTune(sound)) effects.push_back(sound);
-  BeginAside(effects);
-  for (std::string_view sound : table)
-    clips.push_back(sound.empty() || IsTune(sound) || Pending(sound) ? nullptr : Load(sound));
+  if (!effectsWhenPlayed) {
+    std::vector<std::string_view> effects;
+    for (std::string_view sound : named)
+      if (!IsTune(sound)) effects.push_back(sound);
+    BeginAside(effects);
+  }
+  auto decoded = [](std::string_view sound) {  // an effect done on a worker is kept here
+    return !sound.empty() && !IsTune(sound) && !Pending(sound) && Cache().contains(sound);
+  };
+  for (std::string_view sound : table) clips.push_back(decoded(sound) ? Load(sound) : nullptr);
   return clips;
 }
 

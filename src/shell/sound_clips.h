@@ -47,6 +47,13 @@ class SoundClips {
   // aside (with decoding aside on) and gives null for now.
   static std::shared_ptr<const platform::AudioClip> LoadOrBegin(std::string_view sound);
 
+  // With decoding aside on, the clip table's effects stay in their files until
+  // one is first played, and it is decoded then (the largest in a few
+  // milliseconds) and kept: a street plays a small part of the shared table,
+  // which takes 13 MiB decoded. Off, every scene's table decodes them all
+  // aside as before (to compare).
+  static void DecodeEffectsWhenPlayed(bool on);
+
   // Ten customer characters, each with a happy, a thinking and a cross hum.
   static std::vector<std::string> VoiceSounds();
   static std::vector<std::shared_ptr<const platform::AudioClip>> LoadVoices();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/ramen/ramen_sounds.h"
@@ -192,21 +193,24 @@ TEST_F(SoundPlayer, TwoIceCreamMakersPourSideBySide) {
   EXPECT_EQ(ListedEffects(), 0);
 }
 
+// Decoding as the game does, for one test.
+struct DecodingAside {
+  DecodingAside() {
+    kalvette::SoundClips::ForgetLoaded();
+    kalvette::SoundClips::DecodeTunesAside(true);
+  }
+  ~DecodingAside() {
+    kalvette::SoundClips::DecodeTunesAside(false);
+    kalvette::SoundClips::ForgetLoaded();
+  }
+};
+
 // As in the game: the long tunes are decoded beside the scene's first frame.
 // Music asked for meanwhile is silent until its tune is ready, then plays it;
 // music stopped meanwhile never starts.
 TEST_F(SoundPlayer, MusicAskedForWhileItsTuneIsDecodedStartsOnceItIsReady) {
   using kalvette::SoundClips;
-  struct Aside {
-    Aside() {
-      SoundClips::ForgetLoaded();
-      SoundClips::DecodeTunesAside(true);
-    }
-    ~Aside() {
-      SoundClips::DecodeTunesAside(false);
-      SoundClips::ForgetLoaded();
-    }
-  } aside;
+  DecodingAside aside;
   platform::AudioSource& music = *manager->bgMusicSource;
   auto frameUntil = [&](auto done) {
     for (int i = 0; i < 2000 && !done(); ++i) {
@@ -231,6 +235,26 @@ TEST_F(SoundPlayer, MusicAskedForWhileItsTuneIsDecodedStartsOnceItIsReady) {
   frameUntil([&] { return !SoundClips::Pending("menu_theme"); });
   Frames(2);
   EXPECT_FALSE(music.IsPlaying()) << "music stopped while its tune was on its way started later";
+}
+
+// As in the game: the clip table's effects stay in their files until one is
+// played; it is decoded then, plays at once, and stays decoded for the next
+// scene's table.
+TEST_F(SoundPlayer, AnEffectIsDecodedWhenFirstPlayedAndKept) {
+  using kalvette::SoundClips;
+  DecodingAside aside;
+  manager->audioClips = SoundClips::LoadSlots();
+  ASSERT_EQ(manager->audioClips[7], nullptr) << "the item-ready effect was decoded before it played";
+
+  manager->PlaySFX(SoundState::SFX_ITEM_READY);
+  ASSERT_EQ(ListedEffects(), 1);
+  EXPECT_TRUE(SoundManager::sfxSourceList.back()->IsPlaying()) << "it waits for nothing";
+  EXPECT_EQ(device.Audible(), 1);
+
+  const std::vector<SoundManager::Clip> next = SoundClips::LoadSlots();
+  ASSERT_NE(next[7], nullptr) << "played once, it stays decoded";
+  EXPECT_EQ(next[7], SoundClips::Load("ding"));
+  EXPECT_EQ(next[3], nullptr) << "an effect never played is still in its file";
 }
 
 // The last street's tune was still held by its scene when the next one began:
