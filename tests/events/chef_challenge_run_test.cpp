@@ -4,7 +4,9 @@
 // its three milestones, each paying its gems once.
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
@@ -13,6 +15,7 @@
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
+#include "platform/ui_image.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -32,6 +35,16 @@
 
 namespace kalvette::testing {
 namespace {
+
+// The sprite of the picture beside the words of a step's panel; empty when it shows none.
+std::string GuidePicture(int id) {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || id >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return {};
+  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get();
+  platform::Node* picture = panel ? panel->FindDeep("Picture") : nullptr;
+  auto* image = picture && picture->ActiveInHierarchy() ? picture->GetComponent<platform::UiImage>() : nullptr;
+  return image && image->sprite ? image->sprite->name : std::string{};
+}
 
 class ChefChallengeRun : public Road {
  protected:
@@ -197,9 +210,13 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   WaitFor([&] { return step() == superChefLikeGainFtue1; }, 60 * 40);
   ASSERT_EQ(step(), superChefLikeGainFtue1) << "the first customer brought no lesson";
   ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
-  for (int id : {superChefLikeGainFtue1, superChefHeartLossFtue1}) {
+  // Each lesson shows the thing it speaks of beside its words: a like, then a life.
+  const std::pair<int, const char*> lessons[] = {{superChefLikeGainFtue1, "ChefLike"},
+                                                 {superChefHeartLossFtue1, "ChefHeart"}};
+  for (const auto& [id, picture] : lessons) {
     ASSERT_EQ(step(), id);
     EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
+    EXPECT_EQ(GuidePicture(id), picture);
     driver.Wait(1.2);
     GuideFigure* figure = GuideFigure::Instance();
     ASSERT_TRUE(figure && figure->WantsAnyTap());

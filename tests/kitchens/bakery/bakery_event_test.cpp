@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "customers/customer_handler.h"
@@ -13,6 +14,7 @@
 #include "kitchens/bakery/bakery_step_ids.h"
 #include "level/play_mode.h"
 #include "platform/collider.h"
+#include "platform/ui_image.h"
 #include "platform/world.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
@@ -24,6 +26,16 @@
 
 namespace kalvette::testing {
 namespace {
+
+// The sprite of the picture beside the words of a step's panel; empty when it shows none.
+std::string GuidePicture(int id) {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || id >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return {};
+  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get();
+  platform::Node* picture = panel ? panel->FindDeep("Picture") : nullptr;
+  auto* image = picture && picture->ActiveInHierarchy() ? picture->GetComponent<platform::UiImage>() : nullptr;
+  return image && image->sprite ? image->sprite->name : std::string{};
+}
 
 class BakeryEventTest : public BakeryPlayTest {
  protected:
@@ -122,6 +134,7 @@ TEST_F(BakeryEventTest, TheNextCustomerTeachesHeartsThenLives) {
   ASSERT_EQ(guide.currentBoardingID, superChefLikeGainFtue1) << "the next customer brought no lesson";
   EXPECT_FALSE(Global::disableTapForQuillo);
   EXPECT_TRUE(guide.disableTimer) << "patience is held while the chef talks";
+  EXPECT_EQ(GuidePicture(superChefLikeGainFtue1), "CelebHeartLike") << "the event's own like shows beside the words";
   const std::vector<int> seen = FollowHand(Global::QuilloEventHeartLossBoardingDone);
   EXPECT_EQ(seen, (std::vector<int>{superChefLikeGainFtue1, superChefHeartLossFtue1}));
   EXPECT_TRUE(Global::QuilloEventHeartLossBoardingDone.Get());
