@@ -79,6 +79,16 @@ TEST_F(IcecreamLessonTest, TheFreezerIsShownOnTheThirdLevelAndTheLevelRuns) {
   OnBoarding& guide = *OnBoarding::Instance();
   EXPECT_EQ(guide.currentBoardingID, ShowFridgeOnboarding);
   EXPECT_FALSE(guide.onBoardingPlaying) << "the freezer's word holds the level";
+  // A tap on the pause screen over the level leaves the word where it is.
+  driver.Wait(guide.onBoardingWaitTime + 0.5);
+  driver.Focus(false);
+  driver.Focus(true);
+  driver.Wait(0.5);
+  Global::isTapped = true;
+  driver.Wait(1);
+  EXPECT_EQ(guide.currentBoardingID, ShowFridgeOnboarding) << "a tap on the pause screen took the word away";
+  EXPECT_FALSE(Global::IsIceCreamStreetFridgeOnboardingDone.Get());
+  Tap("Pause_Resume");
   GuideFigure& figure = *GuideFigure::Instance();
   for (int turn = 0; turn < 20 && !Global::IsIceCreamStreetFridgeOnboardingDone.Get(); ++turn) {
     if (figure.WantsAnyTap()) {
