@@ -4,7 +4,6 @@
 // its three milestones, each paying its gems once.
 
 #include <chrono>
-#include <string>
 #include <thread>
 #include <utility>
 
@@ -15,7 +14,6 @@
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
-#include "platform/ui_image.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -31,20 +29,11 @@
 #include "state/stored_offers.h"
 #include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/guide_picture.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
-
-// The sprite of the picture beside the words of a step's panel; empty when it shows none.
-std::string GuidePicture(int id) {
-  OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || id >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return {};
-  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get();
-  platform::Node* picture = panel ? panel->FindDeep("Picture") : nullptr;
-  auto* image = picture && picture->ActiveInHierarchy() ? picture->GetComponent<platform::UiImage>() : nullptr;
-  return image && image->sprite ? image->sprite->name : std::string{};
-}
 
 class ChefChallengeRun : public Road {
  protected:

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "customers/customer_handler.h"
@@ -14,7 +13,6 @@
 #include "kitchens/bakery/bakery_step_ids.h"
 #include "level/play_mode.h"
 #include "platform/collider.h"
-#include "platform/ui_image.h"
 #include "platform/world.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
@@ -22,20 +20,11 @@
 #include "state/stored_events.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/guide_picture.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
-
-// The sprite of the picture beside the words of a step's panel; empty when it shows none.
-std::string GuidePicture(int id) {
-  OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || id >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return {};
-  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get();
-  platform::Node* picture = panel ? panel->FindDeep("Picture") : nullptr;
-  auto* image = picture && picture->ActiveInHierarchy() ? picture->GetComponent<platform::UiImage>() : nullptr;
-  return image && image->sprite ? image->sprite->name : std::string{};
-}
 
 class BakeryEventTest : public BakeryPlayTest {
  protected:
