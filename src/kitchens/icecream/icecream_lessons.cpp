@@ -1,5 +1,6 @@
 #include "kitchens/icecream/icecream_lessons.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "kitchen/kitchen.h"
@@ -7,6 +8,7 @@
 #include "kitchens/icecream/icecream_step_ids.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "level/play_mode.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -179,5 +181,13 @@ namespace kalvette {
 
 void IcecreamStreet::Join() const { icecream_lessons::AddSteps(); }
 void IcecreamStreet::StartLevelLessons() const { icecream_lessons::LevelStarted(); }
+
+// Past the first level the first cone is behind the player: its lesson could
+// not end anywhere else, so it is taken as learnt.
+void IcecreamStreet::ArmLevelLessons() const {
+  const auto city = static_cast<std::size_t>(City());
+  const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
+  if (opened > 1) Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+}
 
 }  // namespace kalvette
