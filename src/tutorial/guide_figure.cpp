@@ -35,6 +35,8 @@ constexpr glm::vec2 kGirlSize{140, 218};
 constexpr float kEdge = 12;
 constexpr float kButtonRoom = 70;     // a panel with a button is this much taller
 constexpr float kBubbleInset = 20;    // the bubble is this much shorter than the wide panel
+constexpr float kPictureSize = 64;    // a picture beside the words
+constexpr float kPictureInset = 26;   // from the bubble's edge
 constexpr float kUprightWidth = 300;  // the panel that stands beside a popup, the guide under the words
 constexpr float kKeepClear = 36;      // canvas units kept free round what a step points at
 constexpr double kDragSeconds = 1.3;
@@ -98,6 +100,12 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   const kit::Insets insets{30, button ? kButtonRoom + 24 : 24, 30, 28};
   platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, insets);
   text.style.color = kit::ink::kOutline;
+  if (row.pictureFor) {
+    // The picture stands where the words begin; LayOut sets it and its side.
+    platform::UiRect& picture =
+        kit::AddRect(bubble.node(), "Picture", kit::at::kLeft, {kPictureInset, 0}, {kPictureSize, kPictureSize});
+    picture.node().AddComponent<platform::UiImage>().preserveAspect = true;
+  }
   if (button) {
     kit::Button go =
         kit::AddButton(bubble.node(), "GuideButton" + std::to_string(id),
@@ -111,6 +119,27 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   }
   panel.SetActive(false);
   return panel;
+}
+
+// A row's picture beside its words, on the side they begin from; the words
+// make room for it.
+void PlacePicture(platform::Node& bubble, const StepRow& row, bool rtl) {
+  platform::Node* picture = bubble.Find("Picture");
+  if (!row.pictureFor || !picture) return;
+  const std::string sprite = row.pictureFor();
+  picture->SetActive(!sprite.empty());
+  if (auto* image = picture->GetComponent<platform::UiImage>(); image && !sprite.empty())
+    kit::SetSprite(*image, sprite, "events");
+  auto* rect = picture->GetComponent<platform::UiRect>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = rtl ? glm::vec2{1, 0.5f} : glm::vec2{0, 0.5f};
+  rect->anchoredPosition = {rtl ? -kPictureInset : kPictureInset, 0};
+  auto* text = bubble.Find("Text") ? bubble.Find("Text")->GetComponent<platform::UiRect>() : nullptr;
+  if (!text) return;
+  const float room = sprite.empty() ? 30 : kPictureInset + kPictureSize + 14;
+  const float left = rtl ? 30 : room;
+  const float right = rtl ? room : 30;
+  text->anchoredPosition.x = (left - right) / 2;
+  text->sizeDelta.x = -(left + right);
 }
 
 // Where a node shows on screen: its picture (cut by what clips it), or for a
@@ -207,6 +236,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
       b->anchorMin = b->anchorMax = b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
       b->sizeDelta = {kPanelSize.x - kGirlSize.x, height};
     }
+    PlacePicture(*bubble, row, rtl);
     if (platform::Node* text = bubble->Find("Text")) {
       auto& localize =
           text->GetComponent<UiLocalize>() ? *text->GetComponent<UiLocalize>() : text->AddComponent<UiLocalize>();

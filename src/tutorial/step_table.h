@@ -65,6 +65,9 @@ struct StepRow {
   std::vector<NodeFinder> keepClear;     // more that the panel leaves clear (a customer's order)
   std::function<bool()> ready;           // a tap wait also waits for this (empty: nothing more)
   bool menuTap = false;                  // the full-screen catcher taps as the menu's lesson tap, with its sound
+
+  // A picture beside the words, chosen when shown: a sprite of the events' art (empty: none).
+  std::function<std::string()> pictureFor;
 };
 
 class StepTable {

@@ -239,7 +239,9 @@ std::vector<StepRow> ChefChallengeRows() {
                 .screen = StepScreen::level,
                 .pose = Pose::cheer,
                 .next = superChefHeartLossFtue1,
-                .textFor = [] { return std::string(CelebrityLevel() ? "guideEventHearts" : "guideEventLikes"); }};
+                .textFor = [] { return std::string(CelebrityLevel() ? "guideEventHearts" : "guideEventLikes"); },
+                // The like the event's HUD counts, beside the words.
+                .pictureFor = [] { return std::string(CelebrityLevel() ? "CelebHeartLike" : "ChefLike"); }};
   likes.show = [](OnBoarding& g) {
     g.disableTimer = true;
     Global::isTapped = false;
@@ -258,7 +260,9 @@ std::vector<StepRow> ChefChallengeRows() {
                 .text = "guideEventLives",
                 .advance = StepAdvance::tapRealNoTimeout,
                 .screen = StepScreen::level,
-                .pose = Pose::sad};
+                .pose = Pose::sad,
+                // A life, as the event's HUD shows them.
+                .pictureFor = [] { return std::string("ChefHeart"); }};
   lives.show = [](OnBoarding& g) {
     // It follows the likes' lesson or, when a restart came between them, shows on its own.
     g.timeBeforeOnBoarding = platform::Time::time();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
@@ -28,6 +29,7 @@
 #include "state/stored_offers.h"
 #include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/guide_picture.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -197,9 +199,13 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   WaitFor([&] { return step() == superChefLikeGainFtue1; }, 60 * 40);
   ASSERT_EQ(step(), superChefLikeGainFtue1) << "the first customer brought no lesson";
   ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
-  for (int id : {superChefLikeGainFtue1, superChefHeartLossFtue1}) {
+  // Each lesson shows the thing it speaks of beside its words: a like, then a life.
+  const std::pair<int, const char*> lessons[] = {{superChefLikeGainFtue1, "ChefLike"},
+                                                 {superChefHeartLossFtue1, "ChefHeart"}};
+  for (const auto& [id, picture] : lessons) {
     ASSERT_EQ(step(), id);
     EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
+    EXPECT_EQ(GuidePicture(id), picture);
     driver.Wait(1.2);
     GuideFigure* figure = GuideFigure::Instance();
     ASSERT_TRUE(figure && figure->WantsAnyTap());

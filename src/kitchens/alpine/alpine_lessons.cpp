@@ -1,12 +1,16 @@
 #include "kitchens/alpine/alpine_lessons.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "kitchen/kitchen.h"
 #include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_street.h"
 #include "level/play_mode.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_aims.h"
@@ -157,3 +161,18 @@ void CheeseMelted() {
 void ReturnedUnused() { lessons::BackToPick(kDrops); }
 
 }  // namespace kalvette::alpine_lessons
+
+namespace kalvette {
+
+// A lesson whose level is behind the player (opened past it, or played past
+// it) is taken as learnt: the bratwurst past the first level, the rosti past
+// its twelfth.
+void AlpineStreet::ArmLevelLessons() const {
+  const auto city = static_cast<std::size_t>(City());
+  const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
+  const int reached = std::max(opened, Global::levelNumber);
+  if (reached > 1) Global::TeachBratwurstDone.Set(true);
+  if (reached > 12) Global::TeachRostiDone.Set(true);
+}
+
+}  // namespace kalvette

@@ -38,6 +38,7 @@ class AlpineStreet : public Street {
   const std::vector<SharedChecks::Row>* LevelChecks() const override;
   void AddSounds(StreetSounds& sounds) const override;
   const SupportGrants* Grants() const override;  // alpine_support.cpp
+  void ArmLevelLessons() const override;         // alpine_lessons.cpp
   // The kitchen's art is downloaded with the street.
   std::string_view ArtFolder() const override { return "alpine"; }
   std::string_view KitchenArt() const override { return "alpine"; }

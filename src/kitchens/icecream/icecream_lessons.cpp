@@ -1,5 +1,6 @@
 #include "kitchens/icecream/icecream_lessons.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "kitchen/kitchen.h"
@@ -7,6 +8,7 @@
 #include "kitchens/icecream/icecream_step_ids.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "level/play_mode.h"
+#include "state/city_arrays.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
@@ -29,9 +31,15 @@ NodeFinder FirstMaker() { return aims::Within("Slot1", "IceCreamMaker"); }
 NodeFinder SourPatch() { return aims::Named("SourPatch_"); }
 NodeFinder Customer() { return aims::WaitingCustomer(); }
 
-// A step that waits for a tap before the next shows.
+// A step that waits for a tap on the level itself (not on the pause screen
+// over it) before the next shows.
 StepRow Announcement(int id, const char* text, int next) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .pose = Pose::cheer, .next = next};
+  StepRow row{.id = id,
+              .text = text,
+              .advance = StepAdvance::tapGame,
+              .screen = StepScreen::level,
+              .pose = Pose::cheer,
+              .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -68,7 +76,13 @@ std::vector<StepRow> FirstConeRows() {
   rows.push_back({.id = TapOnTheIceCreamMakerButtonStart, .text = "guideIcecreamMakerOn", .hand = Tap(FirstMaker())});
   rows.push_back(
       {.id = TapOnTheIceCreamMakerButtonStop, .text = "guideIcecreamMakerOffNow", .hand = Tap(FirstMaker())});
-  rows.push_back(Announcement(ShowIceCreamOverflowMsg, "guideIcecreamOverflow", ShowIceCreamMeltMsg));
+  // The melting follows the overflow after a breath.
+  StepRow overflow = Announcement(ShowIceCreamOverflowMsg, "guideIcecreamOverflow", ShowIceCreamMeltMsg);
+  overflow.advanced = [](OnBoarding& g) {
+    if (!lessons::SwapLater(ShowIceCreamOverflowMsg, ShowIceCreamMeltMsg, 0.5))
+      g.HideInGameOnBoarding(ShowIceCreamOverflowMsg);
+  };
+  rows.push_back(std::move(overflow));
   rows.push_back(Announcement(ShowIceCreamMeltMsg, "guideIcecreamMelt", AddSourPatch));
   rows.push_back(Announcement(AddSourPatch, "guideIcecreamToppings", PickTheSourPatch));
   rows.push_back({.id = PickTheSourPatch, .text = "guideIcecreamSourPatch", .hand = Drag(SourPatch(), FirstSlot())});
@@ -83,6 +97,7 @@ StepRow FridgeRow() {
   StepRow row{.id = ShowFridgeOnboarding,
               .text = "guideIcecreamFridge",
               .advance = StepAdvance::tapGame,
+              .screen = StepScreen::level,
               .pose = Pose::point,
               .hand = Tap(aims::Named("Fridge_0"))};
   row.show = [](OnBoarding&) { Global::isTapped = false; };
@@ -166,5 +181,13 @@ namespace kalvette {
 
 void IcecreamStreet::Join() const { icecream_lessons::AddSteps(); }
 void IcecreamStreet::StartLevelLessons() const { icecream_lessons::LevelStarted(); }
+
+// Past the first level the first cone is behind the player: its lesson could
+// not end anywhere else, so it is taken as learnt.
+void IcecreamStreet::ArmLevelLessons() const {
+  const auto city = static_cast<std::size_t>(City());
+  const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
+  if (opened > 1) Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+}
 
 }  // namespace kalvette

@@ -43,6 +43,7 @@ class IcecreamStreet : public Street {
   const SupportGrants* Grants() const override;     // icecream_support.cpp
   void Join() const override;                       // icecream_lessons.cpp
   void StartLevelLessons() const override;          // icecream_lessons.cpp
+  void ArmLevelLessons() const override;            // icecream_lessons.cpp
   const StreetMissions* Missions() const override;  // icecream_missions.cpp
   const StreetCards* Cards() const override;        // icecream_upgrade_cards.cpp
   const StreetExterior* Exterior() const override;  // icecream_exterior.cpp

@@ -72,6 +72,12 @@ std::vector<StepRow> Rows() {
                   .text = "spaceGuideServe",
                   .pose = Pose::cheer,
                   .hand = Drag(aims::PlateWithDish(), aims::WaitingCustomer())});
+  // The back key stays off while the first star steak is taught.
+  for (StepRow& row : rows) {
+    if (row.id < tapOnStarSteak || row.id > dragStarSteakToCustomer) continue;
+    row.show = [](OnBoarding&) { MenuSystem::isBackDisabled = true; };
+    row.hide = [](OnBoarding&) { MenuSystem::isBackDisabled = false; };
+  }
   // The first result: a word on coins and stars, taken with a tap.
   StepRow result{.id = levelResultExplanation,
                  .text = "spaceGuideResult",

@@ -8,6 +8,7 @@
 
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
+#include "state/city_arrays.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 
@@ -70,6 +71,22 @@ TEST_F(AlpineLessonTest, EachLessonIsPassedByFollowingTheHand) {
     Drag("Plate 0", customer->Path());
     EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   }
+}
+
+// A lesson whose level the player has already passed is taken as learnt on
+// entering a level, so the dish's first order teaches nothing.
+TEST_F(AlpineLessonTest, ALessonBehindThePlayerIsTakenAsLearnt) {
+  Global::AlpineRostiUnlock.Set(1);
+  Global::AlpineCheeseUnlock.Set(1);
+  Global::latestLevelUnlocked[kCity] = 13;
+  Global::SaveCityDetails();  // the level reads them back as it loads
+  PlayLevel(12, "550", false);
+  EXPECT_TRUE(Global::TeachBratwurstDone.Get());
+  EXPECT_TRUE(Global::TeachRostiDone.Get());
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, defaultID) << "the rosti was taught again";
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
 }
 
 }  // namespace

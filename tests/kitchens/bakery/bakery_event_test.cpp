@@ -20,6 +20,7 @@
 #include "state/stored_events.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/guide_picture.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -122,6 +123,7 @@ TEST_F(BakeryEventTest, TheNextCustomerTeachesHeartsThenLives) {
   ASSERT_EQ(guide.currentBoardingID, superChefLikeGainFtue1) << "the next customer brought no lesson";
   EXPECT_FALSE(Global::disableTapForQuillo);
   EXPECT_TRUE(guide.disableTimer) << "patience is held while the chef talks";
+  EXPECT_EQ(GuidePicture(superChefLikeGainFtue1), "CelebHeartLike") << "the event's own like shows beside the words";
   const std::vector<int> seen = FollowHand(Global::QuilloEventHeartLossBoardingDone);
   EXPECT_EQ(seen, (std::vector<int>{superChefLikeGainFtue1, superChefHeartLossFtue1}));
   EXPECT_TRUE(Global::QuilloEventHeartLossBoardingDone.Get());

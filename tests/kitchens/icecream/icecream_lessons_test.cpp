@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "startup/level_data.h"
+#include "state/city_arrays.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
@@ -79,6 +80,16 @@ TEST_F(IcecreamLessonTest, TheFreezerIsShownOnTheThirdLevelAndTheLevelRuns) {
   OnBoarding& guide = *OnBoarding::Instance();
   EXPECT_EQ(guide.currentBoardingID, ShowFridgeOnboarding);
   EXPECT_FALSE(guide.onBoardingPlaying) << "the freezer's word holds the level";
+  // A tap on the pause screen over the level leaves the word where it is.
+  driver.Wait(guide.onBoardingWaitTime + 0.5);
+  driver.Focus(false);
+  driver.Focus(true);
+  driver.Wait(0.5);
+  Global::isTapped = true;
+  driver.Wait(1);
+  EXPECT_EQ(guide.currentBoardingID, ShowFridgeOnboarding) << "a tap on the pause screen took the word away";
+  EXPECT_FALSE(Global::IsIceCreamStreetFridgeOnboardingDone.Get());
+  Tap("Pause_Resume");
   GuideFigure& figure = *GuideFigure::Instance();
   for (int turn = 0; turn < 20 && !Global::IsIceCreamStreetFridgeOnboardingDone.Get(); ++turn) {
     if (figure.WantsAnyTap()) {
@@ -88,6 +99,19 @@ TEST_F(IcecreamLessonTest, TheFreezerIsShownOnTheThirdLevelAndTheLevelRuns) {
     driver.Wait(1);
   }
   EXPECT_TRUE(Global::IsIceCreamStreetFridgeOnboardingDone.Get());
+}
+
+// A player who has opened the second level has made the first cone: its
+// lesson, which ends only on the first level, does not start on a replay.
+TEST_F(IcecreamLessonTest, AReplayOfTheFirstLevelPastItTeachesNothing) {
+  Global::latestLevelUnlocked[IcecreamStreet::kCity] = 2;
+  Global::SaveCityDetails();  // the level reads them back as it loads
+  PlayLevel(1, std::to_string(ProductIds::LSp), 2, false);
+  EXPECT_TRUE(Global::IsLevel1_IceCreamStreetOnboardinDone.Get());
+  ASSERT_TRUE(Customer());
+  driver.Wait(1.5);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, defaultID) << "the first cone was taught again";
+  EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "missions/new_mission_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
+#include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
@@ -211,6 +212,7 @@ TEST_F(SpacePlayTest, TheFirstLessonIsPassedByFollowingTheHand) {
   const auto showing = [] { return OnBoarding::Instance()->currentBoardingID; };
   ASSERT_EQ(showing(), tapOnStarSteak);
   EXPECT_TRUE(OnBoarding::Instance()->disableTimer) << "the clock runs during the lesson";
+  EXPECT_TRUE(MenuSystem::isBackDisabled) << "the back key works during the lesson";
 
   Tap(Kitchen().PlateStack());
   EXPECT_FALSE(Dish(0).canPutIngredients) << "the plate stack took a tap before its step";
@@ -232,6 +234,7 @@ TEST_F(SpacePlayTest, TheFirstLessonIsPassedByFollowingTheHand) {
   EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
   EXPECT_TRUE(Kitchen().dustbin->GetComponent<platform::BoxCollider>()->Enabled()) << "the bin stayed off";
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off after the lesson";
 }
 
 // A later level means the first lessons are behind the player.
