@@ -21,7 +21,9 @@
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "platform/drawable.h"
 #include "platform/inspect.h"
+#include "platform/ui_canvas.h"
 #include "platform/ui_pointer_router.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
@@ -38,6 +40,7 @@
 #include "tutorial/guide_figure.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
 
 namespace playtest {
 namespace {
@@ -58,7 +61,7 @@ constexpr double kSavedBy = 0.8;
 // The stars a street's last level must have earned for the shop to keep the feast's buy-in by.
 constexpr int kFeastSavingStars = 2;
 
-// Popups that stand in the way, and the button that clears each; the first one shown wins.
+// Popups that stand in the way, and the button that clears each; the one on top is cleared first.
 constexpr const char* kDismissals[] = {
     // A returning player's daily gift, on a new day's first start, over every other popup: the start has
     // paid it already, and its collect button stays up after the day's gift is taken, so it is closed.
@@ -143,6 +146,7 @@ struct Shown {
   std::string path;
   glm::vec2 at;
   std::string text;
+  const platform::Node* node = nullptr;
 };
 
 bool EndsWith(const std::string& path, const std::string& tail) {
@@ -157,7 +161,7 @@ std::vector<Shown> AllShown(const std::string& tail) {
     if (!view.touchable || view.rect.z <= 0 || view.rect.w <= 0) continue;
     const std::string path = node->Path();
     if (!EndsWith(path, tail)) continue;
-    found.push_back({path, {view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2}, view.text});
+    found.push_back({path, {view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2}, view.text, node});
   }
   return found;
 }
@@ -166,6 +170,47 @@ std::optional<Shown> FirstShown(const std::string& tail) {
   auto all = AllShown(tail);
   if (all.empty()) return std::nullopt;
   return all.front();
+}
+
+bool Within(const platform::Node* node, const platform::Node* outer) {
+  for (; node; node = node->Parent())
+    if (node == outer) return true;
+  return false;
+}
+
+// Whether a touch at its middle reaches the node, as the game routes it: the interface node on top there,
+// top canvas first, is the node or lies inside it. With no interface there at all (a collider in the world),
+// the touch goes to the world, so it counts as reached.
+bool Reached(const Shown& shown) {
+  const platform::Node* hit = platform::UiPointerRouter::HitAt(shown.at);
+  return !hit || Within(hit, shown.node);
+}
+
+// The first node ending with the tail that a touch would reach; a covered one is left alone.
+std::optional<Shown> TopShown(const std::string& tail) {
+  for (Shown& shown : AllShown(tail))
+    if (Reached(shown)) return shown;
+  return std::nullopt;
+}
+
+// Where the node's canvas stands in the order the game hands touches to the canvases: 0 on top.
+std::size_t HitRank(const platform::Node& node) {
+  const auto layers = platform::ScreenLayer::ByHitOrder();
+  for (const platform::Node* n = &node; n; n = n->Parent()) {
+    const platform::UiCanvas* canvas = n->GetComponent<platform::UiCanvas>();
+    if (!canvas || !canvas->DrawsItself()) continue;
+    const auto at = std::find(layers.begin(), layers.end(), static_cast<const platform::ScreenLayer*>(canvas));
+    return static_cast<std::size_t>(at - layers.begin());
+  }
+  return layers.size();
+}
+
+// The popup a dismissal's button belongs to: its ancestor named as the tail's first part.
+const platform::Node* PopupOf(const Shown& button, const std::string& tail) {
+  const std::string root = tail.substr(0, tail.find('/'));
+  for (const platform::Node* n = button.node; n; n = n->Parent())
+    if (n->name == root) return n;
+  return button.node;
 }
 
 // The number the node or a label under it shows ("1,200" reads 1200); nothing when it shows none.
@@ -297,7 +342,7 @@ class Campaign {
     driver_.TouchAt(at, false);
   }
   bool TapShown(const std::string& tail) {
-    auto shown = FirstShown(tail);
+    auto shown = TopShown(tail);
     if (!shown) return false;
     Touch(shown->at, "tap " + shown->path);
     return true;
@@ -479,11 +524,12 @@ class Campaign {
   }
 
   // A chef event's main popup and its rules stay open while the event has levels to play: their buttons are next.
-  bool Joining(const std::string& button) {
+  bool Joining(const std::string& button) const {
     for (const ChefEvent& e : kChefEvents) {
       const std::string popups = e.popups;
       const bool ofEvent = button.rfind(popups + "MainPopup/", 0) == 0 || button.rfind(popups + "InfoPopUp/", 0) == 0;
-      if (ofEvent && eventWins_[e.name] < options_.eventLevels) return true;
+      auto won = eventWins_.find(e.name);
+      if (ofEvent && (won == eventWins_.end() ? 0 : won->second) < options_.eventLevels) return true;
     }
     return false;
   }
@@ -635,6 +681,11 @@ class Campaign {
     if (Now() - *lessonSince_ < 1) return false;
     const std::string what = fmt::format("lesson step {}", lessonStep_);
     if (auto hand = figure->Pointer()) {
+      if (auto over = LessonCovered(*hand)) {
+        Touch(over->at, "tap " + over->path + " over " + what);
+        lessonSince_ = Now();
+        return true;
+      }
       if (hand->kind == kalvette::HandKind::drag) {
         Tell(what + ", a drag");
         driver_.TouchAt(hand->from, true);
@@ -653,12 +704,53 @@ class Campaign {
     return false;
   }
 
-  bool Dismiss() {
+  // The popup on top is cleared first, as the game hands touches to its canvases: a button a touch would
+  // not reach (another popup stands over it) is left for later.
+  std::optional<Shown> TopDismissal() const {
+    std::optional<std::pair<std::size_t, Shown>> top;
     for (const char* button : kDismissals) {
       if (Joining(button)) continue;
-      if (TapShown(button)) return true;
+      for (const Shown& shown : AllShown(button)) {
+        if (!Reached(shown)) continue;
+        const std::size_t rank = HitRank(*shown.node);
+        if (!top || rank < top->first) top = {rank, shown};
+      }
+    }
+    if (!top) return std::nullopt;
+    return top->second;
+  }
+
+  // The button of a popup that stands over the lesson's target where the hand shows it; nothing when the
+  // touch there reaches the target (the target itself may lie in such a popup).
+  std::optional<Shown> LessonCovered(const kalvette::HandPointer& hand) const {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::StepRow* row = guide ? kalvette::StepTable::Find(guide->currentBoardingID) : nullptr;
+    const platform::Node* target = row && row->hand.from ? row->hand.from() : nullptr;
+    const platform::Node* hit = platform::UiPointerRouter::HitAt(hand.from);
+    if (!hit || (target && Within(hit, target))) return std::nullopt;
+    return DismissalOver(hand.from);
+  }
+
+  bool Dismiss() {
+    if (auto top = TopDismissal()) {
+      Touch(top->at, "tap " + top->path);
+      return true;
     }
     return DailyQuests();
+  }
+
+  // A popup the campaign clears that stands over the point the lesson's hand shows (the lesson's target
+  // lies under it): its button, to clear it first.
+  std::optional<Shown> DismissalOver(glm::vec2 point) const {
+    const platform::Node* hit = platform::UiPointerRouter::HitAt(point);
+    if (!hit) return std::nullopt;
+    for (const char* button : kDismissals) {
+      if (Joining(button)) continue;
+      for (const Shown& shown : AllShown(button)) {
+        if (Within(hit, PopupOf(shown, button)) && Reached(shown)) return shown;
+      }
+    }
+    return std::nullopt;
   }
 
   // The daily quest panel, when open: its finished quests and grand reward claimed, then closed.
