@@ -324,6 +324,9 @@ bool CitySelectionState::HandleBack() {
 }
 
 bool CitySelectionState::IsAnyPopUpActive() const {
+  // A locked card's unlock popup counts from the tap: a panel opening in the moment before it answers
+  // would lie under it, and a tap on that panel's button would reach the popup's unlock button.
+  if (IsInvoking(&CitySelectionState::ShowLockedCity)) return false;
   MainMenuState* title = MainMenuState::instance();
   const bool titlePopup = title && (Shown(title->notificationPopUp) || Shown(title->textPopUp) ||
                                     Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen));

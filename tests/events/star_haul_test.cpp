@@ -10,6 +10,7 @@
 #include "events/star_collect_stored.h"
 #include "events/star_collect_supplier.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "level/result_fixture.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
@@ -230,6 +231,48 @@ TEST_F(StarHaulMapTest, TheHaulWaitsForTheDaysRewardToClose) {
   SetShownWithParent(daily->dailyRewardPopUp, false);
   driver.Wait(2.0);
   EXPECT_TRUE(HaulShown()) << driver.Tree();
+}
+
+// A milestone coming due while a locked street's card was just tapped waits for
+// the street's unlock popup, which the tap opens a moment later: the reward's
+// Claim never lies under that popup, where a tap on it would buy the street.
+TEST_F(StarHaulMapTest, AMilestoneWaitsForTheUnlockPopupOfATappedStreet) {
+  Global::citiesUnlocked[1] = false;
+  StartKept();
+  OpenMap(GameNow());
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  Tap("StarHaulPanel/Window/CloseButton");
+  driver.Wait(0.5);
+  PlayerExperience::SetPL(Global::unlockCityExperienceLevel[1]);
+  const int coins = Global::unlockCityCoinsRequired[1], gems = Global::unlockCityGemsRequired[1];
+  GameManager::SetTC(coins);
+  GameManager::SetTG(gems);
+  // The jar holds a reached milestone, whose reward comes half a second after the map looks;
+  // the card is tapped just before, and its popup answers a moment after the reward is due.
+  pending::EventStarsCollected.Set(3);
+  StarCollectEventSystem::Instance()->CheckUnclaimedRewards();
+  driver.Wait(0.4);
+  ASSERT_FALSE(RewardShown());
+  Tap("City_2");
+  driver.Wait(1.0);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(Shown(map->cityUnlockInfoObjects.cityLockedPopUp)) << driver.Tree();
+  EXPECT_FALSE(RewardShown()) << "not under the unlock popup";
+  // Were it there, a tap on its Claim would land on the popup over it.
+  if (RewardShown()) Tap("StarHaulReward/Window/Content/ClaimButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::citiesUnlocked[1]) << "the street was bought by a tap on Claim";
+  EXPECT_EQ(GameManager::TC(), coins);
+  // Closed without buying, the popup lets the reward through; its claim pays and buys nothing.
+  Tap("CityLockedPopUp/Window/CloseButton");
+  WaitFor("StarHaulReward/Window/Content/ClaimButton");
+  Tap("StarHaulReward/Window/Content/ClaimButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Global::citiesUnlocked[1]);
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_EQ(GameManager::TG(), gems + 5);
+  EXPECT_FALSE(RewardShown());
 }
 
 // The panel's play button takes the player to a street with stars still to earn,
