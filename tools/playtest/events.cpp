@@ -59,6 +59,11 @@ struct EventPlay {
   std::function<sandbox::EventEdition(const std::optional<sandbox::EventEdition>&)> edition;
   bool afterInsideVersion = false;        // "after" is late in the same window (a series with no end between versions)
   bool launcherWaitsForClearMap = false;  // its launcher shows seconds into a map visit
+  // A run that closes when the player goes on from the result of its last milestone: the button that goes on,
+  // and the end popup's close; empty: the run closes by itself.
+  std::string goesOn, endPopupClose;
+  // The event's own stored keys, printed with --verbose at a start's beginning and end; empty: none.
+  std::function<nlohmann::ordered_json()> stored;
 };
 
 template <std::size_t N>
@@ -112,7 +117,21 @@ const std::vector<EventPlay>& Plays() {
              return e;
            },
        .afterInsideVersion = true,
-       .launcherWaitsForClearMap = true},
+       .launcherWaitsForClearMap = true,
+       // Its version closes, with the end popup, once the player goes on from the result that paid the last
+       // milestone (or opens the main popup); the result's home button leaves it open.
+       .goesOn = "CelebChefResultScreen/Window/Content/Next",
+       .endPopupClose = "CelebChefEndPopUp/Window/CloseButton",
+       .stored =
+           [] {
+             const auto own = K::Global::QuilloEventEndDateForUser.Get();
+             return nlohmann::ordered_json{{"running", K::Global::QuilloEventRunningVersion.Get()},
+                                           {"ended", K::Global::QuilloEventEndedVersion.Get()},
+                                           {"endedForCheck", K::Global::QuilloEventEndedForCheck.Get()},
+                                           {"ownEnd", own ? *own : ""},
+                                           {"likes", K::Global::QuilloEventLikesCollected.Get()},
+                                           {"tickets", K::Global::QuilloEventTicketsCollected.Get()}};
+           }},
       {.name = "star collection",
        .launchers = {"StarHaulJarButton/Button"},
        .collected = {&K::save::pending::Milestone1RewardCollected, &K::save::pending::Milestone2RewardCollected,
@@ -196,11 +215,13 @@ bool ThroughTheRoad(Driver& driver) {
 // for a clear map and comes seconds after the chef challenge's: the player stays on the map meanwhile, the
 // popups that open by themselves closed.
 bool LauncherShows(Driver& driver, const EventPlay& play, int seconds = 20) {
-  // What opens by itself over the map before the launcher: the day's gift, the chef challenge's rules and main
-  // popup (its check comes first) and a new player level; each keeps the celebrity chef's check waiting.
-  constexpr const char* kCloses[] = {"DailyRewardPopUp/Window/CloseButton", "SuperChefInfoPopUp/Window/CloseButton",
-                                     "SuperChefMainPopup/Window/CloseButton",
-                                     "PlayerLevelUpScreen/Window/Content/CollectButton"};
+  // What opens by itself over the map before the launcher: the partner's sign-in panel (over all the others), the
+  // day's gift, the chef challenge's rules, main popup (its check comes first) and end popup (its window may have
+  // closed meanwhile), and a new player level; each keeps the celebrity chef's check waiting.
+  constexpr const char* kCloses[] = {
+      "SignInRoot/SignInLayer/Close",          "DailyRewardPopUp/Window/CloseButton",
+      "SuperChefInfoPopUp/Window/CloseButton", "SuperChefMainPopup/Window/CloseButton",
+      "SuperChefEndPopUp/Window/CloseButton",  "PlayerLevelUpScreen/Window/Content/CollectButton"};
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < giveUp) {
     for (const std::string& l : play.launchers)
@@ -268,7 +289,8 @@ struct Moment {
 
 // A series with no gap between its versions (the celebrity chef): late in a version, and so before the next
 // one, the launcher still shows while the player's run of it is unfinished, and hides once every milestone has
-// paid (the run ends there); nothing pays either way. `finished`: whether the version before was played through.
+// paid and the player went on from the last result (the run ends there); nothing pays either way. `finished`:
+// whether the version before was played through.
 std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e, int edition, bool finished) {
   const DateTime after = play.afterInsideVersion ? e.start.AddDays(6) : e.end.AddHours(1);
   const bool runOpen = play.afterInsideVersion;
@@ -277,9 +299,20 @@ std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition
           {"after", after, runOpen, false}};
 }
 
+// From the result that paid the last milestone, the button that goes on; true when the end popup then shows (it is
+// closed again). The result may still be on its way in.
+bool GoOnToTheEnd(Driver& driver, const EventPlay& play) {
+  for (int i = 0; i < 100 && !driver.Find(play.goesOn); ++i) driver.Wait(0.1);
+  if (!driver.Find(play.goesOn) || !driver.Tap(play.goesOn, nullptr)) return false;
+  for (int i = 0; i < 50 && !driver.Find(play.endPopupClose); ++i) driver.Wait(0.1);
+  if (!driver.Find(play.endPopupClose)) return false;
+  driver.Tap(play.endPopupClose, nullptr);
+  return true;
+}
+
 // Plays the event inside its window until every milestone has paid; the levels played.
 int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& options, MilestoneWatch& watch,
-                std::string* stuck, bool* launcherSeen) {
+                std::string* stuck, bool* launcherSeen, bool* endPopup) {
   std::ostringstream lines;  // the campaign's own lines are not this run's
   CampaignOptions campaign{.streets = play.streets,
                            .verbose = options.verbose,
@@ -328,6 +361,8 @@ int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& opti
       }
     }
   }
+  // Every milestone paid: the player goes on from the result, which closes the run with its end popup.
+  if (watch.AllPaid() && !play.goesOn.empty()) *endPopup = GoOnToTheEnd(driver, play);
   // A reward's popup and the result screen settle before the game is closed.
   for (int i = 0; i < 10 && player.Step(); ++i) driver.Frames(30);
   driver.Wait(2.0);
@@ -366,6 +401,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     RestoreReturningPlayer();
     StartReturningOnMap(driver, &error);
   }
+  if (options.verbose && play.stored) line["storedAtStart"] = play.stored();
   line["coinsAtStart"] = K::GameManager::TC();
   line["gemsAtStart"] = K::GameManager::TG();
   const bool shown = LauncherShows(driver, play);
@@ -377,9 +413,14 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     std::string stuck;
     // The star collection's jar waits for the player's run; it counts when it shows at any touch of the play.
     bool seen = shown;
-    const int levels = PlayThrough(driver, play, options, watch, &stuck, &seen);
+    bool endPopup = false;
+    const int levels = PlayThrough(driver, play, options, watch, &stuck, &seen, &endPopup);
     line["launcherInPlay"] = seen;
     if (!seen) errors.push_back("the launcher does not show");
+    if (!play.goesOn.empty() && watch.AllPaid()) {
+      line["endPopup"] = endPopup;
+      if (!endPopup) errors.push_back("going on from the last milestone's result shows no end popup");
+    }
     line["levels"] = levels;
     line["milestones"] = watch.Paid();
     line["of"] = play.collected.size();
@@ -401,6 +442,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
   line["paid"] = watch.PaidCounts();
   for (const std::string& e : watch.Errors()) errors.push_back(e);
   if (driver.Errors() > 0) errors.push_back(fmt::format("the game logged {} error(s)", driver.Errors()));
+  if (options.verbose && play.stored) line["storedAtEnd"] = play.stored();
   line["coins"] = K::GameManager::TC();
   line["gems"] = K::GameManager::TG();
   line["ok"] = errors.empty();
