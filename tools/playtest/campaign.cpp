@@ -63,11 +63,12 @@ constexpr int kFeastSavingStars = 2;
 
 // Popups that stand in the way, and the button that clears each; the one on top is cleared first.
 constexpr const char* kDismissals[] = {
-    // A returning player's daily gift, on a new day's first start, over every other popup: the start has
-    // paid it already, and its collect button stays up after the day's gift is taken, so it is closed.
-    "DailyRewardPopUp/Window/CloseButton",
-    // The partner's welfare panels sort above every other screen: they go first.
+    // The partner's welfare panels sort above every other screen, the day's gift too: they go first.
     "SignInRoot/SignInLayer/Close",
+    // A returning player's daily gift, on a new day's first start, over every other popup but the partner's:
+    // the start has paid it already, and its collect button stays up after the day's gift is taken, so it is
+    // closed.
+    "DailyRewardPopUp/Window/CloseButton",
     "FirstPayLayer/Window/CloseButton",
     "ErrorLayer/Window/Content/Close",
     "MonthChild/Panel/Close",

@@ -23,17 +23,23 @@
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
+#include "map/level_selection.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "sandbox/event_calendar.h"
 #include "save/pending_feature_values.h"
 #include "services/cust_support.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "state/remote_switches.h"
 #include "state/stored_account.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "tutorial/on_boarding.h"
 
 namespace playtest {
 namespace {
@@ -59,6 +65,14 @@ struct EventPlay {
   std::function<sandbox::EventEdition(const std::optional<sandbox::EventEdition>&)> edition;
   bool afterInsideVersion = false;        // "after" is late in the same window (a series with no end between versions)
   bool launcherWaitsForClearMap = false;  // its launcher shows seconds into a map visit
+  // A run that closes when the player goes on from the result of its last milestone: the button that goes on,
+  // and the end popup's close; empty: the run closes by itself.
+  std::string goesOn, endPopupClose;
+  // The street whose level map holds the event's levels as a board of their own, while the window is open and
+  // the player came in through the event; none: the event has no levels on the level map.
+  std::optional<int> boardStreet;
+  // The event's own stored keys, printed with --verbose at a start's beginning and end; empty: none.
+  std::function<nlohmann::ordered_json()> stored;
 };
 
 template <std::size_t N>
@@ -112,7 +126,21 @@ const std::vector<EventPlay>& Plays() {
              return e;
            },
        .afterInsideVersion = true,
-       .launcherWaitsForClearMap = true},
+       .launcherWaitsForClearMap = true,
+       // Its version closes, with the end popup, once the player goes on from the result that paid the last
+       // milestone (or opens the main popup); the result's home button leaves it open.
+       .goesOn = "CelebChefResultScreen/Window/Content/Next",
+       .endPopupClose = "CelebChefEndPopUp/Window/CloseButton",
+       .stored =
+           [] {
+             const auto own = K::Global::QuilloEventEndDateForUser.Get();
+             return nlohmann::ordered_json{{"running", K::Global::QuilloEventRunningVersion.Get()},
+                                           {"ended", K::Global::QuilloEventEndedVersion.Get()},
+                                           {"endedForCheck", K::Global::QuilloEventEndedForCheck.Get()},
+                                           {"ownEnd", own ? *own : ""},
+                                           {"likes", K::Global::QuilloEventLikesCollected.Get()},
+                                           {"tickets", K::Global::QuilloEventTicketsCollected.Get()}};
+           }},
       {.name = "star collection",
        .launchers = {"StarHaulJarButton/Button"},
        .collected = {&K::save::pending::Milestone1RewardCollected, &K::save::pending::Milestone2RewardCollected,
@@ -135,7 +163,8 @@ const std::vector<EventPlay>& Plays() {
        },
        .streets = {1},
        .joins = "seasonal feast",
-       .edition = Next(sandbox::SeasonalEdition, DateTime::Utc(2026, 4, 2))},
+       .edition = Next(sandbox::SeasonalEdition, DateTime::Utc(2026, 4, 2)),
+       .boardStreet = 1},
   };
   return plays;
 }
@@ -191,21 +220,24 @@ bool ThroughTheRoad(Driver& driver) {
   return inMenu();
 }
 
+// What opens by itself over the map before the launcher: the partner's sign-in panel (over all the others), the
+// day's gift, the chef challenge's rules, main popup (its check comes first) and end popup (its window may have
+// closed meanwhile), and a new player level; each keeps the celebrity chef's check waiting.
+constexpr const char* kMapPopupCloses[] = {
+    "SignInRoot/SignInLayer/Close",          "DailyRewardPopUp/Window/CloseButton",
+    "SuperChefInfoPopUp/Window/CloseButton", "SuperChefMainPopup/Window/CloseButton",
+    "SuperChefEndPopUp/Window/CloseButton",  "PlayerLevelUpScreen/Window/Content/CollectButton"};
+
 // Whether any of the event's launchers shows within `seconds` on the city map. An event's files come from the
 // local server, which answers in real time, so the look is given real time. The celebrity chef's check waits
 // for a clear map and comes seconds after the chef challenge's: the player stays on the map meanwhile, the
 // popups that open by themselves closed.
 bool LauncherShows(Driver& driver, const EventPlay& play, int seconds = 20) {
-  // What opens by itself over the map before the launcher: the day's gift, the chef challenge's rules and main
-  // popup (its check comes first) and a new player level; each keeps the celebrity chef's check waiting.
-  constexpr const char* kCloses[] = {"DailyRewardPopUp/Window/CloseButton", "SuperChefInfoPopUp/Window/CloseButton",
-                                     "SuperChefMainPopup/Window/CloseButton",
-                                     "PlayerLevelUpScreen/Window/Content/CollectButton"};
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < giveUp) {
     for (const std::string& l : play.launchers)
       if (driver.Find(l)) return true;
-    for (const char* close : kCloses)
+    for (const char* close : kMapPopupCloses)
       if (driver.Find(close)) driver.Tap(close, nullptr);
     driver.Wait(0.1);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -259,6 +291,109 @@ class MilestoneWatch {
   std::vector<std::string> errors_;
 };
 
+// What the level map shows: its stops, and whether its heading names the seasonal series and the stops wear the
+// series' faces.
+struct BoardLook {
+  int stops = 0;
+  int seasonalFaces = 0;
+  bool seasonalHeading = false;
+  bool Seasonal() const { return seasonalHeading || seasonalFaces > 0; }
+};
+
+// The level map as it stands, when it is the screen up: the stops it shows, their faces and its heading.
+std::optional<BoardLook> LookAtBoard() {
+  const K::MenuSystem* menu = K::MenuSystem::instance();
+  if (!menu || menu->CurrentStateID() != K::StateID::LevelSelectionState) return std::nullopt;
+  const auto* map = dynamic_cast<const K::LevelSelection*>(menu->CurrentState());
+  if (!map || !map->levelSelectScreen.Get() || !map->levelSelectScreen.Get()->ActiveInHierarchy()) return std::nullopt;
+  BoardLook look;
+  const platform::UiLabel* label = map->heading.Get();
+  look.seasonalHeading = label && label->text.ends_with(" - " + K::Localization::Get("seasonalEventName"));
+  for (const K::LevelDetails& slot : map->levelDetails) {
+    const platform::Node* stop = slot.node.Get();
+    if (!stop || !stop->ActiveInHierarchy()) continue;
+    ++look.stops;
+    const platform::UiImage* face = slot.face.Get();
+    if (face && face->sprite && face->sprite->name.starts_with("SeasonalStop")) ++look.seasonalFaces;
+  }
+  return look;
+}
+
+// The level map's boards as the start met them: the seasonal one with each of its stops the series', and any
+// other board with none of them.
+class BoardWatch {
+ public:
+  explicit BoardWatch(const EventPlay& play) : on_(play.boardStreet.has_value()) {}
+  void Frame() {
+    if (!on_ || ++frames_ % 10 != 0) return;
+    const std::optional<BoardLook> look = LookAtBoard();
+    if (!look || look->stops == 0) return;
+    if (!look->Seasonal()) {
+      ++normal_;
+      return;
+    }
+    ++seasonal_;
+    most_ = std::max(most_, look->stops);
+    if (look->seasonalFaces != look->stops || !look->seasonalHeading)
+      mixed_ = fmt::format("{} stops, {} with the series' faces, heading {}", look->stops, look->seasonalFaces,
+                           look->seasonalHeading ? "naming the series" : "not naming it");
+  }
+  bool On() const { return on_; }
+  bool SeasonalSeen() const { return seasonal_ > 0; }
+  bool NormalSeen() const { return normal_ > 0; }
+  int MostSeasonalStops() const { return most_; }
+  const std::string& Mixed() const { return mixed_; }
+
+ private:
+  bool on_;
+  long frames_ = 0;
+  int seasonal_ = 0, normal_ = 0, most_ = 0;
+  std::string mixed_;
+};
+
+// Outside the window the player opens the street's level map from its card as any day: it must show the street's
+// own levels, none of the event's. What did not open; empty: the level map is up.
+std::string OpenStreetBoard(Driver& driver, int street) {
+  const std::string card = fmt::format("CityMapScreenCanvas/CityMapScreen/Grid/City_{}", street + 1);
+  const std::pair<std::string, std::string> steps[] = {{card, "StatPlayButton"},
+                                                       {"StatPlayButton", "LevelSelectScreen/BackButton"}};
+  // What opens by itself over the map meanwhile is closed first, as a player would: besides what the launcher
+  // look closes, the star haul's panel, the cook-off's and a season's announcements and the celebrity chef's rules
+  // and main popup.
+  constexpr const char* kAlsoCloses[] = {"StarHaulPanel/Window/CloseButton", "AnnouncementPopup/Window/CloseButton",
+                                         "SeasonalAnnouncementPopUp/Window/Content/Ok",
+                                         "CelebChefInfoPopUp/Window/CloseButton",
+                                         "CelebChefMainPopup/Window/CloseButton"};
+  auto closeAll = [&] {
+    for (int round = 0; round < 10; ++round) {
+      bool closed = false;
+      for (std::span<const char* const> list : {std::span<const char* const>(kMapPopupCloses), {kAlsoCloses}})
+        for (const char* close : list)
+          if (driver.Find(close)) closed = driver.Tap(close, nullptr) || closed;
+      if (!closed) return;
+      driver.Wait(0.5);
+    }
+  };
+  // A popup may open between the look and the tap: each step is tried a few times.
+  for (const auto& [tap, shows] : steps) {
+    for (int attempt = 0; attempt < 4 && !driver.Find(shows); ++attempt) {
+      closeAll();
+      // The map may stand at its later streets: a swipe towards the first ones brings the card in, the finger
+      // resting before it lets go.
+      for (int swipe = 0; swipe < 4 && !driver.Find(tap); ++swipe) {
+        driver.DragBetween({300, 420}, {1000, 420}, 0.5);
+        driver.Wait(0.5);
+      }
+      std::string error;
+      if (!driver.Tap(tap, &error)) return fmt::format("tapping {}: {}", tap, error);
+      for (int i = 0; i < 50 && !driver.Find(shows); ++i) driver.Wait(0.1);
+    }
+    if (!driver.Find(shows)) return fmt::format("{} did not show after tapping {}", shows, tap);
+  }
+  driver.Wait(2.0);
+  return "";
+}
+
 struct Moment {
   std::string name;  // before, inside, after
   DateTime now;
@@ -268,7 +403,8 @@ struct Moment {
 
 // A series with no gap between its versions (the celebrity chef): late in a version, and so before the next
 // one, the launcher still shows while the player's run of it is unfinished, and hides once every milestone has
-// paid (the run ends there); nothing pays either way. `finished`: whether the version before was played through.
+// paid and the player went on from the last result (the run ends there); nothing pays either way. `finished`:
+// whether the version before was played through.
 std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition& e, int edition, bool finished) {
   const DateTime after = play.afterInsideVersion ? e.start.AddDays(6) : e.end.AddHours(1);
   const bool runOpen = play.afterInsideVersion;
@@ -277,9 +413,20 @@ std::vector<Moment> MomentsOf(const EventPlay& play, const sandbox::EventEdition
           {"after", after, runOpen, false}};
 }
 
+// From the result that paid the last milestone, the button that goes on; true when the end popup then shows (it is
+// closed again). The result may still be on its way in.
+bool GoOnToTheEnd(Driver& driver, const EventPlay& play) {
+  for (int i = 0; i < 100 && !driver.Find(play.goesOn); ++i) driver.Wait(0.1);
+  if (!driver.Find(play.goesOn) || !driver.Tap(play.goesOn, nullptr)) return false;
+  for (int i = 0; i < 50 && !driver.Find(play.endPopupClose); ++i) driver.Wait(0.1);
+  if (!driver.Find(play.endPopupClose)) return false;
+  driver.Tap(play.endPopupClose, nullptr);
+  return true;
+}
+
 // Plays the event inside its window until every milestone has paid; the levels played.
 int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& options, MilestoneWatch& watch,
-                std::string* stuck, bool* launcherSeen) {
+                BoardWatch& boards, std::string* stuck, bool* launcherSeen, bool* endPopup) {
   std::ostringstream lines;  // the campaign's own lines are not this run's
   CampaignOptions campaign{.streets = play.streets,
                            .verbose = options.verbose,
@@ -301,6 +448,7 @@ int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& opti
   driver.afterFrame = [&](double seconds) {
     if (inner) inner(seconds);
     watch.Frame();
+    boards.Frame();
   };
   long idle = 0;
   bool waitedOnMap = false;
@@ -328,6 +476,8 @@ int PlayThrough(Driver& driver, const EventPlay& play, const EventsOptions& opti
       }
     }
   }
+  // Every milestone paid: the player goes on from the result, which closes the run with its end popup.
+  if (watch.AllPaid() && !play.goesOn.empty()) *endPopup = GoOnToTheEnd(driver, play);
   // A reward's popup and the result screen settle before the game is closed.
   for (int i = 0; i < 10 && player.Step(); ++i) driver.Frames(30);
   driver.Wait(2.0);
@@ -366,6 +516,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     RestoreReturningPlayer();
     StartReturningOnMap(driver, &error);
   }
+  if (options.verbose && play.stored) line["storedAtStart"] = play.stored();
   line["coinsAtStart"] = K::GameManager::TC();
   line["gemsAtStart"] = K::GameManager::TG();
   const bool shown = LauncherShows(driver, play);
@@ -373,13 +524,19 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
   if (shown && !moment.launcher) errors.push_back("the launcher shows outside the window");
   if (!shown && moment.launcher && !moment.play) errors.push_back("the launcher does not show while the run is open");
   MilestoneWatch watch(play);
+  BoardWatch boards(play);
   if (moment.play) {
     std::string stuck;
     // The star collection's jar waits for the player's run; it counts when it shows at any touch of the play.
     bool seen = shown;
-    const int levels = PlayThrough(driver, play, options, watch, &stuck, &seen);
+    bool endPopup = false;
+    const int levels = PlayThrough(driver, play, options, watch, boards, &stuck, &seen, &endPopup);
     line["launcherInPlay"] = seen;
     if (!seen) errors.push_back("the launcher does not show");
+    if (!play.goesOn.empty() && watch.AllPaid()) {
+      line["endPopup"] = endPopup;
+      if (!endPopup) errors.push_back("going on from the last milestone's result shows no end popup");
+    }
     line["levels"] = levels;
     line["milestones"] = watch.Paid();
     line["of"] = play.collected.size();
@@ -393,14 +550,50 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     }
   } else {
     // Outside the window, or late in a run, the player waits on the map a little: nothing may pay.
-    driver.afterFrame = [&](double) { watch.Frame(); };
+    driver.afterFrame = [&](double) {
+      watch.Frame();
+      boards.Frame();
+    };
     driver.Wait(5.0);
+    // A lesson holding the map (it points at a street to buy) takes every other touch: the street's level map
+    // is not opened then, and the line says so.
+    if (play.boardStreet && !moment.launcher && K::TutorialStepRunning()) {
+      line["streetBoard"] = "not opened: a lesson holds the map";
+    } else if (play.boardStreet && !moment.launcher) {
+      const std::string why = OpenStreetBoard(driver, *play.boardStreet);
+      if (why.empty()) {
+        // the level map was looked at by the board watch
+      } else if (K::TutorialStepRunning()) {
+        line["streetBoard"] = "not opened: a lesson holds the map";  // it came up meanwhile
+      } else {
+        errors.push_back(fmt::format("street {}'s level map did not open from its card: {}", *play.boardStreet, why));
+        if (options.verbose) std::cerr << "events: on screen:\n" << driver.Tree() << "\n";
+      }
+    }
     driver.afterFrame = {};
     if (watch.Paid() > 0) errors.push_back("a milestone paid outside the window");
+  }
+  if (boards.On()) {
+    // Inside the window the event's levels are on the level map; outside it no board of them shows.
+    line["eventBoard"] = boards.SeasonalSeen();
+    line["eventStops"] = boards.MostSeasonalStops();
+    const bool opened = !line.contains("streetBoard");
+    if (opened) line["streetBoard"] = boards.NormalSeen();
+    if (moment.play && !boards.SeasonalSeen()) errors.push_back("the event's levels never showed on the level map");
+    if (moment.play && boards.SeasonalSeen() &&
+        boards.MostSeasonalStops() != K::SeasonalEventManager::totalseasonalEventLevelsPerCity)
+      errors.push_back(fmt::format("the level map showed {} of the event's {} levels", boards.MostSeasonalStops(),
+                                   K::SeasonalEventManager::totalseasonalEventLevelsPerCity));
+    if (!moment.play && boards.SeasonalSeen())
+      errors.push_back("the event's levels show on the level map outside the window");
+    if (!moment.play && opened && !boards.NormalSeen())
+      errors.push_back("the street's own levels did not show on its level map");
+    if (!boards.Mixed().empty()) errors.push_back("the event's board is mixed: " + boards.Mixed());
   }
   line["paid"] = watch.PaidCounts();
   for (const std::string& e : watch.Errors()) errors.push_back(e);
   if (driver.Errors() > 0) errors.push_back(fmt::format("the game logged {} error(s)", driver.Errors()));
+  if (options.verbose && play.stored) line["storedAtEnd"] = play.stored();
   line["coins"] = K::GameManager::TC();
   line["gems"] = K::GameManager::TG();
   line["ok"] = errors.empty();
