@@ -579,6 +579,34 @@ class EventLevels {
   std::set<std::pair<std::string, int>> levels_;
 };
 
+// A screen left under the closed cloud curtain takes no touch: a scene change, even one that waits
+// for the music or a slow load, opens it again within seconds. Counted in the run's frames.
+class CurtainWatch {
+ public:
+  static constexpr int kFrozenFrames = 1800;
+  // True while the curtain has stood shown for at most kFrozenFrames up to frame; steps are the last ones
+  // taken, kept from the moment the curtain showed.
+  bool Keep(int frame, const std::deque<std::string>& steps) {
+    if (!CurtainShown()) {
+      since_.reset();
+      return true;
+    }
+    if (!since_) since_ = frame, before_ = steps;
+    return frame - *since_ <= kFrozenFrames;
+  }
+  int Since() const { return since_.value_or(0); }
+  // The steps that led under the curtain.
+  const std::deque<std::string>& Before() const { return before_; }
+
+ private:
+  static bool CurtainShown() {
+    kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+    return menu && menu->cloudObject && menu->cloudObject->ActiveInHierarchy();
+  }
+  std::optional<int> since_;
+  std::deque<std::string> before_;
+};
+
 // Nothing stays in the hand once the finger is up and the glide home is
 // over; what does stay is named.
 std::string HeldAfter(Driver& driver) {
@@ -634,6 +662,7 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   StreetLevels levels(street, rng);
   EventVisits visits;
   EventLevels eventLevels;
+  CurtainWatch curtain;
   // Odd seeds start on the city map as a returning player, where the events' launchers are;
   // even ones as a new player at the start-up road.
   if (street < 0 && seed % 2 == 1) {
@@ -659,6 +688,14 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
     return false;
   };
   while (done < frames) {
+    if (!curtain.Keep(done, recent)) {
+      kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+      out << "monkey: the steps before the curtain showed:\n";
+      for (auto& s : curtain.Before()) out << "  " << s << "\n";
+      return fail(fmt::format("the screen {} stayed under the closed curtain from frame {}, nothing to touch",
+                              kalvette::StateIDName(menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID),
+                              curtain.Since()));
+    }
     std::string why;
     if (!levels.Keep(driver, &why)) return fail(why);
     if (levels.TakeOpened()) eventLevels.Opened();
