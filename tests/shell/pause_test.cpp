@@ -111,6 +111,24 @@ TEST_F(PauseTest, LeavingAsksFirstThenGoesToTheCityMapBehindTheCurtain) {
   EXPECT_EQ(Current(), StateID::CitySelectionState);
 }
 
+// A second touch while the curtain closes (a quick finger on the pause's other
+// buttons) must not take the player somewhere the curtain's change then misses.
+TEST_F(PauseTest, ATouchUnderTheClosingCurtainDoesNotStopTheWayToTheCityMap) {
+  PauseByFocusLoss();
+  Tap("Pause_Home");
+  Tap("ExitGame_Yes");
+  driver.Frames(3);
+  std::string error;
+  ASSERT_TRUE(driver.TapAtOnce("Pause_Resume", &error)) << error;
+  Focus(false);  // and the window loses focus a moment, as the curtain closes
+  Focus(true);
+  driver.Wait(2.1);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  driver.Wait(3);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the curtain opened";
+}
+
 // The settings open over the pause screen in place of its panel, and closing
 // them (by their button or the back key) brings the panel back, still paused.
 TEST_F(PauseTest, ClosingTheSettingsBringsThePausePanelBack) {
