@@ -1,7 +1,10 @@
 // The dessert stand's plus button and the refill offer it opens.
 
+#include "appliances/dessert_stand.h"
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
+#include "platform/camera.h"
+#include "platform/ui_rect.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
@@ -14,8 +17,33 @@ namespace {
 using TitleLinks::LocalizeLabel;
 
 constexpr int kRefillSortOrder = 35;
-// The plus sits on the dessert stand, at the kitchen's left.
+// Where the plus waits until a street's dessert stand is in sight: the first street's stand, at the kitchen's left.
 constexpr glm::vec2 kPlusAt{150, 250};
+
+// Keeps the plus over the street's dessert stand. The stands stand in different places on each street,
+// and a plus left at the first street's spot covers other kitchens' stations (the bubble tea street's
+// first jug), where it takes their touches.
+class OnTheStand : public platform::Component {
+ public:
+  static constexpr float kRise = 30;  // canvas units between the stand's middle and the plus
+
+  platform::Ref<platform::UiRect> rect;
+  platform::Ref<platform::UiCanvas> canvas;
+
+  void LateUpdate() override {
+    SpecialItem2* stand = SpecialItem2::instance();
+    platform::UiRect* box = rect.Get();
+    platform::UiCanvas* on = canvas.Get();
+    platform::Camera* camera = platform::Camera::Main();
+    if (!stand || !box || !on || !camera || on->Scale() <= 0) return;
+    const glm::vec2 screen = camera->WorldToScreenPoint(stand->node().Position());
+    // Screen pixels run down from the top; the canvas runs up from the bottom.
+    const glm::vec2 centre{screen.x / on->Scale(), (platform::Camera::ScreenSize().y - screen.y) / on->Scale()};
+    // Centred over the stand and standing just above its pieces, so a piece put back is still in reach.
+    const glm::vec2 bottomLeft{centre.x - box->sizeDelta.x / 2, centre.y + kRise};
+    box->anchoredPosition = bottomLeft + box->pivot * box->sizeDelta;
+  }
+};
 
 }  // namespace
 
@@ -28,6 +56,9 @@ void BuildDessertRefill(platform::Scene& scene, InGameState& screen) {
       kit::AddButton(root, "RefillSpecialItem2", {.kind = kit::ButtonKind::kGo, .text = "+", .size = {84, 64}},
                      kit::at::kBottomLeft, kPlusAt);
   plus.node.SetActive(false);
+  auto& follow = plus.node.AddComponent<OnTheStand>();
+  follow.rect = platform::Ref(plus.node.GetComponent<platform::UiRect>());
+  follow.canvas = platform::Ref(&canvas);
   platform::Ref<InGameState> owner = &screen;
   plus.button.onClick.Add(screen, [owner] {
     if (owner) owner->OpenRefillOffer();

@@ -229,5 +229,25 @@ TEST_F(BubbleTeaPlayTest, ACupAndTheCookiesSentBackSettleWithTheirOwnSounds) {
   EXPECT_TRUE(JuiceWaits(kLime)) << "the jug went back to its blender";
 }
 
+// With the fortune cookies all gone, the refill plus shows over the empty cookie
+// stand, and the first blender's jug beside the steamer still takes a touch.
+TEST_F(BubbleTeaPlayTest, TheRefillPlusSitsOnTheEmptyCookieStandAndLeavesTheJugsInReach) {
+  Global::BubbleTeaFortuneCookiesUnlock.Set(1);
+  Global::BubbleTeaFortuneCookiesCount.Set(0);
+  PlayLevel(3, "476");
+  std::string error;
+  ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
+  driver.Frames(2);
+  const auto plus = driver.Centre("RefillSpecialItem2", &error);
+  const auto stand = driver.Centre("SpecialItem Parent", &error);
+  ASSERT_TRUE(plus && stand) << error;
+  EXPECT_NEAR(plus->x, stand->x, 10) << "the plus is not over the cookie stand";
+
+  Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
+  Blend(kLime);
+  Drag(Jug(kLime), Place(0));
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kLimeMatcha})) << "the lime jug did not pour";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
