@@ -7,6 +7,7 @@
 // only kept object a channel logout spares.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,6 +207,8 @@ class PluginHalvorn : public platform::Component {
   RewardVideo videoAsked_ = RewardVideo::kNone;
   double videoAskedAt_ = 0;
   bool monthCardInFlight_ = false;
+  // Orders whose delivery report waits for the local copy: one wait each.
+  std::set<std::string, std::less<>> reportsWaiting_;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

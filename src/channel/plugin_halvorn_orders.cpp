@@ -17,6 +17,8 @@
 #include "channel/plugin_halvorn.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "save/cloud_data_manager.h"
+#include "save/save_document.h"
 #include "save/save_file.h"
 #include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
@@ -30,6 +32,13 @@ constexpr double kPollSeconds = 20;
 constexpr double kPollInterval = 3;
 constexpr double kFailLayerAt = 18;
 constexpr std::string_view kMonthCard = "MonthCard";
+constexpr double kCopyRetrySeconds = 1;
+
+// Whether the account's local copy, as it is on disk now, holds the grant of the order.
+bool LocalCopyHolds(std::string_view orderId) {
+  std::optional<save::SaveDocument> copy = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+  return copy && copy->HoldsGrantedOrder(orderId);
+}
 
 // The order screen's layers, on the scenes that have it.
 void Layer(void (MenuPay::*show)()) {
@@ -324,18 +333,35 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   PayOrders::AddGranted(order->orderId);
   PayOrders::ClearPending();
   orderInGrant.clear();
+  // The grant goes to the local copy at this frame's end, not at whatever save happens to come next.
+  if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   // A mini store pack is reported by its coins.
   StartRoutine(ReportOnceStored(order->orderId, order->channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
 }
 
 // The server hears of a delivery only once the grant is in the device's store
-// and in the state file after it: a power cut before that leaves the order paid
-// and owed, so the partner hands it back; never delivered and forgotten.
+// and in the local copy that a damaged store is restored from: a kill or a
+// damaged store before that leaves the order paid and owed, so the partner
+// hands it back and it is granted then; never delivered and forgotten. The
+// copy itself is read, since a frame's save may be held, replaced or not made
+// at all (no document is built on the start screens).
 platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount) {
-  co_await platform::NextFrame();  // the grant's frame has been committed
+  if (!reportsWaiting_.insert(orderNumber).second) co_return;  // already waiting for this order's copy
+  co_await platform::NextFrame();                              // the grant's frame has been committed
   save::SaveFileWriter& writer = save::SaveFileWriter::Get();
-  const std::uint64_t grantSaved = writer.Queued();
-  co_await platform::Until([&writer, grantSaved] { return writer.Written() >= grantSaved; });
+  for (;;) {
+    co_await platform::Until([&writer] { return !writer.Holding() && writer.Written() >= writer.Queued(); });
+    if (PayOrders::WasGranted(orderNumber) && LocalCopyHolds(orderNumber)) break;
+    if (!PayOrders::WasGranted(orderNumber)) {
+      // The store lost the grant meanwhile (restored from an older copy): the order is owed, not delivered.
+      platform::LogWarning("order {} is no longer granted here; its delivery is not reported", orderNumber);
+      reportsWaiting_.erase(orderNumber);
+      co_return;
+    }
+    if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
+    co_await platform::Seconds(kCopyRetrySeconds);
+  }
+  reportsWaiting_.erase(orderNumber);
   co_await PayTongJi(std::move(orderNumber), std::move(account), kind, amount);
 }
 
@@ -343,7 +369,7 @@ void PluginHalvorn::ReportDelivered(const PayOrder& order) {
   const int kind = order.Kind();
   if (kind != PayOrder::kCoins && kind != PayOrder::kGems && kind != PayOrder::kCombo) return;
   const int amount = InAppPurchaseScript::OrderAmount(kind, order.PackIndex());
-  StartRoutine(PayTongJi(order.orderId, order.channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
+  StartRoutine(ReportOnceStored(order.orderId, order.channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
 }
 
 void PluginHalvorn::SendPayTongJi(std::string_view text) {

@@ -281,6 +281,20 @@ void SaveDocument::RefreshCityBlock(int city) {
 
 bool SaveDocument::HasPlayer() const { return parsed_ && parsed_->records.contains(kPlayer); }
 
+bool SaveDocument::HoldsGrantedOrder(std::string_view orderId) const {
+  if (!HasPlayer() || orderId.empty()) return false;
+  const Json& record = parsed_->records.find(kPlayer)->second;
+  auto list = record.find("PlayerPayList");
+  if (list == record.end() || !list->is_string()) return false;
+  const std::string& ids = list->get_ref<const std::string&>();
+  for (std::size_t start = 0; start < ids.size();) {
+    const std::size_t end = std::min(ids.find(';', start), ids.size());
+    if (std::string_view(ids).substr(start, end - start) == orderId) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 PlayerStanding SaveDocument::Player() const {
   PlayerStanding standing;
   if (!HasPlayer()) return standing;

@@ -40,6 +40,8 @@ class SaveDocument {
 
   bool HasPlayer() const;
   PlayerStanding Player() const;
+  // Whether the copy's list of granted orders holds `orderId`.
+  bool HoldsGrantedOrder(std::string_view orderId) const;
 
   // Writes every block the game takes from a copy into the live state and
   // the account's store, then what follows from it (unlocks from the level

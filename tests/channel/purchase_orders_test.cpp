@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "channel/pay_orders.h"
 #include "channel_fixture.h"
 #include "level/game_manager.h"
 #include "platform/app_events.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/order_book.h"
 #include "save/cloud_data_manager.h"
+#include "save/save_document.h"
+#include "save/save_file.h"
+#include "save/store_restore.h"
 #include "shell/connectivity.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
@@ -20,6 +27,7 @@
 namespace kalvette::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Answer = sandbox::PaymentSheet::Answer;
 constexpr const char* kAccount = "123456789";
 
@@ -226,6 +234,66 @@ TEST_F(PurchaseOrdersTest, AnOrderHandedBackAfterItsGrantIsReportedAgainAndNotPa
   Settled();
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(GameManager::TC(), 5000);
+}
+
+// The device's store is damaged and rebuilt from the local copy right after
+// the server was told of a delivery: the copy must hold that grant by then,
+// or its coins and its id would be gone while the partner never hands the
+// order back. Both reports are watched: the first after the grant, and the
+// second when the order is handed back after a kill that left the grant in
+// the store but not yet in the copy.
+TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheCopyADamagedStoreRestoresHoldsIt) {
+  CloudDataManager::Instance()->SaveAllDataToCloud();
+  ASSERT_TRUE(Settled());
+  const fs::path copy = save::LocalSavePath();
+  const fs::path beforeGrant = copy.string() + ".before-grant";
+  fs::copy_file(copy, beforeGrant, fs::copy_options::overwrite_existing);
+
+  // Frames until the server has the order delivered; false if the copy lacked the grant at that moment.
+  const auto deliveredWithCopy = [&](const std::string& order) {
+    for (int frame = 0; frame < 2000; ++frame) {
+      Frames(1);
+      if (ServerState(order) != sandbox::OrderState::kDelivered) continue;
+      std::optional<save::SaveDocument> held = save::SaveDocument::Read(save::ReadSaveFile(copy));
+      return held && held->HoldsGrantedOrder(order) && held->Player().coins == 5000;
+    }
+    ADD_FAILURE() << "order " << order << " never reported delivered";
+    return false;
+  };
+  // The store is damaged at the worst moment and started afresh, then restored from the copy.
+  const auto damageAndRestore = [&] {
+    CloudDataManager::FlushLocalCopy();
+    platform::Preferences& prefs = platform::Services::Prefs();
+    prefs.DeleteAll();
+    ASSERT_TRUE(VX_Data::SignIn(kAccount));
+    save::MarkRestorePending(prefs);
+    ASSERT_TRUE(save::RestoreFromLocalCopy());
+  };
+
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(4);
+  const std::string order = partner->LastOrderId();
+  EXPECT_TRUE(deliveredWithCopy(order));
+  damageAndRestore();
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_TRUE(PayOrders::WasGranted(order));
+
+  // Killed after the grant reached the store but before the copy: the old copy, and the report lost.
+  fs::copy_file(beforeGrant, copy, fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(server->Orders().SetState(order, sandbox::OrderState::kPaid));
+  partner->Call("GameLogin");
+  for (const sandbox::PluginMessage& m : partner->TakeAll())
+    if (m.name == "SavePlayerPayData") bridge->SavePlayerPayData(m.payload);
+  bridge->ReadAndroidPayID();
+  EXPECT_TRUE(deliveredWithCopy(order));
+  damageAndRestore();
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_TRUE(PayOrders::WasGranted(order));
+
+  Restart();  // nothing is handed back any more, and nothing is paid twice
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  fs::remove(beforeGrant);
 }
 
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
