@@ -25,6 +25,8 @@ constexpr glm::vec2 kPlusAt{150, 250};
 // first jug), where it takes their touches.
 class OnTheStand : public platform::Component {
  public:
+  static constexpr float kRise = 30;  // canvas units between the stand's middle and the plus
+
   platform::Ref<platform::UiRect> rect;
   platform::Ref<platform::UiCanvas> canvas;
 
@@ -37,8 +39,8 @@ class OnTheStand : public platform::Component {
     const glm::vec2 screen = camera->WorldToScreenPoint(stand->node().Position());
     // Screen pixels run down from the top; the canvas runs up from the bottom.
     const glm::vec2 centre{screen.x / on->Scale(), (platform::Camera::ScreenSize().y - screen.y) / on->Scale()};
-    // On the empty stand itself: standing above it, the plus covered the next station (pasta's plates).
-    const glm::vec2 bottomLeft = centre - box->sizeDelta / 2.0f;
+    // Centred over the stand and standing just above its pieces, so a piece put back is still in reach.
+    const glm::vec2 bottomLeft{centre.x - box->sizeDelta.x / 2, centre.y + kRise};
     box->anchoredPosition = bottomLeft + box->pivot * box->sizeDelta;
   }
 };
