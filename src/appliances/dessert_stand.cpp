@@ -56,12 +56,14 @@ void SpecialItem2::Fill() {
       record->XP = rules->xp ? *rules->xp : 0;
     }
   }
-  if (rules->shadows != DessertShadows::kMarker) return;
-  if (stock > 0) {
-    ShowShadow(NextPlace(), true);
-  } else {
-    ShowShadow(0, false);
+  if (rules->shadows == DessertShadows::kMarker) {
+    if (stock > 0) {
+      ShowShadow(NextPlace(), true);
+    } else {
+      ShowShadow(0, false);
+    }
   }
+  if (stock > 0 && Places() > 0) filled.Raise();
 }
 
 void SpecialItem2::ResetAfterRightDelivery() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/node.h"
 #include "platform/sprite_renderer.h"
 #include "state/stored_special.h"
@@ -49,6 +50,9 @@ class SpecialItem2 : public platform::Component {
   std::vector<platform::Ref<platform::Node>> shadowObj;
 
   const DessertRules* rules = nullptr;
+  // Raised whenever a fill leaves a piece on the stand, whoever asked for it: what
+  // stands over the empty stand (its refill button) makes way for the pieces.
+  platform::Event<> filled;
 
   // Shows the stored stock as servable pieces; never hides one.
   void Fill();

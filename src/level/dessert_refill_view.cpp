@@ -25,10 +25,20 @@ constexpr glm::vec2 kPlusAt{150, 250};
 // first jug), where it takes their touches.
 class OnTheStand : public platform::Component {
  public:
-  static constexpr float kRise = 30;  // canvas units between the stand's middle and the plus
-
   platform::Ref<platform::UiRect> rect;
   platform::Ref<platform::UiCanvas> canvas;
+
+  // However the stand is filled again (a refill bought, a reward, a new level), the plus
+  // goes at once: left over the pieces, it would take the drags meant for them.
+  void OnEnable() override {
+    SpecialItem2* stand = SpecialItem2::instance();
+    if (!stand || stand == watched.Get()) return;
+    watched = platform::Ref(stand);
+    platform::Ref<platform::Node> plus(node());
+    stand->filled.Add(*this, [plus] {
+      if (plus) plus->SetActive(false);
+    });
+  }
 
   void LateUpdate() override {
     SpecialItem2* stand = SpecialItem2::instance();
@@ -39,10 +49,14 @@ class OnTheStand : public platform::Component {
     const glm::vec2 screen = camera->WorldToScreenPoint(stand->node().Position());
     // Screen pixels run down from the top; the canvas runs up from the bottom.
     const glm::vec2 centre{screen.x / on->Scale(), (platform::Camera::ScreenSize().y - screen.y) / on->Scale()};
-    // Centred over the stand and standing just above its pieces, so a piece put back is still in reach.
-    const glm::vec2 bottomLeft{centre.x - box->sizeDelta.x / 2, centre.y + kRise};
+    // On the empty stand itself, the one spot of every kitchen that nothing else needs while the
+    // stand is empty: above it, the plus covered the next station (pasta's plates, bubble tea's jug).
+    const glm::vec2 bottomLeft = centre - box->sizeDelta / 2.0f;
     box->anchoredPosition = bottomLeft + box->pivot * box->sizeDelta;
   }
+
+ private:
+  platform::Ref<SpecialItem2> watched;  // the stand whose fills hide the plus
 };
 
 }  // namespace

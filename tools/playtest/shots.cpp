@@ -6,6 +6,7 @@
 #include "playtest/map_shots.h"
 #include "playtest/offer_shots.h"
 #include "playtest/quest_shots.h"
+#include "playtest/refill_shots.h"
 #include "playtest/social_shots.h"
 #include "playtest/star_haul_shots.h"
 #include "playtest/store_shots.h"
@@ -911,7 +912,7 @@ const std::vector<ShotPlan>& AllShots() {
          d.Wait(3.2);
          return true;
        }},
-  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(Joined(Joined(ChefChallengeShots(), CelebrityChefShots()), WelfareShots()), Joined(SeasonalShots(), SocialShots()))));
+  }, Joined(Joined(Joined(Joined(Joined(Joined(Joined(MapShots(), QuestShots()), GoalsShots()), TutorialShots()), StreetShots()), Joined(StoreShots(), OfferShots())), StarHaulShots()), Joined(Joined(Joined(ChefChallengeShots(), CelebrityChefShots()), WelfareShots()), Joined(Joined(SeasonalShots(), SocialShots()), RefillShots()))));
   return plans;
 }
 
