@@ -207,7 +207,7 @@ class PluginHalvorn : public platform::Component {
   RewardVideo videoAsked_ = RewardVideo::kNone;
   double videoAskedAt_ = 0;
   bool monthCardInFlight_ = false;
-  // Orders whose delivery report waits for the local copy: one wait each.
+  // Orders whose delivery report waits for the local and the server's copy: one wait each.
   std::set<std::string, std::less<>> reportsWaiting_;
 };
 

@@ -16,10 +16,12 @@
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/services.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
 #include "save/save_file.h"
+#include "startup/google_play_services.h"
 #include "state/vx_data.h"
 #include "store/in_app_purchase_script.h"
 #include "store/menu_pay.h"
@@ -33,6 +35,8 @@ constexpr double kPollInterval = 3;
 constexpr double kFailLayerAt = 18;
 constexpr std::string_view kMonthCard = "MonthCard";
 constexpr double kCopyRetrySeconds = 1;
+// A refused or failed upload of the grant's copy is tried again after this long.
+constexpr double kUploadRetrySeconds = 10;
 
 // Whether the account's local copy, as it is on disk now, holds the grant of the order.
 bool LocalCopyHolds(std::string_view orderId) {
@@ -339,27 +343,53 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
   StartRoutine(ReportOnceStored(order->orderId, order->channelUid, kind == PayOrder::kGems ? 2 : 1, amount));
 }
 
-// The server hears of a delivery only once the grant is in the device's store
-// and in the local copy that a damaged store is restored from: a kill or a
-// damaged store before that leaves the order paid and owed, so the partner
-// hands it back and it is granted then; never delivered and forgotten. The
-// copy itself is read, since a frame's save may be held, replaced or not made
-// at all (no document is built on the start screens).
+// The server hears of a delivery only once the grant is in the device's
+// store, in the local copy that a damaged store is restored from, and in the
+// server's copy that is restored from when the local copy does not read
+// either: a kill or damaged files before that leave the order paid and owed,
+// so the partner hands it back and it is granted then; never delivered and
+// forgotten. The local copy itself is read, since a frame's save may be held,
+// replaced or not made at all (no document is built on the start screens);
+// the server's copy counts only once the server took it.
 platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount) {
-  if (!reportsWaiting_.insert(orderNumber).second) co_return;  // already waiting for this order's copy
+  if (!reportsWaiting_.insert(orderNumber).second) co_return;  // already waiting for this order's copies
   co_await platform::NextFrame();                              // the grant's frame has been committed
   save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+  const auto uploading = [] {
+    CloudDataManager* cloud = platform::Instance<CloudDataManager>::Get();
+    return cloud && cloud->UploadInFlight();
+  };
   for (;;) {
-    co_await platform::Until([&writer] { return !writer.Holding() && writer.Written() >= writer.Queued(); });
-    if (PayOrders::WasGranted(orderNumber) && LocalCopyHolds(orderNumber)) break;
+    co_await platform::Until([&] { return !writer.Holding() && writer.Written() >= writer.Queued() && !uploading(); });
     if (!PayOrders::WasGranted(orderNumber)) {
       // The store lost the grant meanwhile (restored from an older copy): the order is owed, not delivered.
       platform::LogWarning("order {} is no longer granted here; its delivery is not reported", orderNumber);
       reportsWaiting_.erase(orderNumber);
       co_return;
     }
-    if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
-    co_await platform::Seconds(kCopyRetrySeconds);
+    CloudDataManager* cloud = CloudDataManager::Instance();
+    if (!cloud) {  // no scene any more: the partner hands the order back at the next start
+      reportsWaiting_.erase(orderNumber);
+      co_return;
+    }
+    if (!LocalCopyHolds(orderNumber)) {
+      cloud->SaveAllDataToCloud();
+      co_await platform::Seconds(kCopyRetrySeconds);
+      continue;
+    }
+    if (cloud->ServerCopyHoldsGrantedOrder(orderNumber)) break;
+    // Nothing goes up before this run has read the server's copy.
+    if (!CloudDataManager::downloadSettled) {
+      co_await platform::Until([] { return CloudDataManager::downloadSettled; });
+      continue;
+    }
+    // The grant's own save was armed for the upload; one that was refused or never sent is sent again.
+    GooglePlayServices::isLoadCalled = true;
+    cloud->SaveAllDataToCloud();
+    co_await platform::NextFrame();  // the document is built and offered at the frame's end
+    co_await platform::Until([&] { return !uploading(); });
+    cloud = CloudDataManager::Instance();
+    if (cloud && !cloud->ServerCopyHoldsGrantedOrder(orderNumber)) co_await platform::Seconds(kUploadRetrySeconds);
   }
   reportsWaiting_.erase(orderNumber);
   co_await PayTongJi(std::move(orderNumber), std::move(account), kind, amount);

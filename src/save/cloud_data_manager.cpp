@@ -149,6 +149,12 @@ platform::Routine CloudDataManager::Send(PendingUpload upload) {
   if (self) SendNext();
 }
 
+bool CloudDataManager::ServerCopyHoldsGrantedOrder(std::string_view orderId) const {
+  if (serverCopy_.empty()) return false;
+  std::optional<save::SaveDocument> copy = save::SaveDocument::Read(serverCopy_);
+  return copy && copy->HoldsGrantedOrder(orderId);
+}
+
 bool CloudDataManager::WriteAllCloudDataToLocal(std::string_view document) {
   std::string why;
   std::optional<save::SaveDocument> copy = save::SaveDocument::Read(document, &why);

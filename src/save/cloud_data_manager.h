@@ -81,6 +81,9 @@ class CloudDataManager : public platform::Component {
   // whether the server took it.
   void Upload(std::string document, int saveCounter, std::function<void(bool)> done = {});
   bool UploadInFlight() const { return inFlight_; }
+  // Whether the last copy the server was heard to hold (this run's download
+  // or the last upload it took) has the grant of that order.
+  bool ServerCopyHoldsGrantedOrder(std::string_view orderId) const;
 
   // Waits until the local copy is on disk (quitting, tests).
   static void FlushLocalCopy();

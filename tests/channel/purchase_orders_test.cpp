@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 
 #include "channel/pay_orders.h"
 #include "channel_fixture.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "platform/app_events.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -72,6 +74,9 @@ class PurchaseOrdersTest : public ChannelTest {
     ASSERT_TRUE(VX_Data::SignIn(kAccount));
     GameManager::SetTC(0);
     GameManager::SetTG(0);
+    // The login's download, as at every start: saves go up to the server only after it.
+    bridge->LoadDataGet(nullptr);
+    ASSERT_TRUE(Settled());
   }
   void TearDown() override {
     PurchaseCatalogue::Reset();
@@ -102,6 +107,12 @@ class PurchaseOrdersTest : public ChannelTest {
     bridge = &StartSplash();
     bridge->LoadDataGet(nullptr);
     WaitForOrders();
+  }
+  // The partner's login: it hands back the order whose delivery it never heard of.
+  void PartnerLogin() {
+    partner->Call("GameLogin");
+    for (const sandbox::PluginMessage& m : partner->TakeAll())
+      if (m.name == "SavePlayerPayData") bridge->SavePlayerPayData(m.payload);
   }
   sandbox::OrderState ServerState(const std::string& order) { return (*server->Orders().Find(order))->state; }
 
@@ -294,6 +305,55 @@ TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheCopyADamagedStor
   EXPECT_EQ(GameManager::TC(), 5000);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   fs::remove(beforeGrant);
+}
+
+// The store and the local copy are both damaged after a grant whose copy
+// never reached the server: the store comes back from the server's older
+// copy. The partner must not have heard of the delivery by then, so it hands
+// the order back at the next login and the pack is granted again, once.
+TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheServersCopyHoldsIt) {
+  const int progress = PlayerExperience::PX() + 7;
+  PlayerExperience::SetPX(progress);  // the server's copy is ahead of an empty store
+  CloudDataManager::Instance()->SaveAllDataToCloud();
+  ASSERT_TRUE(Settled());
+  server->Faults().Set("/api/account/add/", sandbox::Fault{.status = 500});  // the grant's upload does not land
+
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(4);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  ASSERT_EQ(GameManager::TC(), 5000);
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kPaid);
+
+  // Killed there, with the store and the local copy damaged: neither reads at the next start.
+  platform::DestroyImmediate(bridge->node());
+  Frames(1);
+  CloudDataManager::FlushLocalCopy();
+  platform::Preferences& prefs = platform::Services::Prefs();
+  prefs.DeleteAll();
+  ASSERT_TRUE(VX_Data::SignIn(kAccount));
+  save::MarkRestorePending(prefs);
+  std::ofstream(save::LocalSavePath(), std::ios::binary | std::ios::trunc) << "\x13\x37 not a copy";
+  ASSERT_FALSE(save::RestoreFromLocalCopy());
+  server->Faults().ClearAll();
+
+  bridge = &StartSplash();
+  PartnerLogin();
+  const std::optional<PayOrder> handedBack = PayOrders::Pending();
+  ASSERT_TRUE(handedBack && handedBack->orderId == order);
+  bridge->LoadDataGet(nullptr);  // the server's copy is applied, then the handed-back order is asked about
+  WaitForOrders();
+  EXPECT_FALSE(save::RestorePending());
+  EXPECT_EQ(PlayerExperience::PX(), progress + 1);  // the server's copy, and the pack's one point, once
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_TRUE(PayOrders::WasGranted(order));
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+
+  Restart();  // nothing is handed back any more, and nothing is paid twice
+  PartnerLogin();
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(GameManager::TC(), 5000);
+  EXPECT_EQ(PlayerExperience::PX(), progress + 1);
 }
 
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
