@@ -82,7 +82,8 @@ void MenuSystem::StartStateTransition() { StartRoutine(StateTransitionInProgress
 platform::Routine MenuSystem::StateTransitionInProgress() {
   SoundLink::RemoveAllSFXFromList();
   SoundLink::StopBGSound();
-  co_await platform::Seconds(1);
+  // In real time: the clock may be stopped under the closing curtain (a shop or popup over the level).
+  co_await platform::RealSeconds(1);
   const StateID closedBy = currentStateID_;
   switch (LeaveFrom(closedBy)) {
     case Leave::kToCityMap:
