@@ -60,6 +60,10 @@ void MenuSystem::CloudStateTransition(int stateIndex) {
   platform::Animator* animator = cloudAnimator.Get();
   switch (stateIndex) {
     case 0:
+      // A second close while the curtain is closing (a screen's home button touched again before the
+      // clouds cover it) lets the first one finish: starting the clip over would put off its end,
+      // and with it the scene change, for as long as the touches keep coming.
+      if (animator && animator->IsInState(kCloudClose)) break;
       if (animator) animator->Rebind();
       SetShownWithParent(cloudObject, true);
       if (animator) animator->SetTrigger(kCloudClose);
@@ -82,7 +86,8 @@ void MenuSystem::StartStateTransition() { StartRoutine(StateTransitionInProgress
 platform::Routine MenuSystem::StateTransitionInProgress() {
   SoundLink::RemoveAllSFXFromList();
   SoundLink::StopBGSound();
-  co_await platform::Seconds(1);
+  // In real time: the clock may be stopped under the closing curtain (a shop or popup over the level).
+  co_await platform::RealSeconds(1);
   const StateID closedBy = currentStateID_;
   switch (LeaveFrom(closedBy)) {
     case Leave::kToCityMap:

@@ -111,6 +111,7 @@ class MenuSystem : public platform::Component {
   // 0 closes, 1 opens with a zoom, 2 opens; any value disables the back key.
   void CloudStateTransition(int stateIndex);
   void OpenCloud() { CloudStateTransition(2); }
+  platform::Routine OpenCloudAfter(double seconds);
   void StartStateTransition();
   // The scene change decided by the screen that closed the curtain.
   platform::Routine StateTransitionInProgress();

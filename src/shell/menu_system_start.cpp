@@ -47,10 +47,16 @@ bool MenuSystem::EnterFlaggedScreen() {
     *intent.flag = false;
     ShowClosedCurtain();
     if (intent.screen != StateID::NullStateID) changeState(intent.screen, false);
-    Invoke(&MenuSystem::OpenCloud, kCurtainOpenDelay);
+    StartRoutine(OpenCloudAfter(kCurtainOpenDelay));
     return true;
   }
   return false;
+}
+
+// In real time: a screen that stops the game's clock as it comes up behind the curtain must still see it open.
+platform::Routine MenuSystem::OpenCloudAfter(double seconds) {
+  co_await platform::RealSeconds(seconds);
+  OpenCloud();
 }
 
 void MenuSystem::EnterLevelScene() {

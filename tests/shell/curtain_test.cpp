@@ -77,6 +77,27 @@ TEST_F(ShellTest, TheResultScreenOfAStreetLeadsToTheCityMapNamingTheStreetLeft) 
   EXPECT_TRUE(LevelSelection::fromLevelResultState);
 }
 
+// A home button touched again and again as the curtain closes (the touches come
+// faster than the clouds) still leads home once, on the first close's time.
+TEST_F(ShellTest, ClosingAgainWhileTheCurtainClosesDoesNotPutOffTheChange) {
+  Global::isGamePlayState = true;
+  Start("City1");
+  Menu().changeState(StateID::LevelResultState, false);
+  Global::isGamePlayState = false;
+  const int loads = platform::SceneManager::LoadCount();
+  for (int close = 0; close < 4; ++close) {
+    Menu().CloudStateTransition(0);
+    driver.Wait(0.5);
+  }
+  driver.Wait(kClosingAndChange - 2.0);
+  EXPECT_EQ(platform::SceneManager::LoadCount(), loads + 1);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  driver.Wait(1.6);
+  EXPECT_FALSE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill")) << "the curtain opened";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
 TEST_F(ShellTest, ScreensThatStayInTheirSceneLoadNothing) {
   Start("MainMenu");
   Menu().changeState(StateID::StoreMenuState, false);

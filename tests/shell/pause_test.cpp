@@ -28,6 +28,10 @@ class PauseTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    StartInLevel();
+  }
+  // The street scene in play, its level screen counting entries.
+  void StartInLevel() {
     CountingLevelScreen::enters = 0;
     registerExtra = [] {
       platform::SceneManager::Register("City1", [](platform::Scene& s) {
@@ -127,6 +131,40 @@ TEST_F(PauseTest, ATouchUnderTheClosingCurtainDoesNotStopTheWayToTheCityMap) {
   EXPECT_EQ(Current(), StateID::CitySelectionState);
   driver.Wait(3);
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the curtain opened";
+}
+
+// Something that stops the clock (a shop over the level, a lesson's talk) while
+// the curtain closes, or just after the next screen came up behind it, must not
+// leave the player under the curtain.
+TEST_F(PauseTest, TheCurtainOpensOnTheCityMapEvenWhenTheClockStopsUnderIt) {
+  const struct {
+    const char* when;
+    double after;      // seconds after leaving the level
+    float clockAfter;  // the menu scene starts its clock again; stopped later, it stays stopped
+  } cases[] = {
+      {"while the curtain closes", 0.1, 1},
+      {"as the city map comes up behind it", 2.1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    driver.Stop();
+    ResetRun();
+    StartInLevel();
+    PauseByFocusLoss();
+    Tap("Pause_Home");
+    Tap("ExitGame_Yes");
+    driver.Wait(c.after);
+    platform::Time::SetTimeScale(0);
+    driver.Wait(2.1 - c.after);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_EQ(Current(), StateID::CitySelectionState);
+    driver.Wait(3);
+    EXPECT_FALSE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill")) << "the curtain opened";
+    EXPECT_FALSE(MenuSystem::isBackDisabled);
+    EXPECT_EQ(platform::Time::timeScale(), c.clockAfter);
+    Tap("Treasury/SettingsButton");  // the city map takes touches
+    EXPECT_TRUE(Visible("SettingScreen/Window/CloseButton"));
+  }
 }
 
 // The settings open over the pause screen in place of its panel, and closing
