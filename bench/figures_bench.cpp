@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,16 @@ double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// The level runs in the window for this long by the clock, a frame about every 16 ms, so that the work its
+// opening left running aside (pages and sounds decoded off the main thread) ends as it would for a player.
+void PlayFor(playtest::Driver& driver, double seconds) {
+  const auto from = std::chrono::steady_clock::now();
+  while (Seconds(from) < seconds) {
+    driver.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
 }
 
 }  // namespace
@@ -315,6 +326,7 @@ int RunMemory(const FiguresOptions& options) {
 int RunIdle(const FiguresOptions& options) {
   playtest::Driver driver;
   if (!StartWindow(driver, options, false) || !OpenTop(driver, 0)) return 1;
+  PlayFor(driver, options.played);
   // With no window manager nothing iconifies; say so to the game as one would.
   SDL_Event minimised{};
   minimised.type = SDL_WINDOWEVENT;

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
   CLI::App* streetsCommand = app.add_subcommand("streets", "the streets the benches play and their busiest levels");
   CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
   idleCommand->add_option("--seconds", figures.seconds, "seconds minimised")->check(CLI::Range(1.0, 600.0));
+  idleCommand->add_option("--played", figures.played, "seconds the level runs in the window before it is minimised")
+      ->check(CLI::Range(0.0, 60.0));
 
   // As the game does: the music is decoded beside the scene's first frame.
   bool tunesInLine = false;
