@@ -91,11 +91,15 @@ int main(int argc, char** argv) {
   app.add_flag("--effects-decoded", effectsDecoded,
                "every scene decodes the clip table's effects aside, played or not, as before");
 
+  bool effectsKept = false;
+  app.add_flag("--effects-kept", effectsKept, "an effect once played stays decoded for the run, as before");
+
   CLI11_PARSE(app, argc, argv);
   platform::Texture::SetKeepPngs(pngsKept);
   kalvette::SoundClips::ForgetTunesOnceSettled(!tunesKept);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
   kalvette::SoundClips::DecodeEffectsWhenPlayed(!effectsDecoded);
+  kalvette::SoundClips::ForgetEffectsOnceSettled(!effectsKept);
   platform::Engine::PagesAsBaked(pagesAsBaked);
   if (firstCommand->parsed()) return bench::RunFirstFrame(figures);
   if (framesCommand->parsed()) return bench::RunFrames(figures);

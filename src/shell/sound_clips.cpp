@@ -12,6 +12,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "shell/street_sounds.h"
 
 namespace kalvette {
@@ -232,6 +233,16 @@ constexpr std::array<std::string_view, 5> kTunes = {"menu_theme", "kitchen_theme
 bool decodeAside = false;
 bool forgetOnceSettled = true;  // see ForgetTunesOnceSettled
 bool effectsWhenPlayed = true;  // see DecodeEffectsWhenPlayed
+bool forgetEffects = true;      // see ForgetEffectsOnceSettled
+
+// Whether the effects decoded when played are let go by the scene that stops playing them.
+bool EffectsComeAndGo() { return decodeAside && effectsWhenPlayed && forgetEffects; }
+
+// The scene that last played each effect, by the count of scenes loaded.
+std::map<std::string, int, std::less<>>& LastPlayed() {
+  static std::map<std::string, int, std::less<>> played;
+  return played;
+}
 
 // Tunes being decoded on worker threads, until they are kept.
 std::map<std::string, std::shared_future<Decoded>, std::less<>>& Aside() {
@@ -323,6 +334,30 @@ bool SoundClips::Pending(std::string_view sound) { return !Settle(sound, false);
 
 void SoundClips::DecodeEffectsWhenPlayed(bool on) { effectsWhenPlayed = on; }
 
+void SoundClips::ForgetEffectsOnceSettled(bool on) { forgetEffects = on; }
+
+std::shared_ptr<const AudioClip> SoundClips::PlayEffect(std::string_view sound) {
+  const int scene = platform::SceneManager::LoadCount();
+  if (auto found = LastPlayed().find(sound); found != LastPlayed().end())
+    found->second = scene;
+  else
+    LastPlayed().emplace(std::string(sound), scene);
+  return Load(sound);
+}
+
+void SoundClips::ForgetEffectsNotPlayed() {
+  if (!EffectsComeAndGo()) return;
+  const int scene = platform::SceneManager::LoadCount();
+  std::erase_if(LastPlayed(), [scene](const auto& played) {
+    if (played.second >= scene || IsTune(played.first)) return false;
+    auto kept = Cache().find(played.first);
+    if (kept == Cache().end()) return true;
+    if (kept->second.use_count() > 1) return false;  // still sounding, or held by name
+    Cache().erase(kept);
+    return true;
+  });
+}
+
 void SoundClips::ForgetTunesOnceSettled(bool on) { forgetOnceSettled = on; }
 bool SoundClips::ForgetsTunesOnceSettled() { return forgetOnceSettled; }
 
@@ -384,8 +419,11 @@ std::vector<std::shared_ptr<const AudioClip>> SoundClips::LoadSlots() {
       if (!IsTune(sound)) effects.push_back(sound);
     BeginAside(effects);
   }
+  // An effect played before stays out of the table too when effects come and
+  // go with the scenes: the table would hold it past the scene that stops
+  // playing it.
   auto decoded = [](std::string_view sound) {  // an effect done on a worker is kept here
-    return !sound.empty() && !IsTune(sound) && !Pending(sound) && Cache().contains(sound);
+    return !sound.empty() && !IsTune(sound) && !EffectsComeAndGo() && !Pending(sound) && Cache().contains(sound);
   };
   for (std::string_view sound : table) clips.push_back(decoded(sound) ? Load(sound) : nullptr);
   return clips;
@@ -423,6 +461,7 @@ void SoundClips::ForgetLoaded() {
   Workers().Join();
   Aside().clear();
   Cache().clear();
+  LastPlayed().clear();
 }
 
 }  // namespace kalvette

@@ -49,10 +49,23 @@ class SoundClips {
 
   // With decoding aside on, the clip table's effects stay in their files until
   // one is first played, and it is decoded then (the largest in a few
-  // milliseconds) and kept: a street plays a small part of the shared table,
-  // which takes 13 MiB decoded. Off, every scene's table decodes them all
-  // aside as before (to compare).
+  // milliseconds) and kept while the scenes play it: a street plays a small
+  // part of the shared table, which takes 13 MiB decoded. Off, every scene's
+  // table decodes them all aside as before (to compare).
   static void DecodeEffectsWhenPlayed(bool on);
+
+  // The clip table's effect in a slot, for the sound player to play now:
+  // decoded in line when it is not yet (with the effects decoded when played),
+  // and noted as played in this scene.
+  static std::shared_ptr<const platform::AudioClip> PlayEffect(std::string_view sound);
+  // Effects decoded when played are let go once a scene has settled if it has
+  // not played them and nothing holds them, so a street keeps only the effects
+  // it plays, not every street's before it; one played again is decoded again.
+  // Called once a new scene has settled and the last one is gone.
+  static void ForgetEffectsNotPlayed();
+  // Whether effects are let go that way (on by default); off, an effect once
+  // played stays decoded for the run, as before (to compare).
+  static void ForgetEffectsOnceSettled(bool on);
 
   // Ten customer characters, each with a happy, a thinking and a cross hum.
   static std::vector<std::string> VoiceSounds();

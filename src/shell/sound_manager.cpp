@@ -73,7 +73,7 @@ SoundManager::Clip SoundManager::ClipAt(int slot) const {
   // A slot decoded aside: the music does not wait for its tune, an effect does.
   const std::string_view sound = SoundClips::SlotSound(slot);
   if (sound.empty()) return nullptr;  // between the streets' own slots
-  return SoundClips::IsTune(sound) ? SoundClips::LoadOrBegin(sound) : SoundClips::Load(sound);
+  return SoundClips::IsTune(sound) ? SoundClips::LoadOrBegin(sound) : SoundClips::PlayEffect(sound);
 }
 
 namespace {
@@ -98,10 +98,11 @@ std::string PendingTune(const BackgroundLoop& row) {
 
 // The scene before this one still held its music when this one asked for its
 // own, so that tune stayed decoded (the last street's, up to 12 MiB); once
-// this scene has settled and the last one is gone, it is let go. Counted by
-// the scene, not the manager: two managers live side by side while one scene
+// this scene has settled and the last one is gone, it is let go, and so are
+// the effects the last scenes played that this one has not. Counted by the
+// scene, not the manager: two managers live side by side while one scene
 // replaces another.
-void ForgetLastScenesTune() {
+void ForgetLastScenesSounds() {
   static int scene = -1;
   static std::uint64_t firstFrame = 0;
   static bool forgotten = false;
@@ -114,6 +115,7 @@ void ForgetLastScenesTune() {
   if (forgotten || frame - firstFrame < platform::Engine::kSceneSettleFrames) return;
   forgotten = true;
   if (SoundClips::ForgetsTunesOnceSettled()) SoundClips::ForgetIdleTunes();
+  SoundClips::ForgetEffectsNotPlayed();
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ void SoundManager::PlayBGSound(SoundState id) {
 }
 
 void SoundManager::Update() {
-  ForgetLastScenesTune();
+  ForgetLastScenesSounds();
   if (waitingTunes_.empty()) return;
   const auto waiting = waitingTunes_;  // playing edits the list
   for (const auto& [source, id] : waiting) {

@@ -238,9 +238,10 @@ TEST_F(SoundPlayer, MusicAskedForWhileItsTuneIsDecodedStartsOnceItIsReady) {
 }
 
 // As in the game: the clip table's effects stay in their files until one is
-// played; it is decoded then, plays at once, and stays decoded for the next
-// scene's table.
-TEST_F(SoundPlayer, AnEffectIsDecodedWhenFirstPlayedAndKept) {
+// played; it is decoded then and plays at once. It stays decoded while the
+// scenes play it; a scene that has settled without playing it lets it go, and
+// one played again is decoded again and sounds.
+TEST_F(SoundPlayer, AnEffectIsDecodedWhenPlayedAndLetGoByTheSceneThatStopsPlayingIt) {
   using kalvette::SoundClips;
   DecodingAside aside;
   manager->audioClips = SoundClips::LoadSlots();
@@ -250,11 +251,28 @@ TEST_F(SoundPlayer, AnEffectIsDecodedWhenFirstPlayedAndKept) {
   ASSERT_EQ(ListedEffects(), 1);
   EXPECT_TRUE(SoundManager::sfxSourceList.back()->IsPlaying()) << "it waits for nothing";
   EXPECT_EQ(device.Audible(), 1);
+  manager->PlaySFX(SoundState::SFX_COIN_PICK);
+  const std::weak_ptr<const platform::AudioClip> ding = SoundClips::Load("ding");
+  const std::weak_ptr<const platform::AudioClip> coin = SoundClips::Load("coin");
+  EXPECT_EQ(SoundClips::LoadSlots()[3], nullptr) << "an effect never played is still in its file";
 
-  const std::vector<SoundManager::Clip> next = SoundClips::LoadSlots();
-  ASSERT_NE(next[7], nullptr) << "played once, it stays decoded";
-  EXPECT_EQ(next[7], SoundClips::Load("ding"));
-  EXPECT_EQ(next[3], nullptr) << "an effect never played is still in its file";
+  // The next street's scene plays the coin again, not the ding.
+  SoundManager* next = nullptr;
+  LoadScene("Next", [&](platform::Scene& scene) { next = &kalvette::AddSoundManager(scene.CreateNode("Sounds")); });
+  next->PlaySFX(SoundState::SFX_COIN_PICK);
+  Frames(static_cast<int>(platform::Engine::kSceneSettleFrames) + 2);  // settled, the last scene gone
+  EXPECT_TRUE(ding.expired()) << "the last scene's effect is still decoded";
+  EXPECT_FALSE(coin.expired()) << "an effect this scene plays was let go";
+
+  const int audible = device.Audible();
+  next->PlaySFX(SoundState::SFX_ITEM_READY);
+  ASSERT_FALSE(SoundManager::sfxSourceList.empty());
+  EXPECT_TRUE(SoundManager::sfxSourceList.back()->IsPlaying());
+  EXPECT_EQ(device.Audible(), audible + 1);
+  const std::shared_ptr<const platform::AudioClip> again = device.lastClip.lock();
+  ASSERT_NE(again, nullptr) << "played again, it is not decoded again";
+  EXPECT_GT(again->LengthSeconds(), 0.1);
+  EXPECT_EQ(again, SoundClips::Load("ding"));
 }
 
 // The last street's tune was still held by its scene when the next one began:

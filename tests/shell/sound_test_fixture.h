@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "app/runtime.h"
 #include "kitchen/street.h"
@@ -28,8 +29,11 @@ class RecordingOutput : public platform::AudioSourceOutput {
  public:
   std::map<platform::VoiceId, platform::PlayOptions> sounding;
   platform::VoiceId next = platform::kNoVoice;
+  // The clip last asked for, not held: holding it would keep it decoded.
+  std::weak_ptr<const platform::AudioClip> lastClip;
 
-  platform::VoiceId Play(std::shared_ptr<const platform::AudioClip>, const platform::PlayOptions& o) override {
+  platform::VoiceId Play(std::shared_ptr<const platform::AudioClip> clip, const platform::PlayOptions& o) override {
+    lastClip = clip;
     sounding[++next] = o;
     return next;
   }
