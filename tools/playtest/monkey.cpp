@@ -648,7 +648,17 @@ bool RunMonkey(Driver& driver, int frames, std::uint32_t seed, std::ostream& out
   std::mt19937 rng(seed);
   std::deque<std::string> recent;
   glm::ivec2 screen = platform::Engine::ScreenSize();
+  // A step repeated at once is kept as one with its count, so that a long wait (the start-up road's, a
+  // walk's) does not push the steps that led to it out of the 20 kept.
+  std::string lastStep;
+  int repeats = 0;
   auto remember = [&](std::string step) {
+    if (!recent.empty() && step == lastStep) {
+      recent.back() = fmt::format("{} ({} times)", step, ++repeats);
+      return;
+    }
+    lastStep = step;
+    repeats = 1;
     recent.push_back(std::move(step));
     if (recent.size() > 20) recent.pop_front();
   };

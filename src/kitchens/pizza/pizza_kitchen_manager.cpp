@@ -146,7 +146,11 @@ TapRules PizzaKitchenManager::Taps() {
              if (!made || !dish.ActiveSelf() || made->ingredientIDs.empty()) return;
              SelectItemFromSlab(dish);
            },
-       .lesson = [](platform::Node&) { pizza_lessons::PickedFromSlab(); }},
+       // Only a pizza in the hand moves the guide on to the drag: a touch on a free plate picks nothing up.
+       .lesson =
+           [this](platform::Node&) {
+             if (Holding()) pizza_lessons::PickedFromSlab();
+           }},
       {.name = Named(Tray(kRound)),
        .during = During({roundPizzatapOnTheBaseMsg, pizzaInAdvanceBakeMsg, tomatoSaucePizzaBaseSelectMsg}),
        .action = base,

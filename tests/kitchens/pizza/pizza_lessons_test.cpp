@@ -150,6 +150,26 @@ TEST_F(PizzaLessonTest, TheFirstPizzasAreMadeByFollowingTheHand) {
       << "the kitchen takes touches";
 }
 
+// While the guide asks for the pizza on its plate, a touch on a free plate picks nothing up: the guide waits on
+// that step, and the lesson then goes on as the hand shows.
+TEST_F(PizzaLessonTest, ATouchOnAFreePlateLeavesTheGuideOnThePizza) {
+  PlayLevel(1, "12", "12");
+  bool stayed = false;
+  auto beside = [&] {
+    std::string error;
+    const auto freePlate = driver.Centre("Plate1", &error);
+    ASSERT_TRUE(freePlate) << error;
+    driver.TouchAt(*freePlate, true);
+    driver.TouchAt(*freePlate, false);
+    driver.Wait(0.5);
+    stayed = Step() == roundPizzaReadyForBakingMsg && !PizzaKitchenManager::instance()->Holding() &&
+             !Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart.Get();
+  };
+  ASSERT_TRUE(FollowHand(Global::isPizzaFirstOrderOnBoardingDone, roundPizzaReadyForBakingMsg, beside))
+      << "stuck at step " << Step();
+  EXPECT_TRUE(stayed) << "a touch on a free plate moved the guide on, or reported the drag's start";
+}
+
 TEST_F(PizzaLessonTest, TheOlivePizzaIsMadeByFollowingTheHand) {
   Global::PizzaOliveUnlocked.Set(1);
   PlayLevel(5, "13", "12");
