@@ -366,7 +366,10 @@ std::optional<Shown> PopupOnTop() {
     if (!top || rank < top->first) top = {rank, shown};
   };
   if (auto known = TopDismissal()) consider(*known);
-  for (const Shown& shown : AllShown("Window/CloseButton")) consider(shown);
+  // The daily quests' panel may open after the day's notice of claimed quests: the player on the way to a card
+  // closes it.
+  for (const char* close : {"Window/CloseButton", "Canvas_DailyQuest/DailyQuestPanel/Close"})
+    for (const Shown& shown : AllShown(close)) consider(shown);
   if (!top) return std::nullopt;
   return top->second;
 }
