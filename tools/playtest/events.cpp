@@ -378,7 +378,7 @@ std::optional<Shown> PopupOnTop() {
 // own levels, none of the event's. On the way a lesson that holds the map is followed where its hand points, and
 // what opens by itself over the map is cleared, the popup on top first. What did not open; empty: the level map
 // is up.
-std::string OpenStreetBoard(Driver& driver, int street) {
+std::string OpenStreetBoard(Driver& driver, int street, bool verbose) {
   const std::string card = fmt::format("CityMapScreenCanvas/CityMapScreen/Grid/City_{}", street + 1);
   const std::pair<std::string, std::string> steps[] = {{card, "StatPlayButton"},
                                                        {"StatPlayButton", "LevelSelectScreen/BackButton"}};
@@ -400,7 +400,12 @@ std::string OpenStreetBoard(Driver& driver, int street) {
     const K::MenuSystem* menu = K::MenuSystem::instance();
     return menu && menu->CurrentStateID() == K::StateID::CitySelectionState;
   };
-  std::string last;  // the last thing in the way, for the error
+  std::string last;  // the last thing done on the way, for the error
+  // With --verbose each touch on the way is told on standard error.
+  auto did = [&](std::string what) {
+    if (verbose && what != last && !what.starts_with("wait")) std::cerr << "events: to the card: " << what << "\n";
+    last = std::move(what);
+  };
   int touches = 0;
   for (const auto& [tap, shows] : steps) {
     while (!driver.Find(shows)) {
@@ -410,7 +415,7 @@ std::string OpenStreetBoard(Driver& driver, int street) {
       // A lesson takes every touch but its own; its hand settles for a second before it is followed.
       if (LessonShowing()) {
         if (auto step = lesson.Next(now)) {
-          last = step->what;
+          did(step->what);
           ++touches;
           touch(step->from, step->to);
         } else {
@@ -421,21 +426,21 @@ std::string OpenStreetBoard(Driver& driver, int street) {
       // What the player is after, when a touch reaches it; else the popup on top is cleared first.
       if (TopShown(tap)) {
         std::string error;
-        last = "tap " + tap;
+        did("tap " + tap);
         ++touches;
         if (!driver.Tap(tap, &error)) return fmt::format("tapping {}: {}", tap, error);
         for (int i = 0; i < 50 && !driver.Find(shows); ++i) wait(0.1);
         continue;
       }
       if (auto popup = PopupOnTop()) {
-        last = "tap " + popup->path;
+        did("tap " + popup->path);
         ++touches;
         touch(popup->at, popup->at);
         continue;
       }
       // A lesson may have led to another street's level map: back to the city map.
       if (tap == card && !onMap() && driver.Find("LevelSelectScreen/BackButton")) {
-        last = "back from another street's level map";
+        did("back from another street's level map");
         ++touches;
         driver.Tap("LevelSelectScreen/BackButton", nullptr);
         wait(1.0);
@@ -444,13 +449,13 @@ std::string OpenStreetBoard(Driver& driver, int street) {
       // The map may stand at its later streets: a swipe towards the first ones brings the card in, the finger
       // resting before it lets go.
       if (!driver.Find(tap)) {
-        last = "swipe towards " + tap;
+        did("swipe towards " + tap);
         driver.DragBetween({300, 420}, {1000, 420}, 0.5);
         wait(0.5);
         continue;
       }
       // It shows, but nothing known covers it and a touch does not reach it yet (a screen still coming in).
-      last = "wait for " + tap;
+      did("wait for " + tap);
       wait(0.5);
     }
   }
@@ -621,7 +626,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     driver.Wait(5.0);
     // The player opens the street's level map from its card, through any lesson or popup on the way.
     if (play.boardStreet && !moment.launcher) {
-      const std::string why = OpenStreetBoard(driver, *play.boardStreet);
+      const std::string why = OpenStreetBoard(driver, *play.boardStreet, options.verbose);
       if (!why.empty()) {
         errors.push_back(fmt::format("street {}'s level map did not open from its card: {}", *play.boardStreet, why));
         if (options.verbose) std::cerr << "events: on screen:\n" << driver.Tree() << "\n";
