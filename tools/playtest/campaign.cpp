@@ -29,6 +29,7 @@
 #include "platform/ui_scroll_view.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
+#include "playtest/on_top.h"
 #include "playtest/street_play.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
@@ -61,63 +62,6 @@ constexpr double kSavedBy = 0.8;
 // The stars a street's last level must have earned for the shop to keep the feast's buy-in by.
 constexpr int kFeastSavingStars = 2;
 
-// Popups that stand in the way, and the button that clears each; the one on top is cleared first.
-constexpr const char* kDismissals[] = {
-    // The partner's welfare panels sort above every other screen, the day's gift too: they go first.
-    "SignInRoot/SignInLayer/Close",
-    // A returning player's daily gift, on a new day's first start, over every other popup but the partner's:
-    // the start has paid it already, and its collect button stays up after the day's gift is taken, so it is
-    // closed.
-    "DailyRewardPopUp/Window/CloseButton",
-    "FirstPayLayer/Window/CloseButton",
-    "ErrorLayer/Window/Content/Close",
-    "MonthChild/Panel/Close",
-    "EamilLayer/Window/Close",
-    // An order recovered at a start tells its outcome over whatever screen is up.
-    "PayLayers/Window/Content/Succeed/OK",
-    "PayLayers/Window/Content/UpLose/OK",
-    "PayLayers/Window/Content/BuyFail/OK",
-    "PlayerLevelUpScreen/Window/Content/CollectButton",
-    "NewCityUnlockLevelUpScreen/Window/Content/CollectButton",
-    "WelcomeBackRewardPopUp/Window/Content/ClaimButton",
-    "DailyBonusClaimButton",
-    "BoostPopUp/Window/CloseButton",
-    "CookerPopup/Window/CloseButton",
-    "InternetConnectionPopup/Window/Content/Button",
-    "CityNotUnlockedPopUp/Window/Content/OkButton",
-    "AllLevelsCompletedPopUp/Window/Content/OkButton",
-    "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
-    "SuperChefMainPopup/Window/CloseButton",
-    "SuperChefEndPopUp/Window/CloseButton",
-    "CelebChefNormalLevelTicketPopUp/Window/CloseButton",
-    "CelebChefMainPopup/Window/CloseButton",
-    "CelebChefEndPopUp/Window/CloseButton",
-    "StarterPackPopUp/Window/CloseButton",
-    "ResturantOfferPopUp/Window/CloseButton",
-    "ChristmasOfferPopUp/Window/CloseButton",
-    "ChristmasOfferEventEndPopup/Window/Content/OK",
-    "ChineseOfferPopUp/Window/CloseButton",
-    "ChineseOfferEventEndPopup/Window/Content/OK",
-    "ThanksGivingOfferPopUp/Window/CloseButton",
-    "CyberMondayOfferPopUp/Window/CloseButton",
-    "ThanksGivingEventOverPopUp/Window/Content/OK",
-    "SeasonalAnnouncementPopUp/Window/Content/Ok",
-    "SeasonalEventEndPopUp/Window/Content/Ok",
-    "SeasonalEventRewardPopup/Window/Content/CollectButton",
-    // The star collection's popups open by themselves: its panel over the result when a run starts, its
-    // milestone's reward and its end.
-    "StarHaulReward/Window/Content/ClaimButton",
-    "StarHaulEnd/Window/Content/OkButton",
-    "StarHaulPanel/Window/CloseButton",
-    // A street's three-stars gift opens by itself over the result.
-    "City15RewardScreen/Window/Content/Claim",
-    "RateUsPopup/Window/CloseButton",
-    "RateUsRewardPopup/Window/CloseButton",
-    // A chef event's rules open by themselves on a returning player's map: closed unless the event is joined.
-    "SuperChefInfoPopUp/Window/CloseButton",
-    "CelebChefInfoPopUp/Window/CloseButton",
-};
-
 // The chef events a player meets on the city map: the launcher that opens the
 // event, the prefix of its popups' names and the name of its level cards.
 struct ChefEvent {
@@ -142,77 +86,6 @@ constexpr const char* kFeastInvite = "SeasonalParticipateButton";
 constexpr const char* kFeastBadge = "SeasonalPlayButton";
 constexpr const char* kFeastJoin = "SeasonalParticipatePopUp/Window/Content/Join";
 constexpr const char* kFeastClose = "SeasonalParticipatePopUp/Window/CloseButton";
-
-struct Shown {
-  std::string path;
-  glm::vec2 at;
-  std::string text;
-  const platform::Node* node = nullptr;
-};
-
-bool EndsWith(const std::string& path, const std::string& tail) {
-  return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
-         (path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/');
-}
-
-// Every touchable node on screen whose path ends with the tail.
-std::vector<Shown> AllShown(const std::string& tail) {
-  std::vector<Shown> found;
-  for (auto& [node, view] : platform::inspect::VisibleNodes()) {
-    if (!view.touchable || view.rect.z <= 0 || view.rect.w <= 0) continue;
-    const std::string path = node->Path();
-    if (!EndsWith(path, tail)) continue;
-    found.push_back({path, {view.rect.x + view.rect.z / 2, view.rect.y + view.rect.w / 2}, view.text, node});
-  }
-  return found;
-}
-
-std::optional<Shown> FirstShown(const std::string& tail) {
-  auto all = AllShown(tail);
-  if (all.empty()) return std::nullopt;
-  return all.front();
-}
-
-bool Within(const platform::Node* node, const platform::Node* outer) {
-  for (; node; node = node->Parent())
-    if (node == outer) return true;
-  return false;
-}
-
-// Whether a touch at its middle reaches the node, as the game routes it: the interface node on top there,
-// top canvas first, is the node or lies inside it. With no interface there at all (a collider in the world),
-// the touch goes to the world, so it counts as reached.
-bool Reached(const Shown& shown) {
-  const platform::Node* hit = platform::UiPointerRouter::HitAt(shown.at);
-  return !hit || Within(hit, shown.node);
-}
-
-// The first node ending with the tail that a touch would reach; a covered one is left alone.
-std::optional<Shown> TopShown(const std::string& tail) {
-  for (Shown& shown : AllShown(tail))
-    if (Reached(shown)) return shown;
-  return std::nullopt;
-}
-
-// Where the node's canvas stands in the order the game hands touches to the canvases: 0 on top.
-std::size_t HitRank(const platform::Node& node) {
-  const auto layers = platform::ScreenLayer::ByHitOrder();
-  for (const platform::Node* n = &node; n; n = n->Parent()) {
-    const platform::UiCanvas* canvas = n->GetComponent<platform::UiCanvas>();
-    if (!canvas || !canvas->DrawsItself()) continue;
-    const auto at = std::find(layers.begin(), layers.end(), static_cast<const platform::ScreenLayer*>(canvas));
-    return static_cast<std::size_t>(at - layers.begin());
-  }
-  return layers.size();
-}
-
-// The popup a dismissal's button belongs to: its ancestor named as the tail's first part.
-const platform::Node* PopupOf(const Shown& button, const std::string& tail) {
-  const std::string root = tail.substr(0, tail.find('/'));
-  for (const platform::Node* n = button.node; n; n = n->Parent())
-    if (n->name == root) return n;
-  return button.node;
-}
 
 // The number the node or a label under it shows ("1,200" reads 1200); nothing when it shows none.
 std::optional<int> NumberUnder(const std::string& path) {
@@ -484,11 +357,6 @@ class Campaign {
     return true;
   }
 
-  static bool LessonShowing() {
-    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
-    return guide && guide->onBoardingPlaying && guide->currentBoardingID != kalvette::defaultID;
-  }
-
   bool WantsFeast() const {
     auto won = eventWins_.find(kFeast);
     return (won == eventWins_.end() ? 0 : won->second) < options_.eventLevels;
@@ -668,90 +536,29 @@ class Campaign {
 
   // Outside the levels a lesson's hand shows what to touch; a step with words only takes a tap anywhere.
   bool Lesson() {
-    kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
-    kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
-    if (!guide || !figure || !guide->onBoardingPlaying || guide->currentBoardingID == kalvette::defaultID) {
-      lessonSince_.reset();
-      return false;
+    auto touch = lesson_.Next(Now(), joining());
+    if (!touch) return false;
+    if (touch->drag) {
+      Tell(touch->what);
+      driver_.TouchAt(touch->from, true);
+      driver_.TouchAt(touch->to, false);
+    } else {
+      Touch(touch->from, touch->what);
     }
-    // The hand settles on its target before it is followed.
-    if (lessonStep_ != guide->currentBoardingID || !lessonSince_) {
-      lessonStep_ = guide->currentBoardingID;
-      lessonSince_ = Now();
-    }
-    if (Now() - *lessonSince_ < 1) return false;
-    const std::string what = fmt::format("lesson step {}", lessonStep_);
-    if (auto hand = figure->Pointer()) {
-      if (auto over = LessonCovered(*hand)) {
-        Touch(over->at, "tap " + over->path + " over " + what);
-        lessonSince_ = Now();
-        return true;
-      }
-      if (hand->kind == kalvette::HandKind::drag) {
-        Tell(what + ", a drag");
-        driver_.TouchAt(hand->from, true);
-        driver_.TouchAt(hand->to, false);
-      } else {
-        Touch(hand->from, what);
-      }
-      lessonSince_ = Now();
-      return true;
-    }
-    if (figure->WantsAnyTap()) {
-      Touch(figure->AnyTapPoint(), what + ", a tap anywhere");
-      lessonSince_ = Now();
-      return true;
-    }
-    return false;
+    return true;
   }
 
-  // The popup on top is cleared first, as the game hands touches to its canvases: a button a touch would
-  // not reach (another popup stands over it) is left for later.
-  std::optional<Shown> TopDismissal() const {
-    std::optional<std::pair<std::size_t, Shown>> top;
-    for (const char* button : kDismissals) {
-      if (Joining(button)) continue;
-      for (const Shown& shown : AllShown(button)) {
-        if (!Reached(shown)) continue;
-        const std::size_t rank = HitRank(*shown.node);
-        if (!top || rank < top->first) top = {rank, shown};
-      }
-    }
-    if (!top) return std::nullopt;
-    return top->second;
-  }
-
-  // The button of a popup that stands over the lesson's target where the hand shows it; nothing when the
-  // touch there reaches the target (the target itself may lie in such a popup).
-  std::optional<Shown> LessonCovered(const kalvette::HandPointer& hand) const {
-    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
-    const kalvette::StepRow* row = guide ? kalvette::StepTable::Find(guide->currentBoardingID) : nullptr;
-    const platform::Node* target = row && row->hand.from ? row->hand.from() : nullptr;
-    const platform::Node* hit = platform::UiPointerRouter::HitAt(hand.from);
-    if (!hit || (target && Within(hit, target))) return std::nullopt;
-    return DismissalOver(hand.from);
+  // A chef event's popups the player means to use are not cleared.
+  Keep joining() const {
+    return [this](const std::string& button) { return Joining(button); };
   }
 
   bool Dismiss() {
-    if (auto top = TopDismissal()) {
+    if (auto top = TopDismissal(joining())) {
       Touch(top->at, "tap " + top->path);
       return true;
     }
     return DailyQuests();
-  }
-
-  // A popup the campaign clears that stands over the point the lesson's hand shows (the lesson's target
-  // lies under it): its button, to clear it first.
-  std::optional<Shown> DismissalOver(glm::vec2 point) const {
-    const platform::Node* hit = platform::UiPointerRouter::HitAt(point);
-    if (!hit) return std::nullopt;
-    for (const char* button : kDismissals) {
-      if (Joining(button)) continue;
-      for (const Shown& shown : AllShown(button)) {
-        if (Within(hit, PopupOf(shown, button)) && Reached(shown)) return shown;
-      }
-    }
-    return std::nullopt;
   }
 
   // The daily quest panel, when open: its finished quests and grand reward claimed, then closed.
@@ -947,8 +754,7 @@ class Campaign {
   bool shopped_ = false, claimed_ = false, ticked_ = false;
   int goalsTries_ = 0, shopTries_ = 0, tabWait_ = 0;
   int goalsTab_ = 0, shopTab_ = 0;
-  int lessonStep_ = -1;
-  std::optional<double> lessonSince_;
+  LessonFollower lesson_;
   std::map<std::pair<std::string, int>, int> eventAttempts_;  // (event, level) -> attempts since it was last won
   std::map<std::string, int> eventWins_;
   std::map<std::string, int> gemsAtTicketBuy_;  // by event: the wallet's gems as a ticket pack was touched

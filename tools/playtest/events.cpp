@@ -30,12 +30,14 @@
 #include "platform/ui_label.h"
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
+#include "playtest/on_top.h"
 #include "sandbox/event_calendar.h"
 #include "save/pending_feature_values.h"
 #include "services/cust_support.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "state/remote_switches.h"
+#include "state/run_context.h"
 #include "state/stored_account.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
@@ -323,13 +325,15 @@ std::optional<BoardLook> LookAtBoard() {
 // other board with none of them.
 class BoardWatch {
  public:
-  explicit BoardWatch(const EventPlay& play) : on_(play.boardStreet.has_value()) {}
+  explicit BoardWatch(const EventPlay& play)
+      : on_(play.boardStreet.has_value()), street_(play.boardStreet.value_or(-1)) {}
   void Frame() {
     if (!on_ || ++frames_ % 10 != 0) return;
     const std::optional<BoardLook> look = LookAtBoard();
     if (!look || look->stops == 0) return;
     if (!look->Seasonal()) {
-      ++normal_;
+      // Another street's board (a lesson may lead there on the way) is not the street's own.
+      if (K::Global::cityID == street_) ++normal_;
       return;
     }
     ++seasonal_;
@@ -346,49 +350,114 @@ class BoardWatch {
 
  private:
   bool on_;
+  int street_;
   long frames_ = 0;
   int seasonal_ = 0, normal_ = 0, most_ = 0;
   std::string mixed_;
 };
 
+// The close of whatever popup stands on top, the ones the tools know first: a popup of the kit's kind closes from
+// its window's close button, so one the lists do not name is closed too, as a player would.
+std::optional<Shown> PopupOnTop() {
+  std::optional<std::pair<std::size_t, Shown>> top;
+  auto consider = [&top](const Shown& shown) {
+    if (!Reached(shown)) return;
+    const std::size_t rank = HitRank(*shown.node);
+    if (!top || rank < top->first) top = {rank, shown};
+  };
+  if (auto known = TopDismissal()) consider(*known);
+  // The daily quests' panel may open after the day's notice of claimed quests: the player on the way to a card
+  // closes it.
+  for (const char* close : {"Window/CloseButton", "Canvas_DailyQuest/DailyQuestPanel/Close"})
+    for (const Shown& shown : AllShown(close)) consider(shown);
+  if (!top) return std::nullopt;
+  return top->second;
+}
+
 // Outside the window the player opens the street's level map from its card as any day: it must show the street's
-// own levels, none of the event's. What did not open; empty: the level map is up.
-std::string OpenStreetBoard(Driver& driver, int street) {
+// own levels, none of the event's. On the way a lesson that holds the map is followed where its hand points, and
+// what opens by itself over the map is cleared, the popup on top first. What did not open; empty: the level map
+// is up.
+std::string OpenStreetBoard(Driver& driver, int street, bool verbose) {
   const std::string card = fmt::format("CityMapScreenCanvas/CityMapScreen/Grid/City_{}", street + 1);
   const std::pair<std::string, std::string> steps[] = {{card, "StatPlayButton"},
                                                        {"StatPlayButton", "LevelSelectScreen/BackButton"}};
-  // What opens by itself over the map meanwhile is closed first, as a player would: besides what the launcher
-  // look closes, the star haul's panel, the cook-off's and a season's announcements and the celebrity chef's rules
-  // and main popup.
-  constexpr const char* kAlsoCloses[] = {"StarHaulPanel/Window/CloseButton", "AnnouncementPopup/Window/CloseButton",
-                                         "SeasonalAnnouncementPopUp/Window/Content/Ok",
-                                         "CelebChefInfoPopUp/Window/CloseButton",
-                                         "CelebChefMainPopup/Window/CloseButton"};
-  auto closeAll = [&] {
-    for (int round = 0; round < 10; ++round) {
-      bool closed = false;
-      for (std::span<const char* const> list : {std::span<const char* const>(kMapPopupCloses), {kAlsoCloses}})
-        for (const char* close : list)
-          if (driver.Find(close)) closed = driver.Tap(close, nullptr) || closed;
-      if (!closed) return;
-      driver.Wait(0.5);
-    }
+  constexpr double kThink = 0.4;      // seconds between two touches, a quick player's pace
+  constexpr int kTouchLimit = 60;     // touches on the way before the card counts as out of reach
+  constexpr double kTimeLimit = 120;  // seconds on the way, likewise
+  LessonFollower lesson;
+  double now = 0;
+  auto wait = [&](double seconds) {
+    driver.Wait(seconds);
+    now += seconds;
   };
-  // A popup may open between the look and the tap: each step is tried a few times.
+  auto touch = [&](glm::vec2 from, glm::vec2 to) {
+    driver.TouchAt(from, true);
+    driver.TouchAt(to, false);
+    wait(kThink);
+  };
+  auto onMap = [] {
+    const K::MenuSystem* menu = K::MenuSystem::instance();
+    return menu && menu->CurrentStateID() == K::StateID::CitySelectionState;
+  };
+  std::string last;  // the last thing done on the way, for the error
+  // With --verbose each touch on the way is told on standard error.
+  auto did = [&](std::string what) {
+    if (verbose && what != last && !what.starts_with("wait")) std::cerr << "events: to the card: " << what << "\n";
+    last = std::move(what);
+  };
+  int touches = 0;
   for (const auto& [tap, shows] : steps) {
-    for (int attempt = 0; attempt < 4 && !driver.Find(shows); ++attempt) {
-      closeAll();
+    while (!driver.Find(shows)) {
+      if (touches > kTouchLimit || now > kTimeLimit)
+        return fmt::format("{} did not show after tapping {} ({} touches in {:.0f} s; last: {})", shows, tap, touches,
+                           now, last);
+      // A lesson takes every touch but its own; its hand settles for a second before it is followed.
+      if (LessonShowing()) {
+        if (auto step = lesson.Next(now)) {
+          did(step->what);
+          ++touches;
+          touch(step->from, step->to);
+        } else {
+          wait(0.1);
+        }
+        continue;
+      }
+      // What the player is after, when a touch reaches it; else the popup on top is cleared first.
+      if (TopShown(tap)) {
+        std::string error;
+        did("tap " + tap);
+        ++touches;
+        if (!driver.Tap(tap, &error)) return fmt::format("tapping {}: {}", tap, error);
+        for (int i = 0; i < 50 && !driver.Find(shows); ++i) wait(0.1);
+        continue;
+      }
+      if (auto popup = PopupOnTop()) {
+        did("tap " + popup->path);
+        ++touches;
+        touch(popup->at, popup->at);
+        continue;
+      }
+      // A lesson may have led to another street's level map: back to the city map.
+      if (tap == card && !onMap() && driver.Find("LevelSelectScreen/BackButton")) {
+        did("back from another street's level map");
+        ++touches;
+        driver.Tap("LevelSelectScreen/BackButton", nullptr);
+        wait(1.0);
+        continue;
+      }
       // The map may stand at its later streets: a swipe towards the first ones brings the card in, the finger
       // resting before it lets go.
-      for (int swipe = 0; swipe < 4 && !driver.Find(tap); ++swipe) {
+      if (!driver.Find(tap)) {
+        did("swipe towards " + tap);
         driver.DragBetween({300, 420}, {1000, 420}, 0.5);
-        driver.Wait(0.5);
+        wait(0.5);
+        continue;
       }
-      std::string error;
-      if (!driver.Tap(tap, &error)) return fmt::format("tapping {}: {}", tap, error);
-      for (int i = 0; i < 50 && !driver.Find(shows); ++i) driver.Wait(0.1);
+      // It shows, but nothing known covers it and a touch does not reach it yet (a screen still coming in).
+      did("wait for " + tap);
+      wait(0.5);
     }
-    if (!driver.Find(shows)) return fmt::format("{} did not show after tapping {}", shows, tap);
   }
   driver.Wait(2.0);
   return "";
@@ -555,17 +624,10 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
       boards.Frame();
     };
     driver.Wait(5.0);
-    // A lesson holding the map (it points at a street to buy) takes every other touch: the street's level map
-    // is not opened then, and the line says so.
-    if (play.boardStreet && !moment.launcher && K::TutorialStepRunning()) {
-      line["streetBoard"] = "not opened: a lesson holds the map";
-    } else if (play.boardStreet && !moment.launcher) {
-      const std::string why = OpenStreetBoard(driver, *play.boardStreet);
-      if (why.empty()) {
-        // the level map was looked at by the board watch
-      } else if (K::TutorialStepRunning()) {
-        line["streetBoard"] = "not opened: a lesson holds the map";  // it came up meanwhile
-      } else {
+    // The player opens the street's level map from its card, through any lesson or popup on the way.
+    if (play.boardStreet && !moment.launcher) {
+      const std::string why = OpenStreetBoard(driver, *play.boardStreet, options.verbose);
+      if (!why.empty()) {
         errors.push_back(fmt::format("street {}'s level map did not open from its card: {}", *play.boardStreet, why));
         if (options.verbose) std::cerr << "events: on screen:\n" << driver.Tree() << "\n";
       }
@@ -577,8 +639,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
     // Inside the window the event's levels are on the level map; outside it no board of them shows.
     line["eventBoard"] = boards.SeasonalSeen();
     line["eventStops"] = boards.MostSeasonalStops();
-    const bool opened = !line.contains("streetBoard");
-    if (opened) line["streetBoard"] = boards.NormalSeen();
+    line["streetBoard"] = boards.NormalSeen();
     if (moment.play && !boards.SeasonalSeen()) errors.push_back("the event's levels never showed on the level map");
     if (moment.play && boards.SeasonalSeen() &&
         boards.MostSeasonalStops() != K::SeasonalEventManager::totalseasonalEventLevelsPerCity)
@@ -586,8 +647,7 @@ nlohmann::ordered_json PlayMoment(const EventPlay& play, int edition, const Mome
                                    K::SeasonalEventManager::totalseasonalEventLevelsPerCity));
     if (!moment.play && boards.SeasonalSeen())
       errors.push_back("the event's levels show on the level map outside the window");
-    if (!moment.play && opened && !boards.NormalSeen())
-      errors.push_back("the street's own levels did not show on its level map");
+    if (!moment.play && !boards.NormalSeen()) errors.push_back("the street's own levels did not show on its level map");
     if (!boards.Mixed().empty()) errors.push_back("the event's board is mixed: " + boards.Mixed());
   }
   line["paid"] = watch.PaidCounts();
