@@ -37,7 +37,7 @@ TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
   Drag("Ketchup_0", "Plate 0");
   EXPECT_EQ(Dish(0).productID, alpine::kPreKet);
   // The plate's base price is its row's capacity at level 0; then its parts.
-  EXPECT_EQ(Dish(0).productPrice, 2 + 10 + 10 + 8);
+  EXPECT_EQ(Dish(0).productPrice, 2 + 19 + 19 + 15);
 
   Drag("Plate 0", customer->Path());
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];

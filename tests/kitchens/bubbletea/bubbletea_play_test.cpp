@@ -150,12 +150,12 @@ TEST_F(BubbleTeaPlayTest, MerchandiseAndAPretzelAreHandedOverWholeForTheLargerTi
   driver.Wait(1.5);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(oven.ReadyPretzels(), ready);
-  // Thrown away, it costs its price and frees its slot.
-  GameManager::coinsCollected = 100;
+  // Thrown away, it costs its price and frees its slot (the wallet holds more than a pretzel's price).
+  GameManager::coinsCollected = 1000;
   const int price = oven.pretzel[0]->Child(0)->GetComponent<ProductDetails>()->price;
   Drag(oven.pretzel[0]->Child(0)->Path(), "DustBin");
   driver.Frames(2);
-  EXPECT_EQ(GameManager::coinsCollected, 100 - price);
+  EXPECT_EQ(GameManager::coinsCollected, 1000 - price);
   EXPECT_EQ(oven.ReadyPretzels(), ready - 1);
 
   // The balloon is handed over whole, and its stand stays; another street's count is left alone.

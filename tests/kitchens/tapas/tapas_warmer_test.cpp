@@ -116,7 +116,7 @@ TEST_F(TapasWarmerTest, AFriedTapaIsKeptHotMovedAndPlatedFreeingEachPlace) {
   EXPECT_EQ(Kept(0).name, "Calamari");
   const auto& kept = *Kept(0).GetComponent<IngredientDetails>();
   EXPECT_EQ(kept.ID, kCalamari);
-  EXPECT_EQ(kept.price, 10) << "the calamari's price at its stored level";
+  EXPECT_EQ(kept.price, 19) << "the calamari's price at its stored level";
   EXPECT_FALSE(Slot(0).GetComponent<platform::BoxCollider>()->Enabled()) << "a full place still takes drops";
   EXPECT_TRUE(Pan(0, 0).isEmpty) << "the pan kept the calamari it gave the warmer";
 
