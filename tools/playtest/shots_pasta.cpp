@@ -45,7 +45,7 @@ void PastaLessonsLearnt() {
        {&G::isPastaOnBoardingDone, &G::isCoffeeOnBoardingDone, &G::isGarlicBreadOnBoardingDone,
         &G::isBurnedPastaOnBoardingDone, &G::isCollectAllCoinsOnBoardingDone, &G::isWhitePastaOnBoardingDone,
         &G::isBasilUnlockedOnBoardingDone, &G::isCheeseUnlockedOnBoardingDone, &G::isOlivesUnlockedOnBoardingDone,
-        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone})
+        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone, &G::isBruschettaOnBoardingDone})
     done->Set(true);
 }
 
@@ -57,6 +57,7 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+              kalvette::Global::IsSpecialItem_1_Unlocked.Set(1);
             } else {
               // The kitchen's rows come from the balance document: without it no plate or pan is usable.
               kalvette::ConfigResponse::LoadBalanceDocument();
