@@ -209,11 +209,12 @@ void Serving::Complete(platform::Node& customer, const Records& rec, const Serve
 
 bool Serving::LeaveOrStay(platform::Node& customer) {
   auto& move = *customer.GetComponent<MoveCustomer>();
-  const ServeKindProfile* dessert = profile->Of(ProductKind::dessert);
+  const bool wantsDessert = move.customerOrderedSpecialItem && !move.customerOrderedSpecialItem->empty();
+  const ServeKindProfile* dessert =
+      wantsDessert ? profile->For(move.customerOrderedSpecialItem->front().itemId) : nullptr;
   // A dessert this street cannot serve would keep the customer waiting for
   // good; such a customer leaves as if none was ordered.
-  if (move.customerOrderedSpecialItem && !move.customerOrderedSpecialItem->empty() && dessert &&
-      dessert->Serves(move.customerOrderedSpecialItem->front().itemId)) {
+  if (dessert && dessert->kind == ProductKind::dessert) {
     const SpecialItemDetail& d = move.customerOrderedSpecialItem->front();
     if ((!d.isTimeOver || !d.isServed) && !d.isOrdered) move.InstantiateCheeseCake();
     return false;

@@ -1,6 +1,6 @@
 // The cheesecake stand shows the stored stock as the last places of its row,
 // with a marker under the next piece; serving lowers the stock, never below
-// zero, and a refill fills it again. Bruschetta is never served.
+// zero, and a refill fills it again.
 
 #include "appliances/pasta_stations_fixture.h"
 #include "kitchen/products.h"
@@ -83,23 +83,10 @@ TEST_F(DessertStandTest, ALockedCheesecakeShowsNothingAndTheUnlimitedPowerUpKeep
   Global::isUnlimitedSpecialItemPowerUpOnCityID = 0;
 }
 
-TEST_F(DessertStandTest, BruschettaCanNeverBePickedUp) {
-  prepare = [] { Global::IsSpecialItem_1_Unlocked.Set(1); };
+TEST_F(DessertStandTest, ALockedBruschettaBoardShowsNothing) {
+  prepare = [] { Global::IsSpecialItem_1_Unlocked.Set(0); };
   Open();
-  SpecialItem1& board = *stations.bruschetta;
-  EXPECT_FALSE(SpecialItem1::kServes);
-  EXPECT_TRUE(board.node().GetComponentsInChildren<platform::Collider>(true).empty())
-      << "nothing on the board takes a touch";
-  for (auto& piece : board.specialItem1SpriteRenderer) EXPECT_FALSE(piece->node().ActiveInHierarchy());
-  EXPECT_EQ(board.specialItem1SpriteRenderer[0]->sprite->name, "specialItem1UpgradeSprites_0")
-      << "its pictures still follow the level";
-  // A touch where the board stands reaches no bruschetta.
-  std::string error;
-  EXPECT_FALSE(driver.Tap("Bruschetta", &error));
-
-  Global::SI_1_Count.Set(0);
-  board.ResetAfterRightDelivery();
-  EXPECT_EQ(Global::SI_1_Count.Get(), 0) << "binning one at zero changes nothing";
+  for (auto& piece : stations.bruschetta->specialItem1SpriteRenderer) EXPECT_FALSE(piece->node().ActiveInHierarchy());
 }
 
 }  // namespace

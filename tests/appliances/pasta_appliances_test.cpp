@@ -5,7 +5,9 @@
 // and cooks the next sauce once one is taken.
 
 #include "appliances/pasta_kitchen_fixture.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_ids.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/input.h"
@@ -173,6 +175,29 @@ TEST_F(PastaAppliances, ACupOrASliceUsedUpIsReplacedAndTheMarkerMovesOn) {
   DragNode("SpecialItem2", "DustBin");
   EXPECT_EQ(Global::SI_2_Count.Get(), 0);
   for (int place = 0; place < cakes.Places(); ++place) EXPECT_FALSE(marked(place)) << "place " << place;
+}
+
+// The bruschetta board never runs out: each slice that leaves is laid again at
+// once, with the price of the bruschetta's level, whatever the stored count.
+TEST_F(PastaAppliances, TheBruschettaBoardLaysAFreshSliceForEveryOneTaken) {
+  prepare = [] {
+    Global::IsSpecialItem_1_Unlocked.Set(1);
+    Global::SI_1_Count.Set(1);
+  };
+  OpenKitchen();
+  GameManager::canGoInside = true;
+  platform::Node& slice = stations.bruschetta->specialItem1SpriteRenderer[0]->node();
+  ASSERT_TRUE(slice.ActiveInHierarchy());
+  EXPECT_EQ(stations.bruschetta->specialItem1SpriteRenderer[0]->sprite->name, "specialItem1UpgradeSprites_0");
+  auto* piece = slice.GetComponent<ProductDetails>();
+  EXPECT_EQ(piece->ID, ProductIds::SpecialItem1);
+  EXPECT_EQ(piece->price, kBruschettaPrices[0]);
+  for (int expected : {0, 0}) {
+    DragNode("SpecialItem1", "DustBin");
+    EXPECT_EQ(Global::SI_1_Count.Get(), expected) << "the stored count never goes below zero";
+    EXPECT_TRUE(slice.ActiveInHierarchy());
+    EXPECT_TRUE(stations.bruschetta->specialItem1SpriteRenderer[0]->Enabled()) << "a fresh slice lies on the board";
+  }
 }
 
 TEST_F(PastaAppliances, TheLastSliceGoneTheRefillButtonOpensTheOfferAndTheBinRestsUntilItClosesOrIsBought) {

@@ -33,6 +33,7 @@ void InstallPastaCatalogue(const PastaLevels& levels) {
   products.productUpgrade[PastaRows::kCoffee].price = kCoffeePrices;
   products.productUpgrade[PastaRows::kCoffee].upgradeLevel = levels.coffee;
   products.productUpgrade[PastaRows::kCheesecake].price = kCakePrices;
+  products.productUpgrade[PastaRows::kBruschetta].price = kBruschettaPrices;
   products.productUpgrade[1].price = kBreadPrices;
   products.productUpgrade[PastaRows::kCheesecake].upgradeLevel = levels.cheesecake;
 

@@ -7,7 +7,7 @@
 namespace kalvette::testing {
 
 // Preparation seconds by level of both pans and the coffee machine, and the
-// prices of the sauces, the coffee and the cheesecake.
+// prices of the sauces, the coffee and the two desserts.
 inline const std::vector<int> kPanTimes = {7, 6, 5, 4};
 inline const std::vector<int> kCoffeeTimes = {6, 5, 4, 3};
 inline const std::vector<int> kPastaPrices = {4, 5, 6, 8};
@@ -15,6 +15,7 @@ inline const std::vector<int> kRedPrices = {5, 6, 7, 9};
 inline const std::vector<int> kWhitePrices = {8, 9, 11, 13};
 inline const std::vector<int> kCoffeePrices = {3, 4, 5, 6};
 inline const std::vector<int> kCakePrices = {10, 12, 14, 16};
+inline const std::vector<int> kBruschettaPrices = {6, 7, 8, 9};
 // The garlic bread oven: baking seconds and places by level, and the bread's price.
 inline const std::vector<int> kOvenTimes = {5, 4, 3, 2};
 inline const std::vector<int> kOvenPlaces = {2, 3, 4, 5};

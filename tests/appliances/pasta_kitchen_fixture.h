@@ -82,11 +82,13 @@ class PastaKitchenTest : public PastaStationsTest {
     }
     kitchen->fryingPanParentObj = platform::Ref<platform::Node>(stations.redPans[0]->node().Parent());
     for (const auto& cup : stations.coffee->colaDispencer) cup->node().AddComponent<ProductMover>();
-    // The stand is touched through a box named for its dessert, its first child.
+    // Each dessert stand is touched through a box named for its dessert, its first child.
     platform::Node& stand = stations.cheesecake->node();
     stand.GetComponent<platform::BoxCollider>()->SetEnabled(false);
     platform::Node& touch = Touchable(s, "SpecialItem2", stand.Position() + glm::vec3(0, 0, -0.3f), {2, 1}, &stand);
     touch.SetSiblingIndex(0);
+    platform::Node& board = stations.bruschetta->node();
+    Touchable(s, "SpecialItem1", board.Position() + glm::vec3(0, 0, -0.3f), {1.2f, 0.7f}, &board).SetSiblingIndex(0);
     auto levels = [&](const std::string& stem) {
       SpriteList list;
       for (int level = 0; level < 4; ++level) list.push_back(art->Find(stem + std::to_string(level)));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/runtime.h"
 #include "customer_fixture.h"
@@ -96,8 +97,9 @@ TEST_F(LevelCustomers, InteriorBonusesLengthenPatienceAndBringExtraCustomersAfte
   }
 }
 
-// Bruschetta has no way off its stand, so nobody may order it; cheese cake is ordered by a quarter to a third.
-TEST_F(LevelCustomers, OnlyCheeseCakeIsOrderedAsDessert) {
+// Either pasta dessert opens the orders, asked for by a quarter to a third of the
+// customers: bruschetta alone, cheese cake alone, or a draw between them.
+TEST_F(LevelCustomers, ThePastaDessertsAreOrderedByWhichAreOpen) {
   std::vector<LevelData::CustomerRow> rows;
   rows.reserve(10);
   for (int i = 0; i < 10; ++i) rows.push_back({std::to_string(i), "1", "30", std::to_string(i * 5), "0"});
@@ -107,22 +109,25 @@ TEST_F(LevelCustomers, OnlyCheeseCakeIsOrderedAsDessert) {
       if (c->isOrderedSpecialItem) ids.push_back(c->specialItemID);
     return ids;
   };
-  Global::IsSpecialItem_1_Unlocked.Set(1);
-  for (int seed = 1; seed <= 4; ++seed) {
-    platform::GameRandom().Seed(static_cast<std::uint32_t>(seed));
-    SetLevel(rows);
-    Begin();
-    EXPECT_TRUE(desserts().empty()) << "bruschetta alone was ordered";
-  }
-  Global::IsSpecialItem_2_Unlocked.Set(1);
-  for (int seed = 1; seed <= 8; ++seed) {
-    platform::GameRandom().Seed(static_cast<std::uint32_t>(seed));
-    SetLevel(rows);
-    Begin();
-    auto ids = desserts();
-    EXPECT_TRUE(ids.size() == 2 || ids.size() == 3) << ids.size();
-    EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [](int id) { return id == 11; }));
-    EXPECT_EQ(Global::noOfCheeseCakeOrderedInALevel, static_cast<int>(ids.size()));
+  struct Case {
+    int bruschetta, cheeseCake;
+    std::set<int> ids;
+  } const cases[] = {{1, 0, {10}}, {0, 1, {11}}, {1, 1, {10, 11}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.ids.size());
+    Global::IsSpecialItem_1_Unlocked.Set(k.bruschetta);
+    Global::IsSpecialItem_2_Unlocked.Set(k.cheeseCake);
+    std::set<int> seen;
+    for (int seed = 1; seed <= 8; ++seed) {
+      platform::GameRandom().Seed(static_cast<std::uint32_t>(seed));
+      SetLevel(rows);
+      Begin();
+      auto ids = desserts();
+      EXPECT_TRUE(ids.size() == 2 || ids.size() == 3) << ids.size();
+      seen.insert(ids.begin(), ids.end());
+      EXPECT_EQ(Global::noOfCheeseCakeOrderedInALevel, static_cast<int>(std::count(ids.begin(), ids.end(), 11)));
+    }
+    EXPECT_EQ(seen, k.ids);
   }
   SetLevel({rows[0], rows[1]});
   Begin();
@@ -137,9 +142,11 @@ TEST_F(LevelCustomers, EveryStreetWithAStockedDessertHasItOrdered) {
   RegisterStreets();
   Global::levelNumber = 1;
   for (const Global::Dessert& dessert : Global::kDesserts) {
-    if (dessert.city == 0 && dessert.productId == 10) continue;  // bruschetta is never asked for
     SCOPED_TRACE(dessert.city);
     Global::cityID = dessert.city;
+    // The pasta street has two desserts: one open at a time here.
+    Global::IsSpecialItem_1_Unlocked.Set(0);
+    Global::IsSpecialItem_2_Unlocked.Set(0);
     dessert.unlocked.Set(1);
     if (dessert.stock) dessert.stock->Set(5);
     platform::GameRandom().Seed(3);

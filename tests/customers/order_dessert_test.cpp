@@ -35,11 +35,21 @@ TEST_F(DessertOrderTest, CheeseCakeOrderIsMadeWithTheOrderAndShownAtTheCustomer)
   EXPECT_TRUE(customer.specialItemBg->ActiveSelf());
 }
 
-TEST_F(DessertOrderTest, BruschettaIsNeverAskedFor) {
+TEST_F(DessertOrderTest, BruschettaShowsUnderItsOwnNameAtFullSizeAndGoesWithTheCleanUp) {
   auto record = Arrive({0}, 0, 10);
-  EXPECT_FALSE(Customer(0).customerOrderedSpecialItem) << "the stand cannot hand one over";
-  EXPECT_FALSE(record->isOrderedSpecialItem) << "or the customer would never count as gone";
-  EXPECT_TRUE(record->isOrdered);
+  MoveCustomer& customer = Customer(0);
+  ASSERT_TRUE(customer.customerOrderedSpecialItem);
+  EXPECT_EQ(customer.customerOrderedSpecialItem->front().itemId, 10);
+  customer.InstantiateBruschetta();
+  platform::Node* icon = Character(0).Find("SpecialItem1");
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(Character(0).Find("SpecialItem2"));
+  EXPECT_FLOAT_EQ(icon->LocalScale().x, customer.specialItemScale) << "the bruschetta is not shrunk";
+  EXPECT_TRUE(customer.customerOrderedSpecialItem->front().isOrdered);
+  customer.DestroySpecialItem();
+  Frames(1);
+  EXPECT_FALSE(Character(0).Find("SpecialItem1"));
+  EXPECT_FALSE(customer.customerOrderedSpecialItem);
 }
 
 TEST_F(DessertOrderTest, DessertTimesOutEightSecondsOfGameTimeAfterItShows) {

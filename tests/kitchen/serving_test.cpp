@@ -68,7 +68,7 @@ TEST_F(ServingTest, AWrongItemIsRefusedAndChangesNothing) {
        }},
       {"an empty plate", {4}, [&]() -> platform::Node& { return Dish(4).node(); }},
       {"coffee for garlic bread", {7}, [&]() -> platform::Node& { return Ready(4, 9); }},
-      {"bruschetta, which nothing serves", {10}, [&]() -> platform::Node& { return Ready(10, 9); }},
+      {"a bruschetta for a main order", {0}, [&]() -> platform::Node& { return Ready(10, 9); }},
       {"a cheesecake for a main order", {0}, [&]() -> platform::Node& { return Ready(11, 9); }},
   };
   for (const Case& k : cases) {
@@ -118,31 +118,39 @@ TEST_F(ServingTest, EachServeOfALongOrderGivesPatienceBackUpToTheStart) {
   EXPECT_FLOAT_EQ(Live(1).waitingTime, 60) << "never above the patience it came in with";
 }
 
+// Each pasta dessert keeps its customer at the counter until it is served;
+// only the cheese cake has statistics of its own.
 TEST_F(ServingTest, ACustomerWithADessertStaysUntilItIsServed) {
-  platform::Node& c = Customer({4});
-  auto& move = *c.GetComponent<MoveCustomer>();
-  move.customerOrderedSpecialItem = std::vector<SpecialItemDetail>{{.customerId = 0, .itemId = 11}};
-  ASSERT_TRUE(Drop(c, Ready(4, 7)));
-  EXPECT_TRUE(Live(0).isServed);
-  EXPECT_FALSE(move.isGoing);
-  // The dessert bubble's icon, as its order shows it.
-  platform::SceneManager::ActiveScene()->CreateNode("11", &c).AddComponent<ProductDetails>().ID = 11;
-  // Not yet ordered: the piece is used up but earns nothing.
-  EXPECT_TRUE(Drop(c, Ready(11, 20)));
-  EXPECT_EQ(Live(0).billAmount, 7);
-  move.customerOrderedSpecialItem->front().isOrdered = true;
-  const int cakes = Global::totalNoOfCheeseCakeServed.Get();
-  EXPECT_TRUE(Drop(c, Ready(11, 20)));
-  EXPECT_EQ(Live(0).billAmount, 27);
-  EXPECT_TRUE(Live(0).isServedSpecialItem && Loaded(0).isServedSpecialItem);
-  EXPECT_EQ(Live(0).tipAmount, 4) << "a dessert leaves the tip alone";
-  EXPECT_EQ(Global::totalNoOfCheeseCakeServed.Get(), cakes + 1);
-
-  // A bruschetta no stand makes does not hold a customer at the counter.
-  platform::Node& d = Customer({4});
-  d.GetComponent<MoveCustomer>()->customerOrderedSpecialItem = std::vector<SpecialItemDetail>{{.itemId = 10}};
-  ASSERT_TRUE(Drop(d, Ready(4, 7)));
-  EXPECT_TRUE(d.GetComponent<MoveCustomer>()->isGoing);
+  struct Case {
+    int id;
+    const char* reportName;
+    int cakesCounted;
+  } const cases[] = {{11, "cheese_cake", 1}, {10, "bruschetta", 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    platform::Node& c = Customer({4});
+    const int index = c.GetComponent<CustomerID>()->ID;
+    auto& move = *c.GetComponent<MoveCustomer>();
+    move.customerOrderedSpecialItem = std::vector<SpecialItemDetail>{{.customerId = index, .itemId = k.id}};
+    move.customerID = index;
+    ASSERT_TRUE(Drop(c, Ready(4, 7)));
+    EXPECT_TRUE(Live(index).isServed);
+    EXPECT_FALSE(move.isGoing);
+    // The dessert bubble's icon, as its order shows it.
+    platform::SceneManager::ActiveScene()->CreateNode(std::to_string(k.id), &c).AddComponent<ProductDetails>().ID =
+        k.id;
+    // Not yet ordered: the piece is used up but earns nothing.
+    EXPECT_TRUE(Drop(c, Ready(k.id, 20)));
+    EXPECT_EQ(Live(index).billAmount, 7);
+    move.customerOrderedSpecialItem->front().isOrdered = true;
+    const int cakes = Global::totalNoOfCheeseCakeServed.Get();
+    EXPECT_TRUE(Drop(c, Ready(k.id, 20)));
+    EXPECT_EQ(Live(index).billAmount, 27);
+    EXPECT_TRUE(Live(index).isServedSpecialItem && Loaded(index).isServedSpecialItem);
+    EXPECT_EQ(Live(index).tipAmount, 4) << "a dessert leaves the tip alone";
+    EXPECT_EQ(Global::totalNoOfCheeseCakeServed.Get(), cakes + k.cakesCounted);
+    EXPECT_EQ(Global::itemServed, k.reportName);
+  }
 }
 
 TEST_F(ServingTest, TheChefChallengePaysNothingButStillCounts) {

@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
@@ -32,6 +33,8 @@
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
+#include "state/analytics_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
@@ -44,6 +47,10 @@ class PastaPlayTest : public StreetPlayTest {
 
   // Level 3 of the street with one customer who comes at once and orders `order`.
   void PlayLevel(const std::string& order, bool firstPastaTaught = true) {
+    const auto items = std::to_string(1 + std::count(order.begin(), order.end(), '|'));
+    PlayRows({{"0", items, "90", "0", order}}, firstPastaTaught);
+  }
+  void PlayRows(const std::vector<LevelData::CustomerRow>& rows, bool firstPastaTaught = true) {
     Global::isPastaOnBoardingDone.Set(firstPastaTaught);
     Global::isCoffeeOnBoardingDone.Set(true);
     Global::starsAchievedPerLevel = {};  // no level of an earlier test counts as cleared
@@ -55,13 +62,30 @@ class PastaPlayTest : public StreetPlayTest {
     driver.Frames(2);
     // The level screen has read the level file by now; the customers are read when it starts.
     driver.Wait(1.2);
-    const auto items = std::to_string(1 + std::count(order.begin(), order.end(), '|'));
-    LevelData::level = {{"0", items, "90", "0", order}};
-    LevelData::maxCustomer = 1;
+    LevelData::level = rows;
+    LevelData::maxCustomer = static_cast<int>(rows.size());
     LevelData::levelTarget[0] = kFirstStar;
     driver.Wait(3.3);
     ASSERT_TRUE(GameManager::instance() && GameManager::instance()->node().ActiveInHierarchy())
         << "the level did not start";
+  }
+
+  // Level 3 with four customers who come at once, each for a coffee; with a
+  // dessert open one of them also wants it.
+  void PlayFourCoffees() {
+    PlayRows({{"0", "1", "90", "0", "4"},
+              {"1", "1", "90", "0", "4"},
+              {"2", "1", "90", "0", "4"},
+              {"3", "1", "90", "0", "4"}});
+  }
+  // The character whose dessert icon shows, once one does.
+  platform::Node* DessertCustomer(const std::string& icon) {
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+      for (const auto& c : CustomerHandler::instance()->Customers)
+        if (c && c->ActiveSelf() && c->Find(icon)) return c.Get();
+      driver.Frames(1);
+    }
+    return nullptr;
   }
 
   void Drag(const std::string& from, const std::string& to) {
@@ -155,6 +179,31 @@ TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
   auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
   EXPECT_FALSE(result->isLevelFailed);
   EXPECT_GE(result->starAchieved, 1);
+}
+
+// Bought with gems, the bruschetta is asked for; a slice dragged from its
+// board pays the price of its level into the bill and the board lays the
+// next slice at once.
+TEST_F(PastaPlayTest, ABruschettaFromItsBoardIsServedAndPaid) {
+  Global::IsSpecialItem_1_Unlocked.Set(1);
+  Global::IsSpecialItem_2_Unlocked.Set(0);
+  Global::isBruschettaOnBoardingDone.Set(true);
+  PlayFourCoffees();
+  platform::Node* customer = DessertCustomer("SpecialItem1");
+  ASSERT_TRUE(customer) << "nobody ordered a bruschetta";
+  auto& move = *customer->GetComponent<MoveCustomer>();
+  const CustomerDetail& record = *CustomerHandler::instance()->customerDetails[static_cast<size_t>(move.customerID)];
+  ASSERT_EQ(record.specialItemID, 10);
+  const auto& row = UpgradeManager::productUpgradePerCity[0].productUpgrade[4];
+  const int price = row.price[static_cast<size_t>(row.upgradeLevel)];
+  const int bill = record.billAmount;
+
+  Drag(SpecialItem1::instance()->node().Path() + "/SpecialItem1", customer->name);
+  EXPECT_TRUE(record.isServedSpecialItem);
+  EXPECT_EQ(record.billAmount, bill + price);
+  EXPECT_FALSE(customer->Find("SpecialItem1")) << "the order icon is gone";
+  EXPECT_EQ(Global::itemServed, "bruschetta");
+  EXPECT_TRUE(driver.Find(SpecialItem1::instance()->node().Path() + "/Bruschetta")) << "the board is empty";
 }
 
 // The last customer walks off and the level ends before the player reaches the
@@ -352,7 +401,7 @@ TEST_F(PastaPlayTest, NoTouchableCarriesAnotherKindsWord) {
       {"Plate", std::regex("Plate[0-5]")},
       {"Customer", std::regex("Customer([1-9]|10)")},
       {"Storage", std::regex("Storage[0-3]")},
-      {"Item", std::regex("SpecialItem2")},
+      {"Item", std::regex("SpecialItem[12]")},
       {"Slot", std::regex("$^")},
   };
   int touchables = 0;

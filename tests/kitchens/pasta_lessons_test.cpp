@@ -15,9 +15,13 @@
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/ui_label.h"
+#include "platform/world.h"
+#include "shell/localization.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
+#include "state/stored_desserts.h"
 #include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
@@ -223,6 +227,55 @@ TEST_F(BurntSauceLessonTest, TheClockRunsOnFromWhereItStoodAfterAnAnnouncement) 
   }
   ASSERT_FALSE(guide.onBoardingPlaying) << "the announcement did not end, at step " << guide.currentBoardingID;
   EXPECT_LE(GameManager::instance()->timeRemaining, left) << "the clock showed more time left after the words";
+}
+
+// Bought bruschetta is taught as the next level starts, once: three steps, or
+// one short word when the cheesecake was taught before. The level runs on
+// under the words, each shows its own text, and the last sets the lesson done.
+TEST_F(BurntSauceLessonTest, TheBruschettaIsTaughtOnceAtLevelStartInItsOrder) {
+  struct Case {
+    bool cheesecakeTaught;
+    std::vector<int> steps;
+    std::vector<const char*> texts;
+  } const cases[] = {
+      {false, {48, 49, 50}, {"guideBruschetta", "guideBruschettaOptional", "guideBruschettaFree"}},
+      {true, {53}, {"guideBruschettaOnce"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cheesecakeTaught);
+    for (const Stored<Flag>* lesson : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
+                                       &Global::isGarlicBreadOnBoardingDone, &Global::isCollectAllCoinsOnBoardingDone,
+                                       &Global::isWhitePastaOnBoardingDone, &Global::isBurnedPastaOnBoardingDone,
+                                       &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone,
+                                       &Global::isOlivesUnlockedOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+      lesson->Set(true);
+    }
+    Global::isCheeseCakeOnBoardingDone.Set(k.cheesecakeTaught);
+    Global::isBruschettaOnBoardingDone.Set(false);
+    Global::IsSpecialItem_1_Unlocked.Set(1);
+    OpenLevel("City1", 7, {{"0", "1", "90", "0", "0"}, {"200", "1", "90", "0", "0"}});
+    OnBoarding& guide = *OnBoarding::Instance();
+    std::vector<int> seen;
+    for (int tap = 0; tap < 6 && guide.onBoardingPlaying; ++tap) {
+      seen.push_back(guide.currentBoardingID);
+      const std::string words = Localization::Get(k.texts[std::min(seen.size(), k.texts.size()) - 1]);
+      bool shown = false;
+      for (auto* label : platform::FindObjectsOfType<platform::UiLabel>(false)) shown |= label->text == words;
+      EXPECT_TRUE(shown) << "step " << guide.currentBoardingID << " does not say " << words;
+      EXPECT_EQ(platform::Time::timeScale(), 1) << "the level stood still under the words";
+      ASSERT_TRUE(GuideFigure::Instance()->WantsAnyTap());
+      const glm::vec2 at = GuideFigure::Instance()->AnyTapPoint();
+      driver.TouchAt(at, true);
+      driver.TouchAt(at, false);
+      driver.Wait(1);
+    }
+    EXPECT_EQ(seen, k.steps);
+    EXPECT_FALSE(guide.onBoardingPlaying);
+    EXPECT_TRUE(Global::isBruschettaOnBoardingDone.Get());
+
+    OpenLevel("City1", 7, {{"0", "1", "90", "0", "0"}, {"200", "1", "90", "0", "0"}});
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson came a second time";
+  }
 }
 
 }  // namespace

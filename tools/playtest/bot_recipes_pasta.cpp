@@ -1,7 +1,7 @@
 // The pasta street, as the bot makes it: pasta onto a plate from its tray,
 // then the sauce cooked in a pan, then a topping; coffee from the machine,
-// garlic bread from the oven and cheesecake from its stand go straight to
-// the customer.
+// garlic bread from the oven, bruschetta from its board and cheesecake from
+// its stand go straight to the customer.
 
 #include "kitchens/pasta/pasta_street.h"
 #include "playtest/bot_recipes.h"
@@ -42,6 +42,7 @@ const BotRecipes& PastaRecipes() {
           {
               {4, {.pick = "Main Beverage"}},
               {7, {.pick = "Appetizer*", .avoid = "Raw", .start = "Appetizer_Raw", .makeSeconds = 11}},
+              {10, {.pick = "SpecialItem1"}},
               {11, {.pick = "SpecialItem2"}},
           },
       .spoilt = {"Ingredient1_Burn#", "Ingredient5_Burn#*"},

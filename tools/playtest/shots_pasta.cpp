@@ -2,6 +2,7 @@
 // plates, a busy counter with every row bought, and orders of one to three dishes.
 
 #include "kitchen/kitchen_levels.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_street.h"
 #include "playtest/level_shots.h"
@@ -45,7 +46,7 @@ void PastaLessonsLearnt() {
        {&G::isPastaOnBoardingDone, &G::isCoffeeOnBoardingDone, &G::isGarlicBreadOnBoardingDone,
         &G::isBurnedPastaOnBoardingDone, &G::isCollectAllCoinsOnBoardingDone, &G::isWhitePastaOnBoardingDone,
         &G::isBasilUnlockedOnBoardingDone, &G::isCheeseUnlockedOnBoardingDone, &G::isOlivesUnlockedOnBoardingDone,
-        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone})
+        &G::isCheeseCakeOnBoardingDone, &G::isRanOutOfCheeseOnBoardingDone, &G::isBruschettaOnBoardingDone})
     done->Set(true);
 }
 
@@ -57,6 +58,7 @@ ShotPlan InPlay(std::string name, int number, bool top, std::function<bool(Drive
               TopUpgrades();
               kalvette::Global::SI_2_Count.Set(8);
               kalvette::Global::IsSpecialItem_2_Unlocked.Set(1);
+              kalvette::Global::IsSpecialItem_1_Unlocked.Set(1);
             } else {
               // The kitchen's rows come from the balance document: without it no plate or pan is usable.
               kalvette::ConfigResponse::LoadBalanceDocument();
@@ -107,6 +109,22 @@ std::vector<ShotPlan> PastaShots() {
                  return false;
                return StartSauce(d, true, error);
              }),
+      {"level_play_bruschetta",
+       [](Driver& d, std::string* error) {
+         // One of the four asks for bruschetta, and a slice from the board is on its way.
+         TopUpgrades();
+         PastaLessonsLearnt();
+         kalvette::Global::IsSpecialItem_1_Unlocked.Set(1);
+         kalvette::Global::IsSpecialItem_2_Unlocked.Set(0);
+         if (!PlayingLevel(d, 20, &kBusyCounter, error)) return false;
+         d.Wait(7);
+         kalvette::SpecialItem1* board = kalvette::SpecialItem1::instance();
+         if (!board) return false;
+         if (!d.Press(board->node().Path() + "/SpecialItem1", error)) return false;
+         d.TouchAt({640, 420}, true);
+         d.Frames(2);
+         return true;
+       }},
       {"level_play_orders",
        [](Driver& d, std::string* error) {
          // Bubbles for one, two and three dishes side by side, with the first-order lessons behind the player.

@@ -108,6 +108,7 @@ class KitchenManager : public Kitchen {
   // A cooked sauce moves into a free warmer slot; the slot it came from, if any, is freed.
   DropResult KeepWarm(platform::Node& slot, platform::Node& held, bool fromGlide);
   void HoldDessertPiece(platform::Node& stand);
+  void HoldBruschetta(platform::Node& board);
   // A tapped coin pile: its coins fly to the HUD and join the level's.
   void CollectCoins(platform::Node& pile);
   void HoverPlate(platform::Node& plate, platform::Node& held);

@@ -1,9 +1,10 @@
-// The pasta street's customers: cheese cake is their dessert, and every pasta
+// The pasta street's customers: bruschetta and cheese cake are their desserts, and every pasta
 // lesson must be over before a new customer's bar may drain from the start.
 
 #include <array>
 
 #include "kitchens/pasta/pasta_street.h"
+#include "platform/random.h"
 #include "state/level_counters.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -11,6 +12,7 @@
 namespace kalvette {
 namespace {
 
+constexpr int kBruschetta = 10;
 constexpr int kCheeseCake = 11;
 
 // The lessons of the street, all of which release the held bars.
@@ -42,12 +44,18 @@ CustomerStreet PastaCustomerStreet() {
   CustomerStreet street;
   street.cast = PastaCustomerLooks();
   street.firstLevelCast = 5;  // the first level shows only the first five people
-  // Bruschetta has a stand but no way to pick a slice up, so nobody orders it:
-  // a customer waiting for it could only be lost. Cheese cake is the one dessert.
-  street.dessertUnlocked = [] { return Global::IsSpecialItem_2_Unlocked.Get() != 0; };
+  // Either dessert opens the orders; with both open each pick draws one.
+  street.dessertUnlocked = [] {
+    return Global::IsSpecialItem_1_Unlocked.Get() != 0 || Global::IsSpecialItem_2_Unlocked.Get() != 0;
+  };
   street.pickDessert = [] {
-    ++Global::noOfCheeseCakeOrderedInALevel;
-    return kCheeseCake;
+    const bool bruschetta = Global::IsSpecialItem_1_Unlocked.Get() != 0;
+    const bool cheeseCake = Global::IsSpecialItem_2_Unlocked.Get() != 0;
+    const int id = bruschetta && cheeseCake ? (platform::GameRandom().Range(0, 2) == 0 ? kBruschetta : kCheeseCake)
+                   : bruschetta             ? kBruschetta
+                                            : kCheeseCake;
+    if (id == kCheeseCake) ++Global::noOfCheeseCakeOrderedInALevel;
+    return id;
   };
   street.lessonsDone = [] {
     for (auto* lesson : kLessons)

@@ -21,13 +21,27 @@ bool CheesecakeNew() {
   return Global::IsSpecialItem_2_Unlocked.Get() == 1 && !Global::isCheeseCakeOnBoardingDone.Get();
 }
 
+bool BruschettaNew() {
+  return Global::IsSpecialItem_1_Unlocked.Get() == 1 && !Global::isBruschettaOnBoardingDone.Get();
+}
+
+// The bruschetta's words are shorter once the cheesecake's were heard.
+InGameBoardingIDs BruschettaStep() {
+  return Global::isCheeseCakeOnBoardingDone.Get() ? onceBruschettaMsg : youCanServeBruschetta;
+}
+
+bool PeachTeaNew() { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); }
+
 }  // namespace
 
 void PastaStreet::StartLevelLessons() const {
   if (ServerDataHandler::OpenDemoLevel()) return;
   if (PlayMode::Current().IsChefEvent()) {
-    if (Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get())
+    if (PeachTeaNew()) {
       lessons::Announce(peachTeaUnlocked);
+    } else if (BruschettaNew()) {
+      lessons::Announce(BruschettaStep());
+    }
     return;
   }
   // One announcement a level, the first that applies.
@@ -41,17 +55,20 @@ void PastaStreet::StartLevelLessons() const {
        cheeseUnlocked},
       {[] { return Global::Ingredient3Unlocked.Get() == 1 && !Global::isOlivesUnlockedOnBoardingDone.Get(); },
        olivesUnlocked},
-      // The street has one dessert; the words are shorter once another street's dessert was learnt.
+      // The cheesecake's words are shorter once the bruschetta's were heard.
       {[] { return CheesecakeNew() && !Global::isBruschettaOnBoardingDone.Get(); }, youCanServeCheeseCake},
       {[] { return CheesecakeNew() && Global::isBruschettaOnBoardingDone.Get(); }, onceCheeseCakeMsg},
-      {[] { return Global::SideBeverage2Unlocked.Get() == 1 && !Global::isPeachTeaOnBoardingDone.Get(); },
-       peachTeaUnlocked},
+      {PeachTeaNew, peachTeaUnlocked},
   };
   for (const Unlock& u : kUnlocks) {
     if (u.applies()) {
       lessons::Announce(u.step);
       return;
     }
+  }
+  if (BruschettaNew()) {
+    lessons::Announce(BruschettaStep());
+    return;
   }
   // The white sauce waits for a level with no other announcement, so two
   // lessons never stand over each other.

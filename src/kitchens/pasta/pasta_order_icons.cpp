@@ -99,8 +99,8 @@ OrderIconLayout Make() {
   };
   layout.repaint = RepaintPlate;
   layout.desserts = {
-      // The bruschetta stand hands nothing over, so no customer may wait for one.
-      {.productId = 10, .templateIndex = 10, .name = "SpecialItem1", .servable = false},
+      // The bruschetta keeps its template's own picture and full size.
+      {.productId = 10, .templateIndex = 10, .name = "SpecialItem1"},
       {.productId = 11, .templateIndex = 11, .name = "SpecialItem2", .shrink = 0.1f, .dress = DressCheeseCake},
   };
   // The first dish, coffee and garlic bread: lessons that hold the bin only

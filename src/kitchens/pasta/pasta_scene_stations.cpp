@@ -32,6 +32,7 @@ constexpr float kCupY = 65, kCupScale = 0.62f;
 constexpr float kLampX = -84, kLampY = -40;
 // The cheesecake stand on the front row, between the trays and the bin.
 constexpr float kStandX = 1082, kStandY = 652, kStandScale = 0.62f;
+constexpr float kBruschettaX = 752, kBruschettaY = 562, kBruschettaScale = 1.7f;
 constexpr int kStandLockOrder = 14;  // above the stand and its cakes
 // The food warmer, a 2 × 2 rack of slots.
 constexpr float kWarmerX = 752, kWarmerY = 478, kWarmerScale = 0.6f;
@@ -98,6 +99,18 @@ void PlaceCoffee(PastaStations& stations) {
   }
 }
 
+// The bruschetta board sits under the food warmer, clear of the pans and the
+// trays; a touch on it picks up a slice (a box named for the dessert, the
+// board's first child, as on the cheesecake stand).
+void PlaceBruschetta(PastaStations& stations) {
+  platform::Node& board = stations.bruschetta->node();
+  board.SetLocalPosition(At(kBruschettaX, kBruschettaY, -1.0f));
+  board.SetLocalScale(glm::vec3(kBruschettaScale));
+  platform::Node& touch = Child(board, "SpecialItem1", {0, 0, -0.3f});
+  touch.SetSiblingIndex(0);
+  Touchable(touch, {Px(70), Px(40)});
+}
+
 void PlaceCheesecake(PastaSceneParts& parts, PastaStations& stations) {
   platform::Node& stand = stations.cheesecake->node();
   platform::Node& root = *stand.Parent();
@@ -119,8 +132,7 @@ void PlaceCheesecake(PastaSceneParts& parts, PastaStations& stations) {
   // slices the player is about to buy.
   platform::Node& lock = LockedPlace(stand, "Stand Lock", {Px(104), Px(30), -0.4f}, kStandLockOrder);
   lock.SetActive(Global::IsSpecialItem_2_Unlocked.Get() == 0);
-  // Bruschetta is never handed over; its empty board stands behind the cheesecake.
-  stations.bruschetta->node().SetLocalPosition(At(kStandX, kStandY, -0.95f));
+  PlaceBruschetta(stations);
 }
 
 // One warmer slot: the sauce kept on it (child 0, with its sauce layer), the

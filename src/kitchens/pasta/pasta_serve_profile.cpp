@@ -9,6 +9,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "kitchens/pasta/pasta_plate_rules.h"
 #include "missions/mission_system_manager.h"
 #include "platform/node.h"
@@ -85,6 +86,12 @@ void CheesecakeBack(platform::Node& piece) {
   SwitchPicture(&piece);
 }
 
+// The board lays a fresh slice of bruschetta at once.
+void BruschettaBack(platform::Node& piece) {
+  if (SpecialItem1* board = SpecialItem1::instance()) board->ResetAfterRightDelivery();
+  SwitchPicture(&piece);
+}
+
 // The pan or the cooker's pan the sauce came from lets go of it.
 void SauceBack(platform::Node& sauce) {
   platform::Node* home = sauce.Parent();
@@ -130,17 +137,17 @@ std::vector<DiscardRule> Discards() {
                     CoffeeBack};
   DiscardRule appetizer{DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "Appetizer"); }, OwnPrice,
                         GarlicBreadBack};
-  DiscardRule dessert{
-      DiscardKind::ready,
-      [](const platform::Node& n) { return Contains(n, "SpecialItem1") || Contains(n, "SpecialItem2"); }, OwnPrice,
-      CheesecakeBack};
+  DiscardRule bruschetta{DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem1"); },
+                         OwnPrice, BruschettaBack};
+  DiscardRule dessert{DiscardKind::ready, [](const platform::Node& n) { return Contains(n, "SpecialItem2"); }, OwnPrice,
+                      CheesecakeBack};
   DiscardRule dish{DiscardKind::dish, [](const platform::Node& n) { return Contains(n, "Item"); },
                    [](const platform::Node&, const platform::Node* source) {
                      auto* made = source ? source->GetComponent<ProductManager>() : nullptr;
                      return made ? made->productPrice : 0;
                    },
                    nullptr};
-  return {red, white, topping, drink, appetizer, dessert, dish};
+  return {red, white, topping, drink, appetizer, bruschetta, dessert, dish};
 }
 
 ServeProfile Build() {
@@ -181,7 +188,14 @@ ServeProfile Build() {
   };
   coffee.giveBack = CoffeeBack;
 
-  // Bruschetta is on the menu but no stand makes it, so it is not served.
+  // Bruschetta counts toward the dessert quests only: no statistic of its own.
+  ServeKindProfile bruschetta;
+  bruschetta.kind = ProductKind::dessert;
+  bruschetta.ids = {10};
+  bruschetta.quest = QuestType::SpecialItems;
+  bruschetta.sound = SoundState::SFX_SELECT_APPETIZER;
+  bruschetta.giveBack = BruschettaBack;
+
   ServeKindProfile cheesecake;
   cheesecake.kind = ProductKind::dessert;
   cheesecake.ids = {11};
@@ -194,7 +208,7 @@ ServeProfile Build() {
   };
   cheesecake.giveBack = CheesecakeBack;
 
-  p.kinds = {dish, bread, coffee, cheesecake};
+  p.kinds = {dish, bread, coffee, bruschetta, cheesecake};
   p.discards = Discards();
   p.leaveWindows = {{&Global::noOfCustomerServedIn3Seconds, 3, CustomAchievementsManager::CheckCustomerServedIn3Sec}};
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
@@ -210,7 +224,7 @@ ServeProfile Build() {
                    "garlic_bread",
                    "",
                    "",
-                   "",
+                   "bruschetta",
                    "cheese_cake"};
   return p;
 }

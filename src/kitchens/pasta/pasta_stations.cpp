@@ -279,14 +279,14 @@ platform::Ref<SpecialItem2> BuildCheesecake(Node& root, const SpriteFinder& art)
 }
 
 platform::Ref<SpecialItem1> BuildBruschetta(Node& root, const SpriteFinder& art) {
-  // No collider and no piece shown: bruschetta can be ordered but not served.
   Node& board = Child(root, "Bruschetta Board", At(kBoardX, kBoardY, -1.0f));
   auto& bruschetta = board.AddComponent<SpecialItem1>();
   for (int level = 0; level < 4; ++level) {
     bruschetta.specialItem1UpgradeSprites.push_back(art("specialItem1UpgradeSprites_" + std::to_string(level)));
   }
   Node& piece = Child(board, "Bruschetta");
-  bruschetta.specialItem1SpriteRenderer.emplace_back(&Picture(piece, nullptr, 12));
+  bruschetta.specialItem1SpriteRenderer.emplace_back(&Picture(piece, art("specialItem1UpgradeSprites_0"), 12));
+  piece.AddComponent<ProductDetails>();
   piece.SetActive(false);
   return platform::Ref<SpecialItem1>(&bruschetta);
 }

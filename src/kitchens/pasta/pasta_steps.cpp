@@ -261,6 +261,40 @@ std::vector<StepRow> DessertRows() {
   return rows;
 }
 
+// The bruschetta's words at level start: the level runs on under them, and
+// only the level screen's taps move them on.
+StepRow BruschettaWord(int id, std::string text, int next) {
+  StepRow row{.id = id,
+              .text = std::move(text),
+              .advance = StepAdvance::tapGame,
+              .screen = StepScreen::level,
+              .pose = Pose::cheer,
+              .next = next};
+  row.show = [](OnBoarding& g) {
+    Global::isTapped = false;
+    Skippable(g);
+  };
+  row.hide = NotSkippable;
+  return row;
+}
+
+std::vector<StepRow> BruschettaRows() {
+  std::vector<StepRow> rows;
+  StepRow first = BruschettaWord(youCanServeBruschetta, "guideBruschetta", servingBruschettaIsOptional);
+  first.groups = {bruschettaParent};
+  rows.push_back(std::move(first));
+  rows.push_back(BruschettaWord(servingBruschettaIsOptional, "guideBruschettaOptional", youGotBruschettaFree));
+  StepRow free = Announcement(youGotBruschettaFree, "guideBruschettaFree", StepAdvance::tapGame,
+                              Global::isBruschettaOnBoardingDone, false);
+  free.hideGroups = {bruschettaParent};
+  rows.push_back(std::move(free));
+  StepRow once = Announcement(onceBruschettaMsg, "guideBruschettaOnce", StepAdvance::tapGame,
+                              Global::isBruschettaOnBoardingDone, false);
+  once.groups = once.hideGroups = {bruschettaParent};
+  rows.push_back(std::move(once));
+  return rows;
+}
+
 std::vector<StepRow> WhiteSauceRows() {
   const NodeFinder tray = aims::Named("Ingredient4_");  // the white pasta tray
   const NodeFinder sauceTray = aims::Named("Ingredient5_Raw");
@@ -287,8 +321,8 @@ std::vector<StepRow> WhiteSauceRows() {
 }  // namespace
 
 void AddPastaSteps() {
-  for (auto rows :
-       {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndRanOutRows(), UnlockRows(), DessertRows(), WhiteSauceRows()}) {
+  for (auto rows : {FirstOrderRows(), CoffeeAndBreadRows(), BurntAndRanOutRows(), UnlockRows(), DessertRows(),
+                    BruschettaRows(), WhiteSauceRows()}) {
     StepTable::Add(std::move(rows));
   }
 }

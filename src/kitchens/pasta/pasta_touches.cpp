@@ -7,6 +7,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/street.h"
+#include "kitchens/pasta/bruschetta_stand.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "missions/mission_system_manager.h"
@@ -149,6 +150,11 @@ TapRules KitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::SI_2_Count.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }},
+      // The bruschetta never runs out: its board only has to be bought.
+      {.name = Named("SpecialItem1"),
+       .during = NoLesson(),
+       .when = [] { return Global::IsSpecialItem_1_Unlocked.Get() != 0; },
+       .action = [this](platform::Node& board) { HoldBruschetta(board); }},
   };
 }
 
@@ -187,6 +193,17 @@ void KitchenManager::HoldDessertPiece(platform::Node& stand) {
   // The stand remembers the slice in the hand, and its marker leaves it.
   SpecialItem2* cakes = SpecialItem2::instance();
   HoldStandPiece(*pieces->Child(index), cakes, cakes ? cakes->NextPlace() : -1);
+  Play(SoundState::SFX_PICK2);
+}
+
+void KitchenManager::HoldBruschetta(platform::Node& board) {
+  platform::Node* pieces = board.Parent();
+  SpecialItem1* stand = SpecialItem1::instance();
+  if (!pieces || pieces->ChildCount() < 2 || !stand) return;
+  platform::Node& slice = *pieces->Child(1);
+  platform::Node& copy = HoldCopy(slice, "SpecialItem1", true, true);
+  copy.SetLocalScale({1, 1, copy.LocalScale().z});
+  stand->selectedPeace = platform::Ref<platform::Node>(&slice);
   Play(SoundState::SFX_PICK2);
 }
 
