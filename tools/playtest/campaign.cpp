@@ -721,6 +721,7 @@ class Campaign {
       std::cerr << fmt::format("campaign: the feast: running {}, on the calendar {}, joined {}, open {}, reserve {}\n",
                                kalvette::SeasonalEventManager::isSeasonalEventRunning, FeastOnCalendar(),
                                kalvette::SeasonalEventManager::EventParticipated(), FeastOpen(), Reserve());
+    if (RefillDessert()) return true;
     std::optional<std::pair<int, Shown>> best;
     for (const Shown& buy : AllShown("BuyButton")) {
       if (buy.path.find("UpgCard_") == std::string::npos) continue;
@@ -740,6 +741,26 @@ class Campaign {
     }
     shopTab_ = 0;
     return TapShown("UpgradeBack") || (driver_.Back(), true);
+  }
+
+  // An empty dessert stand is refilled with gems, as a player does who has them to spare beyond the next
+  // street's gems: left empty, its customers go without dessert for the rest of the street and the stand's
+  // own upgrades stay shut.
+  bool RefillDessert() {
+    for (const Shown& refill : AllShown("RefillButton")) {
+      if (refill.path.find("UpgCard_") == std::string::npos) continue;
+      const std::optional<int> gems = NumberUnder(refill.path + "/Label");
+      if (!gems || *gems > GameManager::TG() - GemReserve()) continue;
+      Touch(refill.at, fmt::format("refill {} for {} gems", refill.path, *gems));
+      return true;
+    }
+    return false;
+  }
+
+  // The gems put by for the street after this one.
+  int GemReserve() const {
+    if (street_ + 1 >= options_.streets.size()) return 0;
+    return kalvette::Global::unlockCityGemsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
   }
 
   Driver& driver_;
