@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -48,6 +49,7 @@ class DrawTest : public EngineTest {
                 error;
     EXPECT_TRUE(Engine::Screenshot(file, &error)) << error;
     auto png = ReadFile(file);
+    std::remove(file.c_str());  // the pixels are read; the file would pile up in the temp folder run after run
     return png ? Texture::FromPng(*png) : nullptr;
   }
   static Color At(const Texture& t, glm::vec2 p) {
