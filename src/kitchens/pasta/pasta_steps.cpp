@@ -221,13 +221,13 @@ StepRow DessertWord(int id, std::string text, StepAdvance clock, int next) {
   return row;
 }
 
-// The last word on the upgrade screen ends the lesson and lets the screen go.
-StepRow LastDessertWordOnScreen(int id, std::string text) {
+// The last word on the upgrade screen ends the dessert's lesson and lets the screen go.
+StepRow LastDessertWordOnScreen(int id, std::string text, int group, const Stored<Flag>& done) {
   StepRow row = DessertWord(id, std::move(text), StepAdvance::tapGame, defaultID);
-  row.groups = row.hideGroups = {cheeseCakeParentUI};
-  row.advanced = [id](OnBoarding& g) {
+  row.groups = row.hideGroups = {group};
+  row.advanced = [id, &done](OnBoarding& g) {
     g.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
-    Global::isCheeseCakeOnBoardingDone.Set(true);
+    done.Set(true);
     g.onBoardingPlaying = false;
   };
   return row;
@@ -256,8 +256,10 @@ std::vector<StepRow> DessertRows() {
   rows.push_back(std::move(firstUi));
   rows.push_back(DessertWord(servingCheeseCakeIsOptionalUI, "guideCheesecakeOptional", StepAdvance::tapGame,
                              youGotCheeseCakeFreeUI));
-  rows.push_back(LastDessertWordOnScreen(youGotCheeseCakeFreeUI, "guideCheesecakeFree"));
-  rows.push_back(LastDessertWordOnScreen(onceCheeseCakeMsgUI, "guideCheesecakeOnce"));
+  rows.push_back(LastDessertWordOnScreen(youGotCheeseCakeFreeUI, "guideCheesecakeFree", cheeseCakeParentUI,
+                                         Global::isCheeseCakeOnBoardingDone));
+  rows.push_back(LastDessertWordOnScreen(onceCheeseCakeMsgUI, "guideCheesecakeOnce", cheeseCakeParentUI,
+                                         Global::isCheeseCakeOnBoardingDone));
   return rows;
 }
 
@@ -292,6 +294,18 @@ std::vector<StepRow> BruschettaRows() {
                               Global::isBruschettaOnBoardingDone, false);
   once.groups = once.hideGroups = {bruschettaParent};
   rows.push_back(std::move(once));
+
+  // Bought on the upgrade screen: the same words there, waiting on the screen's taps.
+  StepRow firstUi =
+      DessertWord(youCanServeBruschettaUI, "guideBruschetta", StepAdvance::tapGame, servingBruschettaIsOptionalUI);
+  firstUi.groups = {bruschettaParentUI};
+  rows.push_back(std::move(firstUi));
+  rows.push_back(DessertWord(servingBruschettaIsOptionalUI, "guideBruschettaOptional", StepAdvance::tapGame,
+                             youGotBruschettaFreeUI));
+  rows.push_back(LastDessertWordOnScreen(youGotBruschettaFreeUI, "guideBruschettaFree", bruschettaParentUI,
+                                         Global::isBruschettaOnBoardingDone));
+  rows.push_back(LastDessertWordOnScreen(onceBruschettaMsgUI, "guideBruschettaOnce", bruschettaParentUI,
+                                         Global::isBruschettaOnBoardingDone));
   return rows;
 }
 
