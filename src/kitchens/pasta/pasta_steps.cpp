@@ -233,6 +233,25 @@ StepRow LastDessertWordOnScreen(int id, std::string text, int group, const Store
   return row;
 }
 
+// A dessert's words on the upgrade screen, right after it is bought: three
+// steps, or the one short word when the other dessert's lesson told the rest.
+// Its texts are the stem's own ("guideCheesecake", then "...Optional",
+// "...Free" and "...Once").
+struct ScreenDessertSteps {
+  int group, first, optional, free, once;
+  std::string texts;
+  const Stored<Flag>* done;
+};
+
+void AddScreenDessertRows(std::vector<StepRow>& rows, const ScreenDessertSteps& d) {
+  StepRow first = DessertWord(d.first, d.texts, StepAdvance::tapGame, d.optional);
+  first.groups = {d.group};
+  rows.push_back(std::move(first));
+  rows.push_back(DessertWord(d.optional, d.texts + "Optional", StepAdvance::tapGame, d.free));
+  rows.push_back(LastDessertWordOnScreen(d.free, d.texts + "Free", d.group, *d.done));
+  rows.push_back(LastDessertWordOnScreen(d.once, d.texts + "Once", d.group, *d.done));
+}
+
 std::vector<StepRow> DessertRows() {
   std::vector<StepRow> rows;
   StepRow first =
@@ -250,16 +269,13 @@ std::vector<StepRow> DessertRows() {
   once.groups = once.hideGroups = {cheeseCakeParent};
   rows.push_back(std::move(once));
 
-  StepRow firstUi =
-      DessertWord(youCanServeCheeseCakeUI, "guideCheesecake", StepAdvance::tapGame, servingCheeseCakeIsOptionalUI);
-  firstUi.groups = {cheeseCakeParentUI};
-  rows.push_back(std::move(firstUi));
-  rows.push_back(DessertWord(servingCheeseCakeIsOptionalUI, "guideCheesecakeOptional", StepAdvance::tapGame,
-                             youGotCheeseCakeFreeUI));
-  rows.push_back(LastDessertWordOnScreen(youGotCheeseCakeFreeUI, "guideCheesecakeFree", cheeseCakeParentUI,
-                                         Global::isCheeseCakeOnBoardingDone));
-  rows.push_back(LastDessertWordOnScreen(onceCheeseCakeMsgUI, "guideCheesecakeOnce", cheeseCakeParentUI,
-                                         Global::isCheeseCakeOnBoardingDone));
+  AddScreenDessertRows(rows, {.group = cheeseCakeParentUI,
+                              .first = youCanServeCheeseCakeUI,
+                              .optional = servingCheeseCakeIsOptionalUI,
+                              .free = youGotCheeseCakeFreeUI,
+                              .once = onceCheeseCakeMsgUI,
+                              .texts = "guideCheesecake",
+                              .done = &Global::isCheeseCakeOnBoardingDone});
   return rows;
 }
 
@@ -295,17 +311,13 @@ std::vector<StepRow> BruschettaRows() {
   once.groups = once.hideGroups = {bruschettaParent};
   rows.push_back(std::move(once));
 
-  // Bought on the upgrade screen: the same words there, waiting on the screen's taps.
-  StepRow firstUi =
-      DessertWord(youCanServeBruschettaUI, "guideBruschetta", StepAdvance::tapGame, servingBruschettaIsOptionalUI);
-  firstUi.groups = {bruschettaParentUI};
-  rows.push_back(std::move(firstUi));
-  rows.push_back(DessertWord(servingBruschettaIsOptionalUI, "guideBruschettaOptional", StepAdvance::tapGame,
-                             youGotBruschettaFreeUI));
-  rows.push_back(LastDessertWordOnScreen(youGotBruschettaFreeUI, "guideBruschettaFree", bruschettaParentUI,
-                                         Global::isBruschettaOnBoardingDone));
-  rows.push_back(LastDessertWordOnScreen(onceBruschettaMsgUI, "guideBruschettaOnce", bruschettaParentUI,
-                                         Global::isBruschettaOnBoardingDone));
+  AddScreenDessertRows(rows, {.group = bruschettaParentUI,
+                              .first = youCanServeBruschettaUI,
+                              .optional = servingBruschettaIsOptionalUI,
+                              .free = youGotBruschettaFreeUI,
+                              .once = onceBruschettaMsgUI,
+                              .texts = "guideBruschetta",
+                              .done = &Global::isBruschettaOnBoardingDone});
   return rows;
 }
 
