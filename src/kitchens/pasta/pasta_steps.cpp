@@ -269,13 +269,9 @@ std::vector<StepRow> DessertRows() {
   once.groups = once.hideGroups = {cheeseCakeParent};
   rows.push_back(std::move(once));
 
-  AddScreenDessertRows(rows, {.group = cheeseCakeParentUI,
-                              .first = youCanServeCheeseCakeUI,
-                              .optional = servingCheeseCakeIsOptionalUI,
-                              .free = youGotCheeseCakeFreeUI,
-                              .once = onceCheeseCakeMsgUI,
-                              .texts = "guideCheesecake",
-                              .done = &Global::isCheeseCakeOnBoardingDone});
+  AddScreenDessertRows(
+      rows, {cheeseCakeParentUI, youCanServeCheeseCakeUI, servingCheeseCakeIsOptionalUI, youGotCheeseCakeFreeUI,
+             onceCheeseCakeMsgUI, "guideCheesecake", &Global::isCheeseCakeOnBoardingDone});
   return rows;
 }
 
@@ -311,13 +307,9 @@ std::vector<StepRow> BruschettaRows() {
   once.groups = once.hideGroups = {bruschettaParent};
   rows.push_back(std::move(once));
 
-  AddScreenDessertRows(rows, {.group = bruschettaParentUI,
-                              .first = youCanServeBruschettaUI,
-                              .optional = servingBruschettaIsOptionalUI,
-                              .free = youGotBruschettaFreeUI,
-                              .once = onceBruschettaMsgUI,
-                              .texts = "guideBruschetta",
-                              .done = &Global::isBruschettaOnBoardingDone});
+  AddScreenDessertRows(
+      rows, {bruschettaParentUI, youCanServeBruschettaUI, servingBruschettaIsOptionalUI, youGotBruschettaFreeUI,
+             onceBruschettaMsgUI, "guideBruschetta", &Global::isBruschettaOnBoardingDone});
   return rows;
 }
 
