@@ -245,6 +245,11 @@ void DessertBought() {
   Start(Global::isBruschettaOnBoardingDone.Get() ? onceCheeseCakeMsgUI : youCanServeCheeseCakeUI);
 }
 
+void BruschettaBought() {
+  if (!InFirstStreet() || Global::isBruschettaOnBoardingDone.Get() || TutorialStepRunning()) return;
+  Start(Global::isCheeseCakeOnBoardingDone.Get() ? onceBruschettaMsgUI : youCanServeBruschettaUI);
+}
+
 void ExteriorScreenOpened() {
   const bool asked = pending == buyExteriorUpgrades;
   pending = defaultID;

@@ -40,6 +40,8 @@ void LessonCardBought(bool bought);
 
 // The street's dessert was bought on the screen.
 void DessertBought();
+// The pasta street's bruschetta was bought on the screen.
+void BruschettaBought();
 
 // --- the exterior upgrade screen ---
 void ExteriorScreenOpened();

@@ -51,7 +51,9 @@ struct DessertStock {
 };
 
 // The dessert: unlocked early for the gems of its row's level 0, refilled to
-// a full stand for the gems of its refill table at the row's level.
+// a full stand for the gems of its refill table at the row's level. A
+// dessert whose stand never runs out has no stock and no refill table: its
+// unlock is all there is to buy.
 struct StreetDessert {
   int row = 0;  // product row
   const Stored<ScrambledA>* unlockedFlag = nullptr;
@@ -113,6 +115,8 @@ inline std::function<bool()> UnlockedWhen(const Stored<Flag>& flag) {
 struct StreetCards {
   std::vector<UpgradeCard> cards;  // in screen order; appliances first
   std::optional<StreetDessert> dessert;
+  // A second dessert sold once and never refilled (the pasta street's bruschetta).
+  std::optional<StreetDessert> endlessDessert;
   std::optional<StreetCooker> cooker;
 };
 

@@ -156,6 +156,14 @@ std::optional<UpgradePrice> CardPrice(const UpgradeCard& card, int city) {
   return UpgradePrice{At(row->coins, next), At(row->gems, next), At(row->xp, next)};
 }
 
+const StreetDessert* DessertOfCard(const UpgradeCard& card, const StreetCards& street) {
+  if (!card.dessert) return nullptr;
+  for (const auto* d : {&street.dessert, &street.endlessDessert}) {
+    if (*d && (*d)->row == card.row) return &**d;
+  }
+  return nullptr;
+}
+
 int DessertRefillGems(const StreetDessert& dessert, int city) {
   const auto row = ViewOf(Kind::kProduct, city, dessert.row);
   return At(dessert.refillCost, row ? row->level : 0);
@@ -188,14 +196,14 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
   face.effects = Effects(card, *row, face.level, face.maxed);
   face.faster = card.kind == Kind::kAppliance && card.fasterNote && face.level != 1;
 
-  if (card.dessert && street.dessert) {
-    const StreetDessert& d = *street.dessert;
+  if (const StreetDessert* dessert = DessertOfCard(card, street)) {
+    const StreetDessert& d = *dessert;
     if (face.locked) {
       // Lit only when the gems cover what the unlock really charges.
       face.unlockOffer = true;
       face.unlockGems = DessertUnlockGems(d, city);
       face.affordable = GameManager::TG() >= face.unlockGems;
-    } else if (d.stock->Get() <= 0) {
+    } else if (d.stock && d.refillCost && d.stock->Get() <= 0) {
       face.refillOffer = true;
       face.refillGems = DessertRefillGems(d, city);
       face.affordable = GameManager::TG() >= face.refillGems;

@@ -45,6 +45,9 @@ bool CardReplacedByCooker(const UpgradeCard& card, const StreetCards& street);
 // The next level's price, or none at the card's cap.
 std::optional<UpgradePrice> CardPrice(const UpgradeCard& card, int city);
 
+// The dessert a dessert card sells, found by the card's row; none for any other card.
+const StreetDessert* DessertOfCard(const UpgradeCard& card, const StreetCards& street);
+
 // The refill price of the dessert at its row's level.
 int DessertRefillGems(const StreetDessert& dessert, int city);
 int DessertUnlockGems(const StreetDessert& dessert, int city);

@@ -199,11 +199,17 @@ void UpgradeMenuState::OnBuyCard(int cardIndex) {
   Answer(spend);
 }
 
-void UpgradeMenuState::OnUnlockDessert() {
+void UpgradeMenuState::OnUnlockDessert(int cardIndex) {
   const StreetCards* cards = Cards();
-  if (!cards || !cards->dessert || Guarded(-2)) return;
-  const Spend spend = UnlockDessert(*cards->dessert, Global::cityID);
-  if (spend == Spend::kDone) lessons::DessertBought();
+  if (!cards) return;
+  const bool onCard = cardIndex >= 0 && cardIndex < static_cast<int>(cards->cards.size());
+  const StreetDessert* dessert = onCard ? DessertOfCard(cards->cards[static_cast<std::size_t>(cardIndex)], *cards)
+                                        : (cards->dessert ? &*cards->dessert : nullptr);
+  if (!dessert || Guarded(-2)) return;
+  const Spend spend = UnlockDessert(*dessert, Global::cityID);
+  // Only the pasta street has a dessert whose stand never runs out: its bruschetta.
+  const bool endless = cards->endlessDessert && dessert == &*cards->endlessDessert;
+  if (spend == Spend::kDone) endless ? lessons::BruschettaBought() : lessons::DessertBought();
   Answer(spend);
 }
 

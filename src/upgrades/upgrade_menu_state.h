@@ -55,7 +55,8 @@ class UpgradeMenuState : public MenuState {
   // --- taps ---
   void OnClickUpgradeType(int tab);
   void OnBuyCard(int cardIndex);
-  void OnUnlockDessert();
+  // The unlock on a dessert card; without a card, the street's refillable dessert.
+  void OnUnlockDessert(int cardIndex = -1);
   void OnRefillDessert();
   // During a level: opens the refill offer of the street's dessert with its price.
   void EnableRefillPopupForSpecialItem2();

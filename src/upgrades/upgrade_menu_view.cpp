@@ -401,8 +401,8 @@ void Populate(ViewState& v, UpgradeMenuState& screen) {
     n.buy.button.onClick.Add(screen, [owner, index] {
       if (owner) owner->OnBuyCard(index);
     });
-    n.unlock.button.onClick.Add(screen, [owner] {
-      if (owner) owner->OnUnlockDessert();
+    n.unlock.button.onClick.Add(screen, [owner, index] {
+      if (owner) owner->OnUnlockDessert(index);
     });
     n.refill.button.onClick.Add(screen, [owner] {
       if (owner) owner->OnRefillDessert();

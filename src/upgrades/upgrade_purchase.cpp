@@ -168,7 +168,8 @@ Spend UnlockDessert(const StreetDessert& dessert, int city) {
   Charge(0, gems);
   AchievementHooks::UpgradeSpent();
   dessert.unlockedFlag->Set(1);
-  dessert.stock->Set(dessert.fullStock);
+  // A stand that never runs out keeps no stock to fill.
+  if (dessert.stock) dessert.stock->Set(dessert.fullStock);
   Global::totalNumberOfItemsUnlocked.Add(1);
   PlayerExperience::IncreaseXPForSourceAndSync();
   ReportSpend("Ingredient Upgrade", 0, gems, dessert.reportName,

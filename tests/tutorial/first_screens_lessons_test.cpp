@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
+#include "shell/localization.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
@@ -103,8 +110,8 @@ TEST_F(FirstScreens, TheCheesecakeBoughtOnTheUpgradeScreenIsExplainedThere) {
   OpenLevelMap();
   Tap("KitchenButton");
   Tap("UpgradeTab1");
-  ASSERT_TRUE(driver.Find("UnlockButton")) << driver.Tree();
-  Tap("UnlockButton");
+  ASSERT_TRUE(driver.Find("UpgCard_P5/UnlockButton")) << driver.Tree();
+  Tap("UpgCard_P5/UnlockButton");
   ASSERT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 1);
   for (int step : {youCanServeCheeseCakeUI, servingCheeseCakeIsOptionalUI, youGotCheeseCakeFreeUI}) {
     ASSERT_EQ(Step(), step);
@@ -120,6 +127,47 @@ TEST_F(FirstScreens, TheCheesecakeBoughtOnTheUpgradeScreenIsExplainedThere) {
   EXPECT_TRUE(Global::isCheeseCakeOnBoardingDone.Get());
   EXPECT_FALSE(Playing());
   EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+}
+
+// Bought on the upgrade screen, the bruschetta is explained there: in three
+// words, or in one when the cheesecake's lesson already told the rest.
+TEST_F(FirstScreens, TheBruschettaBoughtOnTheUpgradeScreenIsExplainedThereOnce) {
+  struct Case {
+    bool cheeseCakeTaught;
+    std::vector<int> steps;
+    std::vector<const char*> texts;
+  } const cases[] = {
+      {false, {59, 60, 61}, {"guideBruschetta", "guideBruschettaOptional", "guideBruschettaFree"}},
+      {true, {63}, {"guideBruschettaOnce"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.steps.size());
+    Global::isUpgradeScreenOnBoardingDone.Set(true);
+    Global::isCheeseCakeOnBoardingDone.Set(k.cheeseCakeTaught);
+    Global::isBruschettaOnBoardingDone.Set(false);
+    Global::IsSpecialItem_1_Unlocked.Set(0);
+    GameManager::SetTG(500);
+    OpenLevelMap();
+    Tap("KitchenButton");
+    Tap("UpgradeTab1");
+    Tap("UpgCard_P4/UnlockButton");
+    ASSERT_EQ(Global::IsSpecialItem_1_Unlocked.Get(), 1);
+    std::vector<int> seen;
+    for (int tap = 0; tap < 6 && Playing(); ++tap) {
+      seen.push_back(Step());
+      const std::string words = Localization::Get(k.texts[std::min(seen.size(), k.texts.size()) - 1]);
+      bool shown = false;
+      for (auto* label : platform::FindObjectsOfType<platform::UiLabel>(false)) shown |= label->text == words;
+      EXPECT_TRUE(shown) << "step " << Step() << " does not say " << words;
+      driver.Wait(1);
+      TapAnywhere();
+    }
+    EXPECT_EQ(seen, k.steps);
+    EXPECT_EQ(Step(), defaultID);
+    EXPECT_TRUE(Global::isBruschettaOnBoardingDone.Get());
+    EXPECT_EQ(Global::isCheeseCakeOnBoardingDone.Get(), k.cheeseCakeTaught) << "only the bruschetta was taught";
+    EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+  }
 }
 
 // Bought before a level, the cheesecake is explained as that level starts, with the clock held.

@@ -178,6 +178,7 @@ TEST_F(KitchenUpgradeTest, EachCardSaysWhatItsNextLevelGives) {
 TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   // The refill (1 gem) is cheaper than the unlock (10): nine gems must not light the card.
   Global::SI_2_Count.Set(0);
+  Global::IsSpecialItem_1_Unlocked.Set(1);  // the bruschetta's card, bought, lights nothing
   Wallet(0, 9);
   Open(StateID::UpgradeMenuState);
   Tap("UpgradeTab1");
@@ -195,6 +196,56 @@ TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   Tap("UpgCard_P5/UnlockButton");
   EXPECT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 1);
   EXPECT_EQ(Global::SI_2_Count.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 0);
+}
+
+// The bruschetta is bought once, for gems alone, on its own card beside the
+// cheesecake's: its board never runs out, so the stock is left as it was and
+// the card has nothing more to sell.
+TEST_F(KitchenUpgradeTest, TheBruschettaIsBoughtOnceForGemsOnItsOwnCard) {
+  Global::isBruschettaOnBoardingDone.Set(true);  // its lesson has a test of its own
+  Global::SI_1_Count.Set(3);
+  const int unlockedBefore = Global::totalNumberOfItemsUnlocked.Get();
+  Wallet(500, 9);
+  Open(StateID::UpgradeMenuState);
+  Tap("UpgradeTab1");
+  EXPECT_EQ(Text("UpgCard_P4/Header/Title"), "Bruschetta");
+  EXPECT_EQ(Text("UpgCard_P4/UnlockButton/Label"), "10");
+  HeardSounds heard;
+  Tap("UpgCard_P4/UnlockButton");
+  EXPECT_EQ(Global::IsSpecialItem_1_Unlocked.Get(), 0);
+  EXPECT_EQ(GameManager::TG(), 9);
+  EXPECT_EQ(GameManager::TC(), 500) << "the coins never stand in for gems";
+  EXPECT_TRUE(PopupSays("notEnoughGems"));
+  EXPECT_EQ(CitySelectionState::instance()->storeID, 1);
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_BUTTON_TAP_DISABLE));
+  MainMenuState::instance()->DisableTextPopUp();
+
+  Wallet(500, 10);
+  Menu().changeState(StateID::UpgradeMenuState, false);
+  driver.Wait(0.2);
+  Tap("UpgradeTab1");
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_ITEM_PURCHASE_SUCCESS));
+  Tap("UpgCard_P4/UnlockButton");
+  EXPECT_EQ(Global::IsSpecialItem_1_Unlocked.Get(), 1);
+  EXPECT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 0) << "the cheesecake stays locked";
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_EQ(GameManager::TC(), 500);
+  EXPECT_EQ(Global::SI_1_Count.Get(), 3);
+  EXPECT_EQ(Global::totalNumberOfItemsUnlocked.Get(), unlockedBefore + 1);
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_ITEM_PURCHASE_SUCCESS));
+  EXPECT_EQ(Global::sinkType, "Ingredient Upgrade");
+  EXPECT_EQ(Global::upgradeName, "Loc1_Bruschetta");
+  EXPECT_EQ(Global::currencySunkNameForSwrve, "special_item.Pasta Street.Bruschetta.outside_gameplay");
+  // Bought and finished: no unlock, no refill and no level to buy.
+  for (const char* part : {"UnlockButton", "RefillButton", "BuyButton"}) {
+    EXPECT_EQ(driver.Find(std::string("UpgCard_P4/") + part), nullptr) << part;
+  }
+  EXPECT_EQ(Text("UpgCard_P4/Note/Label"), "Max");
+  EXPECT_TRUE(driver.Find("UpgCard_P5/UnlockButton")) << "the cheesecake is still for sale";
+
+  Reopen("2027-01-07T13:00:00");
+  EXPECT_EQ(Global::IsSpecialItem_1_Unlocked.Get(), 1);
   EXPECT_EQ(GameManager::TG(), 0);
 }
 

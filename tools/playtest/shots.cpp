@@ -851,6 +851,13 @@ const std::vector<ShotPlan>& AllShots() {
                    kalvette::Global::SI_2_Count.Set(0);
                  },
                  [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      // The bruschetta bought, finished beside the cheesecake still for sale.
+      OnUpgrades("upgrade_bruschetta_bought", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::IsSpecialItem_1_Unlocked.Set(1);
+                   kalvette::GameManager::SetTG(40);
+                 },
+                 [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       // The last levels cost coins and gems: four digits beside the gem part.
       OnUpgrades("upgrade_last_levels", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) {

@@ -221,16 +221,35 @@ StepRow DessertWord(int id, std::string text, StepAdvance clock, int next) {
   return row;
 }
 
-// The last word on the upgrade screen ends the lesson and lets the screen go.
-StepRow LastDessertWordOnScreen(int id, std::string text) {
+// The last word on the upgrade screen ends the dessert's lesson and lets the screen go.
+StepRow LastDessertWordOnScreen(int id, std::string text, int group, const Stored<Flag>& done) {
   StepRow row = DessertWord(id, std::move(text), StepAdvance::tapGame, defaultID);
-  row.groups = row.hideGroups = {cheeseCakeParentUI};
-  row.advanced = [id](OnBoarding& g) {
+  row.groups = row.hideGroups = {group};
+  row.advanced = [id, &done](OnBoarding& g) {
     g.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
-    Global::isCheeseCakeOnBoardingDone.Set(true);
+    done.Set(true);
     g.onBoardingPlaying = false;
   };
   return row;
+}
+
+// A dessert's words on the upgrade screen, right after it is bought: three
+// steps, or the one short word when the other dessert's lesson told the rest.
+// Its texts are the stem's own ("guideCheesecake", then "...Optional",
+// "...Free" and "...Once").
+struct ScreenDessertSteps {
+  int group, first, optional, free, once;
+  std::string texts;
+  const Stored<Flag>* done;
+};
+
+void AddScreenDessertRows(std::vector<StepRow>& rows, const ScreenDessertSteps& d) {
+  StepRow first = DessertWord(d.first, d.texts, StepAdvance::tapGame, d.optional);
+  first.groups = {d.group};
+  rows.push_back(std::move(first));
+  rows.push_back(DessertWord(d.optional, d.texts + "Optional", StepAdvance::tapGame, d.free));
+  rows.push_back(LastDessertWordOnScreen(d.free, d.texts + "Free", d.group, *d.done));
+  rows.push_back(LastDessertWordOnScreen(d.once, d.texts + "Once", d.group, *d.done));
 }
 
 std::vector<StepRow> DessertRows() {
@@ -250,14 +269,9 @@ std::vector<StepRow> DessertRows() {
   once.groups = once.hideGroups = {cheeseCakeParent};
   rows.push_back(std::move(once));
 
-  StepRow firstUi =
-      DessertWord(youCanServeCheeseCakeUI, "guideCheesecake", StepAdvance::tapGame, servingCheeseCakeIsOptionalUI);
-  firstUi.groups = {cheeseCakeParentUI};
-  rows.push_back(std::move(firstUi));
-  rows.push_back(DessertWord(servingCheeseCakeIsOptionalUI, "guideCheesecakeOptional", StepAdvance::tapGame,
-                             youGotCheeseCakeFreeUI));
-  rows.push_back(LastDessertWordOnScreen(youGotCheeseCakeFreeUI, "guideCheesecakeFree"));
-  rows.push_back(LastDessertWordOnScreen(onceCheeseCakeMsgUI, "guideCheesecakeOnce"));
+  AddScreenDessertRows(
+      rows, {cheeseCakeParentUI, youCanServeCheeseCakeUI, servingCheeseCakeIsOptionalUI, youGotCheeseCakeFreeUI,
+             onceCheeseCakeMsgUI, "guideCheesecake", &Global::isCheeseCakeOnBoardingDone});
   return rows;
 }
 
@@ -292,6 +306,10 @@ std::vector<StepRow> BruschettaRows() {
                               Global::isBruschettaOnBoardingDone, false);
   once.groups = once.hideGroups = {bruschettaParent};
   rows.push_back(std::move(once));
+
+  AddScreenDessertRows(
+      rows, {bruschettaParentUI, youCanServeBruschettaUI, servingBruschettaIsOptionalUI, youGotBruschettaFreeUI,
+             onceBruschettaMsgUI, "guideBruschetta", &Global::isBruschettaOnBoardingDone});
   return rows;
 }
 

@@ -1,7 +1,8 @@
 // The pasta street's kitchen upgrade screen: its seven appliances, seven
-// ingredients and three products (the iced and peach teas and the bruschetta
-// are sold but never upgraded here), the cheesecake as its dessert and the
-// pasta cooker that takes over both sauce pans.
+// ingredients and three products (the iced and peach teas are sold but never
+// upgraded here), the cheesecake as its dessert, the bruschetta as a second
+// dessert that is only ever bought once, for gems, and never upgraded, and
+// the pasta cooker that takes over both sauce pans.
 
 #include "kitchens/pasta/pasta_stations.h"
 #include "kitchens/pasta/pasta_street.h"
@@ -52,6 +53,9 @@ StreetCards MakeCards() {
       {Kind::kIngredient, 6, "upgBasil", "pastaBasilChunk_", 3, 4, UnlockedWhen(Global::isBasilUnlocked)},
       {Kind::kProduct, PastaRows::kCoffee, "upgCoffee", "coffeeDeliverySprite_"},
       {Kind::kProduct, 1, "upgGarlicBread", "appetizerUpgrade_", 3, 4, UnlockedWhen(Global::isAppetizerUnlocked)},
+      // Bought once and finished: its board never runs out and its card has no level to sell.
+      {Kind::kProduct, PastaRows::kBruschetta, "upgBruschetta", "specialItem1UpgradeSprites_", 0, 1,
+       UnlockedWhen(Global::IsSpecialItem_1_Unlocked), true},
       {Kind::kProduct, PastaRows::kCheesecake, "upgCheesecake", "cheeseCakeDeliverySprite_", 3, 3,
        UnlockedWhen(Global::IsSpecialItem_2_Unlocked), true},
   };
@@ -63,6 +67,9 @@ StreetCards MakeCards() {
                             .refilledOnceKey = "refilledOnceSI2",
                             .reportName = "Loc1_CheeseCake",
                             .spendTail = ".cheese_cake.during_gameplay"};
+  s.endlessDessert = StreetDessert{.row = PastaRows::kBruschetta,
+                                   .unlockedFlag = &Global::IsSpecialItem_1_Unlocked,
+                                   .reportName = "Loc1_Bruschetta"};
   s.cooker = CookerOffer(PastaStreet::kCity, {.replacedRows = {PastaRows::kRedSaucePan, PastaRows::kWhiteSaucePan},
                                               .picture = "autoCookerPasta",
                                               .reportName = "Loc1_AutoCooker"});
