@@ -197,6 +197,8 @@ void SettingScript::OnClickLocalizationOption(int index) {
   Localization::SetLanguage(name);
   // The HUD's next-reward row reads the other way round in Arabic.
   if (MenuSystem* menu = MenuSystem::instance()) menu->PlaceNextRewardRow();
+  // The city map's cards write their street names and locks themselves, so they are written again.
+  if (CitySelectionState* map = CitySelectionState::instance()) map->CheckCities();
   ShowLanguage();
   Show(languageSelectionPopUp, false);
 }
