@@ -423,6 +423,15 @@ void LevelSelection::OpenGoalsFromRow() {
 // ---------------------------------------------------------------------------
 // The board.
 
+// The street's name over the board, with the event series' after it.
+void LevelSelection::WriteHeading() {
+  const Board board = CurrentBoard();
+  const std::string series = board == Board::kSeasonal    ? TitleLinks::Localize("seasonalEventName")
+                             : board == Board::kChallenge ? TitleLinks::Localize("carnival1")
+                                                          : std::string();
+  SetText(heading, TitleLinks::Localize(MapTables::NameKey(Global::cityID)) + (series.empty() ? "" : " - " + series));
+}
+
 void LevelSelection::CheckLevelProgression() {
   const int city = Global::cityID;
   const Board board = CurrentBoard();
@@ -430,10 +439,7 @@ void LevelSelection::CheckLevelProgression() {
   const int next = CityProgress::NextToPlay(city, board);
   const bool seasonal = board == Board::kSeasonal;
   const bool challenge = board == Board::kChallenge;
-  const std::string series = seasonal    ? TitleLinks::Localize("seasonalEventName")
-                             : challenge ? TitleLinks::Localize("carnival1")
-                                         : std::string();
-  SetText(heading, TitleLinks::Localize(MapTables::NameKey(city)) + (series.empty() ? "" : " - " + series));
+  WriteHeading();
   SetShown(challengeBanner, challenge || seasonal);
   for (int i = 0; i < static_cast<int>(levelDetails.size()); ++i) {
     LevelDetails& slot = levelDetails[i];

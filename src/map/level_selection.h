@@ -134,6 +134,7 @@ class LevelSelection : public MenuState {
   // The result screen's next-level button: the level after the one last chosen, straight into the scene.
   void SelectLevel_1();
   void CheckLevelProgression();
+  void WriteHeading();
   // The bubbles over the levels ahead whose win unlocks an item; none on the challenge's board.
   void SetItemUnlockUI(int city, bool challenge);
   // The sprite of the item a row unlocks, as its upgrade card first shows it; empty when it has none.

@@ -10,6 +10,7 @@
 #include "channel/policy_pages.h"
 #include "level/pause_menu_state.h"
 #include "map/city_selection_state.h"
+#include "map/level_selection.h"
 #include "platform/browser.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -30,6 +31,8 @@
 #include "state/stored_settings.h"
 #include "state/vx_data.h"
 #include "title/main_menu_state.h"
+#include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -48,6 +51,19 @@ std::string ReplaceAll(std::string text, std::string_view token, std::string_vie
     text.replace(at, token.size(), value);
   }
   return text;
+}
+
+bool OnScreen(const platform::Ref<platform::Node>& node) { return node && node->ActiveInHierarchy(); }
+
+// The texts a screen writes itself (street names, levels, card effects) take a new language too;
+// an upgrade screen is redrawn only while it shows, as opening it draws it anyway.
+void RewriteScreenTexts() {
+  if (CitySelectionState* map = CitySelectionState::instance()) map->CheckCities();
+  if (LevelSelection* board = platform::FindObjectOfType<LevelSelection>()) board->WriteHeading();
+  UpgradeMenuState* kitchen = UpgradeMenuState::instance();
+  if (kitchen && kitchen->redraw && OnScreen(kitchen->upgradeScreen)) kitchen->redraw();
+  ExteriorUpgradeState* truck = ExteriorUpgradeState::instance();
+  if (truck && truck->redraw && OnScreen(truck->exteriorUpgradeScreen)) truck->redraw();
 }
 
 }  // namespace
@@ -197,6 +213,7 @@ void SettingScript::OnClickLocalizationOption(int index) {
   Localization::SetLanguage(name);
   // The HUD's next-reward row reads the other way round in Arabic.
   if (MenuSystem* menu = MenuSystem::instance()) menu->PlaceNextRewardRow();
+  RewriteScreenTexts();
   ShowLanguage();
   Show(languageSelectionPopUp, false);
 }

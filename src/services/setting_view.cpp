@@ -67,7 +67,7 @@ kit::Popup Confirmation(platform::Node& canvas, std::string name, std::string ti
 }
 
 void LanguageList(platform::Node& canvas, SettingScript& s) {
-  kit::Popup popup = kit::AddPopup(canvas, "LanguageSelectionPopUp", {.title = " ", .size = {720, 520}});
+  kit::Popup popup = kit::AddPopup(canvas, "LanguageSelectionPopUp", {.title = " ", .size = {720, 580}});
   startup_view::KeyLabel(popup.title, "language");
   const int count = static_cast<int>(kLanguageNames.size());
   for (int i = 0; i < count; ++i) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
+#include "map/city_selection_state.h"
 #include "platform/system_language.h"
 #include "platform/ui_label.h"
 #include "services/setting_script.h"
 #include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "shell/sound_manager.h"
@@ -62,6 +64,49 @@ TEST_F(SettingsTest, ALanguageIsAppliedAtOnceAndStored) {
   for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>(false))
     shown = shown || label->text == "Einstellungen";
   EXPECT_TRUE(shown);
+}
+
+TEST_F(SettingsTest, TheCityMapsCardsFollowTheLanguageAtOnce) {
+  Open();
+  CitySelectionState& map = *CitySelectionState::instance();
+  ASSERT_GE(map.cities.size(), 2u);
+  // The first card is open, the second still locked by the player's level.
+  struct Case {
+    int button;
+    const char* name;
+    const char* lock;
+  };
+  static constexpr Case kCases[] = {
+      {2, "Pastastraße", "Level 4"},
+      {11, "شارع المعكرونة", "المستوى 4"},
+      {0, "Pasta Street", "Level 4"},
+  };
+  for (const Case& c : kCases) {
+    Tap("Language");
+    Tap("Language" + std::to_string(c.button));
+    driver.Frames(1);
+    EXPECT_EQ(map.cities[0].nameText->text, c.name) << "language button " << c.button;
+    EXPECT_EQ(map.cities[1].lockText->text, c.lock) << "language button " << c.button;
+  }
+}
+
+TEST_F(SettingsTest, EveryLanguageButtonLiesInsideItsPopup) {
+  Open();
+  Tap("Language");
+  driver.Frames(60);  // the popup has grown to its size
+  // The buttons stand on the popup's page: none reaches down over the frame.
+  const platform::Node* window = driver.Find("LanguageSelectionPopUp/Window");
+  ASSERT_NE(window, nullptr);
+  const platform::Node* page = window->Find("Content");
+  ASSERT_NE(page, nullptr);
+  const glm::vec4 box = page->GetComponent<platform::UiRect>()->ScreenRect();
+  for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+    const platform::Node* button = driver.Find("Language" + std::to_string(i));
+    ASSERT_NE(button, nullptr) << kLanguageNames[i];
+    const glm::vec4 r = button->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_GE(r.y, box.y) << kLanguageNames[i];
+    EXPECT_LE(r.y + r.w, box.y + box.w) << kLanguageNames[i];
+  }
 }
 
 TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {

@@ -128,6 +128,22 @@ TEST_F(KitchenUpgradeTest, OpeningTheGameWithTheCoffeeMachineUpgradedChargesNoth
   EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(2)), 1);
 }
 
+TEST_F(KitchenUpgradeTest, TheCardsFollowALanguageChosenOverThem) {
+  Open(StateID::UpgradeMenuState);
+  Tap("SettingsButton");
+  struct Case {
+    int button;
+    const char* note;
+  };
+  static constexpr Case kCases[] = {{2, "Ab Level 15"}, {0, "Opens at level 15"}};
+  for (const Case& c : kCases) {
+    Tap("Language");
+    Tap("Language" + std::to_string(c.button));
+    driver.Frames(1);
+    EXPECT_EQ(Text("UpgCard_A6/Note/Label"), c.note);
+  }
+}
+
 TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   Wallet(100000, 100);
   Open(StateID::UpgradeMenuState);
