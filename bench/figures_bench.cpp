@@ -171,6 +171,9 @@ struct FrameCost {
   // The main thread's own CPU time over the frame, seconds: a frame far
   // longer than this waited for a core (the machine's load), not on its work.
   double mainCpu = 0;
+  // When the frame ended on the monotonic clock, seconds: the clock `perf
+  // record --clockid monotonic` stamps its samples with, to cut a profile to it.
+  double endedAt = 0;
   double Work() const { return rules + draw.build + draw.submit + draw.present; }
 };
 
@@ -212,6 +215,26 @@ void ReportSlowest(const std::vector<FrameCost>& frames, std::size_t count) {
   }
 }
 
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The frames with the most of the main thread's own CPU time: the game's own
+// work, whatever the machine's load, with the clock span each one took.
+void ReportBusiest(const std::vector<FrameCost>& frames, std::size_t count) {
+  std::vector<std::size_t> order(frames.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return frames[a].mainCpu > frames[b].mainCpu; });
+  for (std::size_t k = 0; k < count && k < order.size(); ++k) {
+    const FrameCost& f = frames[order[k]];
+    std::fprintf(stderr, "  frame %zu: the main thread's CPU %.2f ms, rules %.2f, list %.2f; monotonic %.6f to %.6f\n",
+                 order[k], f.mainCpu * 1000, f.rules * 1000, f.draw.build * 1000, f.endedAt - f.Work(), f.endedAt);
+  }
+}
+
 int RunFrames(const FiguresOptions& options) {
   // Paced to the display, showing a frame waits for it: a frame then takes
   // its interval, not its cost. Unpaced (the default) the time is the
@@ -225,12 +248,14 @@ int RunFrames(const FiguresOptions& options) {
   std::vector<FrameCost>* into = &opening;
   std::vector<double> intervals;
   auto last = std::chrono::steady_clock::now();
+  // The frame's CPU is counted from its rules on: the bot's looking and
+  // touching between frames is the bench's work, not the game's.
   double cpuBefore = MainThreadCpuSeconds();
+  driver.beforeFrame = [&] { cpuBefore = MainThreadCpuSeconds(); };
   driver.afterFrame = [&](double rules) {
     platform::Engine::DrawNow();
     const double cpuNow = MainThreadCpuSeconds();
-    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore});
-    cpuBefore = cpuNow;
+    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore, MonotonicSeconds()});
     const auto now = std::chrono::steady_clock::now();
     if (into == &play) intervals.push_back(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -242,6 +267,7 @@ int RunFrames(const FiguresOptions& options) {
   platform::Services::Prefs().Commit();
   into = &play;
   const bool played = PlayOut(driver, options.street);
+  driver.beforeFrame = nullptr;
   driver.afterFrame = nullptr;
   if (!played) return 1;
   std::vector<double> work;
@@ -256,6 +282,8 @@ int RunFrames(const FiguresOptions& options) {
                Percentile(intervals, 0.5) * 1000, Percentile(intervals, 0.99) * 1000);
   std::fprintf(stderr, "the slowest frames in play:\n");
   ReportSlowest(play, 5);
+  std::fprintf(stderr, "the frames in play with the most of the main thread's own CPU:\n");
+  ReportBusiest(play, 8);
   return 0;
 }
 

@@ -17,8 +17,10 @@ platform::Routine InternetChecker::CheckInternet() {
 }
 
 void InternetChecker::Poll() {
-  CoinToGemConverter* converter = CoinToGemConverter::instance();
+  // The converter is only looked for while it cools down: a scene without it
+  // (a level) would have every node walked at each poll.
   const bool coolingDown = CoinToGemConverter::IsCoolDownPeriodOn();
+  CoinToGemConverter* converter = coolingDown ? CoinToGemConverter::instance() : nullptr;
   if (!MenuSystem::CheckInternetConnection()) {
     isInternetAvalaible = false;
     if (coolingDown && converter) SetShown(converter->cityMapTimerObj, false);

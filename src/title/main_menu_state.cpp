@@ -366,12 +366,14 @@ void MainMenuState::UpdateTreasury() {
       SetText(refillPopupTotalGolds, std::to_string(TitleLinks::Gems()));
     }
   }
+  // The screen is asked first: looking for a screen the scene lacks walks
+  // every node, and coins arriving in a level ask here several times a second.
   const StateID screen = TitleLinks::CurrentScreen();
-  if (SlotMachineState* bus = SlotMachineState::instance(); bus && screen == StateID::SlotMachineState) {
+  if (SlotMachineState* bus = screen == StateID::SlotMachineState ? SlotMachineState::instance() : nullptr) {
     SetText(bus->coinText, std::to_string(TitleLinks::Coins()));
     SetText(bus->gemText, std::to_string(TitleLinks::Gems()));
   }
-  if (CasinoState* casino = CasinoState::instance(); casino && screen == StateID::CasinoState) {
+  if (CasinoState* casino = screen == StateID::CasinoState ? CasinoState::instance() : nullptr) {
     SetText(casino->coinText, std::to_string(TitleLinks::Coins()));
     SetText(casino->gemText, std::to_string(TitleLinks::Gems()));
   }

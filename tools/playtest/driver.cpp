@@ -136,6 +136,7 @@ Driver::~Driver() { Stop(); }
 
 void Driver::Frames(int n) {
   for (int i = 0; i < n; ++i) {
+    if (beforeFrame) beforeFrame();
     const auto start = std::chrono::steady_clock::now();
     platform::Engine::StepFrame();
     if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -80,6 +80,9 @@ class Driver {
   int Errors() const;
   const std::filesystem::path& Profile() const { return profile_; }
 
+  // When set, runs just before each frame's rules, so that a measure can
+  // leave out the bot's own looking between frames.
+  std::function<void()> beforeFrame;
   // When set, runs after each frame with the wall-clock seconds its rules took.
   std::function<void(double seconds)> afterFrame;
 
