@@ -300,9 +300,10 @@ TEST_F(StarHaulMapTest, ThePlayButtonCountsTheStreetsOwnLevels) {
     ASSERT_TRUE(HaulShown()) << driver.Tree();
     Global::LatestPlayedCityID.Set(space);
     Tap("StarHaulPanel/Window/Content/PlayButton");
-    driver.Wait(0.5);
     CitySelectionState* map = CitySelectionState::instance();
     ASSERT_TRUE(map);
+    // The panel closes first; on a loaded machine the card opens a few frames later.
+    for (int frame = 0; frame < 180 && !Shown(map->stats.statScreen); ++frame) driver.Frames(1);
     EXPECT_TRUE(Shown(map->stats.statScreen));
     EXPECT_EQ(Global::cityID, starsOnLastLevel < 3 ? space : 0) << "a finished space street is passed over";
   }
