@@ -82,6 +82,9 @@ void StartEventLevel(const ChefLevelSide& side, PlayModeKind mode, int city,
 void LoseEventLevel(bool& failed) {
   failed = true;
   platform::Time::SetTimeScale(1);
+  // Once the clock has ended the level its result is already on the way: the guests it sends off may still
+  // take the last life, and a second result would land after Home and show the event's result again.
+  if (!GameManager::canGoInside) return;
   if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
 }
 

@@ -11,6 +11,7 @@
 #include "events/chef_event_variant.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
+#include "level/level_result_state.h"
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
@@ -27,6 +28,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
+#include "state/stored_progress.h"
 #include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/guide_picture.h"
@@ -44,6 +46,7 @@ class ChefChallengeRun : public Road {
     ResetRun();
     SuperChefMaster::eventRunning = false;
     SuperChefMaster::SuperChefEventAutoPopup = false;
+    LevelResultState::allowSuperChefResultScreen = false;  // a result left open by an earlier run
     Start({.now = now});
     AcceptAndSignIn();
     Tap("GuestLogin");
@@ -440,6 +443,46 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
   EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
+}
+
+// The clock runs out and the guests sent away take the last lives: the level ends once. Home from its
+// result leads to the map, and the result does not come back over the way there.
+TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::isBoosterEnabledForUser.Set(false);  // no extra time offered when the clock runs out
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  chef.iLivesAvalaibleForSuperChefLevel = 1;
+  LevelData::levelTimer = CustomerHandler::instance()->time - 1;
+  driver.Frames(2);
+  ASSERT_FALSE(GameManager::canGoInside) << "the clock ran out: the level ends";
+  driver.Wait(3.0);                               // the guests sent away are on their way out
+  PlayMode::Current().CustomerLeftWithoutLike();  // one leaves without a like and takes the last life
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+  ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << driver.Tree();
+  EXPECT_TRUE(Shown(Ui().superChef_LevelFailed)) << "the lives ran out before the result showed";
+  const int coins = GameManager::TC();
+  driver.Wait(2.5);  // the player reads the result
+  Tap("SuperChefResultScreen/Window/Content/Home");
+  bool shownAgain = false;
+  WaitFor(
+      [&] {
+        shownAgain = shownAgain || Shown(Ui().superChef_ResultScreen);
+        return Screen() == StateID::CitySelectionState;
+      },
+      60 * 12);
+  EXPECT_FALSE(shownAgain) << "the result came back after Home";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
 }
 
 // Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
