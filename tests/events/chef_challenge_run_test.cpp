@@ -10,6 +10,7 @@
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
 #include "events/super_chef_master.h"
+#include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "level/play_mode.h"
@@ -483,6 +484,60 @@ TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
   EXPECT_FALSE(shownAgain) << "the result came back after Home";
   EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
   EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
+}
+
+// The clock runs out short of the first star and the extra time is offered; the last life goes before the
+// level runs again. The level ends lost, once, whether a boost was already being used or not.
+TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
+  for (const bool boostUsed : {false, true}) {
+    SCOPED_TRACE(boostUsed ? "a boost was being used" : "nothing was used");
+    OnMapAt("2026-01-03T12:00:00");
+    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    Tap("ChefChallengeButton");
+    Tap("GetStarted");
+    Tap("SuperChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    Tap("Mode1/Play");
+    WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+    driver.Wait(1.0);  // the level has started
+    SuperChefMaster& chef = *SuperChefMaster::Instance();
+    BoostUIHandler& booster = *BoostUIHandler::instance();
+    chef.iLivesAvalaibleForSuperChefLevel = 1;
+    GameManager::SetTB(1);
+    Global::isBoosterEnabledForUser.Set(true);  // the level start switched the offer off
+    GameManager::coinsCollected = 0;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 1;
+    driver.Frames(2);
+    ASSERT_TRUE(Shown(booster.BoostPopUp)) << driver.Tree();
+    const float timer = LevelData::levelTimer;
+    if (boostUsed) {
+      Tap("BoostOBuyButton");
+      driver.Wait(0.5);  // the boost's own wait is running
+      ASSERT_EQ(GameManager::TB(), 0);
+    }
+    PlayMode::Current().CustomerLeftWithoutLike();  // a guest takes the last life
+    ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+    Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+    WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+    ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << "the level went on with no lives\n" << driver.Tree();
+    EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
+    EXPECT_FALSE(Shown(booster.BoostPopUp));
+    EXPECT_EQ(LevelData::levelTimer, timer) << "no extra time for a lost level";
+    EXPECT_FALSE(GameManager::canGoInside);
+    const int coins = GameManager::TC();
+    int shows = 1;
+    bool shown = true;
+    for (int frame = 0; frame < 60 * 8; ++frame) {  // past a second result's waits
+      driver.Frames(1);
+      const bool now = Shown(Ui().superChef_ResultScreen);
+      shows += now && !shown;
+      shown = now;
+    }
+    EXPECT_EQ(shows, 1) << "one result";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
+  }
 }
 
 // Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
