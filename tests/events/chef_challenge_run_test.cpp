@@ -16,6 +16,7 @@
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -538,6 +539,32 @@ TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
   }
+}
+
+// The account deleted from the settings of a paused event level: the first scene comes back with the clock
+// the pause stopped, and its pictures still lead the player on to a new account's title.
+TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstScene) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  driver.Wait(1.0);
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  ASSERT_EQ(platform::Time::timeScale(), 0) << "the pause stops the clock";
+  Tap("Pause_Settings");
+  Tap("DeleteProfile");
+  Tap("DeleteProfilePopUp/Window/Content/Confirm");
+  ASSERT_TRUE(Until("Canvas_SplashPictures/SplashLayer/SplashPicture", 20));
+  auto scene = [] { return platform::SceneManager::ActiveScene()->name; };
+  for (int frame = 0; frame < 60 * 15 && scene() == "SplashScreen"; ++frame) driver.Frames(1);
+  ASSERT_NE(scene(), "SplashScreen") << "the pictures held the player on the first scene\n" << driver.Tree();
+  Tap("GuestLogin");
+  EXPECT_TRUE(Until("MainMenuScreen/PlayButton", 30)) << "the new account's road leads on to the title";
 }
 
 // Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
