@@ -567,6 +567,42 @@ TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstS
   EXPECT_TRUE(Until("MainMenuScreen/PlayButton", 30)) << "the new account's road leads on to the title";
 }
 
+// The back key over the pause screen's leave question closes the question first: the level does not run on
+// under it, and leaving afterwards still leads to the map.
+TEST_F(ChefChallengeRun, TheBackKeyClosesTheLeaveQuestionBeforeItResumesTheLevel) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  driver.Wait(1.0);
+  auto askToLeave = [&] {
+    Tap("PauseButton");
+    driver.Wait(0.5);
+    Tap("Pause_Home");
+    Tap("ExitGame_Yes");
+    driver.Wait(0.5);
+  };
+  askToLeave();
+  ASSERT_TRUE(Shown(Ui().superChef_LevelQuitPopUp)) << driver.Tree();
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(Ui().superChef_LevelQuitPopUp));
+  EXPECT_EQ(Screen(), StateID::PauseMenuState) << "the question closes, the pause stays";
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::InGameState) << "a second back resumes the level";
+
+  askToLeave();
+  Tap("SuperChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+}
+
 // Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
 TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
   OnMapAt("2026-01-03T12:00:00");
