@@ -84,6 +84,19 @@ class ChefChallengeRun : public Road {
     return chef && Shown(chef->superChefUIHandler.superChefIcon);
   }
   SuperChefUIHandler& Ui() { return SuperChefMaster::Instance()->superChefUIHandler; }
+  // A run opened from the map's launcher, its 1x level started by touches and running.
+  void PlayAOneXLevel() {
+    OnMapAt("2026-01-03T12:00:00");
+    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    Tap("ChefChallengeButton");
+    Tap("GetStarted");
+    Tap("SuperChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    Tap("Mode1/Play");
+    WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+    driver.Wait(1.0);  // the level has started
+  }
   // The level in play ends with `likes` earned; the event's own result shows.
   void EndLevelWith(int likes) {
     WaitFor(
@@ -492,16 +505,7 @@ TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
 TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
   for (const bool boostUsed : {false, true}) {
     SCOPED_TRACE(boostUsed ? "a boost was being used" : "nothing was used");
-    OnMapAt("2026-01-03T12:00:00");
-    ASSERT_TRUE(LauncherShown()) << driver.Tree();
-    Tap("ChefChallengeButton");
-    Tap("GetStarted");
-    Tap("SuperChefMainPopup/Window/Content/Play");
-    driver.Wait(0.3);
-    Tap("Mode1/Play");
-    WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
-    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
-    driver.Wait(1.0);  // the level has started
+    ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
     SuperChefMaster& chef = *SuperChefMaster::Instance();
     BoostUIHandler& booster = *BoostUIHandler::instance();
     chef.iLivesAvalaibleForSuperChefLevel = 1;
@@ -544,15 +548,7 @@ TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
 // The account deleted from the settings of a paused event level: the first scene comes back with the clock
 // the pause stopped, and its pictures still lead the player on to a new account's title.
 TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstScene) {
-  OnMapAt("2026-01-03T12:00:00");
-  ASSERT_TRUE(LauncherShown()) << driver.Tree();
-  Tap("ChefChallengeButton");
-  Tap("GetStarted");
-  Tap("SuperChefMainPopup/Window/Content/Play");
-  driver.Wait(0.3);
-  Tap("Mode1/Play");
-  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
-  driver.Wait(1.0);
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
   Tap("PauseButton");
   driver.Wait(0.5);
   ASSERT_EQ(platform::Time::timeScale(), 0) << "the pause stops the clock";
@@ -570,15 +566,7 @@ TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstS
 // The back key over the pause screen's leave question closes the question first: the level does not run on
 // under it, and leaving afterwards still leads to the map.
 TEST_F(ChefChallengeRun, TheBackKeyClosesTheLeaveQuestionBeforeItResumesTheLevel) {
-  OnMapAt("2026-01-03T12:00:00");
-  ASSERT_TRUE(LauncherShown()) << driver.Tree();
-  Tap("ChefChallengeButton");
-  Tap("GetStarted");
-  Tap("SuperChefMainPopup/Window/Content/Play");
-  driver.Wait(0.3);
-  Tap("Mode1/Play");
-  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
-  driver.Wait(1.0);
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
   auto askToLeave = [&] {
     Tap("PauseButton");
     driver.Wait(0.5);
