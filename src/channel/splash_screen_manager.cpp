@@ -96,6 +96,9 @@ void SplashScreenManager::SetUpSplashList() {
 }
 
 void SplashScreenManager::Start() {
+  // The scene comes back after a logout, which may come from a screen that had stopped the clock (a paused
+  // level's settings): the pictures fade in game time and would never move on.
+  platform::Time::SetTimeScale(1);
   if (PluginHalvorn* bridge = PluginHalvorn::Instance(); bridge && !bridge->UsetChangeID.empty()) {
     const std::string account = bridge->UsetChangeID;
     bridge->UsetChangeID.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/chef_event_view.h"
+#include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
@@ -82,6 +83,14 @@ void StartEventLevel(const ChefLevelSide& side, PlayModeKind mode, int city,
 void LoseEventLevel(bool& failed) {
   failed = true;
   platform::Time::SetTimeScale(1);
+  // Once the clock has ended the level its result is already on the way: the guests it sends off may still
+  // take the last life, and a second result would land after Home and show the event's result again.
+  // Under the extra-time offer no result has started yet: the offer ends the level as lost instead of
+  // letting it play on with no lives.
+  if (!GameManager::canGoInside) {
+    if (BoostUIHandler* booster = BoostUIHandler::instance()) booster->LevelLost();
+    return;
+  }
   if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
 }
 

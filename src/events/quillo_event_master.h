@@ -128,6 +128,8 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   void LevelRestartWithMode();
   void SetGotoMainMenuPopUp();
   void GoingToMainMenu();
+  // The pause screen's back key closes an open restart or quit popup as its close button does.
+  bool CloseRestartOrQuitPopUp();
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
 

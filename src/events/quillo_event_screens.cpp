@@ -399,6 +399,12 @@ void QuilloEventUIHandler::GoingToMainMenu() {
   LeaveEventLevel(CelebrityChefLevel(), quilloEvent_LevelQuitPopUp, inGameHud);
 }
 
+bool QuilloEventUIHandler::CloseRestartOrQuitPopUp() {
+  const int open = Shown(quilloEvent_LevelQuitPopUp.Get()) ? 6 : Shown(quilloEvent_LevelRestartPopUp.Get()) ? 7 : 0;
+  if (open) DisablePopUp(open);
+  return open != 0;
+}
+
 void QuilloEventUIHandler::DisablePopUp(int number) {
   if (Screen() == StateID::StoreMenuState) return;
   Tap();

@@ -108,6 +108,8 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   void LevelRestartWithMode();
   void SetGotoMainMenuPopUp();
   void GoingToMainMenu();
+  // The pause screen's back key closes an open restart or quit popup as its close button does.
+  bool CloseRestartOrQuitPopUp();
   platform::Ref<platform::Node> superChef_LevelRestartPopUp;
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_TicketCount;
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_Cost;

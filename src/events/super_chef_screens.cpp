@@ -327,6 +327,12 @@ void SuperChefUIHandler::GoingToMainMenu() {
   LeaveEventLevel(ChefChallengeLevel(), superChef_LevelQuitPopUp, inGameHud);
 }
 
+bool SuperChefUIHandler::CloseRestartOrQuitPopUp() {
+  const int open = Shown(superChef_LevelQuitPopUp.Get()) ? 6 : Shown(superChef_LevelRestartPopUp.Get()) ? 7 : 0;
+  if (open) DisablePopUp(open);
+  return open != 0;
+}
+
 void SuperChefUIHandler::DisablePopUp(int number) {
   MenuSystem* menu = MenuSystem::instance();
   if (menu && menu->CurrentStateID() == StateID::StoreMenuState) return;

@@ -52,6 +52,9 @@ class BoostUIHandler : public platform::Component {
   void DisableBoostPopUp();
   void OnClickInfoText();
   platform::Routine closeBoosterPopUp();
+  // The level was lost while the popup showed (an event level's last life): the level ends as lost, now
+  // when nothing was used yet, or when a boost already used would have let the level run again.
+  void LevelLost();
 
   // The popup's show and hide: effects silenced and the HUDs swapped while it is up.
   void PopupShown();
@@ -60,6 +63,10 @@ class BoostUIHandler : public platform::Component {
  private:
   void ReportPurchase(int price, std::string_view currencyName);
   void FlyGems(const platform::Ref<platform::Node>& to) const;
+  void EndLevelLost();
+
+  bool closing_ = false;  // a boost was used and its wait is running
+  bool lostWhileClosing_ = false;
 };
 
 }  // namespace kalvette

@@ -172,6 +172,9 @@ void PauseMenuState::OnBack() {
     panel->OnBack();
     return;
   }
+  // An event's restart or quit popup over the pause screen: resumed under it, the level would run on with
+  // the popup up, and its leave would close the curtain over the level screen, which leads nowhere.
+  if (PlayMode::Current().CloseRestartOrQuitPopUp()) return;
   if (EventsAllowResume()) ResumeLevel();
 }
 

@@ -143,6 +143,12 @@ bool PlayMode::AskBeforeLeaving() const {
   return WithChefEvent(kind_, [](auto& popups, auto&) { popups.SetGotoMainMenuPopUp(); });
 }
 
+bool PlayMode::CloseRestartOrQuitPopUp() const {
+  bool closed = false;
+  WithChefEvent(kind_, [&closed](auto& popups, auto&) { closed = popups.CloseRestartOrQuitPopUp(); });
+  return closed;
+}
+
 bool PlayMode::PastryButtonWorks() const {
   bool works = false;
   WithChefEvent(kind_, [&works](auto& popups, auto&) { works = popups.boosters.tastryPartyClickable; });

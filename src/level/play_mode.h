@@ -79,6 +79,8 @@ class PlayMode {
   // tap, whether or not the event's controller is there to show it.
   bool AskBeforeRestart() const;
   bool AskBeforeLeaving() const;
+  // The event's restart or quit popup over the pause screen, closed; false when none was open.
+  bool CloseRestartOrQuitPopUp() const;
   // The chef event's loss of a life when a customer leaves without a like.
   void CustomerLeftWithoutLike() const;
   // The event holds the pause screen back for a moment after its popups close.

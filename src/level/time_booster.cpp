@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "analytics/analytics_manager.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
@@ -58,6 +60,8 @@ void BoostUIHandler::EnableBoostPopUp() {
     SetShown(BoostInfoText, true);
     isBoosterInfoTextShown.Set(true);
   }
+  closing_ = false;
+  lostWhileClosing_ = false;
   platform::Time::SetTimeScale(0);
   SetEffectsEnabled(false);
   SetShown(BoostPopUp, true);
@@ -171,7 +175,13 @@ void BoostUIHandler::UseBooster() { StartRoutine(closeBoosterPopUp()); }
 // Time runs again before the wait, so the wait itself is in level time.
 platform::Routine BoostUIHandler::closeBoosterPopUp() {
   platform::Time::SetTimeScale(1);
+  closing_ = true;
   co_await platform::Seconds(GameManager::TB() >= 1 ? kWaitWithBoostersLeft : kWaitWithoutBoosters);
+  closing_ = false;
+  if (std::exchange(lostWhileClosing_, false)) {
+    EndLevelLost();
+    co_return;
+  }
   GameManager* level = GameManager::instance();
   if (!level || level->timeRemaining >= 0 || level->allCustDone) co_return;
   LevelData::levelTimer += boostTime;
@@ -183,6 +193,22 @@ platform::Routine BoostUIHandler::closeBoosterPopUp() {
 void BoostUIHandler::DisableBoostPopUp() {
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   platform::Time::SetTimeScale(1);
+  SetShown(BoostPopUp, false);
+  PopupHidden();
+  if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);
+}
+
+void BoostUIHandler::LevelLost() {
+  if (!Shown(BoostPopUp)) return;
+  if (closing_) {
+    lostWhileClosing_ = true;
+  } else {
+    EndLevelLost();
+  }
+}
+
+// As a decline, without its tap: the level's one result follows.
+void BoostUIHandler::EndLevelLost() {
   SetShown(BoostPopUp, false);
   PopupHidden();
   if (GameManager* level = GameManager::instance()) level->ShowResultSreen(level->customersWentForShowResult);

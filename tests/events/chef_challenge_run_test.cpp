@@ -10,10 +10,13 @@
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
 #include "events/super_chef_master.h"
+#include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
+#include "level/level_result_state.h"
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -27,6 +30,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
+#include "state/stored_progress.h"
 #include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/guide_picture.h"
@@ -44,6 +48,7 @@ class ChefChallengeRun : public Road {
     ResetRun();
     SuperChefMaster::eventRunning = false;
     SuperChefMaster::SuperChefEventAutoPopup = false;
+    LevelResultState::allowSuperChefResultScreen = false;  // a result left open by an earlier run
     Start({.now = now});
     AcceptAndSignIn();
     Tap("GuestLogin");
@@ -79,6 +84,19 @@ class ChefChallengeRun : public Road {
     return chef && Shown(chef->superChefUIHandler.superChefIcon);
   }
   SuperChefUIHandler& Ui() { return SuperChefMaster::Instance()->superChefUIHandler; }
+  // A run opened from the map's launcher, its 1x level started by touches and running.
+  void PlayAOneXLevel() {
+    OnMapAt("2026-01-03T12:00:00");
+    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    Tap("ChefChallengeButton");
+    Tap("GetStarted");
+    Tap("SuperChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    Tap("Mode1/Play");
+    WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+    ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+    driver.Wait(1.0);  // the level has started
+  }
   // The level in play ends with `likes` earned; the event's own result shows.
   void EndLevelWith(int likes) {
     WaitFor(
@@ -440,6 +458,137 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
   EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
+}
+
+// The clock runs out and the guests sent away take the last lives: the level ends once. Home from its
+// result leads to the map, and the result does not come back over the way there.
+TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::isBoosterEnabledForUser.Set(false);  // no extra time offered when the clock runs out
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  chef.iLivesAvalaibleForSuperChefLevel = 1;
+  LevelData::levelTimer = CustomerHandler::instance()->time - 1;
+  driver.Frames(2);
+  ASSERT_FALSE(GameManager::canGoInside) << "the clock ran out: the level ends";
+  driver.Wait(3.0);                               // the guests sent away are on their way out
+  PlayMode::Current().CustomerLeftWithoutLike();  // one leaves without a like and takes the last life
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+  ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << driver.Tree();
+  EXPECT_TRUE(Shown(Ui().superChef_LevelFailed)) << "the lives ran out before the result showed";
+  const int coins = GameManager::TC();
+  driver.Wait(2.5);  // the player reads the result
+  Tap("SuperChefResultScreen/Window/Content/Home");
+  bool shownAgain = false;
+  WaitFor(
+      [&] {
+        shownAgain = shownAgain || Shown(Ui().superChef_ResultScreen);
+        return Screen() == StateID::CitySelectionState;
+      },
+      60 * 12);
+  EXPECT_FALSE(shownAgain) << "the result came back after Home";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
+}
+
+// The clock runs out short of the first star and the extra time is offered; the last life goes before the
+// level runs again. The level ends lost, once, whether a boost was already being used or not.
+TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
+  for (const bool boostUsed : {false, true}) {
+    SCOPED_TRACE(boostUsed ? "a boost was being used" : "nothing was used");
+    ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+    SuperChefMaster& chef = *SuperChefMaster::Instance();
+    BoostUIHandler& booster = *BoostUIHandler::instance();
+    chef.iLivesAvalaibleForSuperChefLevel = 1;
+    GameManager::SetTB(1);
+    Global::isBoosterEnabledForUser.Set(true);  // the level start switched the offer off
+    GameManager::coinsCollected = 0;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 1;
+    driver.Frames(2);
+    ASSERT_TRUE(Shown(booster.BoostPopUp)) << driver.Tree();
+    const float timer = LevelData::levelTimer;
+    if (boostUsed) {
+      Tap("BoostOBuyButton");
+      driver.Wait(0.5);  // the boost's own wait is running
+      ASSERT_EQ(GameManager::TB(), 0);
+    }
+    PlayMode::Current().CustomerLeftWithoutLike();  // a guest takes the last life
+    ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+    Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+    WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+    ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << "the level went on with no lives\n" << driver.Tree();
+    EXPECT_TRUE(Shown(Ui().superChef_LevelFailed));
+    EXPECT_FALSE(Shown(booster.BoostPopUp));
+    EXPECT_EQ(LevelData::levelTimer, timer) << "no extra time for a lost level";
+    EXPECT_FALSE(GameManager::canGoInside);
+    const int coins = GameManager::TC();
+    int shows = 1;
+    bool shown = true;
+    for (int frame = 0; frame < 60 * 8; ++frame) {  // past a second result's waits
+      driver.Frames(1);
+      const bool now = Shown(Ui().superChef_ResultScreen);
+      shows += now && !shown;
+      shown = now;
+    }
+    EXPECT_EQ(shows, 1) << "one result";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
+  }
+}
+
+// The account deleted from the settings of a paused event level: the first scene comes back with the clock
+// the pause stopped, and its pictures still lead the player on to a new account's title.
+TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstScene) {
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  ASSERT_EQ(platform::Time::timeScale(), 0) << "the pause stops the clock";
+  Tap("Pause_Settings");
+  Tap("DeleteProfile");
+  Tap("DeleteProfilePopUp/Window/Content/Confirm");
+  ASSERT_TRUE(Until("Canvas_SplashPictures/SplashLayer/SplashPicture", 20));
+  auto scene = [] { return platform::SceneManager::ActiveScene()->name; };
+  for (int frame = 0; frame < 60 * 15 && scene() == "SplashScreen"; ++frame) driver.Frames(1);
+  ASSERT_NE(scene(), "SplashScreen") << "the pictures held the player on the first scene\n" << driver.Tree();
+  Tap("GuestLogin");
+  EXPECT_TRUE(Until("MainMenuScreen/PlayButton", 30)) << "the new account's road leads on to the title";
+}
+
+// The back key over the pause screen's leave question closes the question first: the level does not run on
+// under it, and leaving afterwards still leads to the map.
+TEST_F(ChefChallengeRun, TheBackKeyClosesTheLeaveQuestionBeforeItResumesTheLevel) {
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+  auto askToLeave = [&] {
+    Tap("PauseButton");
+    driver.Wait(0.5);
+    Tap("Pause_Home");
+    Tap("ExitGame_Yes");
+    driver.Wait(0.5);
+  };
+  askToLeave();
+  ASSERT_TRUE(Shown(Ui().superChef_LevelQuitPopUp)) << driver.Tree();
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(Ui().superChef_LevelQuitPopUp));
+  EXPECT_EQ(Screen(), StateID::PauseMenuState) << "the question closes, the pause stays";
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::InGameState) << "a second back resumes the level";
+
+  askToLeave();
+  Tap("SuperChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
 }
 
 // Once the introduction is behind the player, the main popup opens by itself over the map once a run of the game.
