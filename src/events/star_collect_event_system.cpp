@@ -150,6 +150,7 @@ void StarCollectEventSystem::ResetRunStatics() {
   eventAssetDownloaded = false;
   eventSpriteDict.clear();
   isAutoPopupShownForLess1Day = false;
+  gemForStarCollect = false;
 }
 
 void StarCollectEventSystem::Awake() {
@@ -516,6 +517,7 @@ void StarCollectEventSystem::ClaimMileStoneReward() {
   GameManager::AddTG(gems);
   PlayerExperience::IncreaseXPForSourceAndSync();
   if (GenerateCollectableCoins* flyer = GenerateCollectableCoins::instance()) {
+    gemForStarCollect = true;
     flyer->GenerateGolds(15, GenerateCollectableCoins::HolderPosition(goldStartPos.Get()),
                          GenerateCollectableCoins::HolderPosition(goldTargetPos.Get()));
   }

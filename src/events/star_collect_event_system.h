@@ -41,6 +41,8 @@ class StarCollectEventSystem : public platform::Component {
   static inline bool eventAssetDownloaded = false;  // the asked art bundle is on the device and loaded
   static inline std::map<std::string, std::shared_ptr<platform::Sprite>, std::less<>> eventSpriteDict;
   static inline bool isAutoPopupShownForLess1Day = false;
+  // The next gem icon the flyer makes is the haul's own gem; the flyer clears it.
+  static inline bool gemForStarCollect = false;
   // The fixed targets of each variant; the document's own are never used.
   static constexpr std::array<std::array<int, 3>, 3> kTargets = {{{3, 6, 9}, {4, 7, 10}, {5, 8, 11}}};
   // A fresh run of the game: the values above back to their start.

@@ -2,6 +2,7 @@
 
 #include "store/in_app_purchase_script.h"
 
+#include "events/star_collect_event_system.h"
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
@@ -124,8 +125,12 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   // A quest's reward is paid as its icon is made (an experience or level coin icon carries none).
   const bool questIcon = isQuest && questId >= 0 && !isXP && !isInGameCoin;
   if (questIcon) DailyQuestManager::CreditFromIcon(questId, isGold);
+  // A star haul milestone's gem flies with the haul's own picture, once.
+  const bool hauledGem = isGold && !flyingTicket_ && StarCollectEventSystem::gemForStarCollect;
+  if (isGold) StarCollectEventSystem::gemForStarCollect = false;
   platform::Node* source = flyingTicket_  ? superChefTicketObject.Get()
                            : isXP         ? xpObj.Get()
+                           : hauledGem    ? (gemObjStarCollect ? gemObjStarCollect.Get() : goldObj.Get())
                            : isGold       ? goldObj.Get()
                            : isInGameCoin ? coinObjInGame.Get()
                                           : coinObj.Get();

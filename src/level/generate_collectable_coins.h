@@ -38,6 +38,7 @@ class GenerateCollectableCoins : public platform::Component {
   platform::Ref<platform::Node> goldObj;
   platform::Ref<platform::Node> xpObj;
   platform::Ref<platform::Node> superChefTicketObject;
+  platform::Ref<platform::Node> gemObjStarCollect;          // a star haul milestone's gem
   platform::Ref<platform::Animator> inGameHUDCoinAnimator;  // "CoinAnim"
   platform::Ref<platform::Animator> inMenuHUDCoinAnimator;  // "CoinAnim"
   platform::Ref<platform::Animator> inMenuHUDGoldAnimator;  // "GoldAnim"

@@ -84,6 +84,9 @@ GenerateCollectableCoins& BuildRewardIconsView(platform::Scene& scene) {
   spawner.superChefTicketObject = AddTemplate(shelf.node(), "TicketIcon", kit::Icon::kStar);
   if (auto* ticket = spawner.superChefTicketObject->GetComponent<platform::UiImage>())
     kit::SetSprite(*ticket, "ChefTicket", "events");
+  spawner.gemObjStarCollect = AddTemplate(shelf.node(), "StarHaulGemIcon", kit::Icon::kGem);
+  if (auto* gem = spawner.gemObjStarCollect->GetComponent<platform::UiImage>())
+    kit::SetSprite(*gem, "StarHaulGem", "star_haul");
   BindMenuCounters(scene, spawner);
   return spawner;
 }

@@ -19,7 +19,6 @@
 #include "platform/services.h"
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
-#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
@@ -33,6 +32,7 @@
 #include "state/stored_offers.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "state/stored_settings.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -307,6 +307,7 @@ void DailyRewardSystem::SetUI() {
   offers::SetLabel(menuHUDGold, std::to_string(currentTG));
   MainMenuState::dontUpdateHUD = true;
   if (!PopupShown()) SoundLink::PlaySFX(Sound::SFX_REWARDED);
+  ResetPosForArabic();
   SetShownWithParent(dailyRewardPopUp, true);
   Global::gcSourced = std::to_string(a.coins);
   Global::pcSourced = std::to_string(a.golds);
@@ -424,15 +425,38 @@ void DailyRewardSystem::ShowOfferPopup() {
   if (reached > 1 && (reached > 18 || Global::noOfDaysPlayerPlayed.Get() > 0)) PitchSystem::canShowStarterPack = true;
 }
 
+// Each row's days read from the right in Arabic and from the left otherwise.
+// The layout follows the days' own order, not the row's present one, so the
+// calendar looks the same however often this runs (each store exit over it).
 void DailyRewardSystem::ResetPosForArabic() {
-  if (Localization::language() != "Arabic") return;
-  if (!row[0]) return;
-  const int count = row[0]->ChildCount();
-  for (int i = 0; i < count; ++i) {
-    for (const auto& r : row) {
-      if (r && i < r->ChildCount()) r->Child(i)->SetSiblingIndex(0);
+  const bool rightToLeft = Global::oldLanguageSelected.Get() == "Arabic";
+  constexpr int kPerRow = kDays / 4;  // four rows of seven
+  for (std::size_t r = 0; r < row.size(); ++r) {
+    std::vector<platform::UiRect*> cards = DayCards(static_cast<int>(r) * kPerRow, kPerRow, row[r].Get());
+    if (cards.empty()) continue;
+    std::vector<float> slots;
+    for (const platform::UiRect* card : cards) slots.push_back(card->anchoredPosition.x);
+    std::sort(slots.begin(), slots.end());
+    if (rightToLeft) std::reverse(cards.begin(), cards.end());
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      cards[k]->anchoredPosition.x = slots[k];
+      cards[k]->node().SetSiblingIndex(static_cast<int>(k));
     }
   }
+}
+
+// The cards of count days from day first + 1, each the holder of its day's
+// lit image; none when one of them is missing or not in the row.
+std::vector<platform::UiRect*> DailyRewardSystem::DayCards(int first, int count, const platform::Node* inRow) const {
+  std::vector<platform::UiRect*> cards;
+  for (int d = first; d < first + count && d < kDays; ++d) {
+    const platform::Node* lit = dailyRewardUI[static_cast<std::size_t>(d)].unlockImage.Get();
+    platform::Node* card = lit ? lit->Parent() : nullptr;
+    platform::UiRect* rect = card ? card->GetComponent<platform::UiRect>() : nullptr;
+    if (!inRow || !rect || card->Parent() != inRow) return {};
+    cards.push_back(rect);
+  }
+  return cards;
 }
 
 // --- the calendar's dates for analytics ---

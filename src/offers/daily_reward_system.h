@@ -22,6 +22,7 @@
 #include "platform/sprite.h"
 #include "platform/ui_image.h"
 #include "platform/ui_label.h"
+#include "platform/ui_rect.h"
 #include "state/stored.h"
 
 namespace kalvette {
@@ -118,6 +119,7 @@ class DailyRewardSystem : public platform::Component {
   void ShowOfferPopup();
   void UpdateDailyRewardRecieved();
   void DisablePopup() {}
+  // Lays the calendar's rows out for the chosen language; running it again changes nothing.
   void ResetPosForArabic();
   bool PopupShown() const;
 
@@ -138,6 +140,7 @@ class DailyRewardSystem : public platform::Component {
   void ShowCoinLerp(int day);
   void InvokeDisableDailyRewardPopup();
   void ShowMapGuides();
+  std::vector<platform::UiRect*> DayCards(int first, int count, const platform::Node* inRow) const;
   void ShowSeasonalAnnouncementOnce();
   void SetDayPicture(int day, bool colored);
 };

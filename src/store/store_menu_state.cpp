@@ -16,6 +16,7 @@
 #include "offers/ad_manager.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
+#include "offers/daily_reward_system.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "offers/pitch_system.h"
 #include "offers/thanks_giving_event.h"
@@ -383,6 +384,17 @@ void StoreMenuState::OnExit() {
     if (!boosts || !boosts->BoostPopUp || !boosts->BoostPopUp->ActiveInHierarchy()) platform::Time::SetTimeScale(1);
     if (Global::isSfxOn.Get()) SoundLink::MuteAllSFXFromList(false);
   }
+  LayOutCalendarUnder();
+}
+
+// A daily reward calendar still showing as the store closes is laid out again
+// for an Arabic reader.
+void StoreMenuState::LayOutCalendarUnder() {
+  if (Global::oldLanguageSelected.Get() != "Arabic") return;
+  const platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (!scene || scene->name != "MainMenu") return;
+  DailyRewardSystem* calendar = DailyRewardSystem::instance();
+  if (calendar && calendar->PopupShown()) calendar->ResetPosForArabic();
 }
 
 void StoreMenuState::StopCountdowns() {

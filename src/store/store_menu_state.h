@@ -109,6 +109,7 @@ class StoreMenuState : public MenuState {
   void ShowTab(int tab);
   void ShowHolidayBadges(IAPMenuUIElements& elements);
   void StopCountdowns();
+  void LayOutCalendarUnder();
   std::optional<platform::RoutineId> allOfferTimer_;
   std::optional<platform::RoutineId> offerStackTimer_;
   std::optional<platform::RoutineId> summerTimer_;

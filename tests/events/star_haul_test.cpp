@@ -165,6 +165,9 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   AddStars(1);
   WaitFor("StarHaulReward/Window/Content/ClaimButton");
   Tap("StarHaulReward/Window/Content/ClaimButton");
+  EXPECT_TRUE(Visible("FlyingRewards/StarHaulGemIcon(Clone)")) << "the gems fly as the haul's own gem";
+  EXPECT_FALSE(Visible("FlyingRewards/GemIcon(Clone)"));
+  EXPECT_FALSE(StarCollectEventSystem::gemForStarCollect) << "for that one icon only";
   driver.Wait(0.5);
   EXPECT_EQ(GameManager::TG(), gems + 5);
   EXPECT_TRUE(pending::Milestone1RewardCollected.Get());

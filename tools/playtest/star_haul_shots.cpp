@@ -77,8 +77,9 @@ void HaulPlayer(int stars, bool firstClaimed) {
 
 using Act = std::function<void(K::StarCollectEventSystem&, Driver&)>;
 
-ShotPlan OnMap(std::string name, int stars, bool firstClaimed, Act act) {
-  return {std::move(name), [stars, firstClaimed, act](Driver& d, std::string* error) {
+// The picture is taken `settle` seconds after the act.
+ShotPlan OnMap(std::string name, int stars, bool firstClaimed, Act act, double settle = 1.2) {
+  return {std::move(name), [stars, firstClaimed, act, settle](Driver& d, std::string* error) {
             K::MenuSystem::ResetRunStatics();
             K::Global::isGamePlayState = false;
             K::Global::loadCitySelectionState = true;
@@ -93,7 +94,7 @@ ShotPlan OnMap(std::string name, int stars, bool firstClaimed, Act act) {
               return false;
             }
             if (act) act(*haul, d);
-            d.Wait(1.2);
+            d.Wait(settle);
             return true;
           }};
 }
@@ -134,6 +135,14 @@ std::vector<ShotPlan> StarHaulShots() {
               s.OnInfoButtonTapped();
             }),
       OnMap("star_haul_reward", 3, false, nullptr),
+      // The first milestone claimed: its gem on the way to the wallet.
+      OnMap(
+          "star_haul_gem_flight", 3, false,
+          [](K::StarCollectEventSystem& s, Driver& d) {
+            d.Wait(1.2);
+            s.ClaimMileStoneReward();
+          },
+          0.25),
       OnMap("star_haul_end", 9, true,
             [](K::StarCollectEventSystem& s, Driver& d) {
               pending::Milestone2RewardCollected.Set(true);
