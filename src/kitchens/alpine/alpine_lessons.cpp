@@ -166,13 +166,19 @@ namespace kalvette {
 
 // A lesson whose level is behind the player (opened past it, or played past
 // it) is taken as learnt: the bratwurst past the first level, the rosti past
-// its twelfth.
+// its twelfth. On a lesson's own level the kitchen is held from the start for
+// the lesson's customer.
 void AlpineStreet::ArmLevelLessons() const {
   const auto city = static_cast<std::size_t>(City());
   const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
   const int reached = std::max(opened, Global::levelNumber);
   if (reached > 1) Global::TeachBratwurstDone.Set(true);
   if (reached > 12) Global::TeachRostiDone.Set(true);
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide) return;
+  if ((Global::levelNumber == 1 && !Global::TeachBratwurstDone.Get()) ||
+      (Global::levelNumber == 12 && !Global::TeachRostiDone.Get()))
+    guide->onBoardingPlaying = true;
 }
 
 }  // namespace kalvette

@@ -84,10 +84,14 @@ void CoinsCollected() {
 }  // namespace fishandchips_lessons
 
 // Past the first level the lesson is behind the player: it is taken as learnt.
+// On the first level the kitchen is held from the start for the lesson's customer.
 void FishAndChipsStreet::ArmLevelLessons() const {
   const auto city = static_cast<std::size_t>(City());
   const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
   if (opened > 1 || Global::levelNumber > 1) Global::Islevel_1_FishAndOnboardingDone.Set(true);
+  OnBoarding* guide = OnBoarding::Instance();
+  if (guide && Global::levelNumber == 1 && !Global::Islevel_1_FishAndOnboardingDone.Get())
+    guide->onBoardingPlaying = true;
 }
 
 }  // namespace kalvette

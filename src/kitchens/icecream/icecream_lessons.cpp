@@ -183,11 +183,15 @@ void IcecreamStreet::Join() const { icecream_lessons::AddSteps(); }
 void IcecreamStreet::StartLevelLessons() const { icecream_lessons::LevelStarted(); }
 
 // Past the first level the first cone is behind the player: its lesson could
-// not end anywhere else, so it is taken as learnt.
+// not end anywhere else, so it is taken as learnt. On the first level the
+// kitchen is held from the start for the lesson's customer.
 void IcecreamStreet::ArmLevelLessons() const {
   const auto city = static_cast<std::size_t>(City());
   const int opened = city < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[city] : 0;
   if (opened > 1) Global::IsLevel1_IceCreamStreetOnboardinDone.Set(true);
+  OnBoarding* guide = OnBoarding::Instance();
+  if (guide && Global::levelNumber == 1 && !Global::IsLevel1_IceCreamStreetOnboardinDone.Get())
+    guide->onBoardingPlaying = true;
 }
 
 }  // namespace kalvette

@@ -216,14 +216,26 @@ void Served(int productId) {
   }
 }
 
+// The boiled eggs are announced once; otherwise a lesson due on this level
+// holds the kitchen from the start, so that the level waits for its customer.
 void LevelStarted() {
   if (Global::cityID != kCity || PlayMode::Current().IsChefEvent() || ServerDataHandler::OpenDemoLevel()) return;
-  const int eggLevel = UnlockLevel(RowOf(kBoiledEgg));
   OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || Global::isRamenStreetLevel3OnBoardingDone.Get() || eggLevel < 0 || Global::levelNumber < eggLevel)
+  if (!guide) return;
+  const int level = Global::levelNumber;
+  auto reached = [level](int ingredient) {
+    const int opens = UnlockLevel(RowOf(ingredient));
+    return opens >= 0 && level >= opens;
+  };
+  if (!Global::isRamenStreetLevel3OnBoardingDone.Get() && reached(kBoiledEgg)) {
+    Global::isRamenStreetLevel3OnBoardingDone.Set(true);
+    guide->DisplayInGameOnBoarding(boildEggIntro);
     return;
-  Global::isRamenStreetLevel3OnBoardingDone.Set(true);
-  guide->DisplayInGameOnBoarding(boildEggIntro);
+  }
+  if ((!Global::isRamenStreetLevel11OnBoardingDone.Get() && reached(kGyoza)) ||
+      (!Global::isRamenStreetLevel27OnBoardingDone.Get() && reached(kTakoyaki)) ||
+      !Global::isRamenStreetLevel1OnBoardingDone.Get())
+    guide->onBoardingPlaying = true;
 }
 
 }  // namespace ramen_lessons

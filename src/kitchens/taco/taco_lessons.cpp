@@ -12,6 +12,7 @@
 #include "customers/move_customer.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchens/taco/taco_cooking.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_rows.h"
@@ -269,6 +270,22 @@ bool AllDone() {
   return Global::isTacoStreetLevel1TacoOnBoardingDone.Get() && Global::isTacoStreetLevel1ChipsOnBoardingDone.Get() &&
          Global::tacoLevel7OnBoardingDone.Get() && Global::isTacoStreetLevel14MexicanRiceOnBoardingDone.Get() &&
          Global::tacoLevel18OnBoardingDone.Get();
+}
+
+void LevelStarted() {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || Chef()) return;
+  const int level = Global::levelNumber;
+  auto reached = [level](int ingredient) {
+    const int opens = street_rows::UnlockLevel(kCity, IngredientRow(RowOf(ingredient)));
+    return opens > 0 && level >= opens;
+  };
+  // The first lesson still to come, if this level is where it is taught.
+  const bool due = !Global::isTacoStreetLevel1TacoOnBoardingDone.Get() ||
+                   (!Global::tacoLevel7OnBoardingDone.Get() && level > 6) ||
+                   (!Global::isTacoStreetLevel14MexicanRiceOnBoardingDone.Get() && reached(kMexicanRice)) ||
+                   (!Global::tacoLevel18OnBoardingDone.Get() && reached(kEmpanada));
+  if (due) guide->onBoardingPlaying = true;
 }
 
 void TortillaTaken() {

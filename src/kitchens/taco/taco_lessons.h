@@ -18,6 +18,8 @@ void AddSteps();
 std::vector<OrderLesson> OrderLessons();
 // Whether every lesson of the street is behind the player.
 bool AllDone();
+// A level starts: a lesson due on it holds the kitchen until its customer comes.
+void LevelStarted();
 
 void TortillaTaken();
 // A tortilla lay down on an empty maker (`bowl`: a bowl maker).

@@ -6,6 +6,7 @@
 #include "kitchen/street_levels.h"
 #include "kitchens/taco/taco_art_names.h"
 #include "kitchens/taco/taco_kitchen_manager.h"
+#include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_scene.h"
@@ -94,5 +95,7 @@ void TacoStreet::LevelRetried() const {
 void TacoStreet::LevelAbandoned() const {
   if (TacoKitchenManager* taco = TacoKitchenManager::instance()) taco->ResetProgress();
 }
+
+void TacoStreet::StartLevelLessons() const { taco_lessons::LevelStarted(); }
 
 }  // namespace kalvette

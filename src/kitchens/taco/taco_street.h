@@ -37,6 +37,7 @@ class TacoStreet : public Street {
   bool SwitchedOn() const override;
   void LevelRetried() const override;
   void LevelAbandoned() const override;
+  void StartLevelLessons() const override;  // taco_street.cpp
   // A bubble popping in puts every customer's icons back at once.
   bool RestsEveryBubble() const override { return true; }
   const SupportGrants* Grants() const override;  // taco_support.cpp

@@ -45,9 +45,10 @@ TEST_F(IcecreamLessonTest, TheFirstConeIsMadeByFollowingTheHand) {
   EXPECT_FALSE(Makers().Ruined(0));
 }
 
-// A player who spins cones before the first customer has ordered still
-// gets through the lesson by following the hand.
-TEST_F(IcecreamLessonTest, ConesSpunBeforeTheLessonDoNotStopIt) {
+// On the first level the kitchen is held from the level's start: a player who
+// taps the candy-floss maker before the lesson's customer has ordered starts
+// nothing, and then gets through the lesson by following the hand.
+TEST_F(IcecreamLessonTest, TheFirstLevelHoldsTheKitchenUntilTheLessonCustomerOrders) {
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   Global::IsLevel1_IceCreamStreetOnboardinDone.Set(false);
   PlayerPrefsX::SetBool("OpenDemoBoot", true);
@@ -63,9 +64,10 @@ TEST_F(IcecreamLessonTest, ConesSpunBeforeTheLessonDoNotStopIt) {
   LevelData::levelTarget[0] = 5;
   driver.Wait(3.3);
   ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, defaultID) << "the lesson began before its customer came";
+  EXPECT_TRUE(OnBoarding::Instance()->onBoardingPlaying) << "the first level does not wait for its lesson";
   Tap("CandyFlossMaker");
-  driver.Wait(14);
-  ASSERT_TRUE(FlossConeShows());
+  driver.Frames(2);
+  EXPECT_TRUE(Floss().canStartCandyFloss) << "the maker spun before the lesson's customer ordered";
   FollowHand(Global::IsLevel1_IceCreamStreetOnboardinDone);
   EXPECT_TRUE(Global::IsLevel1_IceCreamStreetOnboardinDone.Get())
       << "the lesson got stuck at " << OnBoarding::Instance()->currentBoardingID;

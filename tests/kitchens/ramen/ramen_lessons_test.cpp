@@ -24,6 +24,14 @@ class RamenLessonTest : public RamenPlayTest {
   std::vector<int> FollowHand(const Stored<Flag>& done) {
     return FollowTheHand(done, {.turns = 160, .stepsDuringDrags = true});
   }
+  // The same, picking up the coins a served lesson customer leaves, as a
+  // player would: the next lesson customer needs the lesson's place.
+  std::vector<int> FollowHandTakingCoins(const Stored<Flag>& done) {
+    auto takeCoins = [this] {
+      if (driver.Find("Coin_Gold")) Tap("Coin_Gold");
+    };
+    return FollowTheHand(done, {.turns = 160, .stepsDuringDrags = true, .eachTurn = takeCoins});
+  }
 };
 
 TEST_F(RamenLessonTest, TheFirstOnigiriAndThenRamenArePlayedByFollowingTheHand) {
@@ -39,7 +47,9 @@ TEST_F(RamenLessonTest, TheFirstOnigiriAndThenRamenArePlayedByFollowingTheHand) 
   Tap(Kitchen().RawNoodles());
   EXPECT_EQ(Kitchen().HowManyPansAreFilled(), 0) << "a pan boiled noodles during the onigiri step";
 
-  const std::vector<int> steps = FollowHand(Global::isRamenStreetLevel1OnBoardingDone);
+  // The level was held from its start: the onigiri customer took the lesson's
+  // place, which the ramen customer needs once the coins are picked up.
+  const std::vector<int> steps = FollowHandTakingCoins(Global::isRamenStreetLevel1OnBoardingDone);
   const std::vector<int> expected{dragOnigiri,    releaseOnigiri,       serveOnigiri,  ramenIntro,
                                   tapOnNoodles,   waitForNoodlesToBoil, tapOnBrothPot, dragNoodles,
                                   releaseNoodles, serveRamenToCustomer};
