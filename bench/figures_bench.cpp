@@ -22,6 +22,7 @@
 #include "platform/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/texture.h"
 #include "playtest/bot.h"
@@ -103,10 +104,11 @@ double Seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-bool StartWindow(playtest::Driver& driver, const FiguresOptions& options, bool offline) {
+bool StartWindow(playtest::Driver& driver, const FiguresOptions& options, bool offline, bool streetArtAtHand = true) {
   playtest::DriverOptions run;
   run.offline = offline;
   run.storageAside = true;  // as the game starts
+  run.streetArtAtHand = streetArtAtHand;
   run.window = true;
   run.size = {options.width, options.height};
   std::string error;
@@ -135,6 +137,27 @@ bool PlayOut(playtest::Driver& driver, int street) {
   return false;
 }
 
+// The game lets the last scene's pages go once a scene has drawn its settling
+// frames. The memory bench draws one frame in ten, so its wait after a result
+// is a tenth of that: a scene the game went on to meanwhile (the title, after
+// some levels) would be measured with the level's pages still beside its own.
+// Draws every frame until the scene it is in has settled.
+void Settle(playtest::Driver& driver, bool& drawEveryFrame) {
+  constexpr int kMostFrames = 600;  // a scene that keeps loading others is taken as it is
+  drawEveryFrame = true;
+  int loads = platform::SceneManager::LoadCount();
+  std::uint64_t drawn = 0;
+  for (int i = 0; i < kMostFrames && drawn <= platform::Engine::kSceneSettleFrames; ++i) {
+    driver.Frames(1);
+    if (const int now = platform::SceneManager::LoadCount(); now != loads) {
+      loads = now;
+      drawn = 0;
+    }
+    ++drawn;
+  }
+  drawEveryFrame = false;
+}
+
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -155,7 +178,9 @@ void PlayFor(playtest::Driver& driver, double seconds) {
 
 int RunFirstFrame(const FiguresOptions& options) {
   playtest::Driver driver;
-  if (!StartWindow(driver, options, false)) return 1;
+  // The game reads a street's art when the street's scene loads, never at its
+  // start: handing every street its art would read 14 sheets before the first frame.
+  if (!StartWindow(driver, options, false, false)) return 1;
   platform::Engine::DrawNow();
   const double first = SecondsSinceStart();
   std::printf("FIRST %.0f\n", first * 1000);
@@ -313,13 +338,23 @@ int RunMemory(const FiguresOptions& options) {
     PrintResidentByMapping();
   }
   int frame = 0;
+  bool drawEveryFrame = false;
   driver.afterFrame = [&](double) {
-    if (++frame % 10 == 0) platform::Engine::DrawNow();  // textures and buffers in use, as on screen
+    // Textures and buffers in use, as on screen.
+    if (++frame % 10 == 0 || drawEveryFrame) platform::Engine::DrawNow();
   };
   std::vector<double> resident;
   for (int i = 0; i < options.levels; ++i) {
     const int street = streets[static_cast<std::size_t>(i) % streets.size()];
-    if (!OpenTop(driver, street) || !PlayOut(driver, street)) return 1;
+    if (!OpenTop(driver, street)) return 1;
+    const int levelLoads = platform::SceneManager::LoadCount();
+    if (!PlayOut(driver, street)) return 1;
+    // The figure before the scene settled, as the bench took it before, and which scene it was in.
+    const double unsettled = ResidentMiB();
+    const int unsettledPages = platform::Texture::Count().onDevice;
+    const std::string scene = platform::SceneManager::ActiveScene()->name;
+    const bool newScene = platform::SceneManager::LoadCount() != levelLoads;
+    Settle(driver, drawEveryFrame);
     resident.push_back(ResidentMiB());
     const platform::Texture::Census pictures = platform::Texture::Count();
     std::fprintf(
@@ -331,6 +366,8 @@ int RunMemory(const FiguresOptions& options) {
     for (const auto& [name, bytes] : pictures.largest)
       std::fprintf(stderr, "  %s %.1f MiB\n", name.c_str(), MiB(bytes));
     PrintResidentByMapping();
+    std::fprintf(stderr, "  before the scene settled: %.0f MiB, %d pages on the device, in %s (%s)\n", unsettled,
+                 unsettledPages, scene.c_str(), newScene ? "loaded after the level's" : "the level's own");
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.
