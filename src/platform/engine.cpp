@@ -68,7 +68,10 @@ void ReleaseLastScenesPictures() {
     e.framesInScene = 0;
   }
   if (++e.framesInScene != kSceneSettleFrames) return;
-  Texture::ReleaseIdle(kSceneSettleFrames);
+  // Not drawn since the scene's first frame: the scene before's pages, and
+  // those of screens drawn in that frame as the scene was built, before their
+  // start hid them (the title's, under a level).
+  Texture::ReleaseIdle(kSceneSettleFrames - 1);
   // What the last scene freed lies in the heaps of the threads that built and
   // decoded it; hand the free pages back, once the scene has settled.
   malloc_trim(0);
@@ -107,7 +110,7 @@ void DrawFrame() {
   const bool sceneStart = SceneManager::LoadCount() != e.scenesLoaded;
   e.device->Draw(e.list, clear, sceneStart || e.pagesAsBaked);
   e.lastDraw.submit = SecondsSince(from);
-  e.device->Present();
+  if (e.window) e.device->Present();
   e.lastDraw.present = SecondsSince(from);
   ++e.framesDrawn;
   ReleaseLastScenesPictures();
@@ -213,6 +216,8 @@ void PumpEvents() {
 bool Engine::Start(const EngineOptions& options, std::string* error) {
   EngineState& e = E();
   e.options = options;
+  e.scenesLoaded = -1;  // the first frame drawn is a scene's first
+  e.framesInScene = 0;
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   gQuit = false;
@@ -340,7 +345,10 @@ int Engine::RunWindowed(const std::function<void()>& onDraw) {
 }
 
 void Engine::DrawNow() {
-  if (E().window && E().device) DrawFrame();
+  EngineState& e = E();
+  if (!e.device) return;
+  if (!e.window) e.device->ResizeOffscreen(ScreenSize().x, ScreenSize().y);
+  DrawFrame();
 }
 
 bool Engine::Screenshot(const std::string& path, std::string* error) {

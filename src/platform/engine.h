@@ -41,7 +41,8 @@ class Engine {
  public:
   // A scene's pictures are all drawn within its first seconds (popups come
   // later and make theirs again); what the scene before drew and this one did
-  // not is then taken off the device, this many frames into the scene.
+  // not since its first frame is then taken off the device, this many frames
+  // into the scene.
   static constexpr std::uint64_t kSceneSettleFrames = 120;
 
   // Opens the window (or prepares headless drawing). On failure (no display)
@@ -56,7 +57,8 @@ class Engine {
   // One fixed frame (headless or tests).
   static void StepFrame();
   // Draws and shows the current frame now, as the loop does after a step
-  // (benchmarks that step the game themselves). Nothing without a window.
+  // (benchmarks and tests that step the game themselves). Without a window it
+  // draws into the offscreen picture.
   static void DrawNow();
   // Draws the current frame into a PNG.
   static bool Screenshot(const std::string& path, std::string* error);
