@@ -586,6 +586,10 @@ class Campaign {
         return Shop();
       case StateID::AchievementState:
         return Claim();
+      // The store is left as a player leaves it: a visit whose closing touch a popup over the store took
+      // (the star haul's end, say) leaves it open, and nothing else here leads out of it.
+      case StateID::StoreMenuState:
+        return TapShown("StorePanel/CloseButton") || (driver_.Back(), true);
       case StateID::ExteriorUpgradeState:
         return TapShown("ExteriorBack") || (driver_.Back(), true);
       // The casino's guide leads here at its level (to the party bus while the casino is off).

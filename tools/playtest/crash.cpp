@@ -240,8 +240,11 @@ class Shopper {
       // The store answers with its message; the player reads it before closing the store.
       for (int i = 0; i < 40 && !Answered(); ++i) Settle(d_, 0.25);
     }
-    for (const char* ok : kAnswers) Tap(ok);
-    Tap("StorePanel/CloseButton");
+    // A popup that opened over the store meanwhile (the star haul's end sorts above it) would take these
+    // touches: then the player clears it, reads the answer and leaves the store on its own way.
+    for (const char* ok : kAnswers)
+      if (OnTop(ok)) Tap(ok);
+    if (OnTop("StorePanel/CloseButton")) Tap("StorePanel/CloseButton");
     d_.Wait(0.5);
     return true;
   }
