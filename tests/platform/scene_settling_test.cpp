@@ -79,8 +79,7 @@ TEST_F(SceneSettlingTest, APageDrawnOnlyInTheScenesFirstFrameGoesAtSettlingAndPa
   PlayFrames(static_cast<int>(Engine::kSceneSettleFrames) - 5);
   ASSERT_EQ(Texture::OnDevice(), before + 3) << "one frame before settling, nothing has gone";
   PlayFrames(1);
-  EXPECT_EQ(Texture::OnDevice(), before + 2)
-      << "settled: the title's page went, the kitchen's and the popup's stayed";
+  EXPECT_EQ(Texture::OnDevice(), before + 2) << "settled: the title's page went, the kitchen's and the popup's stayed";
   PlayFrames(static_cast<int>(Engine::kSceneSettleFrames));
   EXPECT_EQ(Texture::OnDevice(), before + 2) << "a scene settles once: the popup's page is not made again";
 }
