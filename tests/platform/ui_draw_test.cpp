@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/texture.h"
@@ -31,6 +34,13 @@ class UiDrawTest : public UiTest {
     EXPECT_TRUE(Engine::Screenshot(file, &error)) << error;
     auto png = ReadFile(file);
     return png ? Texture::FromPng(*png) : nullptr;
+  }
+  // Steps and draws, as the loop does.
+  void PlayFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Frames(1);
+      Engine::DrawNow();
+    }
   }
   static Color At(const Texture& t, glm::vec2 p) {
     const std::uint8_t* px = t.Pixels() + (static_cast<int>(p.y) * t.Width() + static_cast<int>(p.x)) * 4;
@@ -73,4 +83,61 @@ TEST_F(UiDrawTest, PanelsViewsAndTextReachTheirPixels) {
     }
   }
   EXPECT_GT(white, 300) << "the title's letters are drawn in its box";
+}
+
+// A scene's settling takes off the device what it has not drawn since its
+// first frame: a screen drawn in that frame as built, then hidden as the scene
+// starts, does not keep its page through the scene; a page the scene goes on
+// drawing, and one a popup drew a moment after the start, stay.
+namespace {
+
+// Hides its node when the scene starts, as a screen the scene does not open on.
+class HiddenAtStart : public Component {
+ public:
+  void Start() override { node().SetActive(false); }
+};
+
+std::shared_ptr<Sprite> SpriteOnItsOwnPage(const char* name) {
+  const std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->texture = Texture::FromPixels(8, 8, white, name);
+  sprite->textureSize = sprite->trimSize = sprite->size = {8, 8};
+  return sprite;
+}
+
+// A canvas of its own holding one picture; the canvas is returned.
+Node& Picture(Scene& s, const char* name, std::shared_ptr<Sprite> sprite) {
+  auto& canvas = s.CreateNode(name).AddComponent<UiCanvas>();
+  auto& rect = s.CreateNode("Picture", &canvas.node()).AddComponent<UiRect>();
+  rect.Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+  rect.node().AddComponent<UiImage>().sprite = std::move(sprite);
+  return canvas.node();
+}
+
+}  // namespace
+
+TEST_F(UiDrawTest, APageDrawnOnlyInTheScenesFirstFrameGoesAtSettlingAndPagesDrawnSinceStay) {
+  Node* popup = nullptr;
+  LoadScene("Level", [&](Scene& s) {
+    Picture(s, "Kitchen", SpriteOnItsOwnPage("kitchen"));
+    Picture(s, "Title", SpriteOnItsOwnPage("title")).AddComponent<HiddenAtStart>();
+    popup = &Picture(s, "Popup", SpriteOnItsOwnPage("popup"));
+    popup->SetActive(false);
+  });
+  const int before = Texture::OnDevice();
+  Engine::DrawNow();  // the scene as built, before anything in it has started
+  ASSERT_EQ(Texture::OnDevice(), before + 2) << "the kitchen's and the title's pages";
+
+  popup->SetActive(true);
+  PlayFrames(3);
+  ASSERT_EQ(Texture::OnDevice(), before + 3) << "the popup's page joins them";
+  popup->SetActive(false);
+
+  PlayFrames(static_cast<int>(Engine::kSceneSettleFrames) - 5);
+  ASSERT_EQ(Texture::OnDevice(), before + 3) << "one frame before settling, nothing has gone";
+  PlayFrames(1);
+  EXPECT_EQ(Texture::OnDevice(), before + 2) << "settled: the title's page went, the kitchen's and the popup's stayed";
+  PlayFrames(static_cast<int>(Engine::kSceneSettleFrames));
+  EXPECT_EQ(Texture::OnDevice(), before + 2) << "a scene settles once: the popup's page is not made again";
 }
