@@ -1,5 +1,6 @@
 #include "tutorial/guide_figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/inspect.h"
@@ -198,11 +199,14 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
-  const PanelPlace place = ChoosePanelPlace(canvas->Size(), WidePanelSize(row), UprightPanelSize(row), clear);
+  // The guide stands taller than the wide panel: her head counts in where it goes.
+  const glm::vec2 wide = WidePanelSize(row);
+  const float head = std::max(0.f, kFigureSize.y - wide.y);
+  const PanelPlace place = ChoosePanelPlace(canvas->Size(), wide + glm::vec2{0, head}, UprightPanelSize(row), clear);
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   rect->sizeDelta = place.upright ? UprightPanelSize(row) : WidePanelSize(row);
-  rect->anchoredPosition = place.centre;
+  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head / 2};
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();
