@@ -1,5 +1,6 @@
 #include "tutorial/guide_figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/inspect.h"
@@ -19,6 +20,7 @@
 #include "shell/widgets/kit.h"
 #include "state/run_context.h"
 #include "title/main_menu_state.h"
+#include "tutorial/guide_animation.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/panel_place.h"
@@ -32,6 +34,9 @@ constexpr int kGuideSortOrder = 85;  // over the result screen and popups, under
 constexpr int kSteps = 360;
 constexpr glm::vec2 kPanelSize{700, 190};
 constexpr glm::vec2 kGirlSize{140, 218};
+// Her animation frames are drawn a little larger than her place in the panel,
+// so that raised arms fit; the frame's spare edge reaches under the bubble's.
+constexpr glm::vec2 kFigureSize{kGirlSize.x * 204 / 180, kGirlSize.y * 288 / 280};
 constexpr float kEdge = 12;
 constexpr float kButtonRoom = 70;     // a panel with a button is this much taller
 constexpr float kBubbleInset = 20;    // the bubble is this much shorter than the wide panel
@@ -42,23 +47,6 @@ constexpr float kKeepClear = 36;      // canvas units kept free round what a ste
 constexpr double kDragSeconds = 1.3;
 constexpr double kHourglassSeconds = 1.0;
 constexpr double kWantedCheckSeconds = 0.25;
-
-std::string_view PoseSprite(Pose pose) {
-  switch (pose) {
-    case Pose::hello:
-      return "GuideHello";
-    case Pose::cheer:
-      return "GuideCheer";
-    case Pose::think:
-      return "GuideThink";
-    case Pose::sad:
-      return "GuideSad";
-    case Pose::point:
-    case Pose::none:
-      break;
-  }
-  return "GuidePoint";
-}
 
 bool WaitsForAnyTap(StepAdvance a) {
   return a == StepAdvance::tapGame || a == StepAdvance::tapReal || a == StepAdvance::tapRealNoTimeout ||
@@ -90,9 +78,10 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
   const glm::vec2 size = WidePanelSize(row);
   platform::UiRect& rect = kit::AddRect(root, "Step" + std::to_string(id), kit::at::kTop, {0, -kEdge}, size);
   platform::Node& panel = rect.node();
-  platform::UiRect& girl = kit::AddRect(panel, "Girl Object_Left", kit::at::kBottomLeft, {0, 0}, kGirlSize);
+  platform::UiRect& girl = kit::AddRect(panel, "Girl Object_Left", kit::at::kBottomLeft, {0, 0}, kFigureSize);
   girl.pivot = {0, 0};
-  kit::AddImage(girl.node(), "GuidePoint");
+  kit::AddImage(girl.node(), "GuideIdle0");
+  girl.node().AddComponent<GuideAnimator>();
   platform::UiRect& bubble =
       kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - kBubbleInset});
   bubble.pivot = {1, 0.5f};
@@ -210,11 +199,14 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
-  const PanelPlace place = ChoosePanelPlace(canvas->Size(), WidePanelSize(row), UprightPanelSize(row), clear);
+  // The guide stands taller than the wide panel: her head counts in where it goes.
+  const glm::vec2 wide = WidePanelSize(row);
+  const float head = std::max(0.f, kFigureSize.y - wide.y);
+  const PanelPlace place = ChoosePanelPlace(canvas->Size(), wide + glm::vec2{0, head}, UprightPanelSize(row), clear);
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   rect->sizeDelta = place.upright ? UprightPanelSize(row) : WidePanelSize(row);
-  rect->anchoredPosition = place.centre;
+  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head / 2};
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();
@@ -223,7 +215,6 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     // Mirrored about her left foot, she stands inside the panel's right end.
     g->anchorMin = g->anchorMax = rtl ? glm::vec2{1, 0} : glm::vec2{0, 0};
     g->pivot = {0, 0};
-    if (auto* image = girl->GetComponent<platform::UiImage>()) kit::SetSprite(*image, PoseSprite(row.pose));
     girl->SetLocalScale({rtl ? -1.f : 1.f, 1, 1});
   }
   if (platform::Node* bubble = panel.Find("Bubble")) {
@@ -250,7 +241,10 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
 void GuideFigure::Place(int id) {
   shownStep = id;
   const StepRow* row = StepTable::Find(id);
-  if (platform::Node* panel = row ? EnsurePanel(id) : nullptr; panel && !row->text.empty()) LayOut(*panel, *row);
+  if (platform::Node* panel = row ? EnsurePanel(id) : nullptr; panel && !row->text.empty()) {
+    LayOut(*panel, *row);
+    if (OnBoarding* guide = OnBoarding::Instance()) guide->ToggleGirlAnimation();
+  }
   if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
   handStart_ = platform::Time::unscaledTime();
   if (row)
@@ -259,6 +253,14 @@ void GuideFigure::Place(int id) {
     if (hand) hand->SetActive(false);
     if (ring) ring->SetActive(false);
   }
+}
+
+GuideAnimator* GuideFigure::Girl() const {
+  OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || shownStep < 0 || shownStep >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return nullptr;
+  platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(shownStep)].Get();
+  platform::Node* girl = panel ? panel->Find("Girl Object_Left") : nullptr;
+  return girl ? girl->GetComponent<GuideAnimator>() : nullptr;
 }
 
 void GuideFigure::Refit() {

@@ -19,6 +19,8 @@
 
 namespace kalvette {
 
+class GuideAnimator;
+
 // Where the hand points now, in screen pixels (y down), for whoever follows it.
 struct HandPointer {
   HandKind kind = HandKind::none;
@@ -47,6 +49,8 @@ class GuideFigure : public platform::Component {
   // The screen's shape or the camera changed: the shown step's panel finds a
   // place clear of its target again, and the hand goes where the target now is.
   void Refit();
+  // The frame player on the guide of the shown step's panel, when it has one.
+  GuideAnimator* Girl() const;
 
   // The hand of the current step, when one shows.
   std::optional<HandPointer> Pointer() const;

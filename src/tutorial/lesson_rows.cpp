@@ -5,9 +5,8 @@
 
 namespace kalvette {
 
-StepRow HeldTapRow(int id, const char* text, int next, Pose pose) {
+StepRow HeldTapRow(int id, const char* text, int next) {
   StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
-  row.pose = pose;
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -16,8 +15,6 @@ StepRow HeldTapRow(int id, const char* text, int next, Pose pose) {
   return row;
 }
 
-StepRow WaitRow(int id, const char* text) {
-  return {.id = id, .text = text, .advance = StepAdvance::hourglass, .pose = Pose::think};
-}
+StepRow WaitRow(int id, const char* text) { return {.id = id, .text = text, .advance = StepAdvance::hourglass}; }
 
 }  // namespace kalvette

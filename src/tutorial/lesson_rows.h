@@ -8,7 +8,7 @@ namespace kalvette {
 
 // A step told in the kitchen with the game held until a tap; the back key
 // skips it too.
-StepRow HeldTapRow(int id, const char* text, int next, Pose pose = Pose::hello);
+StepRow HeldTapRow(int id, const char* text, int next);
 
 // A step that thinks aloud while something cooks, and moves on by itself.
 StepRow WaitRow(int id, const char* text);

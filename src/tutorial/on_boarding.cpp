@@ -9,6 +9,7 @@
 #include "shell/menu_system.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
+#include "tutorial/guide_animation.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/step_table.h"
 
@@ -96,7 +97,26 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     }
     if (row->show) row->show(*this);
   }
+  if (ReplaysFigureLater(id)) {
+    if (ReplaysAtOnceWhenStopped(id) && Time::timeScale() == 0)
+      ToggleGirlAnimation();
+    else
+      Invoke(&OnBoarding::ToggleGirlAnimation, kFigureReplaySeconds);
+  }
   if (GuideFigure* figure = GuideFigure::Instance()) figure->Place(id);
+}
+
+void OnBoarding::ToggleGirlAnimation() {
+  GuideFigure* figure = GuideFigure::Instance();
+  GuideAnimator* girl = figure ? figure->Girl() : nullptr;
+  if (!girl) return;
+  GirlAnimation animation = AnimationForStep(currentBoardingID);
+  if (DisappointedOnlyOnce(currentBoardingID)) {
+    // The burnt-sauce steps look disappointed the first time only, then stand idle.
+    if (isDisappointedAnimatedOnce) animation = GirlAnimation::idle;
+    isDisappointedAnimatedOnce = true;
+  }
+  girl->Play(animation);
 }
 
 void OnBoarding::HideInGameOnBoarding(InGameBoardingIDs id) {

@@ -32,12 +32,13 @@ class OnBoarding : public platform::Component {
   bool onBoardingPlaying = false;  // a step is running and pauses or alters play
   bool disableTimer = false;       // the level clock, patience and burning are held
   int currentBoardingID = defaultID;
-  int previousBoardingID = defaultID;  // kept by customers and kitchens during a drag
-  double startTimer = 0;               // when the current step's wait began, on the step's clock
-  double timeBeforeOnBoarding = 0;     // when the pause began, or the lesson customer's spawn second
-  bool onBoardingIsSkippable = false;  // the level's back key counts as a tap
-  int fryingPanID = -1;                // the pan of the burnt-sauce lesson
-  double counter = 0;                  // real time gathered by the delayed display routines
+  int previousBoardingID = defaultID;       // kept by customers and kitchens during a drag
+  double startTimer = 0;                    // when the current step's wait began, on the step's clock
+  double timeBeforeOnBoarding = 0;          // when the pause began, or the lesson customer's spawn second
+  bool onBoardingIsSkippable = false;       // the level's back key counts as a tap
+  int fryingPanID = -1;                     // the pan of the burnt-sauce lesson
+  double counter = 0;                       // real time gathered by the delayed display routines
+  bool isDisappointedAnimatedOnce = false;  // the burnt-sauce steps have shown the disappointed guide
 
   // The celebrity chef's recipe book, shown a moment into its step; the step waits for it.
   platform::Ref<platform::Node> CookbookIconforOnboarding;
@@ -66,6 +67,8 @@ class OnBoarding : public platform::Component {
   void ResumeLevel(InGameBoardingIDs id);
   void DisplayBurntSauceTutorial(int panId);
   void EnableCookbookIcon();
+  // Plays the guide's animation for the current step from its start.
+  void ToggleGirlAnimation();
 
   // The chef events' screens end their lessons: each hides its step whether
   // it shows or not, and marks the lesson done.

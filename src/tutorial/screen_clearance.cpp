@@ -18,14 +18,15 @@ namespace kalvette {
 namespace {
 
 // The counters the player reads at a glance: the level's, under the HUD's
-// gameplay part, and the menu HUD's over the maps (level, experience, the next
-// level's reward, coins and gems).
+// gameplay part (the clock, the customers served, coins and stars), and the
+// menu HUD's over the maps (level, experience, the next level's reward, coins
+// and gems).
 struct CounterRow {
   std::string_view hud;
-  std::array<std::string_view, 4> counters;
+  std::array<std::string_view, 5> counters;
 };
 constexpr std::array<CounterRow, 2> kCounterRows = {{
-    {"GameplayHUD", {"Clock", "CoinBar", "CoinIcon", "TicketHUD"}},
+    {"GameplayHUD", {"Clock", "Customers", "CoinBar", "CoinIcon", "TicketHUD"}},
     {"Canvas_MenuHUD", {"PlayerXp", "NextReward", "Treasury/Coins", "Treasury/Gems"}},
 }};
 
@@ -140,6 +141,7 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     if (!hud) continue;
     const int hudOrder = SortOrderOf(*hud);
     for (std::string_view name : row.counters) {
+      if (name.empty()) continue;
       const platform::Node* counter = hud->Find(name);
       if (!counter || !counter->ActiveInHierarchy()) continue;
       const glm::vec4 r = RectOf(*counter);

@@ -29,9 +29,6 @@ enum class StepAdvance {
 // Where a tap may be taken: a tap early is kept until the screen is current.
 enum class StepScreen { any, level, exteriorUpgrade };
 
-// The guide's pose for the step.
-enum class Pose { none, hello, point, cheer, think, sad };
-
 // What the hand shows: nothing, a tap on one object, or a drag between two.
 enum class HandKind { none, tap, drag };
 
@@ -50,7 +47,6 @@ struct StepRow {
   std::string text;  // the speech panel's text key; empty: the panel has no text
   StepAdvance advance = StepAdvance::shownOnly;
   StepScreen screen = StepScreen::any;
-  Pose pose = Pose::point;
   HandAim hand;
   std::vector<int> groups;               // group panels shown with it (a parent panel shown when inactive)
   StepAction show;                       // further actions when shown, after the panel is up

@@ -89,12 +89,8 @@ StepAction Held(bool backOff) {
 }
 
 StepRow ChefWord(int id, std::string text, int next) {
-  StepRow row{.id = id,
-              .text = std::move(text),
-              .advance = StepAdvance::tapRealNoTimeout,
-              .pose = Pose::hello,
-              .next = next,
-              .menuTap = true};
+  StepRow row{
+      .id = id, .text = std::move(text), .advance = StepAdvance::tapRealNoTimeout, .next = next, .menuTap = true};
   row.show = [](OnBoarding& g) {
     g.onBoardingPlaying = true;
     Global::isTapped = false;
@@ -142,7 +138,6 @@ std::vector<StepRow> ChefEventRows() {
 
   StepRow icon{.id = QuilloTapOnMyIcon,
                .text = "guideChefTapIcon",
-               .pose = Pose::point,
                .hand = TapAt(On(&CelebrityScreens, [](QuilloEventUIHandler& s) { return s.quilloEventIcon.Get(); }))};
   icon.show = [](OnBoarding& g) {
     Held(false)(g);
@@ -185,7 +180,6 @@ std::vector<StepRow> ChefChallengeRows() {
   std::vector<StepRow> rows;
   StepRow intro{.id = superChefIntro,
                 .text = "guideSuperChefIcon",
-                .pose = Pose::hello,
                 .hand = TapAt(On(&ChallengeScreens, [](SuperChefUIHandler& s) { return s.superChefIcon.Get(); }))};
   intro.show = [](OnBoarding& g) {
     Held(false)(g);
@@ -237,7 +231,6 @@ std::vector<StepRow> ChefChallengeRows() {
                 .text = "guideEventLikes",
                 .advance = StepAdvance::tapRealNoTimeout,
                 .screen = StepScreen::level,
-                .pose = Pose::cheer,
                 .next = superChefHeartLossFtue1,
                 .textFor = [] { return std::string(CelebrityLevel() ? "guideEventHearts" : "guideEventLikes"); },
                 // The like the event's HUD counts, beside the words.
@@ -260,7 +253,6 @@ std::vector<StepRow> ChefChallengeRows() {
                 .text = "guideEventLives",
                 .advance = StepAdvance::tapRealNoTimeout,
                 .screen = StepScreen::level,
-                .pose = Pose::sad,
                 // A life, as the event's HUD shows them.
                 .pictureFor = [] { return std::string("ChefHeart"); }};
   lives.show = [](OnBoarding& g) {
@@ -286,8 +278,7 @@ std::vector<StepRow> ChefChallengeRows() {
   rows.push_back(std::move(lives));
 
   // A customer's patience runs low: the game stops until the pastry is used.
-  StepRow pastry{
-      .id = superChefTastryPastryIntro, .text = "guideEventPastry", .pose = Pose::point, .hand = TapAt(PastryOnHud)};
+  StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .hand = TapAt(PastryOnHud)};
   pastry.show = [](OnBoarding& g) {
     AllowPause(false);
     Global::isTapped = false;

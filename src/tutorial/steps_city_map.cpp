@@ -24,11 +24,8 @@ bool CasinoSwitchedOn() { return Global::ZBK_Feature_Enabled.Get() != 0; }
 
 std::vector<StepRow> CityMapRows() {
   std::vector<StepRow> rows;
-  StepRow welcome{.id = welcomeToKalvette,
-                  .text = "guideWelcome",
-                  .advance = StepAdvance::tapReal,
-                  .pose = Pose::hello,
-                  .next = ourFirstStop};
+  StepRow welcome{
+      .id = welcomeToKalvette, .text = "guideWelcome", .advance = StepAdvance::tapReal, .next = ourFirstStop};
   welcome.show = [](OnBoarding& g) {
     ClearTap(g);
     g.onBoardingIsSkippable = true;
@@ -47,7 +44,7 @@ std::vector<StepRow> CityMapRows() {
   };
   stats.hide = [](OnBoarding&) { MenuSystem::isBackDisabled = false; };
   rows.push_back(std::move(stats));
-  StepRow bonus{.id = statsEarningInfo, .text = "guideDailyBonus", .pose = Pose::cheer};
+  StepRow bonus{.id = statsEarningInfo, .text = "guideDailyBonus"};
   bonus.hand = TapOn("DailyBonusClaimButton");
   bonus.show = [](OnBoarding& g) {
     Global::playSuperChefGirlAnimator = true;
@@ -60,7 +57,7 @@ std::vector<StepRow> CityMapRows() {
   rows.push_back(std::move(bonus));
   // The casino's ship opened: the guide points at it until it is tapped, and the back key waits.
   // Switched off, the party bus's button stands in for the ship.
-  StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "onboarding27", .pose = Pose::cheer};
+  StepRow cruise{.id = takeATripOnCruiseRoyaleMsg, .text = "onboarding27"};
   cruise.textFor = [] { return std::string(CasinoSwitchedOn() ? "onboarding27" : "onboarding249"); };
   cruise.hand = {
       HandKind::tap, [] { return aims::Named(CasinoSwitchedOn() ? "CasinoPlayButton" : "PartyBusButton")(); }, {}};

@@ -67,11 +67,7 @@ void Calm(OnBoarding& g) {
 
 // A word of the tour: a tap on the guide, or the time-out, moves it on.
 StepRow TourWord(int id, std::string text, NodeFinder about) {
-  StepRow row{.id = id,
-              .text = std::move(text),
-              .advance = StepAdvance::timeoutClick,
-              .pose = Pose::hello,
-              .hand = TapOn(std::move(about))};
+  StepRow row{.id = id, .text = std::move(text), .advance = StepAdvance::timeoutClick, .hand = TapOn(std::move(about))};
   row.show = [](OnBoarding& g) {
     Cheering(g);
     g.onBoardingIsSkippable = true;
@@ -82,7 +78,7 @@ StepRow TourWord(int id, std::string text, NodeFinder about) {
 
 // A step the player moves on by doing what the hand shows.
 StepRow Pointing(int id, std::string text, NodeFinder at) {
-  StepRow row{.id = id, .text = std::move(text), .pose = Pose::point, .hand = TapOn(std::move(at))};
+  StepRow row{.id = id, .text = std::move(text), .hand = TapOn(std::move(at))};
   row.show = [](OnBoarding& g) {
     Cheering(g);
     Global::isTapped = false;
@@ -115,10 +111,7 @@ StepRow Reported(StepRow row, AnalyticsEventName event) {
 
 std::vector<StepRow> DailyQuestRows() {
   std::vector<StepRow> rows;
-  StepRow open{.id = dailyQuestEnable,
-               .text = "guideDailyQuestOpen",
-               .pose = Pose::cheer,
-               .hand = TapOn(aims::Named("DailyQuestButton"))};
+  StepRow open{.id = dailyQuestEnable, .text = "guideDailyQuestOpen", .hand = TapOn(aims::Named("DailyQuestButton"))};
   open.show = [](OnBoarding& g) {
     Cheering(g);
     Global::isTapped = false;
@@ -149,7 +142,6 @@ std::vector<StepRow> DailyQuestRows() {
   rows.push_back(TourWord(dailyQuestGrandRewardInstruction, "guideDailyQuestGrandAgain",
                           Part(&DailyQuestUIHandler::grandRewardBar)));
   StepRow every = TourWord(dailyQuestGrandRewardIns_2, "guideDailyQuestGrandEvery", {});
-  every.pose = Pose::cheer;
   every.hand = {};
   rows.push_back(std::move(every));
   return rows;

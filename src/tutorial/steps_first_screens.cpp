@@ -45,10 +45,9 @@ std::vector<StepRow> LevelUpRows() {
   rows.push_back({.id = levelUpMsg1,
                   .text = "guideLevelUp1",
                   .advance = StepAdvance::tapReal,
-                  .pose = Pose::cheer,
                   .show = ClearTap,
                   .next = levelUpMsg2});
-  StepRow second{.id = levelUpMsg2, .text = "guideLevelUp2", .advance = StepAdvance::tapReal, .pose = Pose::hello};
+  StepRow second{.id = levelUpMsg2, .text = "guideLevelUp2", .advance = StepAdvance::tapReal};
   second.show = ClearTap;
   second.hide = [](OnBoarding& g) {
     g.onBoardingPlaying = false;
@@ -60,10 +59,8 @@ std::vector<StepRow> LevelUpRows() {
 
 std::vector<StepRow> GoalsRows() {
   std::vector<StepRow> rows;
-  StepRow tapGoals{.id = achievementTapOnMissionBtn,
-                   .text = "guideAchievementTap",
-                   .pose = Pose::cheer,
-                   .hand = TapOn(aims::Named("GoalsButton"))};
+  StepRow tapGoals{
+      .id = achievementTapOnMissionBtn, .text = "guideAchievementTap", .hand = TapOn(aims::Named("GoalsButton"))};
   tapGoals.show = ClearTap;
   tapGoals.hide = [](OnBoarding&) { Once(Global::IsFTUE019, AnalyticsEventName::ftue_l1_achievements_opened); };
   rows.push_back(std::move(tapGoals));
@@ -97,7 +94,6 @@ std::vector<StepRow> UpgradeRows() {
                   .show = ClearTap});
   StepRow buy{.id = tapOnTheUpgradeBtn,
               .text = "guideUpgradeBuy",
-              .pose = Pose::cheer,
               .hand = TapOn(aims::Within("UpgCard_A2", "BuyButton")),
               .groups = {upgradeScreenParent},
               .hideGroups = {upgradeScreenParent}};
@@ -135,7 +131,6 @@ std::vector<StepRow> ExteriorRows() {
                 .text = "guideExteriorIntro",
                 .advance = StepAdvance::tapGame,
                 .screen = StepScreen::exteriorUpgrade,
-                .pose = Pose::hello,
                 .show = SkippableShow};
   // Once the street has been shown, the first item is pointed at.
   intro.advanced = [](OnBoarding& g) {
@@ -160,7 +155,6 @@ std::vector<StepRow> ExteriorRows() {
                   .text = "guideExteriorWait",
                   .advance = StepAdvance::tapGame,
                   .screen = StepScreen::exteriorUpgrade,
-                  .pose = Pose::think,
                   .show = SkippableShow,
                   .next = instantExteriorItemDelivery,
                   .hide = NotSkippable});

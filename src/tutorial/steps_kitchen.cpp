@@ -8,7 +8,7 @@ namespace kalvette {
 
 void AddKitchenSteps() {
   // Three piles wait: any tap takes them all.
-  StepRow coins{.id = collectAllCoins, .text = "guideAllCoins", .advance = StepAdvance::anyTap, .pose = Pose::cheer};
+  StepRow coins{.id = collectAllCoins, .text = "guideAllCoins", .advance = StepAdvance::anyTap};
   coins.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;

@@ -38,7 +38,6 @@ std::vector<StepRow> ResultAndMapRows() {
   // The demo has no result screen of its own: the guide's button leaves it.
   rows.push_back({.id = LevelResultHandOnBoarding,
                   .text = "guideDemoDone",
-                  .pose = Pose::cheer,
                   .hand = TapOn("GuideButton260"),
                   .show = BackOff,
                   .hide = BackOn,
@@ -47,7 +46,6 @@ std::vector<StepRow> ResultAndMapRows() {
                   .keepClear = {StarBar()}});
   rows.push_back({.id = LevelResultHandOnBoardingRetry,
                   .text = "guideDemoRetry",
-                  .pose = Pose::sad,
                   .hand = TapOn("GuideButton264"),
                   .buttonText = "guideDemoGo",
                   .pressed = LeaveDemo,
@@ -55,7 +53,6 @@ std::vector<StepRow> ResultAndMapRows() {
   StepRow first{.id = LevelSelectionTapLevel1,
                 .text = "guideLevelMap",
                 .advance = StepAdvance::tapGame,
-                .pose = Pose::hello,
                 .next = LevelSelectionTapLevel1Again,
                 .hide = BackOn,
                 .keepClear = {aims::Named("Level_1")}};  // where the road starts, and the next step's hand
@@ -71,13 +68,12 @@ std::vector<StepRow> ResultAndMapRows() {
       live->LogEvent(AnalyticsManager::GetSwrveEventName(AnalyticsEventName::swrve_first_level_entry_from_map));
   };
   rows.push_back(std::move(again));
-  rows.push_back(
-      {.id = LevelSelectionTapLevel2, .text = "guideTapLevel2", .pose = Pose::cheer, .hand = TapOn("Level_2")});
+  rows.push_back({.id = LevelSelectionTapLevel2, .text = "guideTapLevel2", .hand = TapOn("Level_2")});
   return rows;
 }
 
 StepRow QuestTapWait(int id, std::string text, int next) {
-  StepRow row{.id = id, .text = std::move(text), .advance = StepAdvance::tapReal, .pose = Pose::hello, .next = next};
+  StepRow row{.id = id, .text = std::move(text), .advance = StepAdvance::tapReal, .next = next};
   row.show = TapWaitShow;
   row.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
   return row;

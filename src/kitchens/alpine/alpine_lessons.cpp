@@ -33,8 +33,8 @@ NodeFinder LessonPlate() { return aims::Named("Plate 0"); }
 
 // A step that holds the game until tapped away; the first of a lesson also
 // stops the level's clock.
-StepRow Announcement(int id, const char* text, int next, Pose pose, bool holdsClock) {
-  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapReal, .pose = pose, .next = next};
+StepRow Announcement(int id, const char* text, int next, bool holdsClock) {
+  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapReal, .next = next};
   row.show = [holdsClock](OnBoarding& g) {
     if (holdsClock) g.disableTimer = true;
     Global::isTapped = false;
@@ -46,7 +46,7 @@ StepRow Announcement(int id, const char* text, int next, Pose pose, bool holdsCl
 
 // The lesson's last word: a tap hands the kitchen back to the player.
 StepRow LastWord(int id, const char* text, const Stored<Flag>& done) {
-  StepRow row = Announcement(id, text, defaultID, Pose::cheer, false);
+  StepRow row = Announcement(id, text, defaultID, false);
   row.advanced = [id, &done](OnBoarding&) { lessons::FinishLesson(id, done); };
   return row;
 }
@@ -56,8 +56,7 @@ std::vector<StepRow> BratwurstRows() {
   const NodeFinder sausage = aims::Named("Sausage_Cooked");
   const NodeFinder ketchup = aims::Named("Ketchup_");
   std::vector<StepRow> rows;
-  rows.push_back(Announcement(HelloWillTeachHowToMakeBratwurst, "alpineGuideHello", WeWillNeedToPrepareSausage,
-                              Pose::hello, true));
+  rows.push_back(Announcement(HelloWillTeachHowToMakeBratwurst, "alpineGuideHello", WeWillNeedToPrepareSausage, true));
   rows.push_back({.id = WeWillNeedToPrepareSausage, .text = "alpineGuideMaker", .hand = Tap(aims::Named("Switch_"))});
   rows.push_back(WaitRow(ItWillTakeAMoment, "alpineGuideMakerWait"));
   rows.push_back(
@@ -78,8 +77,7 @@ std::vector<StepRow> RostiRows() {
   const NodeFinder cheese = aims::Named("Emmental cheese_");
   const NodeFinder rosti = aims::Named("Rosti_Cooked");
   std::vector<StepRow> rows;
-  rows.push_back(
-      Announcement(YouHaveUnlockedRosti, "alpineGuideRostiHello", TapaOnGratedPotatoToStartCooking, Pose::hello, true));
+  rows.push_back(Announcement(YouHaveUnlockedRosti, "alpineGuideRostiHello", TapaOnGratedPotatoToStartCooking, true));
   rows.push_back({.id = TapaOnGratedPotatoToStartCooking,
                   .text = "alpineGuideGratedPotato",
                   .hand = Tap(aims::Named("RostiTray_"))});

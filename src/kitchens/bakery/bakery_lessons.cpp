@@ -92,7 +92,7 @@ void AddCakeRows(std::vector<StepRow>& rows, const CakeSteps& s) {
   rows.push_back({.id = s.creamDrag, .text = "guideCakeCream", .hand = Drag(cream, plate)});
   rows.push_back({.id = s.pick, .text = "guideCakeToOven", .hand = Drag(plate, FreeOven())});
   rows.push_back({.id = s.ovenDrag, .text = "guideCakeToOven", .hand = Drag(plate, FreeOven())});
-  rows.push_back({.id = s.baking, .text = "guideCakeBakes", .advance = StepAdvance::hourglass, .pose = Pose::think});
+  rows.push_back({.id = s.baking, .text = "guideCakeBakes", .advance = StepAdvance::hourglass});
   rows.push_back({.id = s.takeOut, .text = "guideCakeServe", .hand = Drag(BakedCake(), customer)});
   rows.push_back({.id = s.serve, .text = "guideCakeServe", .hand = Drag(BakedCake(), customer)});
 }
@@ -105,17 +105,12 @@ constexpr CakeSteps kGlazedCake{TapOnButterCreamAgain,  DragOnButterCreamAgain, 
 
 std::vector<StepRow> FirstCakeRows() {
   std::vector<StepRow> rows;
-  StepRow base{.id = TapOnSquareBaseCake,
-               .text = "guideCakeBase",
-               .pose = Pose::hello,
-               .hand = Tap(aims::Named("Ingredient_CakeBaseSquare_"))};
+  StepRow base{
+      .id = TapOnSquareBaseCake, .text = "guideCakeBase", .hand = Tap(aims::Named("Ingredient_CakeBaseSquare_"))};
   base.show = BinOff;
   rows.push_back(std::move(base));
   AddCakeRows(rows, kFirstCake);
-  StepRow waffles{.id = TapHereToMakeWaffels,
-                  .text = "guideWaffles",
-                  .pose = Pose::cheer,
-                  .hand = Tap(aims::Named("Appetizer_Raw"))};
+  StepRow waffles{.id = TapHereToMakeWaffels, .text = "guideWaffles", .hand = Tap(aims::Named("Appetizer_Raw"))};
   // In the event the kitchen takes no touch after the first cake until the
   // next customer's hearts have been explained.
   waffles.hide = [](OnBoarding&) {
@@ -130,7 +125,6 @@ std::vector<StepRow> GlazedCakeRows() {
   StepRow news{.id = CanAddGlazeOnCake,
                .text = "guideGlazeNew",
                .advance = StepAdvance::tapReal,
-               .pose = Pose::cheer,
                .next = TapOnSquareBaseCakeAgain};
   news.show = [](OnBoarding& g) {
     Global::isTapped = false;
@@ -154,7 +148,7 @@ std::vector<StepRow> GlazedCakeRows() {
 
 // Raspberries are announced once, with the game stopped until the tap.
 StepRow RaspberryRow() {
-  StepRow row{.id = WeCanAddMeringue, .text = "guideRaspberries", .advance = StepAdvance::tapReal, .pose = Pose::cheer};
+  StepRow row{.id = WeCanAddMeringue, .text = "guideRaspberries", .advance = StepAdvance::tapReal};
   row.show = [](OnBoarding& g) {
     platform::Time::SetTimeScale(0);
     Global::isTapped = false;
@@ -178,7 +172,6 @@ StepRow RaspberryRow() {
 StepRow EventRaspberryRow() {
   StepRow row{.id = kEventRaspberries,
               .text = "guideRaspberries",
-              .pose = Pose::cheer,
               .hand = Drag(aims::Named("Raspberry_"), aims::PlateWithDish())};
   row.hide = [](OnBoarding& g) { g.SwitchOffBoardingAndStartLevel(); };
   return row;

@@ -70,8 +70,7 @@ std::vector<StepRow> FirstDishRows() {
   rows.push_back({.id = tapOnPlate, .text = "guideBbqPlate", .hand = Tap(aims::Named("PorkChopsPlatesChunk"))});
   rows.push_back(
       {.id = dragPorkChopOnPlate, .text = "guideBbqChopPlate", .hand = Drag(aims::Named("PorkChops_Cooked"), plate)});
-  rows.push_back(
-      {.id = servePorkChopToCustomer, .text = "guideBbqServe", .pose = Pose::cheer, .hand = Drag(plate, customer)});
+  rows.push_back({.id = servePorkChopToCustomer, .text = "guideBbqServe", .hand = Drag(plate, customer)});
   return rows;
 }
 
@@ -89,11 +88,10 @@ void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
   rows.push_back(HeldTapRow(s.order, s.orderText, s.start));
   rows.push_back({.id = s.start, .text = s.startText, .hand = Tap(aims::Named(s.appliance))});
   rows.push_back(WaitRow(s.wait, s.waitText));
-  if (s.news != 0) rows.push_back(HeldTapRow(s.news, s.newsText, s.pick, Pose::cheer));
+  if (s.news != 0) rows.push_back(HeldTapRow(s.news, s.newsText, s.pick));
   rows.push_back({.id = s.pick, .text = s.toppingText, .hand = Drag(topping, dish)});
   rows.push_back({.id = s.drop, .text = s.toppingText, .hand = Drag(topping, dish)});
-  rows.push_back(
-      {.id = s.serve, .text = "guideBbqServe", .pose = Pose::cheer, .hand = Drag(dish, aims::WaitingCustomer())});
+  rows.push_back({.id = s.serve, .text = "guideBbqServe", .hand = Drag(dish, aims::WaitingCustomer())});
 }
 
 constexpr BatchSteps kMacCheese{
@@ -137,11 +135,8 @@ constexpr lessons::DragStep kDrops[] = {{dragMashPotatoToPlate, tapOnMashPotato}
                                         {dragGrilledPotatoOnCornDogPlate, tapOnGrilledPotatos}};
 
 StepRow GrilledCornRow() {
-  StepRow row{.id = grilledCornIntro,
-              .text = "guideGrilledCorn",
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer};
+  StepRow row{
+      .id = grilledCornIntro, .text = "guideGrilledCorn", .advance = StepAdvance::tapGame, .screen = StepScreen::level};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;

@@ -52,12 +52,7 @@ NodeFinder CupOnCounter() {
 
 // A step that waits for a tap, with the customers' clock held, before the next shows.
 StepRow Announcement(int id, const char* text, int next) {
-  StepRow row{.id = id,
-              .text = text,
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer,
-              .next = next};
+  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -70,35 +65,27 @@ StepRow Announcement(int id, const char* text, int next) {
 std::vector<StepRow> FirstTeaRows() {
   std::vector<StepRow> rows;
   StepRow hello = Announcement(LetsmakeBubbleTea, "guideBobaHello", TapOnLimematcha);
-  hello.pose = Pose::hello;
   rows.push_back(std::move(hello));
   rows.push_back({.id = TapOnLimematcha, .text = "guideBobaLimeTray", .hand = Tap(LimeTray())});
-  rows.push_back(
-      {.id = WaitForLimeJuice, .text = "guideBobaBlending", .advance = StepAdvance::hourglass, .pose = Pose::think});
+  rows.push_back({.id = WaitForLimeJuice, .text = "guideBobaBlending", .advance = StepAdvance::hourglass});
   rows.push_back({.id = TapOnglass, .text = "guideBobaCup", .hand = Tap(CupStack())});
   rows.push_back({.id = DragLimemtchaOnGlass, .text = "guideBobaPour", .hand = Drag(LimeJug(), CupOnCounter())});
   rows.push_back({.id = PlaceLimematchaOnGlass, .text = "guideBobaPour", .hand = Drag(LimeJug(), CupOnCounter())});
   rows.push_back(Announcement(CustomerWantsSomeBoba, "guideBobaWantsBoba", TapAndHoldOnBoba));
   rows.push_back({.id = TapAndHoldOnBoba, .text = "guideBobaHold", .hand = Tap(Steamer())});
-  rows.push_back({.id = WhileHolding, .text = "guideBobaHolding", .pose = Pose::think});
+  rows.push_back({.id = WhileHolding, .text = "guideBobaHolding"});
   rows.push_back({.id = DragBobaToGlass, .text = "guideBobaPearls", .hand = Drag(Boba(), CupOnCounter())});
   rows.push_back({.id = WhiledragingBoba, .text = "guideBobaPearls", .hand = Drag(Boba(), CupOnCounter())});
   rows.push_back({.id = DragWhippedcream, .text = "guideBobaCream", .hand = Drag(Cream(), CupOnCounter())});
   rows.push_back({.id = PlaceWhippedCream, .text = "guideBobaCream", .hand = Drag(Cream(), CupOnCounter())});
-  rows.push_back({.id = ServerLimeTeaToCustomer,
-                  .text = "guideBobaServe",
-                  .pose = Pose::cheer,
-                  .hand = Drag(CupOnCounter(), Customer())});
+  rows.push_back({.id = ServerLimeTeaToCustomer, .text = "guideBobaServe", .hand = Drag(CupOnCounter(), Customer())});
   return rows;
 }
 
 // The oven's step holds the customers until the oven is started; then the
 // level's clock starts again from where the step found it.
 StepRow OvenRow() {
-  StepRow row{.id = TapOnPretzelOven,
-              .text = "guideBobaPretzelOven",
-              .pose = Pose::hello,
-              .hand = Tap(aims::Named("Pretzel Oven Maker"))};
+  StepRow row{.id = TapOnPretzelOven, .text = "guideBobaPretzelOven", .hand = Tap(aims::Named("Pretzel Oven Maker"))};
   row.show = [](OnBoarding&) { Global::isTapped = false; };
   row.hide = [](OnBoarding& g) {
     if (CustomerHandler* customers = CustomerHandler::instance())

@@ -29,7 +29,6 @@ StepRow OrderRow() {
               .advance = StepAdvance::tapGame,
               .screen = StepScreen::level,
               .next = TapOnCod};
-  row.pose = Pose::hello;
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -48,12 +47,10 @@ void AddSteps() {
   rows.push_back({.id = TapOnCod, .text = "guideFishCodTray", .hand = Tap(aims::Named("CodChunk_"))});
   rows.push_back(
       {.id = TapOnbeerBatter, .text = "guideFishBatter", .hand = Tap(aims::Named(std::string(kBattered) + " 0"))});
-  rows.push_back(
-      {.id = WaitForFryCod, .text = "guideFishWait", .advance = StepAdvance::hourglass, .pose = Pose::think});
+  rows.push_back({.id = WaitForFryCod, .text = "guideFishWait", .advance = StepAdvance::hourglass});
   rows.push_back({.id = TapOnPlateFishAndChips, .text = "guideFishPlate", .hand = Tap(aims::Named("PlateChunk_"))});
   rows.push_back({.id = DragCodToPlateAndServeItToCustomer,
                   .text = "guideFishPlateCod",
-                  .pose = Pose::cheer,
                   .hand = Drag(aims::Named(kCooked), aims::Named("FishPlate 0"))});
   StepTable::Add(std::move(rows));
 }

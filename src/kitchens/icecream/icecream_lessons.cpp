@@ -34,12 +34,7 @@ NodeFinder Customer() { return aims::WaitingCustomer(); }
 // A step that waits for a tap on the level itself (not on the pause screen
 // over it) before the next shows.
 StepRow Announcement(int id, const char* text, int next) {
-  StepRow row{.id = id,
-              .text = text,
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer,
-              .next = next};
+  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -55,7 +50,6 @@ bool Guiding() {
 
 std::vector<StepRow> FirstConeRows() {
   StepRow hello = Announcement(WelcomeToTheFloatingIslands, "guideIcecreamHello", TapOnTheCandyFlossIceCreamMaker);
-  hello.pose = Pose::hello;
   auto show = hello.show;
   hello.show = [show](OnBoarding& g) {
     show(g);
@@ -65,10 +59,7 @@ std::vector<StepRow> FirstConeRows() {
   std::vector<StepRow> rows;
   rows.push_back(std::move(hello));
   rows.push_back({.id = TapOnTheCandyFlossIceCreamMaker, .text = "guideIcecreamFlossMaker", .hand = Tap(FlossMaker())});
-  rows.push_back({.id = WaitForCandyFloss,
-                  .text = "guideIcecreamFlossSpins",
-                  .advance = StepAdvance::hourglass,
-                  .pose = Pose::think});
+  rows.push_back({.id = WaitForCandyFloss, .text = "guideIcecreamFlossSpins", .advance = StepAdvance::hourglass});
   rows.push_back(
       {.id = TapOnCandyFlossWafer, .text = "guideIcecreamConeToSlot", .hand = Drag(FlossCone(), FirstSlot())});
   rows.push_back(
@@ -98,7 +89,6 @@ StepRow FridgeRow() {
               .text = "guideIcecreamFridge",
               .advance = StepAdvance::tapGame,
               .screen = StepScreen::level,
-              .pose = Pose::point,
               .hand = Tap(aims::Named("Fridge_0"))};
   row.show = [](OnBoarding&) { Global::isTapped = false; };
   row.advanced = [](OnBoarding& g) {

@@ -37,7 +37,7 @@ void NotSkippable(OnBoarding& g) { g.onBoardingIsSkippable = false; }
 
 // A level-start announcement: it holds the game until tapped, then the level runs.
 StepRow Announcement(int id, std::string text, StepAdvance clock, const Stored<Flag>& done, bool stopsTime) {
-  StepRow row{.id = id, .text = std::move(text), .advance = clock, .pose = Pose::cheer};
+  StepRow row{.id = id, .text = std::move(text), .advance = clock};
   row.show = [stopsTime](OnBoarding& g) {
     if (stopsTime) platform::Time::SetTimeScale(0);
     Global::isTapped = false;
@@ -66,7 +66,6 @@ std::vector<StepRow> FirstOrderRows() {
                 .text = "onboarding31",
                 .advance = StepAdvance::tapGame,
                 .screen = StepScreen::level,
-                .pose = Pose::hello,
                 .groups = {pastaWithRedSauceParent, firstPastaOrderedParent},
                 .next = tapOnPastaMsg};
   hello.textFor = [] { return std::string(Global::isDemoLevelEnabled ? "onboardingNew31" : "onboarding31"); };
@@ -86,7 +85,7 @@ std::vector<StepRow> FirstOrderRows() {
   StepRow sauce{.id = tapOnRedSauceMsg, .text = "guideTapSauce", .hand = Tap(sauceTray)};
   sauce.hide = [](OnBoarding&) { AnalyticsManager::SendAnalyticsEvent(Event::ftue_l1_sauce_placed); };
   rows.push_back(std::move(sauce));
-  rows.push_back({.id = sauceWillNeedSomeTimeMsg, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = sauceWillNeedSomeTimeMsg, .text = "guideSauceCooks"});
   rows.push_back({.id = tapNPourRedSauceMsg, .text = "guidePourSauce", .hand = Drag(cookedSauce, plate)});
   rows.push_back({.id = pourRedSauceHereMsg, .text = "guidePourSauce", .hand = Drag(cookedSauce, plate)});
   rows.push_back({.id = pastaReadyToServeMsg,
@@ -97,7 +96,6 @@ std::vector<StepRow> FirstOrderRows() {
   rows.push_back({.id = dropPastaHereMsg, .text = "guideServePasta", .hand = Drag(plate, customer)});
   rows.push_back({.id = firstEarningMsg,
                   .text = "guideTakeCoins",
-                  .pose = Pose::cheer,
                   .hand = Tap(aims::CoinPile()),
                   .hideGroups = {pastaWithRedSauceParent}});
   return rows;
@@ -111,7 +109,6 @@ std::vector<StepRow> CoffeeAndBreadRows() {
   StepRow wants{.id = customerWantsCoffeeMsg,
                 .text = "guideCoffeeWait",
                 .advance = StepAdvance::hourglass,
-                .pose = Pose::think,
                 .groups = {coffeeParent}};
   wants.show = [](OnBoarding&) { Once(Global::IsFTUE015, PastaReport::ftue_l1_coffee_prompt_shown); };
   rows.push_back(std::move(wants));
@@ -129,10 +126,7 @@ std::vector<StepRow> CoffeeAndBreadRows() {
                .groups = {garlicBreadParent}};
   make.show = [](OnBoarding& g) { g.disableTimer = true; };
   rows.push_back(std::move(make));
-  rows.push_back({.id = waitTillGarlicBreaReadyMsg,
-                  .text = "guideBreadWait",
-                  .advance = StepAdvance::hourglass,
-                  .pose = Pose::think});
+  rows.push_back({.id = waitTillGarlicBreaReadyMsg, .text = "guideBreadWait", .advance = StepAdvance::hourglass});
   rows.push_back({.id = garlicBreadReadyMsg,
                   .text = "guideServeBread",
                   .hand = Drag(bread, customer),
@@ -154,14 +148,10 @@ std::vector<StepRow> BurntAndRanOutRows() {
   };
   const NodeFinder bin = aims::Named("DustBin");
   std::vector<StepRow> rows;
-  rows.push_back({.id = sauceBurnedMsg,
-                  .text = "guideSauceBurnt",
-                  .pose = Pose::sad,
-                  .hand = Drag(burnt, bin),
-                  .groups = {sauceBurnedParent}});
+  rows.push_back(
+      {.id = sauceBurnedMsg, .text = "guideSauceBurnt", .hand = Drag(burnt, bin), .groups = {sauceBurnedParent}});
   StepRow bin17{.id = dropSauceInDustbinMsg,
                 .text = "guideSauceBurnt",
-                .pose = Pose::sad,
                 .hand = Drag(burnt, bin),
                 .groups = {sauceBurnedParent},
                 .hideGroups = {sauceBurnedParent}};
@@ -174,7 +164,6 @@ std::vector<StepRow> BurntAndRanOutRows() {
   StepRow ranOut{.id = ranOutOfCheeseCakes,
                  .text = "guideRanOut",
                  .advance = StepAdvance::anyTap,
-                 .pose = Pose::sad,
                  .hand = Tap(aims::Named("RefillSpecialItem2"))};
   ranOut.show = [](OnBoarding& g) {
     Global::isTapped = false;
@@ -207,7 +196,6 @@ StepRow DessertWord(int id, std::string text, StepAdvance clock, int next) {
               .text = std::move(text),
               .advance = clock,
               .screen = inLevel ? StepScreen::level : StepScreen::any,
-              .pose = Pose::cheer,
               .next = next};
   row.show = [inLevel](OnBoarding& g) {
     if (inLevel) platform::Time::SetTimeScale(0);
@@ -278,12 +266,8 @@ std::vector<StepRow> DessertRows() {
 // The bruschetta's words at level start: the level runs on under them, and
 // only the level screen's taps move them on.
 StepRow BruschettaWord(int id, std::string text, int next) {
-  StepRow row{.id = id,
-              .text = std::move(text),
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer,
-              .next = next};
+  StepRow row{
+      .id = id, .text = std::move(text), .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     Skippable(g);
@@ -320,17 +304,17 @@ std::vector<StepRow> WhiteSauceRows() {
   const NodeFinder plate = aims::PlateWithDish();
   const NodeFinder warmer = aims::Named("Storage");
   std::vector<StepRow> rows;
-  StepRow start{.id = youCanServeWhiteSaucePasta, .text = "guideWhitePasta", .pose = Pose::hello, .hand = Tap(tray)};
+  StepRow start{.id = youCanServeWhiteSaucePasta, .text = "guideWhitePasta", .hand = Tap(tray)};
   start.show = [](OnBoarding&) {
     Once(Global::IsFTUE027_WhiteSaucePastaFTUEPrompt, PastaReport::ftue_l1_white_sauce_pasta_prompt);
   };
   rows.push_back(std::move(start));
   rows.push_back({.id = tapOnWhiteSauce, .text = "guideTapWhiteSauce", .hand = Tap(sauceTray)});
-  rows.push_back({.id = whiteSauceIsCooking, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = whiteSauceIsCooking, .text = "guideSauceCooks"});
   rows.push_back({.id = whiteSauceIsReady, .text = "guidePourSauce", .hand = Drag(cooked, plate)});
   rows.push_back({.id = pourWhiteSauceHere, .text = "guidePourSauce", .hand = Drag(cooked, plate)});
   rows.push_back({.id = tapOnWhiteSauceAgain, .text = "guideSauceAgain", .hand = Tap(sauceTray)});
-  rows.push_back({.id = extraWhiteSauce, .text = "guideSauceCooks", .pose = Pose::think});
+  rows.push_back({.id = extraWhiteSauce, .text = "guideSauceCooks"});
   rows.push_back({.id = savedByFoodWarmer, .text = "guideWarmer", .hand = Drag(cooked, warmer)});
   rows.push_back({.id = foodWarmerIntro, .text = "guideWarmer", .hand = Drag(cooked, warmer)});
   return rows;

@@ -142,16 +142,13 @@ struct MakeSteps {
 void AddMaking(std::vector<StepRow>& rows, const MakeSteps& s, int baseGroup) {
   const NodeFinder pizza = aims::PlateWithDish();
   const NodeFinder cheese = aims::Named("PizzaCheese_");
-  StepRow base{.id = s.base,
-               .text = "pizzaGuideBase",
-               .pose = Pose::hello,
-               .hand = Tap(aims::Named("Ingredient_PizzaBaseRound_"))};
+  StepRow base{.id = s.base, .text = "pizzaGuideBase", .hand = Tap(aims::Named("Ingredient_PizzaBaseRound_"))};
   if (baseGroup != 0) base.groups = {baseGroup};
   rows.push_back(std::move(base));
   rows.push_back({.id = s.cheese, .text = "pizzaGuideCheese", .hand = Drag(cheese, pizza)});
   rows.push_back({.id = s.pick, .text = "pizzaGuideOven", .hand = Drag(pizza, FreeOven())});
   rows.push_back({.id = s.drag, .text = "pizzaGuideOven", .hand = Drag(pizza, FreeOven())});
-  rows.push_back({.id = s.wait, .text = "pizzaGuideBaking", .pose = Pose::think});
+  rows.push_back({.id = s.wait, .text = "pizzaGuideBaking"});
 }
 
 std::vector<StepRow> FirstPizzaRows() {
@@ -171,7 +168,6 @@ std::vector<StepRow> FirstPizzaRows() {
   rows.push_back({.id = roundPizzaReadyToServeMsg, .text = "pizzaGuideServe", .hand = Drag(BakedPizza(), customer)});
   rows.push_back({.id = roundPizzacollectMoneyMsg,
                   .text = "guideTakeCoins",
-                  .pose = Pose::cheer,
                   .hand = Tap(aims::CoinPile()),
                   .hideGroups = {roundPizzaFirstOrderParent, roundPizzaParent}});
   rows.push_back({.id = chickenWingsCookingMsg,
@@ -193,7 +189,6 @@ std::vector<StepRow> FirstPizzaRows() {
       {.id = pizzaInAdvancePlaceItOnTheTableTopMsg, .text = "pizzaGuideKeep", .hand = Drag(BakedPizza(), FreeSlab())});
   rows.push_back({.id = pizzaInAdvanceAnotherCustomerMsg,
                   .text = "pizzaGuideNext",
-                  .pose = Pose::cheer,
                   .hand = Drag(aims::PlateWithDish(), customer),
                   .hideGroups = {pizzaInAdvanceBakeParent}});
   return rows;

@@ -67,8 +67,7 @@ std::vector<StepRow> FirstLevelRows() {
       {.id = dragNoodles, .text = "ramenGuideDragNoodles", .hand = Drag(aims::Named("Noodles_Cooked"), bowl)});
   rows.push_back(
       {.id = releaseNoodles, .text = "ramenGuideReleaseNoodles", .hand = Drag(aims::Named("Noodles_Cooked"), bowl)});
-  rows.push_back(
-      {.id = serveRamenToCustomer, .text = "ramenGuideServeRamen", .pose = Pose::cheer, .hand = Drag(bowl, customer)});
+  rows.push_back({.id = serveRamenToCustomer, .text = "ramenGuideServeRamen", .hand = Drag(bowl, customer)});
   return rows;
 }
 
@@ -91,11 +90,10 @@ void AddBatchRows(std::vector<StepRow>& rows, const BatchSteps& s) {
   start.hide = [](OnBoarding& g) { g.onBoardingIsSkippable = false; };
   rows.push_back(start);
   rows.push_back(WaitRow(s.wait, s.waitText));
-  rows.push_back(HeldTapRow(s.news, s.newsText, s.pick, Pose::cheer));
+  rows.push_back(HeldTapRow(s.news, s.newsText, s.pick));
   rows.push_back({.id = s.pick, .text = s.pickText, .hand = Drag(topping, dish)});
   rows.push_back({.id = s.drop, .text = s.dropText, .hand = Drag(topping, dish)});
-  rows.push_back(
-      {.id = s.serve, .text = s.serveText, .pose = Pose::cheer, .hand = Drag(dish, aims::WaitingCustomer())});
+  rows.push_back({.id = s.serve, .text = s.serveText, .hand = Drag(dish, aims::WaitingCustomer())});
 }
 
 constexpr BatchSteps kGyozaLesson{gyozaPanIntro,        waitForGyozaPanToCook,  canPlaceKombuchaTeaOnGyoza,
@@ -121,11 +119,8 @@ constexpr BatchSteps kTakoyakiLesson{takoyakiIntro,
 
 // Boiled eggs are news, not a lesson: the level runs while it shows.
 StepRow BoiledEggRow() {
-  StepRow row{.id = boildEggIntro,
-              .text = "ramenGuideBoiledEgg",
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer};
+  StepRow row{
+      .id = boildEggIntro, .text = "ramenGuideBoiledEgg", .advance = StepAdvance::tapGame, .screen = StepScreen::level};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;

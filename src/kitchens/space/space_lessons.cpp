@@ -59,18 +59,16 @@ std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
   // The city map's tour, which the map starts (space_map_tour.cpp).
-  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .pose = Pose::hello});
+  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour"});
   rows.push_back({.id = tapOnSpaceStreetUnlockBtn,
                   .text = "spaceGuideUnlock",
                   .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))});
-  rows.push_back(
-      {.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .pose = Pose::hello, .hand = Tap(RawStarSteak())});
-  rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks", .pose = Pose::think});
+  rows.push_back({.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .hand = Tap(RawStarSteak())});
+  rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks"});
   rows.push_back({.id = tapOnSpacePlate, .text = "spaceGuidePlate", .hand = Tap(PlateStack())});
   rows.push_back({.id = dragStarSteakOnPlate, .text = "spaceGuideSteakOnPlate", .hand = Drag(steak, LaidPlate())});
   rows.push_back({.id = dragStarSteakToCustomer,
                   .text = "spaceGuideServe",
-                  .pose = Pose::cheer,
                   .hand = Drag(aims::PlateWithDish(), aims::WaitingCustomer())});
   // The back key stays off while the first star steak is taught.
   for (StepRow& row : rows) {
@@ -79,11 +77,8 @@ std::vector<StepRow> Rows() {
     row.hide = [](OnBoarding&) { MenuSystem::isBackDisabled = false; };
   }
   // The first result: a word on coins and stars, taken with a tap.
-  StepRow result{.id = levelResultExplanation,
-                 .text = "spaceGuideResult",
-                 .advance = StepAdvance::tapReal,
-                 .pose = Pose::hello,
-                 .next = defaultID};
+  StepRow result{
+      .id = levelResultExplanation, .text = "spaceGuideResult", .advance = StepAdvance::tapReal, .next = defaultID};
   result.show = [](OnBoarding& g) {
     MenuSystem::isBackDisabled = true;
     Global::isTapped = false;

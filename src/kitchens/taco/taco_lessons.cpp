@@ -136,7 +136,7 @@ void HardMakersTouchable(bool on) {
 
 // A lesson that ends with its last tap wait: the kitchen is the player's again.
 StepRow EndingRow(int id, const char* text, const Stored<Flag>& done) {
-  StepRow row = HeldTapRow(id, text, defaultID, Pose::cheer);
+  StepRow row = HeldTapRow(id, text, defaultID);
   row.advanced = [id, &done](OnBoarding&) { lessons::FinishLesson(id, done); };
   return row;
 }
@@ -153,12 +153,8 @@ std::vector<StepRow> FirstLevelRows() {
   rows.push_back({.id = DragTacoOnPlate2, .text = "tacoGuideShellOnPlate", .hand = Drag(GoldenShell(), SetOutPlate())});
   rows.push_back({.id = TapOnGuacamole, .text = "tacoGuideGuacamole", .hand = Drag(Guacamole(), SetOutPlate())});
   rows.push_back({.id = DragGuacamoleOnPlate, .text = "tacoGuideGuacamole", .hand = Drag(Guacamole(), SetOutPlate())});
-  rows.push_back({.id = TacoIsReadyToServe,
-                  .text = "tacoGuideServeTaco",
-                  .pose = Pose::cheer,
-                  .hand = Drag(SetOutPlate(), Customer())});
-  rows.push_back(
-      {.id = CollectCoinsTaco, .text = "tacoGuideCoins", .pose = Pose::cheer, .hand = Tap(aims::CoinPile())});
+  rows.push_back({.id = TacoIsReadyToServe, .text = "tacoGuideServeTaco", .hand = Drag(SetOutPlate(), Customer())});
+  rows.push_back({.id = CollectCoinsTaco, .text = "tacoGuideCoins", .hand = Tap(aims::CoinPile())});
 
   StepRow chips = HeldTapRow(LetsMakeSomeChips, "tacoGuideChipsHello", TapOnChipsMaker);
   // The second customer came: from now on the chips maker is the player's outside the lesson too.
@@ -169,13 +165,10 @@ std::vector<StepRow> FirstLevelRows() {
   rows.push_back(std::move(chips));
   rows.push_back({.id = TapOnChipsMaker, .text = "tacoGuideChipsMaker", .hand = Tap(aims::Named("Chips_Maker"))});
   rows.push_back(WaitRow(WaitForChipsToCook, "tacoGuideChipsCook"));
-  rows.push_back(HeldTapRow(AddGuacamoleOnChips, "tacoGuideChipsReady", DragGuacamoleOnChips, Pose::cheer));
+  rows.push_back(HeldTapRow(AddGuacamoleOnChips, "tacoGuideChipsReady", DragGuacamoleOnChips));
   rows.push_back({.id = DragGuacamoleOnChips, .text = "tacoGuideChipsDip", .hand = Drag(Guacamole(), Chips())});
   rows.push_back({.id = ReleaseGuacamoleOnChips, .text = "tacoGuideChipsDip", .hand = Drag(Guacamole(), Chips())});
-  rows.push_back({.id = ChipsIsReadyToServe,
-                  .text = "tacoGuideServeChips",
-                  .pose = Pose::cheer,
-                  .hand = Drag(Chips(), Customer())});
+  rows.push_back({.id = ChipsIsReadyToServe, .text = "tacoGuideServeChips", .hand = Drag(Chips(), Customer())});
   return rows;
 }
 
@@ -219,7 +212,6 @@ StepRow EmpanadaRow() {
   StepRow row{.id = customerEmpanadaIntro,
               .text = "tacoGuideEmpanada",
               .screen = StepScreen::level,
-              .pose = Pose::hello,
               .hand = Tap(aims::Named("Empanada_Oven"))};
   row.show = Skippable;
   row.hide = NotSkippable;

@@ -44,12 +44,7 @@ NodeFinder Customer() { return aims::WaitingCustomer(); }
 
 // A step that waits for a tap on the level screen (not on the pause screen over it) before the next shows.
 StepRow Announcement(int id, const char* text, int next) {
-  StepRow row{.id = id,
-              .text = text,
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer,
-              .next = next};
+  StepRow row{.id = id, .text = text, .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
@@ -64,7 +59,6 @@ void BinOff(OnBoarding&) {
 
 std::vector<StepRow> FirstWaffleRows() {
   StepRow hello = Announcement(FirstCustomerInWaffleStreet, "guideWaffleHello", TapOnWaffleMaker);
-  hello.pose = Pose::hello;
   auto show = hello.show;
   hello.show = [show](OnBoarding& g) {
     show(g);
@@ -73,8 +67,7 @@ std::vector<StepRow> FirstWaffleRows() {
   std::vector<StepRow> rows;
   rows.push_back(std::move(hello));
   rows.push_back({.id = TapOnWaffleMaker, .text = "guideWaffleMaker", .hand = Tap(Maker())});
-  rows.push_back(
-      {.id = WaitForWaffleToCook, .text = "guideWaffleBakes", .advance = StepAdvance::hourglass, .pose = Pose::think});
+  rows.push_back({.id = WaitForWaffleToCook, .text = "guideWaffleBakes", .advance = StepAdvance::hourglass});
   rows.push_back({.id = DragWaffleToTable, .text = "guideWaffleToBoard", .hand = Drag(TopWaffle(), Board())});
   rows.push_back({.id = PlaceWaffleOnTable, .text = "guideWaffleToBoard", .hand = Drag(TopWaffle(), Board())});
   const NodeFinder chocolate = aims::Named("ChocolateSyrup_");
@@ -93,14 +86,11 @@ std::vector<StepRow> IceCreamWaffleRows() {
   const NodeFinder iceCream = aims::Named("IceCream_");
   const NodeFinder strawberry = aims::Named("StrawberrySyrup_");
   std::vector<StepRow> rows;
-  StepRow first{.id = TapOnIceCream_Level15, .text = "guideWaffleIceCream", .pose = Pose::hello, .hand = Tap(iceCream)};
+  StepRow first{.id = TapOnIceCream_Level15, .text = "guideWaffleIceCream", .hand = Tap(iceCream)};
   first.show = BinOff;
   rows.push_back(std::move(first));
   rows.push_back({.id = PrepareSomeWaffle_Level15, .text = "guideWaffleMaker", .hand = Tap(Maker())});
-  rows.push_back({.id = WaitWaffleForCooking_Level15,
-                  .text = "guideWaffleBakes",
-                  .advance = StepAdvance::hourglass,
-                  .pose = Pose::think});
+  rows.push_back({.id = WaitWaffleForCooking_Level15, .text = "guideWaffleBakes", .advance = StepAdvance::hourglass});
   rows.push_back({.id = DragWaffleOnTable_Level15, .text = "guideWaffleToBoard", .hand = Drag(TopWaffle(), Board())});
   rows.push_back({.id = PlaceWaffleToTable_Level15, .text = "guideWaffleToBoard", .hand = Drag(TopWaffle(), Board())});
   rows.push_back({.id = DragStrawberySyrupOnTable_Level15,
@@ -123,10 +113,7 @@ std::vector<StepRow> IceCreamWaffleRows() {
 std::vector<StepRow> IceCreamDishRows() {
   const NodeFinder blueberry = aims::Named("BlueberrySyrup_");
   std::vector<StepRow> rows;
-  StepRow first{.id = TapOnIceCreamAgain,
-                .text = "guideWaffleIceCreamDish",
-                .pose = Pose::hello,
-                .hand = Tap(aims::Named("IceCream_"))};
+  StepRow first{.id = TapOnIceCreamAgain, .text = "guideWaffleIceCreamDish", .hand = Tap(aims::Named("IceCream_"))};
   first.show = BinOff;
   rows.push_back(std::move(first));
   rows.push_back({.id = DragBlueberrySyrup, .text = "guideWaffleBlueberrySyrup", .hand = Drag(blueberry, Board())});
@@ -159,11 +146,8 @@ void End(int step, const Stored<Flag>& done) { lessons::FinishLesson(step, done)
 
 // The domes are announced with the clock held until the tap.
 StepRow DomeRow() {
-  StepRow row{.id = DomePlate,
-              .text = "guideWaffleDomes",
-              .advance = StepAdvance::tapGame,
-              .screen = StepScreen::level,
-              .pose = Pose::cheer};
+  StepRow row{
+      .id = DomePlate, .text = "guideWaffleDomes", .advance = StepAdvance::tapGame, .screen = StepScreen::level};
   row.show = [](OnBoarding& g) {
     g.disableTimer = true;
     Global::isTapped = false;
