@@ -5,6 +5,7 @@
 #include "channel/hint_net_error.h"
 #include "channel/month_card_data.h"
 #include "channel/sign_in.h"
+#include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
 #include "platform/ui_rect.h"
@@ -195,7 +196,7 @@ WelfarePanels BuildWelfareView(platform::Scene& scene) {
   platform::Node* screen =
       map && map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
   platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
-  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, {20, 262}, {80, 320});
+  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfare, {80, 320});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
   panels.firstPay = &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "StoreIconGift", 240));

@@ -14,6 +14,7 @@
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
+#include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
@@ -513,9 +514,9 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, QuilloEventUIHandler& ui) {
-  // Above the chef challenge's launcher, in the map's lower left corner.
+  // Beside the chef challenge's launcher, over the map's bottom right corner.
   kit::Button b = kit::AddButton(screen, "CelebrityChefButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
-                                 at::kBottomLeft, {14, 180});
+                                 at::kBottomRight, mapslots::kCelebrityChef);
   Picture(b.node, "Star", "CelebLauncher", at::kCenter, {0, 6}, {96, 96});
   platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
   kit::AddImage(pill.node(), "Toast");

@@ -4,6 +4,7 @@
 
 #include "events/star_collect_event_system.h"
 #include "events/star_event_anim.h"
+#include "map/city_map_slots.h"
 #include "platform/ui_align.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
@@ -73,8 +74,9 @@ kit::Popup Panel(platform::Scene& scene, std::string name, std::string titleKey,
 
 void AddJarButton(platform::Scene& scene, StarCollectEventSystem& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_StarHaulButton", kStarHaulButtonSortOrder);
-  // Along the bottom edge, under the lower row of streets and clear of the map's own buttons.
-  platform::UiRect& group = kit::AddRect(canvas.node(), "StarHaulJarButton", kBottom, {210, 6}, {230, 100});
+  // In its own slot over the map's rows of buttons at the bottom left.
+  platform::UiRect& group =
+      kit::AddRect(canvas.node(), "StarHaulJarButton", kBottomLeft, mapslots::kStarHaulJar, {230, 100});
   platform::UiRect& pill = kit::AddRect(group.node(), "TimerPill", kLeft, {70, -10}, {150, 40});
   kit::AddImage(pill.node(), "Toast");
   s.txtJarButtonTimer = RefTo(kit::AddLabel(pill.node(), "Timer", "", kit::TextRole::kSmall, {34, 2, 8, 2}, true));

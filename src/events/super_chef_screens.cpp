@@ -14,6 +14,7 @@
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
+#include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
 #include "platform/particle_system.h"
@@ -448,7 +449,7 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
   kit::Button b = kit::AddButton(screen, "ChefChallengeButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
-                                 at::kBottomLeft, {14, 34});
+                                 at::kBottomRight, mapslots::kChefChallenge);
   Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 6}, {88, 88});
   platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
   kit::AddImage(pill.node(), "Toast");

@@ -6,6 +6,7 @@
 #include "map/city_map_casino_view.h"
 #include "map/city_map_friends.h"
 #include "map/city_map_rewards_view.h"
+#include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "platform/ui_scroll_view.h"
@@ -138,13 +139,13 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);
 
   kit::Button career =
-      Go(screen, "CareerButton", "mapCareer", kBottomLeft, {150, 12}, kit::ButtonKind::kOther, {220, 88});
+      Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther, {220, 88});
   Bind(s, career.button, &CitySelectionState::OpenCareer);
-  AddGoalsButton(screen, "GoalsButton", kBottomLeft, {384, 12}, true).button.onClick.Add(s, [] {
+  AddGoalsButton(screen, "GoalsButton", kBottomLeft, mapslots::kGoals, true).button.onClick.Add(s, [] {
     AchievementsState::OpenFromCityMap();
   });
   kit::Button store = kit::AddButton(screen, "StoreButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGem"},
-                                     kBottomLeft, {470, 12});
+                                     kBottomLeft, mapslots::kStore);
   store.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
 
   kit::Button shortcut =

@@ -216,6 +216,8 @@ class CitySelectionState : public MenuState {
   void LastPlayedCityNavigationButton();
   // Shown on entering, while switched on, once a street was played.
   void ShowNavigationButton();
+  // The cook-off's two buttons stand above the shortcut while it shows.
+  void LiftChallengeButtons(bool lifted);
 
   // --- the casino's ship (city_map_casino.cpp) ---
   CruiseRoyale cruise;
@@ -352,7 +354,6 @@ class CitySelectionState : public MenuState {
  private:
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void ReportPlatformLoginOnce();
-  void LiftChallengeButtons(bool lifted);
   void RefreshStatScreen(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);

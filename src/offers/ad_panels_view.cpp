@@ -1,5 +1,6 @@
 #include "offers/ad_panels_view.h"
 
+#include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
 #include "offers/advertising.h"
@@ -146,8 +147,8 @@ platform::Node& AddPartyBusBanner(platform::Node& screen) {
 
 void BuildBonusLaunchers(platform::Node& mapScreen) {
   // The party bus (the casino once it is switched on), then the wheel and the gift code,
-  // in the bottom row after the store's button.
-  kit::Button bus = Round(mapScreen, "PartyBusButton", "IconPartyBus", {556, 12});
+  // in the second row after the store's button.
+  kit::Button bus = Round(mapScreen, "PartyBusButton", "IconPartyBus", mapslots::kPartyBus);
   bus.button.onClick.Add(bus.button, [] {
     if (CitySelectionState* map = CitySelectionState::instance()) map->EndCruiseRoyaleGuide();
     if (MenuSystem* menu = MenuSystem::instance()) {
@@ -156,7 +157,8 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
     }
   });
   platform::Node* busTimer = nullptr;
-  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer, 170);
+  // Wider than the bus, it stands just above it, clear of the wheel beside it.
+  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer, 170, kTop, {0, 30});
   busTimer->SetActive(false);
   if (CoinToGemConverter* converter = CoinToGemConverter::instance()) {
     converter->cityMapTruckObject = mapview::RefTo(bus.node);
@@ -170,26 +172,26 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
     map->cruise.cruiseRoyalePlayButton = mapview::RefTo(bus.node);
   }
 
-  kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", {642, 12});
+  kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", mapslots::kLuckyDraw);
   wheel.button.onClick.Add(wheel.button, [] {
     if (LuckyDraw* draw = LuckyDraw::instance()) draw->Roulette();
   });
-  kit::Button gift = Round(mapScreen, "GiftCodeButton", "IconGiftCode", {728, 12});
+  kit::Button gift = Round(mapScreen, "GiftCodeButton", "IconGiftCode", mapslots::kGiftCode);
   gift.button.onClick.Add(gift.button, [] {
     if (GiftBag* bag = GiftBag::instance()) bag->Gift_bag();
   });
 
   // The video offers and the gem TV, up the left edge.
-  kit::Button coinOffer = Round(mapScreen, "CoinOfferButton", "IconCoinVideo", {20, 12});
+  kit::Button coinOffer = Round(mapScreen, "CoinOfferButton", "IconCoinVideo", mapslots::kCoinVideo);
   coinOffer.button.onClick.Add(coinOffer.button, [] {
     if (Advertising* panel = Advertising::Instance()) panel->WatchTheAds(0);
   });
-  kit::Button gemOffer = Round(mapScreen, "GemOfferButton", "IconGemVideo", {20, 98});
+  kit::Button gemOffer = Round(mapScreen, "GemOfferButton", "IconGemVideo", mapslots::kGemVideo);
   gemOffer.button.onClick.Add(gemOffer.button, [] {
     if (Advertising* panel = Advertising::Instance()) panel->WatchTheAds(1);
   });
 
-  platform::UiRect& tvSpot = kit::AddRect(mapScreen, "GemTv", kBottomLeft, {20, 184}, {72, 76});
+  platform::UiRect& tvSpot = kit::AddRect(mapScreen, "GemTv", kBottomLeft, mapslots::kGemTv, {72, 76});
   Gem_Advertisement& tv = tvSpot.node().AddComponent<Gem_Advertisement>();
   kit::Button lit = kit::AddButton(tvSpot.node(), "GemTvButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGemTv"},
                                    kBottomLeft, {0, 0});

@@ -1,5 +1,6 @@
 #include "quests/daily_quest_panel_view.h"
 
+#include "map/city_map_slots.h"
 #include "map/level_selection.h"
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
@@ -340,7 +341,7 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
 platform::Node& AddOpenButton(platform::Node& parent, DailyQuestUIHandler& p) {
   kit::Button open =
       kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 88}},
-                     kBottomLeft, {390, 12});
+                     kBottomLeft, mapslots::kDailyQuest);
   LocalizeLabel(*open.label, "dqButton");
   open.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
   kit::Badge dot = kit::AddBadge(open.node, "Notification", 0, kTopRight, {-6, -6});

@@ -39,6 +39,10 @@ constexpr float kBlockTop = -82;         // under the counters' row
 constexpr float kBlockTopNarrow = -172;  // under the truck and play buttons as well
 constexpr float kWideEnough = 1240;      // canvas width where the tabs clear the buttons at the right
 constexpr float kMargin = 10;            // kept free at the screen's sides and bottom
+// The back button stands on the header's left end, raised into the tab row's empty left part so that
+// its foot stays above the first card; its middle is this far in from the panel's side.
+constexpr float kBackOverTop = 32;
+constexpr float kBackFromSide = 40;
 constexpr glm::vec2 kCardSize{216, 246};
 constexpr int kPerRow = 5;  // cards a row where the screen has no room for more
 constexpr int kMostPerRow = 8;
@@ -113,9 +117,10 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   card.picture.node().GetComponent<platform::UiRect>()->Stretch(kBandSide, kCardSize.y - kBandBottom, kBandSide,
                                                                 kBandTop);
   card.picture.fitDrawnPart = true;  // the art's frames keep wide margins around some pictures
-  platform::UiLabel& xp = kit::AddLabel(
-      kit::AddRect(card.node, "Xp", kTopRight, {-kFace + 4, -kBandTop}, {kBandSide - kFace + 4, kBand}).node(), "Label",
-      "", kit::TextRole::kSmall, {}, true);
+  // The right column between the picture's box and the card's border, which the badge stays inside.
+  platform::UiLabel& xp =
+      kit::AddLabel(kit::AddRect(card.node, "Xp", kTopRight, {-kFace, -kBandTop}, {kBandSide - kFace, kBand}).node(),
+                    "Label", "", kit::TextRole::kSmall, {}, true);
   xp.style.shrinkToFit = true;
   // "+24" over "XP", each on a line of its own: a long figure shrinks, it never breaks.
   xp.style.wrap = false;
@@ -320,7 +325,7 @@ void FitBlock(ViewState& v) {
   v.perRow = shape.perRow;
   v.panel->sizeDelta = shape.panel;
   v.block->sizeDelta = {shape.panel.x, shape.panel.y + kTabSize.y};
-  if (v.back) v.back->anchoredPosition.x = -shape.panel.x / 2 + 50;
+  if (v.back) v.back->anchoredPosition.x = -shape.panel.x / 2 + kBackFromSide;
   v.block->anchoredPosition = {0, top};
   v.block->node().SetLocalScale({shape.scale, shape.scale, 1});
 }
@@ -430,7 +435,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   kit::Panel panel = kit::AddPanel(block.node(), "UpgradePanel", "", kPanelSize, kTop, {0, -kTabSize.y});
   TitleLinks::LocalizeLabel(panel.title, "upgKitchenTitle");
   view->panel = panel.node.GetComponent<platform::UiRect>();
-  // The tabs stand right of the counters' reward row; the back button sits on the panel's header.
+  // The tabs stand right of the counters' reward row.
   kit::Tabs tabs = kit::AddTabs(block.node(), "UpgradeTabs", {"", ""}, kTop, {-160, -kTabSize.y}, kTabSize);
   tabs.node.GetComponent<platform::UiRect>()->pivot = {0, 0};
   TitleLinks::LocalizeLabel(*tabs.labels[0], "upgTabAppliances");
@@ -439,7 +444,8 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   for (int t = 0; t < 2; ++t) {
     platform::Node& tab = tabs.group.tabs[static_cast<std::size_t>(t)]->node();
     tab.name = "UpgradeTab" + std::to_string(t);
-    view->badges[t] = &kit::AddBadge(tab, "Badge", 0, kTopRight, {-6, -4}).node;
+    // The dot straddles the tab's corner, above the label's end rather than on it.
+    view->badges[t] = &kit::AddBadge(tab, "Badge", 0, kTopRight, {10, 10}).node;
     view->grids[t] = &kit::AddRect(panel.content, t == 0 ? "AppliancesGrid" : "IngredientsGrid", kTopLeft, {6, -4},
                                    {kPanelSize.x - 56, kCardSize.y * 2 + kGap})
                           .node();
@@ -452,7 +458,7 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
 
   // Along the tab row: back at the left, the truck and the level map at the right.
   kit::Button back = kit::AddButton(block.node(), "UpgradeBack", {.kind = kit::ButtonKind::kOther, .icon = "GlyphBack"},
-                                    kTop, {-kPanelSize.x / 2 + 50, -kTabSize.y - 12});
+                                    kTop, {-kPanelSize.x / 2 + kBackFromSide, -kTabSize.y + kBackOverTop});
   view->back = back.node.GetComponent<platform::UiRect>();
   back.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickBackButton();

@@ -1,5 +1,7 @@
 #include "playtest/map_shots.h"
 
+#include <set>
+
 #include "analytics/swrve_manager.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
@@ -178,9 +180,44 @@ ShotPlan StreetLevelMap(std::string name, int city, int won) {
   return OnLevelMap(std::move(name), city, [city, won] { StreetProgress(city, won); });
 }
 
+// Every launcher round the map's edges shown at once, as with every event and offer on; the play button
+// lifts the cook-off's two. They are shown last, so nothing that hides them runs before the picture.
+ShotPlan EveryLauncher(std::string name) {
+  return {
+      std::move(name), [](Driver& d, std::string* error) {
+        SomeProgress();
+        if (!OnCityMap(d, error)) return false;
+        d.Wait(0.6);
+        K::CitySelectionState::instance()->LiftChallengeButtons(true);
+        const std::set<std::string> launchers = {"CoinOfferButton",     "GemOfferButton",    "GemTv",
+                                                 "DailyQuestButton",    "PartyBusButton",    "LuckyDrawButton",
+                                                 "GiftCodeButton",      "StarHaulJarButton", "ChefChallengeButton",
+                                                 "CelebrityChefButton", "NavigationButton",  "ChallengeShortcut",
+                                                 "AnnouncementButton"};
+        std::vector<platform::Node*> shown;
+        platform::ForEachNode(
+            [&](platform::Node& n) {
+              if (launchers.contains(n.name)) shown.push_back(&n);
+              return true;
+            },
+            true);
+        for (platform::Node* n : shown) {
+          for (platform::Node* up = n; up; up = up->Parent()) up->SetActive(true);
+        }
+        // The timers that hang off the gem TV, the bus and the play button's shop.
+        for (auto [holder, path] : {std::pair{"GemTv", "GemTvGrey"}, std::pair{"GemTv", "GemTvGrey/Countdown"},
+                                    std::pair{"PartyBusButton", "Timer"}, std::pair{"NavigationButton", "Street0"}}) {
+          platform::Node* n = platform::FindNode(holder);
+          if (n && n->Find(path)) n->Find(path)->SetActive(true);
+        }
+        return true;
+      }};
+}
+
 std::vector<ShotPlan> MapShots() {
   return {
       OnMap("map_city", [] { SomeProgress(); }, {}),
+      EveryLauncher("map_city_every_launcher"),
       // The shortcut back to the street played last, beside the button row.
       OnMap(
           "map_city_shortcut", [] { SomeProgress(); },

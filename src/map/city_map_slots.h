@@ -1,0 +1,47 @@
+#pragma once
+// Where each button round the city map's edges stands. Every one has a slot of its own, so none covers
+// another whatever set of events and offers shows; a launcher that is off leaves its slot empty. The
+// canvas is always 720 high and 960 wide at the narrowest (4:3), where the play button takes the bottom
+// right corner from x 640 on, so the bottom left holds everything up to x 630:
+//   the left column         the video offers and the gem TV, from the bottom up, and over them the
+//                           partner's welfare icons, which end under the next level's reward;
+//   the bottom row          the career and the daily quests, the two wide buttons;
+//   the row above it        the goals, the store, the party bus, the wheel and the gift code;
+//   the third row           the star haul's jar with its timer;
+//   the right side          over the play button and the cook-off's two buttons (lifted over the
+//                           play button while it shows), the chef challenge's launcher and the
+//                           celebrity chef's beside it, each with its timer.
+// Bottom-left slots are from the screen's bottom left corner, bottom-right ones from its bottom right.
+
+#include <glm/glm.hpp>
+
+namespace kalvette::mapslots {
+
+constexpr float kColumn = 20;  // the left column's x
+constexpr glm::vec2 kCoinVideo{kColumn, 10};
+constexpr glm::vec2 kGemVideo{kColumn, 100};
+constexpr glm::vec2 kGemTv{kColumn, 190};    // 76 high
+constexpr glm::vec2 kWelfare{kColumn, 268};  // four round icons 80 apart
+
+constexpr float kRowLeft = 110;  // the rows start right of the column
+constexpr glm::vec2 kCareer{kRowLeft, 12};
+constexpr glm::vec2 kDailyQuest{kRowLeft + 230, 12};
+
+constexpr float kRoundStep = 86;  // a round button and its gap
+constexpr float kSecondRow = 110;
+constexpr glm::vec2 Round(int at) { return {kRowLeft + kRoundStep * static_cast<float>(at), kSecondRow}; }
+constexpr glm::vec2 kGoals = Round(0);
+constexpr glm::vec2 kStore = Round(1);
+constexpr glm::vec2 kPartyBus = Round(2);
+constexpr glm::vec2 kLuckyDraw = Round(3);
+constexpr glm::vec2 kGiftCode = Round(4);
+
+// Clear of the gem TV's count-down at its right and of the bus's over its top.
+constexpr glm::vec2 kStarHaulJar{170, 240};
+
+// The launchers' 120-wide buttons carry a 150-wide timer under them, which stays 20 from the edge; the
+// cook-off's announcement, lifted, reaches 336 up.
+constexpr glm::vec2 kChefChallenge{-35, 380};
+constexpr glm::vec2 kCelebrityChef{-205, 380};
+
+}  // namespace kalvette::mapslots

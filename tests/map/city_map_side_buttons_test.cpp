@@ -1,0 +1,103 @@
+// The buttons round the city map's edges with every event and offer on at once: each stands whole on
+// the screen and none covers another, from 4:3 to 21:9.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/ui_rect.h"
+#include "playtest/shots.h"
+#include "shell/menu_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+// What a player may see at once, the timers that hang off a launcher counted as its own.
+const std::vector<std::string> kSideButtons = {
+    "CoinOfferButton",
+    "GemOfferButton",
+    "GemTv",
+    "GemTvGrey/Countdown",
+    "CareerButton",
+    "DailyQuestButton",
+    "CityMapScreen/GoalsButton",
+    "CityMapScreen/StoreButton",
+    "WelfareIcons/EamilButton",
+    "WelfareIcons/SignInButton",
+    "WelfareIcons/BtnMonthAward",
+    "WelfareIcons/BtnAward",
+    "PartyBusButton",
+    "PartyBusButton/Timer",
+    "LuckyDrawButton",
+    "GiftCodeButton",
+    "StarHaulJarButton",
+    "ChefChallengeButton",
+    "ChefChallengeButton/TimerPill",
+    "CelebrityChefButton",
+    "CelebrityChefButton/TimerPill",
+    "NavigationButton",
+    "ChallengeShortcut",
+    "AnnouncementButton",
+};
+
+platform::Node* AnyNode(const std::string& path) {
+  const auto slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  platform::Node* found = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        if (n.name != head) return true;
+        found = slash == std::string::npos ? &n : n.Find(path.substr(slash + 1));
+        return found == nullptr;
+      },
+      true);
+  return found;
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
+  const auto plans = playtest::AllShots();
+  const auto plan = std::find_if(plans.begin(), plans.end(),
+                                 [](const playtest::ShotPlan& p) { return p.name == "map_city_every_launcher"; });
+  ASSERT_NE(plan, plans.end());
+  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    ResetRun();
+    playtest::Driver driver;
+    playtest::DriverOptions options;
+    options.size = size;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    std::vector<platform::Node*> nodes;
+    for (const std::string& name : kSideButtons) {
+      platform::Node* node = AnyNode(name);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
+      nodes.push_back(node);
+    }
+    std::vector<glm::vec4> rects;
+    for (platform::Node* node : nodes) rects.push_back(node->GetComponent<platform::UiRect>()->ScreenRect());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const glm::vec4 r = rects[i];
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.z <= size.x && r.y + r.w <= size.y)
+          << kSideButtons[i] << " leaves the screen";
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        // A launcher's timer belongs to it.
+        if (nodes[j]->IsChildOf(*nodes[i])) continue;
+        // The welfare icons' round frames stand 80 apart, their rims touching by design.
+        if (nodes[i]->Parent() == nodes[j]->Parent() && nodes[i]->Parent()->name == "WelfareIcons") continue;
+        EXPECT_FALSE(Overlap(r, rects[j])) << kSideButtons[i] << " covers " << kSideButtons[j];
+      }
+    }
+  }
+  ResetRun();
+}
+
+}  // namespace
+}  // namespace kalvette::testing
