@@ -11,6 +11,7 @@
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_stored.h"
+#include "events/star_collect_view.h"
 #include "events/star_event_anim.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
@@ -799,6 +800,7 @@ void StarCollectEventSystem::CheckStateForButtonDisplay() {
   }
   const bool ready = RunInProgress() && eventFileDownloaded && eventAssetDownloaded;
   if (ready) WriteTimers(SecondsLeft());
+  PlaceJarButton(*this, s == StateID::CitySelectionState);
   ShowParent(jarButtonGroup, jar && ready);
   Show(jarObjectLevelResult, result && ready);
 }

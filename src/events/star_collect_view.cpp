@@ -72,11 +72,12 @@ kit::Popup Panel(platform::Scene& scene, std::string name, std::string titleKey,
   return popup;
 }
 
+constexpr glm::vec2 kJarSize{230, 100};
+
 void AddJarButton(platform::Scene& scene, StarCollectEventSystem& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_StarHaulButton", kStarHaulButtonSortOrder);
-  // In its own slot over the map's rows of buttons at the bottom left.
-  platform::UiRect& group =
-      kit::AddRect(canvas.node(), "StarHaulJarButton", kBottomLeft, mapslots::kStarHaulJar, {230, 100});
+  // Placed by the screen it shows on (PlaceJarButton).
+  platform::UiRect& group = kit::AddRect(canvas.node(), "StarHaulJarButton", kBottom, {210, 6}, kJarSize);
   platform::UiRect& pill = kit::AddRect(group.node(), "TimerPill", kLeft, {70, -10}, {150, 40});
   kit::AddImage(pill.node(), "Toast");
   s.txtJarButtonTimer = RefTo(kit::AddLabel(pill.node(), "Timer", "", kit::TextRole::kSmall, {34, 2, 8, 2}, true));
@@ -240,6 +241,17 @@ StarCollectEventSystem& BuildStarCollectInto(platform::Scene& scene, bool withRe
   if (withResultJar) AddResultJar(scene, s);
   s.StartProcess();
   return s;
+}
+
+void PlaceJarButton(StarCollectEventSystem& s, bool onCityMap) {
+  platform::Node* group = s.jarButtonGroup.Get();
+  platform::UiRect* rect = group ? group->GetComponent<platform::UiRect>() : nullptr;
+  if (!rect) return;
+  if (onCityMap) {
+    rect->Place(kBottomLeft, mapslots::kStarHaulJar, kJarSize);
+  } else {
+    rect->Place(kBottom, {210, 6}, kJarSize);
+  }
 }
 
 }  // namespace kalvette

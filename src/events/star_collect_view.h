@@ -15,4 +15,8 @@ inline constexpr int kStarHaulResultSortOrder = 59;  // over the result screen
 
 StarCollectEventSystem& BuildStarCollectInto(platform::Scene& scene, bool withResultJar);
 
+// The jar has its own slot among the city map's buttons; on the other screens (the level map, the
+// upgrades) that slot lies over their content, so there it keeps to the bottom edge.
+void PlaceJarButton(StarCollectEventSystem& s, bool onCityMap);
+
 }  // namespace kalvette
