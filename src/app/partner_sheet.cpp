@@ -7,10 +7,15 @@
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
 #include "sandbox/channel_plugin.h"
+#include "shell/arabic_shaper.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/kit.h"
+#include "state/stored_settings.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "store/mini_store_script.h"
+#include "store/store_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -46,6 +51,32 @@ PurchaseValue Contents(const sandbox::OpenPayment& payment) {
   return {};
 }
 
+// The price the store's own card asks for the pack, or none when no card sells it.
+std::string CardPrice(const sandbox::OpenPayment& payment) {
+  if (payment.kind == 4) return payment.pack == 0 ? MiniStoreScript::priceStringOne : MiniStoreScript::priceStringTwo;
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
+  if (!store || (payment.kind != 1 && payment.kind != 2)) return {};
+  const auto& buttons = StoreMenuState::kPackButtons;
+  const auto slot = std::find(buttons.begin(), buttons.end(), payment.pack);
+  if (slot == buttons.end()) return {};
+  // The coin cards' prices come first, the gem cards' after them.
+  const std::size_t at =
+      static_cast<std::size_t>(slot - buttons.begin()) + (payment.kind == 2 ? buttons.size() : std::size_t{0});
+  if (at >= store->priceLabel.size() || !store->priceLabel[at]) return {};
+  return store->priceLabel[at]->text;
+}
+
+// The line under the amounts: what the pack is and what it costs, as the store shows them.
+std::string ProductLine(const sandbox::OpenPayment& payment) {
+  static constexpr std::pair<int, const char*> kNames[] = {{1, "storeCoinsTab"}, {2, "storeGemsTab"}};
+  std::string line;
+  for (auto [kind, key] : kNames)
+    if (payment.kind == kind) line = Localization::Get(key);
+  const std::string price = CardPrice(payment);
+  if (!price.empty()) line += (line.empty() ? "" : "  ") + price;
+  return Global::oldLanguageSelected.Get() == "Arabic" ? ArabicShaper::Shape(line) : line;
+}
+
 class PartnerSheets : public platform::Component {
  public:
   sandbox::ChannelPlugin* plugin = nullptr;
@@ -75,7 +106,7 @@ class PartnerSheets : public platform::Component {
     if (monthRow) monthRow->SetActive(month);
     if (coins) coins->text = Grouped(contents.coins);
     if (gems) gems->text = Grouped(contents.gems);
-    if (product) product->text = open.product;
+    if (product) product->text = ProductLine(open);
     // One row sits in the middle; two share the line.
     const bool both = !month && contents.coins > 0 && contents.gems > 0;
     for (auto [row, x] : {std::pair{&coinRow, -120.f}, std::pair{&gemRow, 120.f}})

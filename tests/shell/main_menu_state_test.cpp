@@ -9,6 +9,7 @@
 #include "level/player_experience.h"
 #include "main_menu_fixture.h"
 #include "platform/ui_button.h"
+#include "platform/ui_label.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/text_language_store.h"
@@ -108,14 +109,21 @@ TEST_F(MainMenuTest, TheNextRewardRowReadsFromTheRightInArabic) {
     for (const auto& child : row->Children()) names.push_back(child->name);
     return names;
   };
+  // The coin amount's text keeps to its coin icon's side: beside the gem icon it would read as gems.
+  auto coinsSide = [row] {
+    return row->FindDeep("nextLevelRewardCoinAmount")->GetComponentInChildren<platform::UiLabel>()->style.alignment;
+  };
   const std::vector<std::string> written = order();
   ASSERT_EQ(written.front(), "nextRewardText");
+  ASSERT_EQ(coinsSide(), platform::UiAlign::kLeft);
   TextLanguageStore::Choose("Arabic");
   Frames(1);
   EXPECT_EQ(order(), std::vector<std::string>(written.rbegin(), written.rend()));
+  EXPECT_EQ(coinsSide(), platform::UiAlign::kRight);
   TextLanguageStore::Choose("German");
   Frames(1);
   EXPECT_EQ(order(), written);
+  EXPECT_EQ(coinsSide(), platform::UiAlign::kLeft);
 }
 
 TEST_F(MainMenuTest, ALevelUpNoticeNamesTheLockedStreetItBringsNear) {

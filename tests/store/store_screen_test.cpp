@@ -37,6 +37,12 @@ namespace {
 
 using Answer = sandbox::PaymentSheet::Answer;
 
+// The checkout's line under the pack's amounts.
+std::string SheetLine(const playtest::Driver& driver) {
+  const platform::Node* line = driver.Find("Product/Text");
+  return line ? line->GetComponent<platform::UiLabel>()->text : "(no line)";
+}
+
 TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) {
   StartFromBoot();
   const int coins = GameManager::TC();
@@ -55,6 +61,8 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   }
   Tap("CoinPack2/Footer/Buy");
   Answered(0.5);
+  EXPECT_EQ(SheetLine(driver), Localization::Get("storeCoinsTab") +
+                                   "  $2.99");  // the pack's name and its card's price, not the product id
   Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TC(), coins + 3000);
@@ -65,6 +73,7 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   driver.Wait(0.3);
   Tap("GemPack6/Footer/Buy");  // the sixth card passes pack 6
   Answered(0.5);
+  EXPECT_EQ(SheetLine(driver), Localization::Get("storeGemsTab") + "  $49.99");
   Tap("SheetPay");
   Answered(5);
   EXPECT_EQ(GameManager::TG(), gems + 900);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/node.h"
+#include "platform/ui_label.h"
 #include "platform/ui_layout.h"
 #include "platform/ui_rect.h"
 #include "shell/text_language_store.h"
@@ -33,6 +34,9 @@ void ReadingOrderRow::Mirror() {
     children[children.size() - 1 - i]->SetSiblingIndex(static_cast<int>(i));
   if (auto* layout = node().GetComponent<platform::UiLayout>())
     layout->childAlignment = Mirrored(layout->childAlignment);
+  // The texts turn too, so an amount keeps to the side of its own icon.
+  for (platform::UiLabel* label : node().GetComponentsInChildren<platform::UiLabel>(true))
+    label->style.alignment = Mirrored(label->style.alignment);
 }
 
 void ReadingOrderPage::LateUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
 // A row laid out by sibling order (a label, an icon, a number...) that reads
 // from the right while Arabic is chosen: its children's order and its
-// alignment mirror, and turn back when another language is chosen.
+// alignment and its texts' alignment mirror, and turn back when another
+// language is chosen.
 
 #include "platform/component.h"
 
