@@ -151,9 +151,10 @@ void BuildPayment(platform::Node& root, PartnerSheets& sheets) {
   platform::UiRect& month = kit::AddRect(content, "MonthCard", kTop, {0, kRowY}, {440, 56});
   TitleLinks::LocalizeLabel(kit::AddLabel(month.node(), "Text", "", kit::TextRole::kHeading), "partnerMonthCard");
   sheets.monthRow = &month.node();
-  platform::UiRect& product = kit::AddRect(content, "Product", kTop, {0, -92}, {520, 36});
+  platform::UiRect& product = kit::AddRect(content, "Product", kTop, {0, -92}, {520, 44});
   platform::UiLabel& productText = kit::AddLabel(product.node(), "Text", "", kit::TextRole::kSmall);
   productText.style.shrinkToFit = true;  // the pack's name and price: Arabic's taller letters need the room
+  productText.style.minSize = 14;
   sheets.product = platform::Ref<platform::UiLabel>(&productText);
   platform::UiRect& note = kit::AddRect(content, "Note", kTop, {0, -134}, {540, 56});
   TitleLinks::LocalizeLabel(kit::AddLabel(note.node(), "Text", "", kit::TextRole::kBody), "partnerPayNote");
