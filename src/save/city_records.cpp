@@ -75,10 +75,15 @@ RowFacts Facts(KitchenUpgradeKind kind, int city, int row) {
       [](const auto& r) { return r.applianceName; });
 }
 
+// No kitchen row has a level above this one; a copy holding one is damaged,
+// so a save writes none (a store value past it is written as the top).
+constexpr int kTopKitchenLevel = 3;
+
 bool IsItem(const Json& v) {
   if (!v.is_object()) return false;
   auto level = v.find("level");
-  return level == v.end() || (IsInt(*level) && level->get<int>() >= 0 && level->get<int>() <= 3);
+  return level == v.end() ||
+         (IsInt(*level) && level->get<int>() >= 0 && level->get<int>() <= kTopKitchenLevel);
 }
 
 SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) {
@@ -95,7 +100,7 @@ SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) 
       out += ",\"isUnlocked\":";
       WriteValue(out, facts.exists && levelNumber >= facts.unlockLevel);
       out += ",\"level\":";
-      WriteValue(out, level ? *level : 0);
+      WriteValue(out, level ? std::clamp(*level, 0, kTopKitchenLevel) : 0);
       out += '}';
     }
     out += ']';
@@ -248,6 +253,10 @@ const Record& CityRecord(int city) {
 
 void AfterCityApplied(int city) {
   UpgradeManager::LoadUpgradeLevel();
+  // The cards price and sell from the rows, which must hold the levels just restored.
+  UpgradeManager::UpdateUpgradeLevelIngredients(city);
+  UpgradeManager::UpdateUpgradeLevelProduct(city);
+  UpgradeManager::UpdateUpgradeLevelAppliance(city);
   isCityDataLoadedFromCloud[static_cast<std::size_t>(city)] = true;
   SaveIsCityDataLoadedFromCloud();
 }

@@ -1,5 +1,8 @@
 #include "save/store_restore.h"
 
+#include <filesystem>
+
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -21,6 +24,8 @@ bool RestoreFromLocalCopy() {
   if (!copy || !copy->HasPlayer()) {
     platform::LogWarning("the local copy {} cannot restore the damaged store ({}); waiting for the server's copy",
                          path.string(), copy ? "it holds no player" : why);
+    // A refused copy is kept, never written over by the game that starts without it.
+    if (!copy && std::filesystem::exists(path)) platform::SetAsideDamaged(path);
     return false;
   }
   copy->Apply();

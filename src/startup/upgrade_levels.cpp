@@ -219,6 +219,8 @@ std::optional<UpgradePrice> UpgradeManager::NextKitchenPrice(KitchenUpgradeKind 
 bool UpgradeManager::BuyKitchenUpgrade(KitchenUpgradeKind kind, int city, int row) {
   if (!NextKitchenPrice(kind, city, row)) return false;
   int* stored = StoredLevel(kind, city, row);
+  // The row's level is a copy of the stored one; a row not yet refreshed never raises a level past its top.
+  if (*stored >= FindRow(kind, city, row)->max) return false;
   ++*stored;
   CopyIntoRows(kind, city);
   SaveUpgradeLevel();

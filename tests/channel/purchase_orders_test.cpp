@@ -335,6 +335,7 @@ TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheServersCopyHolds
   save::MarkRestorePending(prefs);
   std::ofstream(save::LocalSavePath(), std::ios::binary | std::ios::trunc) << "\x13\x37 not a copy";
   ASSERT_FALSE(save::RestoreFromLocalCopy());
+  EXPECT_FALSE(std::filesystem::exists(save::LocalSavePath())) << "the refused copy is set aside, not written over";
   server->Faults().ClearAll();
 
   bridge = &StartSplash();

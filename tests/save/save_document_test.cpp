@@ -212,6 +212,21 @@ TEST_F(SaveDocumentTest, AFirstStreetWithItsThirdApplianceUpgradedIsPastTheUpgra
   UpgradeManager::applianceUpgradeLevel[2] = 0;
 }
 
+// A store value past a kitchen row's top (a damaged page that still reads)
+// is saved as the top, so the copy is one the game takes back.
+TEST_F(SaveDocumentTest, AKitchenLevelPastTheTopIsSavedAsTheTop) {
+  UpgradeManager::applianceUpgradeLevel[1] = 7;
+  UpgradeManager::newCitiesProductUpgradeLevel[0][2] = -4;
+  const std::string document = SaveDocument::Build(false);
+  UpgradeManager::applianceUpgradeLevel[1] = 0;
+  UpgradeManager::newCitiesProductUpgradeLevel[0][2] = 0;
+  std::string why;
+  ASSERT_TRUE(SaveDocument::Read(document, &why)) << why;
+  const Json held = Json::parse(document);
+  EXPECT_EQ(held["City_0"][0]["appliances"][1]["level"], 3);
+  EXPECT_EQ(held["City_1"][0]["products"][2]["level"], 0);
+}
+
 // The partner's granted orders travel with the wallet: a store restored from
 // a copy knows them and grants none again; a copy only adds ids, and a list
 // that is not order ids refuses the copy.

@@ -15,6 +15,7 @@
 #include "platform/ui_rect.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
+#include "save/save_document.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/nodes.h"
@@ -158,6 +159,28 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   // The food warmer opens at its level and shows no buy button till then.
   EXPECT_EQ(driver.Find("UpgCard_A6/BuyButton"), nullptr);
   EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
+}
+
+// A copy restored while the game runs (the server's copy after a damaged
+// store) raises the kitchen's levels under an open upgrade screen: the cards
+// then sell from the restored level, never past the row's top, and the next
+// copy written is one the game reads back.
+TEST_F(KitchenUpgradeTest, LevelsRestoredFromACopyAreTheOnesTheCardsSellFrom) {
+  UpgradeManager::applianceUpgradeLevel[1] = 3;
+  const std::string restored = save::SaveDocument::Build(false);
+  UpgradeManager::applianceUpgradeLevel[1] = 0;
+  UpgradeManager::UpdateUpgradeLevelAppliance(0);
+  Open(StateID::UpgradeMenuState);
+  const auto copy = save::SaveDocument::Read(restored);
+  ASSERT_TRUE(copy);
+  copy->Apply();
+  Wallet(100000, 100);
+  Tap("UpgCard_A1/BuyButton");
+  EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 3);
+  EXPECT_EQ(UpgradeManager::applianceUpgradeLevel[1], 3);
+  EXPECT_EQ(GameManager::TC(), 100000);
+  std::string why;
+  EXPECT_TRUE(save::SaveDocument::Read(save::SaveDocument::Build(false), &why)) << why;
 }
 
 // A plate row's second level adds no plate (the board holds three a row) but
