@@ -65,6 +65,9 @@ void ResumeLevelTime() {
 AchievementsState* AchievementsState::instance() { return platform::Instance<AchievementsState>::Get(); }
 
 void AchievementsState::OpenFromCityMap() {
+  // Like the map's other buttons it waits while the curtain closes: entered under the closing clouds, the
+  // goals would take the curtain's end, which leads nowhere from them, and the map would stay covered.
+  if (MenuSystem::isBackDisabled) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   fromCitySelectionState = true;
   Open();

@@ -107,6 +107,20 @@ TEST_F(MapScreens, TouchesLeadFromTheTitleThroughTheMapAndTheLevelMapIntoALevel)
   EXPECT_EQ(GameManager::levelNumber, 0);
 }
 
+// The curtain closing over the map takes no more screens: the goals button, touched before the clouds
+// reach it, left the change with a screen that leads nowhere, and the map came back under the closed curtain.
+TEST_F(MapScreens, TheGoalsButtonWaitsWhileTheCurtainClosesOverTheMap) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  Menu().CloudStateTransition(0);  // as the map's ways into a street close it
+  driver.Frames(2);
+  Tap("GoalsButton");
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  driver.Wait(2.5);
+  EXPECT_EQ(SceneName(), "City1") << "the closed curtain leads into the street";
+}
+
 // The stat screen tells the reports what the player did next: back to the map, or on into the first street.
 TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
   Start("MainMenu");
