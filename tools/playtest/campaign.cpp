@@ -622,24 +622,34 @@ class Campaign {
     }
   }
 
-  // On a visit the player meant, the bus's trip is claimed when it is back, then the bus is sent again (the
-  // game lets it go only under its gem cap).
+  // The bus's page. A trip that is back is claimed whenever the page is open (the game opens it by itself
+  // when the bus returns); on a visit the player meant, the bus is sent again (the game lets it go only under
+  // its gem cap). The page is then left; while its back button is there but not to be touched yet, it waits.
   bool PartyBus() {
+    if (TapBusButton("ClaimButton")) {
+      busUntil_ = Now() + kBusSettle;  // the claimed trip's page turns to the sending one a moment later
+      return true;
+    }
     if (bus_ == Bus::kVisited) {
-      for (const std::string button : {"ClaimButton", "ParticipateButton"}) {
-        for (const Shown& shown : AllShown(button)) {
-          if (shown.path.rfind("Canvas_PartyBus/", 0) != 0) continue;
-          Touch(shown.at, "tap " + shown.path);
-          // A claimed trip's page turns to the sending one a moment later.
-          if (button == "ParticipateButton") bus_ = Bus::kDone;
-          busUntil_ = Now() + kBusSettle;
-          return true;
-        }
+      if (TapBusButton("ParticipateButton")) {
+        bus_ = Bus::kDone;
+        return true;
       }
       if (Now() < busUntil_) return false;
       bus_ = Bus::kDone;
     }
-    return TapShown("PartyBusBack") || (driver_.Back(), true);
+    if (TapShown("PartyBusBack")) return true;
+    if (driver_.Find("PartyBusBack")) return false;
+    driver_.Back();
+    return true;
+  }
+  bool TapBusButton(const std::string& name) {
+    for (const Shown& shown : AllShown(name)) {
+      if (shown.path.rfind("Canvas_PartyBus/", 0) != 0) continue;
+      Touch(shown.at, "tap " + shown.path);
+      return true;
+    }
+    return false;
   }
 
   // Next when the level earned a star and the street goes on; the home button
