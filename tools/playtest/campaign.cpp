@@ -1,9 +1,12 @@
 #include "playtest/campaign.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -21,6 +24,7 @@
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "platform/clock.h"
 #include "platform/drawable.h"
 #include "platform/inspect.h"
 #include "platform/ui_canvas.h"
@@ -171,6 +175,8 @@ class Campaign {
   int MostAttempts() const { return most_; }
   double Seconds() const { return Now(); }
   const std::string& Stuck() const { return stuck_; }
+  // Stopped before the next street because the wallet fell short of its price.
+  bool ShortOfPrice() const { return shortOfPrice_; }
 
   // One touch, or false when there is nothing to touch yet.
   bool Step() {
@@ -488,6 +494,16 @@ class Campaign {
     out_ << line.dump() << "\n" << std::flush;
   }
 
+  // A street's price in coins and gems, both paid at once.
+  static std::pair<int, int> Price(int city) {
+    const auto c = static_cast<std::size_t>(city);
+    return {kalvette::Global::unlockCityCoinsRequired[c], kalvette::Global::unlockCityGemsRequired[c]};
+  }
+  static bool Affords(int city) {
+    const auto [coins, gems] = Price(city);
+    return GameManager::TC() >= coins && GameManager::TG() >= gems;
+  }
+
   // Whether the street after this one could be bought now: its player level reached, its price in the wallet.
   bool NextStreetOpen() const {
     if (street_ + 1 >= options_.streets.size()) return false;
@@ -594,7 +610,7 @@ class Campaign {
         return TapShown("ExteriorBack") || (driver_.Back(), true);
       // The casino's guide leads here at its level (to the party bus while the casino is off).
       case StateID::SlotMachineState:
-        return TapShown("PartyBusBack") || (driver_.Back(), true);
+        return PartyBus();
       case StateID::CasinoState:
         driver_.Back();
         return true;
@@ -604,6 +620,36 @@ class Campaign {
         return TapShown("Agree") || TapShown("AllLoginBtn") || TapShown("LoginPanel/Content/GuestLogin") ||
                TapShown("MainMenuScreen/PlayButton");
     }
+  }
+
+  // The bus's page. A trip that is back is claimed whenever the page is open (the game opens it by itself
+  // when the bus returns); on a visit the player meant, the bus is sent again (the game lets it go only under
+  // its gem cap). The page is then left; while its back button is there but not to be touched yet, it waits.
+  bool PartyBus() {
+    if (TapBusButton("ClaimButton")) {
+      busUntil_ = Now() + kBusSettle;  // the claimed trip's page turns to the sending one a moment later
+      return true;
+    }
+    if (bus_ == Bus::kVisited) {
+      if (TapBusButton("ParticipateButton")) {
+        bus_ = Bus::kDone;
+        return true;
+      }
+      if (Now() < busUntil_) return false;
+      bus_ = Bus::kDone;
+    }
+    if (TapShown("PartyBusBack")) return true;
+    if (driver_.Find("PartyBusBack")) return false;
+    driver_.Back();
+    return true;
+  }
+  bool TapBusButton(const std::string& name) {
+    for (const Shown& shown : AllShown(name)) {
+      if (shown.path.rfind("Canvas_PartyBus/", 0) != 0) continue;
+      Touch(shown.at, "tap " + shown.path);
+      return true;
+    }
+    return false;
   }
 
   // Next when the level earned a star and the street goes on; the home button
@@ -654,10 +700,28 @@ class Campaign {
     // A lesson's hand may have opened another street's popup: it is closed, not paid for.
     if (FirstShown("CityLockedPopUp/Window/Content/UnlockButton") && kalvette::Global::cityID != City())
       return TapShown("CityLockedPopUp/Window/CloseButton");
+    // A wallet short of the street's price is not sent to the store: the run stops here, and may come back
+    // another day (see RunCampaign).
+    if (FirstShown("CityLockedPopUp/Window/Content/UnlockButton") && !Affords(City())) {
+      // Short, a player sends the party bus (and claims its last trip) before leaving for the day.
+      if (bus_ == Bus::kUnseen) {
+        bus_ = Bus::kWanted;
+        return TapShown("CityLockedPopUp/Window/CloseButton");
+      }
+      shortOfPrice_ = true;
+      stuck_ = fmt::format("street {} cannot be bought yet: it costs {} coins and {} gems, the wallet holds {} and {}",
+                           City(), Price(City()).first, Price(City()).second, GameManager::TC(), GameManager::TG());
+      return true;
+    }
     if (TapShown("CityLockedPopUp/Window/Content/UnlockButton")) return true;
     if (FirstShown("UnlockButtonGrey")) {
       stuck_ = fmt::format("street {} cannot be unlocked: player level {}, {} coins, {} gems", City(),
                            kalvette::PlayerExperience::PL(), GameManager::TC(), GameManager::TG());
+      return true;
+    }
+    if (bus_ == Bus::kWanted && TapShown("CityMapScreen/PartyBusButton")) {
+      bus_ = Bus::kVisited;
+      busUntil_ = Now() + kBusSettle;
       return true;
     }
     if (TapShown("CityMapScreen/Grid/" + card)) {
@@ -777,6 +841,11 @@ class Campaign {
   int total_ = 0, most_ = 0;
   int lastStars_ = 1;
   bool shopped_ = false, claimed_ = false, ticked_ = false;
+  bool shortOfPrice_ = false;
+  // The party bus on a day the wallet fell short: not yet thought of, to be visited, on its page, done.
+  enum class Bus { kUnseen, kWanted, kVisited, kDone } bus_ = Bus::kUnseen;
+  static constexpr double kBusSettle = 3;  // seconds the bus's page is given to show its button
+  double busUntil_ = 0;
   int goalsTries_ = 0, shopTries_ = 0, tabWait_ = 0;
   int goalsTab_ = 0, shopTab_ = 0;
   LessonFollower lesson_;
@@ -816,20 +885,32 @@ bool CampaignPlayer::Step() { return impl_->campaign.Step(); }
 
 std::string CampaignPlayer::Stuck() const { return impl_->campaign.Stuck(); }
 
-// The campaign plays against the stand-in server started with the game, as a new player does: a street's
-// pictures are downloaded when the street is first opened.
-bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out) {
+namespace {
+
+// One day's play: the game started at the day's time, the streets played until they are done or the run
+// stops. Sets `shortOfPrice` when it stopped for a street's price, and writes the wallet it stopped with.
+bool PlayDay(const DriverOptions& options, const CampaignOptions& o, std::ostream& out, bool* shortOfPrice) {
   Driver driver;
   std::string error;
   if (!driver.Start(options, &error)) {
     std::cerr << "campaign: " << error << "\n";
     return false;
   }
-  CampaignOptions o = campaign;
+  CampaignOptions day = o;
   // The map's opening levels as the started game has them (the remote switches rewrite some).
-  if (o.streets.empty()) o.streets = CampaignStreets();
-  Campaign run(driver, o, out);
+  if (day.streets.empty()) day.streets = CampaignStreets();
+  Campaign run(driver, day, out);
   const bool ok = run.Run(&error);
+  *shortOfPrice = run.ShortOfPrice();
+  if (*shortOfPrice) {
+    out << nlohmann::json{{"shortOfPrice", kalvette::Global::cityID},
+                          {"coins", GameManager::TC()},
+                          {"gems", GameManager::TG()},
+                          {"playerLevel", kalvette::PlayerExperience::PL()}}
+               .dump()
+        << "\n"
+        << std::flush;
+  }
   std::cerr << fmt::format("campaign: {} attempts, at most {} on one level, {:.0f} minutes of play\n", run.Attempts(),
                            run.MostAttempts(), run.Seconds() / 60);
   for (const auto& [event, won] : run.EventWins())
@@ -840,6 +921,60 @@ bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, 
     if (!driver.Shot(o.stuckShot, &shotError)) std::cerr << "campaign: no picture: " << shotError << "\n";
   }
   return ok;
+}
+
+// The day's play in a process of its own, as the game can be started only once in one: 0 when the streets
+// were done, kShortOf plus the street when it stopped for that street's price, 1 for any other stop.
+constexpr int kShortOf = 100;
+int PlayDayApart(const DriverOptions& options, const CampaignOptions& o, std::ostream& out) {
+  out << std::flush;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) return 1;
+  if (pid == 0) {
+    bool shortOfPrice = false;
+    const bool ok = PlayDay(options, o, out, &shortOfPrice);
+    out << std::flush;
+    std::fflush(nullptr);
+    ::_exit(ok ? 0 : shortOfPrice ? kShortOf + kalvette::Global::cityID : 1);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// The campaign plays against the stand-in server started with the game, as a new player does: a street's
+// pictures are downloaded when the street is first opened. A player whose wallet falls short of the next
+// street comes back the next day, when the calendar, the daily quests and the events have paid again: the
+// game is started a day later on the same profile, up to `waitDays` days in a row for one street.
+bool RunCampaign(const DriverOptions& options, const CampaignOptions& campaign, std::ostream& out) {
+  // A temporary profile goes with its game: there is no coming back to it.
+  if (campaign.waitDays == 0 || options.profile.empty()) {
+    bool shortOfPrice = false;
+    return PlayDay(options, campaign, out, &shortOfPrice);
+  }
+  platform::DateTime start = platform::SystemClock().Now();
+  if (options.now) {
+    const auto given = platform::DateTime::Parse(*options.now);
+    if (!given) {
+      std::cerr << "campaign: --now: not a date and time: " << *options.now << "\n";
+      return false;
+    }
+    start = *given;
+  }
+  DriverOptions day = options;
+  int waitingFor = -1, inARow = 0;
+  for (int days = 1;; ++days) {
+    const int result = PlayDayApart(day, campaign, out);
+    if (result < kShortOf) return result == 0;
+    inARow = result - kShortOf == waitingFor ? inARow + 1 : 1;
+    waitingFor = result - kShortOf;
+    if (inARow > campaign.waitDays) return false;
+    day.now = start.AddDays(days).ToString();
+    out << nlohmann::json{{"nextDay", days}, {"now", *day.now}}.dump() << "\n" << std::flush;
+  }
 }
 
 }  // namespace playtest

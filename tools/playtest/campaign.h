@@ -37,6 +37,9 @@ struct CampaignOptions {
   std::set<std::string> events;
   // Out of an event's tickets, its ticket shop's first pack is bought with gems while the wallet covers it.
   bool buyTickets = false;
+  // Days in a row the run may wait for a street's price: short of it, the game is closed and started again
+  // a day later on the same profile (never with a temporary one); 0: the run stops there.
+  int waitDays = 7;
 };
 
 // The same player a touch at a time, for a caller that runs the frames

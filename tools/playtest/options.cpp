@@ -67,6 +67,10 @@ std::optional<Command> ParseCommand(int argc, char** argv, int& exitCode) {
           "--event-levels", c.campaign.eventLevels,
           "Levels of each chef event and of the seasonal feast to win on the way as the calendar serves them (0: none)")
       ->check(CLI::NonNegativeNumber);
+  campaign
+      ->add_option("--wait-days", c.campaign.waitDays,
+                   "Days to come back on, one at a time, while the wallet is short of the next street (0: none)")
+      ->check(CLI::NonNegativeNumber);
   auto* events = app.add_subcommand(
       "events", "Each timed event before, inside and after two editions' windows; one JSON line a start");
   events->add_option("--event", c.events.events, "Only these events (default: all four)")
