@@ -82,8 +82,7 @@ constexpr int kTopKitchenLevel = 3;
 bool IsItem(const Json& v) {
   if (!v.is_object()) return false;
   auto level = v.find("level");
-  return level == v.end() ||
-         (IsInt(*level) && level->get<int>() >= 0 && level->get<int>() <= kTopKitchenLevel);
+  return level == v.end() || (IsInt(*level) && level->get<int>() >= 0 && level->get<int>() <= kTopKitchenLevel);
 }
 
 SaveField KitchenList(std::string_view name, KitchenUpgradeKind kind, int city) {
