@@ -241,6 +241,33 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
 }
 
+// Opened from a street's level map, the goals stand over that map, not over the kitchen the map covers; back
+// on the map it is shown as before, and a screen opened from the goals leaves it behind.
+TEST_F(GoalsScreenTest, TheGoalsOpenedFromTheLevelMapKeepTheMapBehindThem) {
+  BootOnLevelMap(0);
+  ASSERT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen")) << "the map is drawn behind the goals' shade";
+  EXPECT_TRUE(Visible("GoalsScreen/Window"));
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen")) << "on every tab";
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
+  EXPECT_FALSE(Visible("GoalsScreen/Window"));
+  // Left for another screen, the goals take the map away with them.
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  Menu().changeState(StateID::StoreMenuState, true);
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_FALSE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
+}
+
 // A claim that cannot pay (the mission is not done) still brings the list up
 // to date, as a paid one does; nothing is paid.
 TEST_F(GoalsScreenTest, ARefusedMissionClaimStillBringsTheListUpToDate) {
