@@ -366,7 +366,8 @@ void BuildStoreMenuView(platform::Scene& scene, StoreMenuState& store, MenuSyste
   title.style.shrinkToFit = true;
   title.style.wrap = false;
   TitleLinks::LocalizeLabel(title, "storeTitle");
-  kit::Tabs tabs = kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {96, 8}, kTabSize);
+  kit::Tabs tabs =
+      kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {96, 8}, kTabSize, kit::TabSeat::kOnPanel);
   static constexpr const char* kTabKeys[] = {"storeCoinsTab", "storeGemsTab", "storeFreeTab", "storeOffersTab"};
   static constexpr const char* kTabIcons[] = {"IconCoin", "IconGem", "StoreIconGift", "StoreIconTag"};
   for (std::size_t t = 0; t < tabs.labels.size(); ++t) {

@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
 #include "save/save_document.h"
+#include "shell/widgets/tabs.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
@@ -239,6 +240,28 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+// The chosen tab of the goals is plainly the chosen one: drawn from a picture of its own, in a colour of its
+// own and with its word in full ink, by the player's taps on either tab.
+TEST_F(GoalsScreenTest, TheChosenTabIsDrawnApartFromTheOther) {
+  BootOnLevelMap(0);
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  const auto* tabs = ScreenNode("Window/Content/Tabs")->GetComponent<kit::TabGroup>();
+  ASSERT_NE(tabs, nullptr);
+  for (int chosen : {2, 1}) {
+    SCOPED_TRACE(chosen);
+    Tap("GoalsScreen/Window/Content/Tabs/Tab" + std::to_string(chosen));
+    const int other = 3 - chosen;
+    const platform::UiImage& face = *tabs->faces[static_cast<std::size_t>(chosen)];
+    const platform::UiImage& back = *tabs->faces[static_cast<std::size_t>(other)];
+    EXPECT_NE(face.sprite->name, back.sprite->name);
+    EXPECT_NE(face.color, back.color);
+    EXPECT_GT(tabs->labels[static_cast<std::size_t>(chosen)]->style.color.a,
+              tabs->labels[static_cast<std::size_t>(other)]->style.color.a);
+  }
 }
 
 // Opened from a street's level map, the goals stand over that map, not over the kitchen the map covers; back

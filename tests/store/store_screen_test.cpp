@@ -20,6 +20,7 @@
 #include "shell/localization_languages.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_fixture.h"
+#include "shell/widgets/tabs.h"
 #include "startup/config_response.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
@@ -227,6 +228,35 @@ namespace kalvette::testing {
 namespace {
 
 // Every text of the store, the order panel, the mini store and the partner's sheets fits its box in every language.
+// The chosen tab of the store is plainly the chosen one: drawn from a picture of its own, in a colour
+// of its own and with its word in full ink, while the others are all drawn alike, whichever tab is chosen.
+TEST_F(StoreScreen, TheChosenTabIsDrawnApartFromTheOthers) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  TitleLinks::OpenStore(0);
+  driver.Wait(0.4);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  StoreMenuState& store = *StoreMenuState::instance();
+  const kit::TabGroup& tabs = *store.tabGroup;
+  for (int chosen : {1, 2, 0}) {
+    SCOPED_TRACE(chosen);
+    store.OnClickChooseInApp(chosen);
+    driver.Wait(0.2);
+    const platform::UiImage& face = *tabs.faces[static_cast<std::size_t>(chosen)];
+    for (int other = 0; other < 3; ++other) {
+      if (other == chosen) continue;
+      const platform::UiImage& back = *tabs.faces[static_cast<std::size_t>(other)];
+      EXPECT_NE(back.sprite->name, face.sprite->name);
+      EXPECT_NE(back.color, face.color);
+      EXPECT_LT(tabs.labels[static_cast<std::size_t>(other)]->style.color.a,
+                tabs.labels[static_cast<std::size_t>(chosen)]->style.color.a);
+      const platform::UiImage& first = *tabs.faces[chosen == 0 ? 1u : 0u];
+      EXPECT_EQ(back.sprite->name, first.sprite->name) << "the others are drawn alike";
+      EXPECT_EQ(back.color, first.color);
+    }
+  }
+}
+
 TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
   for (std::string_view language : kLanguageNames) {
     SCOPED_TRACE(std::string(language));
