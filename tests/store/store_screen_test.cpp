@@ -16,6 +16,7 @@
 #include "sandbox/channel_plugin.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
+#include "shell/drawn.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/main_menu_links.h"
@@ -228,6 +229,52 @@ namespace kalvette::testing {
 namespace {
 
 // Every text of the store, the order panel, the mini store and the partner's sheets fits its box in every language.
+// At 4:3, 16:9 and 21:9 the whole store stands on the screen, and every pack's picture, on the coins and the
+// gems tab, is drawn inside its card's face (the card art less its shadow), the dearest pack's still filling
+// most of it.
+TEST_F(StoreScreen, EveryPacksPictureStandsInsideItsCardAtEveryShape) {
+  constexpr float kFaceInset = 14;  // the card art's face starts this far inside its frame
+  for (glm::ivec2 size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Start("MainMenu", size);
+    driver.Wait(1.0);
+    TitleLinks::OpenStore(0);
+    driver.Wait(0.4);
+    ASSERT_EQ(Current(), StateID::StoreMenuState);
+    StoreMenuState& store = *StoreMenuState::instance();
+    const glm::vec4 panel = store.iapScreen->Find("StorePanel")->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.z, static_cast<float>(size.x));
+    for (int tab : {0, 1}) {
+      store.OnClickChooseInApp(tab);
+      driver.Wait(0.2);
+      int cards = 0;
+      float dearest = 0, dearestFace = 0;
+      for (const auto& card : store.tabMenus[static_cast<std::size_t>(tab)]->Children()) {
+        if (!card->ActiveSelf()) continue;
+        SCOPED_TRACE(card->name);
+        ++cards;
+        const auto* rect = card->GetComponent<platform::UiRect>();
+        const glm::vec4 box = rect->ScreenRect();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.z, static_cast<float>(size.x));
+        const float inset = kFaceInset * box.z / rect->Size().x;
+        const glm::vec4 picture = DrawnOnScreen(*card->Find("Picture")->GetComponent<platform::UiImage>());
+        EXPECT_GE(picture.x, box.x + inset);
+        EXPECT_LE(picture.x + picture.z, box.x + box.z - inset);
+        EXPECT_GE(picture.y, box.y);
+        EXPECT_LE(picture.y + picture.w, box.y + box.w);
+        dearest = picture.z;
+        dearestFace = box.z - 2 * inset;
+      }
+      EXPECT_EQ(cards, 6);
+      EXPECT_GE(dearest, 0.8f * dearestFace) << "the dearest pack reads large";
+    }
+    driver.Stop();
+    ResetRun();
+  }
+}
+
 // The chosen tab of the store is plainly the chosen one: drawn from a picture of its own, in a colour
 // of its own and with its word in full ink, while the others are all drawn alike, whichever tab is chosen.
 TEST_F(StoreScreen, TheChosenTabIsDrawnApartFromTheOthers) {
