@@ -6,6 +6,7 @@
 #include "channel/plugin_halvorn.h"
 #include "level/in_game_state.h"
 #include "map/city_selection_state.h"
+#include "map/level_selection.h"
 #include "missions/mission_system_manager.h"
 #include "missions/new_mission_manager.h"
 #include "platform/input.h"
@@ -49,6 +50,14 @@ bool LevelUpShowing() {
 }
 
 MenuSystem* Menu() { return MenuSystem::instance(); }
+
+// Leaving the level map hides its board; opened from it, the goals keep it in sight behind their shade, and
+// put it away again on leaving, as the map shows it itself when it is entered.
+void ShowLevelMapBehind(bool show) {
+  MenuSystem* menu = Menu();
+  LevelSelection* levelMap = menu ? menu->node().GetComponent<LevelSelection>() : nullptr;
+  if (platform::Node* board = levelMap ? levelMap->levelSelectScreen.Get() : nullptr) kit::ShowWithParent(*board, show);
+}
 
 void Open() {
   if (MenuSystem* menu = Menu()) menu->changeState(StateID::AchievementState, true);
@@ -137,6 +146,7 @@ void AchievementsState::OnEnter() {
   UpdateUI();
   SelectCategory(static_cast<int>(GoalsTab::kAchievements));  // the screen always opens on the achievements
   if (achievementScreen) kit::ShowWithParent(*achievementScreen, true);
+  if (backStateID == StateID::LevelSelectionState) ShowLevelMapBehind(true);
   if (LevelUpPending()) {
     if (MainMenuState* title = MainMenuState::instance()) title->StartRoutine(title->ShowPlayerLevelUp());
   }
@@ -147,6 +157,7 @@ void AchievementsState::OnExit() {
   SetEnabled(false);
   fromCitySelectionState = fromMapScreen = false;
   if (achievementScreen) kit::ShowWithParent(*achievementScreen, false);
+  if (backStateID == StateID::LevelSelectionState) ShowLevelMapBehind(false);
   if (comefromLevelSelection) {
     if (!Global::IsQuestActivatedOnBoardingDone1.Get() && Global::shouldActivateQuestForPlayer.Get())
       Global::IsQuestActivatedOnBoardingDone1.Set(true);

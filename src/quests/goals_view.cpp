@@ -44,7 +44,8 @@ Page AddList(platform::Node& holder, const std::string& name) {
 }
 
 void AddTabs(platform::Node& holder, AchievementsState& screen) {
-  kit::Tabs tabs = kit::AddTabs(holder, "Tabs", {" ", " ", " "}, kTopLeft, {6, 0}, {300, kTabHeight});
+  kit::Tabs tabs =
+      kit::AddTabs(holder, "Tabs", {" ", " ", " "}, kTopLeft, {6, 0}, {300, kTabHeight}, kit::TabSeat::kOnPanel);
   constexpr const char* kKeys[] = {"goalsTabQuests", "goalsTabAchievements", "goalsTabMissions"};
   platform::Ref<AchievementsState> owner = &screen;
   for (int i = 0; i < 3; ++i) {

@@ -83,6 +83,13 @@ void FitToText(platform::UiRect& link, float padding) {
   if (label) link.sizeDelta.x = label->TextSize().x + padding;
 }
 
+// The gap after "and" is its rect's spare width: its text keeps to the rest, so that a right-to-left
+// language, whose text stands at the right of its box, leaves the same gap before the next link.
+void KeepTextClearOfNextLink(platform::UiRect& rect, float gap) {
+  platform::Node* text = rect.node().Find("Text");
+  if (auto* box = text ? text->GetComponent<platform::UiRect>() : nullptr) box->Stretch(0, 0, gap, 0);
+}
+
 platform::UiRect* RectIn(const platform::Ref<platform::Node>& row, std::string_view name) {
   platform::Node* n = row ? row->Find(name) : nullptr;
   return n ? n->GetComponent<platform::UiRect>() : nullptr;
@@ -147,6 +154,7 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
   if (!first || !middle || !last) co_return;
   FitToText(*first, 0);
   FitToText(*middle, kLinkGap);  // "and" stands clear of the next link too
+  KeepTextClearOfNextLink(*middle, kLinkGap);
   FitToText(*last, 0);
   middle->anchoredPosition.x = first->anchoredPosition.x + first->sizeDelta.x + kLinkGap;
   co_await platform::RealSeconds(0.05);

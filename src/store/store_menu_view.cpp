@@ -1,11 +1,14 @@
 #include "store/store_menu_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analytics/facebook_manager.h"
+#include "platform/component.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_layout.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
@@ -32,6 +35,14 @@ constexpr glm::vec2 kPanelSize{1100, 510};
 constexpr glm::vec2 kTabSize{178, 72};
 constexpr glm::vec2 kCardSize{162, 392};
 constexpr glm::vec2 kCardGap{16, 0};
+// The card art's face starts this far inside its frame; the rest is its shadow.
+constexpr float kCardFaceInset = 14;
+constexpr float kCardFaceWidth = kCardSize.x - 2 * kCardFaceInset;
+// Every pack's art shares one frame, drawn at this size where its picture fits on the card's face.
+constexpr glm::vec2 kPackFrame{180, 120};
+constexpr float kPictureMargin = 2;  // between the widest pictures and the face's sides
+// What stands out past the panel's sides (the close button, the first ribbon), for fitting it on the screen.
+constexpr float kPanelOverhang = 40;
 constexpr glm::vec2 kRowSize{980, 120};
 // The offers grid: slots of a tile's own size, drawn larger.
 constexpr glm::vec2 kSlotSize{158, 281};
@@ -43,6 +54,33 @@ constexpr std::array<const char*, 6> kPrices{"$0.99", "$2.99", "$4.99", "$9.99",
 // The third pack is the one most bought; the last gives the most for the money.
 constexpr int kPopularSlot = 2;
 constexpr int kBestValueSlot = 5;
+
+// Shrinks the panel where the window is too narrow for its six cards (a 4:3 window), so that it stands whole
+// between the screen's sides; it is never drawn larger than made.
+class FitBetweenSides : public platform::Component {
+ public:
+  float width = 0;  // the panel with what stands out past its sides
+  void LateUpdate() override {
+    const platform::Node* parent = node().Parent();
+    if (!parent || width <= 0) return;
+    const float scale = std::min(1.0f, platform::FrameOf(*parent).box.size.x / width);
+    node().SetLocalScale(glm::vec3(scale, scale, 1));
+  }
+};
+
+// The size a pack's frame is drawn at: its own, unless its picture would then stand out past the card's face,
+// in which case just small enough for the picture to fit (only the dearest packs' do).
+glm::vec2 PackFrameSize(std::string_view art) {
+  std::shared_ptr<platform::Sprite> sprite = kit::FindSprite(art);
+  if (!sprite || sprite->size.x <= 0) return kPackFrame;
+  // The frame stands centred on the card: its picture's farther side from the centre is the one that counts.
+  const float centre = sprite->size.x / 2;
+  const float reach = std::max(centre - sprite->trimOffset.x, sprite->trimOffset.x + sprite->trimSize.x - centre);
+  const float drawn = 2 * reach / sprite->size.x;
+  const float room = kCardFaceWidth - 2 * kPictureMargin;
+  const float scale = drawn * kPackFrame.x > room ? room / (drawn * kPackFrame.x) : 1;
+  return kPackFrame * scale;
+}
 
 template <typename T>
 platform::Ref<T> RefTo(T& t) {
@@ -94,11 +132,10 @@ void AddPackCard(platform::Node& row, StoreMenuState& store, IAPMenuUIElements& 
   amount.style.shrinkToFit = true;
   (gems ? elements.gemValueText : elements.coinValueText).push_back(RefTo(amount));
   (gems ? store.gemValueText : store.coinValueText).push_back(RefTo(amount));
-  Picture(card, "Glow", gems ? "StoreGlowGem" : "StoreGlowCoin", kCenter, {0, 14}, {176, 160});
+  Picture(card, "Glow", gems ? "StoreGlowGem" : "StoreGlowCoin", kCenter, {0, 14}, {kCardFaceWidth, 150});
   // The art of every pack shares one frame, so the bigger packs fill more of it.
-  platform::UiImage& picture =
-      Picture(card, "Picture", (gems ? "StoreGemPack" : "StoreCoinPack") + std::to_string(slot + 1), kCenter, {0, 18},
-              {180, 120});
+  const std::string art = (gems ? "StoreGemPack" : "StoreCoinPack") + std::to_string(slot + 1);
+  platform::UiImage& picture = Picture(card, "Picture", art, kCenter, {0, 18}, PackFrameSize(art));
   picture.preserveAspect = true;
   platform::UiRect& footer = kit::AddRect(card, "Footer", kBottom, {0, 26}, {kCardSize.x - 20, 64});
   kit::Button buy =
@@ -359,6 +396,7 @@ void BuildStoreMenuView(platform::Scene& scene, StoreMenuState& store, MenuSyste
   kit::AddFill(root, "Shade").node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x1a0f0a, 0.35f);
   kit::Panel panel = kit::AddPanel(root, "StorePanel", " ", kPanelSize, kCenter, {0, -80});
   IAPMenuUIElements& elements = panel.node.AddComponent<IAPMenuUIElements>();
+  panel.node.AddComponent<FitBetweenSides>().width = kPanelSize.x + 2 * kPanelOverhang;
   // The awning over the panel carries the store's name; the tabs take the header.
   platform::UiRect& sign = kit::AddRect(panel.node, "StoreSign", kit::at::kTopLeft, {18, 40}, {250, 74});
   kit::AddImage(sign.node(), "StoreSign").raycastTarget = false;
@@ -366,7 +404,8 @@ void BuildStoreMenuView(platform::Scene& scene, StoreMenuState& store, MenuSyste
   title.style.shrinkToFit = true;
   title.style.wrap = false;
   TitleLinks::LocalizeLabel(title, "storeTitle");
-  kit::Tabs tabs = kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {96, 8}, kTabSize);
+  kit::Tabs tabs =
+      kit::AddTabs(panel.node, "StoreTabs", {"", "", "", ""}, kTop, {96, 8}, kTabSize, kit::TabSeat::kOnPanel);
   static constexpr const char* kTabKeys[] = {"storeCoinsTab", "storeGemsTab", "storeFreeTab", "storeOffersTab"};
   static constexpr const char* kTabIcons[] = {"IconCoin", "IconGem", "StoreIconGift", "StoreIconTag"};
   for (std::size_t t = 0; t < tabs.labels.size(); ++t) {

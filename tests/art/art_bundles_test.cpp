@@ -24,8 +24,9 @@ const std::vector<std::string> kRoundBases = {"RoundButtonGreen", "RoundButtonTe
 const std::vector<std::string> kIconButtons = {"Close",    "Back",    "Pause",    "Play", "Settings", "SoundOn",
                                                "SoundOff", "MusicOn", "MusicOff", "Info", "Home",     "Retry"};
 const std::vector<std::string> kSlicedPieces = {
-    "Panel",         "PopupFrame", "PopupRibbon", "Dimmer",        "Card",         "CardSelected",     "TabSelected",
-    "TabUnselected", "Toast",      "PriceTag",    "ProgressFrame", "ProgressFill", "ProgressFillGold", "BadgePill"};
+    "Panel",        "PopupFrame",    "PopupRibbon",  "Dimmer",           "Card",
+    "CardSelected", "TabSelected",   "TabChosen",    "TabUnselected",    "Toast",
+    "PriceTag",     "ProgressFrame", "ProgressFill", "ProgressFillGold", "BadgePill"};
 const std::vector<std::string> kIcons = {"IconCoin",  "IconGem",  "IconStarLit", "IconStarUnlit", "IconXp",
                                          "IconHeart", "IconLock", "IconClock",   "BadgeDot"};
 const std::vector<std::string> kTitle = {

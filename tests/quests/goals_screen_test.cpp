@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
 #include "save/save_document.h"
+#include "shell/widgets/tabs.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
@@ -239,6 +240,55 @@ TEST_F(GoalsScreenTest, AMissionsClaimButtonNeverClaimsTheAchievementOfTheSameIn
   driver.Back();
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
+}
+
+// The chosen tab of the goals is plainly the chosen one: drawn from a picture of its own, in a colour of its
+// own and with its word in full ink, by the player's taps on either tab.
+TEST_F(GoalsScreenTest, TheChosenTabIsDrawnApartFromTheOther) {
+  BootOnLevelMap(0);
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  const auto* tabs = ScreenNode("Window/Content/Tabs")->GetComponent<kit::TabGroup>();
+  ASSERT_NE(tabs, nullptr);
+  for (int chosen : {2, 1}) {
+    SCOPED_TRACE(chosen);
+    Tap("GoalsScreen/Window/Content/Tabs/Tab" + std::to_string(chosen));
+    const int other = 3 - chosen;
+    const platform::UiImage& face = *tabs->faces[static_cast<std::size_t>(chosen)];
+    const platform::UiImage& back = *tabs->faces[static_cast<std::size_t>(other)];
+    EXPECT_NE(face.sprite->name, back.sprite->name);
+    EXPECT_NE(face.color, back.color);
+    EXPECT_GT(tabs->labels[static_cast<std::size_t>(chosen)]->style.color.a,
+              tabs->labels[static_cast<std::size_t>(other)]->style.color.a);
+  }
+}
+
+// Opened from a street's level map, the goals stand over that map, not over the kitchen the map covers; back
+// on the map it is shown as before, and a screen opened from the goals leaves it behind.
+TEST_F(GoalsScreenTest, TheGoalsOpenedFromTheLevelMapKeepTheMapBehindThem) {
+  BootOnLevelMap(0);
+  ASSERT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen")) << "the map is drawn behind the goals' shade";
+  EXPECT_TRUE(Visible("GoalsScreen/Window"));
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen")) << "on every tab";
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  EXPECT_TRUE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
+  EXPECT_FALSE(Visible("GoalsScreen/Window"));
+  // Left for another screen, the goals take the map away with them.
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  Menu().changeState(StateID::StoreMenuState, true);
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_FALSE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
 }
 
 // A claim that cannot pay (the mission is not done) still brings the list up

@@ -12,9 +12,12 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/ui_align.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "playtest/driver.h"
 #include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "startup/server_data_handler.h"
@@ -187,6 +190,46 @@ TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShow
     platform::SceneManager::Load("Boot");
     driver.Frames(2);
   }
+}
+
+// Where a label's text is drawn across the screen: its box, and the text placed in it as its alignment says.
+glm::vec2 DrawnTextSpan(platform::Node& label) {
+  auto* text = label.GetComponent<platform::UiLabel>();
+  auto* box = label.GetComponent<platform::UiRect>();
+  const glm::vec4 r = box->ScreenRect();
+  const float width = text->TextSize().x * r.z / box->Size().x;
+  const float left = r.x + (r.z - width) * platform::AlignFactor(text->style.alignment).x;
+  return {left, left + width};
+}
+
+// In every language, the mirrored one too, the "and" between the two policy links stands clear of the one
+// before it and of the one after it, by the same gap where the links are drawn at their own size.
+TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage) {
+  for (std::string_view language : kalvette::kLanguageNames) {
+    SCOPED_TRACE(std::string(language));
+    Global::oldLanguageSelected.Set(std::string(language));
+    kalvette::Localization::SetLanguage(std::string(language));
+    ServerDataHandler& s = EnterSplash();
+    ASSERT_TRUE(Until("GuestLogin", 10));
+    driver.Wait(0.4);
+    const bool arabic = language == "Arabic";
+    platform::Node* row = arabic ? s.TermsOfuse_Arabic.Get() : s.TermsOfuse_English.Get();
+    ASSERT_NE(row, nullptr);
+    platform::Node* first = row->Find(arabic ? "PrivacyPolicy/Text" : "TermsOfUse/Text");
+    platform::Node* middle = row->Find("And/Text");
+    platform::Node* last = row->Find(arabic ? "TermsOfUse/Text" : "PrivacyPolicy/Text");
+    ASSERT_TRUE(first && middle && last);
+    const glm::vec2 before = DrawnTextSpan(*first), word = DrawnTextSpan(*middle), after = DrawnTextSpan(*last);
+    const float leading = word.x - before.y, trailing = after.x - word.y;
+    EXPECT_GT(leading, 8) << leading;
+    EXPECT_GT(trailing, 8) << trailing;
+    // Some languages draw the first link narrower than its place (the layout table's scale), which widens
+    // the gap before "and"; where it is drawn at its own size, both gaps are the same.
+    if (first->Parent()->LocalScale().x == 1) EXPECT_NEAR(leading, trailing, 2);
+    platform::SceneManager::Load("Boot");
+    driver.Frames(2);
+  }
+  kalvette::Localization::SetLanguage("English");
 }
 
 TEST_F(Splash, TheNoInternetPopupStartsTheSplashOverWhichHandsOverAtOnceWithTheDataRead) {

@@ -16,10 +16,12 @@
 #include "sandbox/channel_plugin.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
+#include "shell/drawn.h"
 #include "shell/localization.h"
 #include "shell/localization_languages.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_fixture.h"
+#include "shell/widgets/tabs.h"
 #include "startup/config_response.h"
 #include "state/stored_session.h"
 #include "state/vx_data.h"
@@ -227,6 +229,81 @@ namespace kalvette::testing {
 namespace {
 
 // Every text of the store, the order panel, the mini store and the partner's sheets fits its box in every language.
+// At 4:3, 16:9 and 21:9 the whole store stands on the screen, and every pack's picture, on the coins and the
+// gems tab, is drawn inside its card's face (the card art less its shadow), the dearest pack's still filling
+// most of it.
+TEST_F(StoreScreen, EveryPacksPictureStandsInsideItsCardAtEveryShape) {
+  constexpr float kFaceInset = 14;  // the card art's face starts this far inside its frame
+  for (glm::ivec2 size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Start("MainMenu", size);
+    driver.Wait(1.0);
+    TitleLinks::OpenStore(0);
+    driver.Wait(0.4);
+    ASSERT_EQ(Current(), StateID::StoreMenuState);
+    StoreMenuState& store = *StoreMenuState::instance();
+    const glm::vec4 panel = store.iapScreen->Find("StorePanel")->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.z, static_cast<float>(size.x));
+    for (int tab : {0, 1}) {
+      store.OnClickChooseInApp(tab);
+      driver.Wait(0.2);
+      int cards = 0;
+      float dearest = 0, dearestFace = 0;
+      for (const auto& card : store.tabMenus[static_cast<std::size_t>(tab)]->Children()) {
+        if (!card->ActiveSelf()) continue;
+        SCOPED_TRACE(card->name);
+        ++cards;
+        const auto* rect = card->GetComponent<platform::UiRect>();
+        const glm::vec4 box = rect->ScreenRect();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.z, static_cast<float>(size.x));
+        const float inset = kFaceInset * box.z / rect->Size().x;
+        const glm::vec4 picture = DrawnOnScreen(*card->Find("Picture")->GetComponent<platform::UiImage>());
+        EXPECT_GE(picture.x, box.x + inset);
+        EXPECT_LE(picture.x + picture.z, box.x + box.z - inset);
+        EXPECT_GE(picture.y, box.y);
+        EXPECT_LE(picture.y + picture.w, box.y + box.w);
+        dearest = picture.z;
+        dearestFace = box.z - 2 * inset;
+      }
+      EXPECT_EQ(cards, 6);
+      EXPECT_GE(dearest, 0.8f * dearestFace) << "the dearest pack reads large";
+    }
+    driver.Stop();
+    ResetRun();
+  }
+}
+
+// The chosen tab of the store is plainly the chosen one: drawn from a picture of its own, in a colour
+// of its own and with its word in full ink, while the others are all drawn alike, whichever tab is chosen.
+TEST_F(StoreScreen, TheChosenTabIsDrawnApartFromTheOthers) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  TitleLinks::OpenStore(0);
+  driver.Wait(0.4);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  StoreMenuState& store = *StoreMenuState::instance();
+  const kit::TabGroup& tabs = *store.tabGroup;
+  for (int chosen : {1, 2, 0}) {
+    SCOPED_TRACE(chosen);
+    store.OnClickChooseInApp(chosen);
+    driver.Wait(0.2);
+    const platform::UiImage& face = *tabs.faces[static_cast<std::size_t>(chosen)];
+    for (int other = 0; other < 3; ++other) {
+      if (other == chosen) continue;
+      const platform::UiImage& back = *tabs.faces[static_cast<std::size_t>(other)];
+      EXPECT_NE(back.sprite->name, face.sprite->name);
+      EXPECT_NE(back.color, face.color);
+      EXPECT_LT(tabs.labels[static_cast<std::size_t>(other)]->style.color.a,
+                tabs.labels[static_cast<std::size_t>(chosen)]->style.color.a);
+      const platform::UiImage& first = *tabs.faces[chosen == 0 ? 1u : 0u];
+      EXPECT_EQ(back.sprite->name, first.sprite->name) << "the others are drawn alike";
+      EXPECT_EQ(back.color, first.color);
+    }
+  }
+}
+
 TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
   for (std::string_view language : kLanguageNames) {
     SCOPED_TRACE(std::string(language));

@@ -9,20 +9,34 @@ namespace {
 
 constexpr float kSpacing = 6;
 constexpr Insets kLabelInsets{18, 6, 18, 16};
+// On the cream, the tabs not chosen stand back: their tan face shaded, their words faded.
+constexpr platform::Color kBehindShade = platform::Color::Hex(0xd8c4ae);
+constexpr float kBehindInk = 0.6f;
+
+// How tab k is drawn while chosen is the chosen one.
+void DrawTab(TabGroup& group, int k, bool chosen) {
+  const bool onPanel = group.seat == TabSeat::kOnPanel;
+  if (platform::UiImage* face = group.faces[static_cast<std::size_t>(k)].Get()) {
+    SetSprite(*face, !chosen ? "TabUnselected" : onPanel ? "TabChosen" : "TabSelected");
+    if (onPanel) face->color = chosen ? platform::Color::White() : kBehindShade;
+  }
+  if (!onPanel || k >= static_cast<int>(group.labels.size())) return;
+  if (platform::UiLabel* label = group.labels[static_cast<std::size_t>(k)].Get()) {
+    label->style.color.a = chosen ? 1.0f : kBehindInk;
+  }
+}
 
 }  // namespace
 
 void TabGroup::Select(int i, bool notify) {
   if (i < 0 || i >= static_cast<int>(faces.size())) return;
   selected_ = i;
-  for (int k = 0; k < static_cast<int>(faces.size()); ++k) {
-    if (faces[k]) SetSprite(*faces[k], k == i ? "TabSelected" : "TabUnselected");
-  }
+  for (int k = 0; k < static_cast<int>(faces.size()); ++k) DrawTab(*this, k, k == i);
   if (notify) onSelect.Raise(i);
 }
 
 Tabs AddTabs(platform::Node& parent, std::string name, const std::vector<std::string>& titles, glm::vec2 anchor,
-             glm::vec2 position, glm::vec2 tabSize) {
+             glm::vec2 position, glm::vec2 tabSize, TabSeat seat) {
   auto n = static_cast<float>(titles.size());
   glm::vec2 rowSize{n * tabSize.x + (n - 1) * kSpacing, tabSize.y};
   platform::UiRect& row = AddRect(parent, std::move(name), anchor, position, rowSize);
@@ -31,6 +45,7 @@ Tabs AddTabs(platform::Node& parent, std::string name, const std::vector<std::st
   layout.spacing = kSpacing;
   layout.childAlignment = platform::UiAlign::kBottomLeft;
   auto& group = row.node().AddComponent<TabGroup>();
+  group.seat = seat;
 
   Tabs tabs{row.node(), group, {}};
   for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -44,6 +59,7 @@ Tabs AddTabs(platform::Node& parent, std::string name, const std::vector<std::st
     label.style.wrap = false;
     group.tabs.emplace_back(&button);
     group.faces.emplace_back(&face);
+    group.labels.emplace_back(&label);
     tabs.labels.push_back(&label);
     TabGroup* owner = &group;
     int index = static_cast<int>(i);

@@ -1,6 +1,8 @@
 #pragma once
-// A row of tabs standing on a panel's top edge. The chosen tab is cream and
-// joins the panel; the others are tan. Choosing one tells onSelect.
+// A row of tabs. Standing on a panel's wooden header, the chosen tab is wood
+// and joins the header; standing on the panel's cream, the chosen one is cream
+// with a gold rim and joins the panel, and the others step back, dimmer and
+// lower. Choosing one tells onSelect.
 
 #include <glm/glm.hpp>
 
@@ -16,10 +18,15 @@
 
 namespace kalvette::kit {
 
+// Where the row stands: on a panel's wooden header, or on its cream below the header.
+enum class TabSeat { kOnHeader, kOnPanel };
+
 class TabGroup : public platform::Component {
  public:
   std::vector<platform::Ref<platform::UiButton>> tabs;
   std::vector<platform::Ref<platform::UiImage>> faces;
+  std::vector<platform::Ref<platform::UiLabel>> labels;
+  TabSeat seat = TabSeat::kOnHeader;
   platform::Event<int> onSelect;
 
   int Selected() const { return selected_; }
@@ -38,6 +45,6 @@ struct Tabs {
 
 // Tabs of tabSize each, side by side, their bottom edge at position.
 Tabs AddTabs(platform::Node& parent, std::string name, const std::vector<std::string>& titles, glm::vec2 anchor,
-             glm::vec2 position, glm::vec2 tabSize = {200, 72});
+             glm::vec2 position, glm::vec2 tabSize = {200, 72}, TabSeat seat = TabSeat::kOnHeader);
 
 }  // namespace kalvette::kit
