@@ -7,6 +7,7 @@
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "sandbox/server.h"
+#include "sandbox/sign_in_pictures.h"
 
 namespace sandbox {
 namespace {
@@ -75,6 +76,8 @@ platform::Status StoreWelfarePictures(const std::filesystem::path& filesDir, con
     const std::filesystem::path file = folder / (std::string(picture.file) + ".png");
     if (platform::Status s = CutSpriteToPng(*sheet, picture.sprite, file); !s) return s;
   }
+  // The words were drawn over the last cut, which may have been other art.
+  ForgetWordedSignInPictures(folder);
   return platform::Status::Success();
 }
 

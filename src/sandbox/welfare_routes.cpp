@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
+#include "sandbox/sign_in_pictures.h"
 #include "sandbox/signature.h"
 #include "sandbox/welfare_book.h"
 
@@ -64,6 +65,14 @@ std::string Picture(const httplib::Request& req, std::string_view name) {
   return "http://" + req.get_header_value("Host") + "/welfare/img/" + std::string(name) + ".png";
 }
 
+// The game's language, a two-letter tag, from the request's "Accept-Language".
+std::string Language(const httplib::Request& req) { return req.get_header_value("Accept-Language").substr(0, 2); }
+
+// A sign-in day's picture carries its words in the language the configuration was asked in.
+std::string SignInPicture(const httplib::Request& req, std::string_view name) {
+  return Picture(req, name) + "?lang=" + std::string(SignInLanguage(Language(req)));
+}
+
 nlohmann::ordered_json Reward(std::string img, std::string_view name, std::string_view content) {
   return {{"img", std::move(img)}, {"name", name}, {"content", content}};
 }
@@ -88,8 +97,7 @@ std::string FirstRechargeTitle(const httplib::Request& req) {
       {"ar", "مكافأة الشحن الأول"},
       {"hi", "पहले टॉप-अप का बोनस"},
   };
-  const std::string language = req.get_header_value("Accept-Language").substr(0, 2);
-  auto it = kTitles.find(language);
+  auto it = kTitles.find(Language(req));
   return it == kTitles.end() ? std::string(kFirstRecharge) : it->second;
 }
 
@@ -120,8 +128,8 @@ void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
     nlohmann::ordered_json days = nlohmann::ordered_json::array();
     for (int day = 1; day <= 7; ++day) {
       const std::string n = std::to_string(day);
-      days.push_back({{"img1", Picture(req, "sign_day" + n)},
-                      {"img2", Picture(req, "sign_day" + n + "_signed")},
+      days.push_back({{"img1", SignInPicture(req, "sign_day" + n)},
+                      {"img2", SignInPicture(req, "sign_day" + n + "_signed")},
                       {"name", n},
                       {"content", kSevenDays[day - 1]}});
     }
@@ -315,7 +323,17 @@ void MailboxReceived(const httplib::Request& req, httplib::Response& res, Welfar
 
 void PanelPicture(const httplib::Request& req, httplib::Response& res, const std::filesystem::path& folder) {
   const std::string name = req.matches[1];
-  std::optional<platform::Bytes> bytes = platform::ReadFile(folder / (name + ".png"));
+  std::filesystem::path file = folder / (name + ".png");
+  // A sign-in day's card gets its words (in English when no language is asked for).
+  if (IsSignInPicture(name)) {
+    platform::Result<std::filesystem::path> worded = WordedSignInPicture(folder, name, req.get_param_value("lang"));
+    if (worded) {
+      file = *worded;
+    } else {
+      SandboxWarning("the sign-in picture {} has no words: {}", name, worded.Error());
+    }
+  }
+  std::optional<platform::Bytes> bytes = platform::ReadFile(file);
   if (!bytes) {
     res.status = 404;
     return;

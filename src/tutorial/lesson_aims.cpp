@@ -27,6 +27,17 @@ NodeFinder Named(std::string prefix, std::string unless) {
   return [prefix = std::move(prefix), unless = std::move(unless)] { return FirstNamed(prefix, unless); };
 }
 
+NodeFinder NthNamed(std::string name, int n) {
+  return [name = std::move(name), n]() -> platform::Node* {
+    int seen = 0;
+    for (auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (!view.visible || node->name != name) continue;
+      if (seen++ == n) return const_cast<platform::Node*>(node);
+    }
+    return nullptr;
+  };
+}
+
 NodeFinder Within(std::string prefix, std::string path) {
   return [prefix = std::move(prefix), path = std::move(path)]() -> platform::Node* {
     platform::Node* holder = FirstNamed(prefix, {});

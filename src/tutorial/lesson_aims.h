@@ -10,6 +10,8 @@ namespace kalvette::aims {
 
 // The first shown object whose name starts with prefix (and does not contain unless).
 NodeFinder Named(std::string prefix, std::string unless = {});
+// The n-th shown object (from 0) named exactly `name`.
+NodeFinder NthNamed(std::string name, int n);
 // The node at path under the first shown object whose name starts with prefix.
 NodeFinder Within(std::string prefix, std::string path);
 // The first plate on the counter that holds a dish.

@@ -33,6 +33,15 @@ HandAim TapOn(std::string name) { return {HandKind::tap, aims::Named(std::move(n
 // guide cheers them on (the room kept round it takes in its coin at the left end).
 NodeFinder StarBar() { return aims::Named("CoinBar"); }
 
+// The road's words leave in view where it starts (the next step's hand) and the
+// bubbles over the stops ahead that show what each one brings.
+std::vector<NodeFinder> RoadKeptClear() {
+  constexpr int kStopBubbles = 4;  // more than a screen of the road shows at once
+  std::vector<NodeFinder> kept{aims::Named("Level_1")};
+  for (int i = 0; i < kStopBubbles; ++i) kept.push_back(aims::NthNamed("ItemMarker", i));
+  return kept;
+}
+
 std::vector<StepRow> ResultAndMapRows() {
   std::vector<StepRow> rows;
   // The demo has no result screen of its own: the guide's button leaves it.
@@ -55,7 +64,7 @@ std::vector<StepRow> ResultAndMapRows() {
                 .advance = StepAdvance::tapGame,
                 .next = LevelSelectionTapLevel1Again,
                 .hide = BackOn,
-                .keepClear = {aims::Named("Level_1")}};  // where the road starts, and the next step's hand
+                .keepClear = RoadKeptClear()};
   first.show = [](OnBoarding& g) {
     BackOff(g);
     TapWaitShow(g);

@@ -61,13 +61,42 @@ TEST_F(LevelMapLessons, ALevelUpWaitingBehindTheLessonLeavesTheStopWorking) {
   Global::isPlayerLevelUp.Set(false);
 }
 
+bool Overlaps(glm::vec4 a, glm::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The bubbles over the stops on screen, which show what a stop brings.
+std::vector<const platform::Node*> StopBubbles() {
+  std::vector<const platform::Node*> bubbles;
+  for (int level = 1; level <= 20; ++level) {
+    const std::string name =
+        "Canvas_LevelSelect/LevelSelectScreen/Board/Level_" + std::to_string(level) + "/ItemMarker";
+    const platform::Node* bubble = platform::FindNode(name);
+    if (bubble && bubble->ActiveInHierarchy() && platform::inspect::Inspect(*bubble).visible) bubbles.push_back(bubble);
+  }
+  return bubbles;
+}
+
+// Neither the words nor the guide beside them stand on a stop's bubble.
+void ExpectStopBubblesInView(const platform::Node& panel) {
+  const glm::vec4 words = panel.GetComponent<platform::UiRect>()->ScreenRect();
+  const platform::Node* girl = panel.Find("Girl Object_Left");
+  ASSERT_TRUE(girl && girl->ActiveInHierarchy());
+  const glm::vec4 guide = girl->GetComponent<platform::UiRect>()->ScreenRect();
+  const std::vector<const platform::Node*> bubbles = StopBubbles();
+  ASSERT_FALSE(bubbles.empty()) << "a stop ahead shows what it brings";
+  for (const platform::Node* bubble : bubbles) {
+    const glm::vec4 r = bubble->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_FALSE(Overlaps(words, r)) << "the words cover the bubble of " << bubble->Parent()->name;
+    EXPECT_FALSE(Overlaps(guide, r)) << "the guide stands on the bubble of " << bubble->Parent()->name;
+  }
+}
+
 // The road's two first words, on a wide, a squarer and a very wide screen: the
 // panel keeps the counters along the top, the street's heading and the first
-// stop in view (the road starts there, and the second words point at it).
+// stop in view (the road starts there, and the second words point at it); the
+// first words also leave the bubbles over the stops ahead in view.
 TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInView) {
-  const auto overlaps = [](glm::vec4 a, glm::vec4 b) {
-    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-  };
   for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
     driver.Stop();
@@ -90,9 +119,12 @@ TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInVie
         const platform::Node* node = platform::FindNode(name);
         ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
         const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
-        EXPECT_FALSE(overlaps(words, r)) << "step " << step << " covers " << name;
+        EXPECT_FALSE(Overlaps(words, r)) << "step " << step << " covers " << name;
       }
-      if (step == LevelSelectionTapLevel1) TapAnywhere();
+      if (step == LevelSelectionTapLevel1) {
+        ExpectStopBubblesInView(*panel);
+        TapAnywhere();
+      }
       driver.Wait(1.2);
     }
   }

@@ -1,6 +1,8 @@
 #include "playtest/welfare_shots.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "channel/account_server.h"
 #include "channel/channel_keys.h"
@@ -38,11 +40,23 @@ bool OnTitle(Driver& d, std::string* error) {
   return true;
 }
 
+// Plays frames until the day's sign-in has shown its pictures: they come from
+// the stand-in, on the clock, while the frames here run faster than it.
+void SignInSettled(Driver& d) {
+  for (int i = 0; i < 2000; ++i) {
+    K::SignIn* sign = K::SignIn::instance.Get();
+    if (!sign || !sign->Running()) return;
+    d.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 ShotPlan Welfare(std::string name, std::function<void(Driver&)> act) {
   return {std::move(name), [act](Driver& d, std::string* error) {
             if (!OnTitle(d, error)) return false;
             // The day's sign-in picture, shown as the panels start, is closed first.
             d.Wait(1.0);
+            SignInSettled(d);
             if (K::SignIn* sign = K::SignIn::instance.Get()) sign->OnClickCloseSignLayer();
             act(d);
             d.Wait(1.0);
@@ -133,6 +147,7 @@ std::vector<ShotPlan> WelfareShots() {
               [](Driver& d) {
                 if (K::SignIn* sign = K::SignIn::instance.Get()) sign->Sign();
                 d.Wait(1.0);
+                SignInSettled(d);
               }),
       Welfare("welfare_sign_in_day7",
               [](Driver& d) {
@@ -142,6 +157,7 @@ std::vector<ShotPlan> WelfareShots() {
                 sign->iSignDay = 6;
                 sign->Sign();
                 d.Wait(1.5);
+                SignInSettled(d);
               }),
       Welfare("welfare_mail_waiting", [](Driver&) { MailWaiting(false); }),
       Welfare("welfare_mail_received", [](Driver&) { MailWaiting(true); }),
