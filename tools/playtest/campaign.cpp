@@ -542,8 +542,9 @@ class Campaign {
   }
 
   // The coins put by for the street after this one: a growing part of its price in the street's second half.
+  // After a lost level nothing is put by: the kitchen the street needs comes before the next street.
   int StreetReserve() const {
-    if (street_ + 1 >= options_.streets.size()) return 0;
+    if (street_ + 1 >= options_.streets.size() || lastStars_ == 0) return 0;
     const int price =
         kalvette::Global::unlockCityCoinsRequired[static_cast<std::size_t>(options_.streets[street_ + 1])];
     const double along = static_cast<double>(progress::Count(City()).levelsWithStars) / LastLevel(City());
@@ -658,7 +659,9 @@ class Campaign {
   bool Result() {
     if (feastWon_) return TapShown(*feastWon_ ? "Result_Home" : "Result_Retry");
     if (FeastDue() && mapVisitAt_ != total_) return TapShown("Result_Home");
-    if (lastStars_ == 0) return TapShown("Result_Retry");
+    // A lost level is not simply tried again: the player goes by the kitchen first, savings and all (see
+    // StreetReserve), and the street's card leads back to the lost level.
+    if (lastStars_ == 0) return TapShown("Result_Home");
     if (kalvette::Global::levelNumber >= LastLevel(City())) return TapShown("Result_Home");
     return TapShown("Result_Next");
   }
