@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "events/seasonal_event_manager.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
+#include "state/remote_switches.h"
 
 namespace {
 
@@ -13,6 +15,11 @@ class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     kalvette::testing::FreshProcess();
     kalvette::testing::ResetRun();
+    // What the live-operations service switched on for one test (a chef challenge running, say) is
+    // not on for the next until its own start hears it.
+    kalvette::Global::ResetRemoteSwitches();
+    // The seasonal event's running and announcement marks are kept in memory between its checks.
+    kalvette::SeasonalEventManager::ResetRunStatics();
     ForgetTextLanguage();
   }
   // The text table outlives a test, and a start that finds it loaded skips reading the language from its

@@ -68,4 +68,8 @@ inline int noOfAssetBundleNeedsToBeUpdated = 0;
 inline int noOfItemsForNotification = 0;
 inline std::array<std::optional<std::string>, 5> levelServerData;
 
+// Every switch, value and document above back to what a new start of the program holds
+// (a switch added above goes in here too).
+void ResetRemoteSwitches();
+
 }  // namespace kalvette::Global

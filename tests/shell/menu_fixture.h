@@ -94,6 +94,9 @@ inline void ResetRun() {
   Global::isPBServerTimedOut = false;
   Global::pluginsInitialized = false;
   Global::dailyQuestAnimationOver = false;
+  // The calendar's popup marks itself showing and clears the mark only when it closes, so a run that
+  // stopped with it open would hold back the next run's dated offers and level-ups.
+  Global::isShowingDailyReward = false;
   Global::playSuperChefGirlAnimator = false;
   Global::isDailyQuestOpenFromOnBoarding = false;
   Global::invokedFromState = "NullStateID";
