@@ -98,9 +98,14 @@ void CitySelectionState::StartCruiseRoyaleGuide() {
 }
 
 // Only while the guide shows: the bus is there long before the casino's level.
+bool CitySelectionState::CruiseRoyaleGuideShown() const {
+  const OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->onBoardingPlaying && guide->currentBoardingID == takeATripOnCruiseRoyaleMsg;
+}
+
 void CitySelectionState::EndCruiseRoyaleGuide() {
   OnBoarding* guide = OnBoarding::Instance();
-  if (!guide || !guide->onBoardingPlaying || guide->currentBoardingID != takeATripOnCruiseRoyaleMsg) return;
+  if (!CruiseRoyaleGuideShown()) return;
   guide->HideInGameOnBoarding(takeATripOnCruiseRoyaleMsg);
   guide->onBoardingPlaying = false;
   if (platform::UiScrollView* scroll = screenScroll.Get()) scroll->SetEnabled(true);

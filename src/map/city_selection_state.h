@@ -230,6 +230,8 @@ class CitySelectionState : public MenuState {
   void ShowOnBoarding();
   // The party bus's button was tapped while the casino is switched off: the guide, if it shows, ends.
   void EndCruiseRoyaleGuide();
+  // The casino's guide holds the map and points at the party bus (or the ship).
+  bool CruiseRoyaleGuideShown() const;
   bool GuideMayStart() const;
   void StartCruiseRoyaleGuide();
   void OnClickCruiseRoyale();

@@ -150,7 +150,12 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   // in the second row after the store's button.
   kit::Button bus = Round(mapScreen, "PartyBusButton", "IconPartyBus", mapslots::kPartyBus);
   bus.button.onClick.Add(bus.button, [] {
-    if (CitySelectionState* map = CitySelectionState::instance()) map->EndCruiseRoyaleGuide();
+    // While the curtain closes over the map it leads into a street; a switch to the bus's screen in
+    // between left the curtain closed for good, as the map's other buttons already know. The casino's
+    // guide also holds the map, and it points at this button.
+    CitySelectionState* map = CitySelectionState::instance();
+    if (MenuSystem::isBackDisabled && !(map && map->CruiseRoyaleGuideShown())) return;
+    if (map) map->EndCruiseRoyaleGuide();
     if (MenuSystem* menu = MenuSystem::instance()) {
       menu->changeState(Global::ZBK_Feature_Enabled.Get() == 1 ? StateID::CasinoState : StateID::SlotMachineState,
                         false);

@@ -76,6 +76,10 @@ void DailyQuestUIHandler::OnEnable() {
 }
 
 void DailyQuestUIHandler::OnDisable() {
+  // The screen going away (the pause left, the level map's screen hidden) stops the slide's routine: it ends
+  // here instead, or the backdrop stayed over the screen and the panel refused every tap and back for good.
+  if (sliding_ && isDailyQuestAnimationPlaying) EndSlide(isUIActive);
+  sliding_ = {};
   if (platform::Instance<DailyQuestUIHandler>::Get() == this) platform::Instance<DailyQuestUIHandler>::Set(nullptr);
 }
 
@@ -127,7 +131,13 @@ platform::Routine DailyQuestUIHandler::Slide(bool open) {
     if (rect) rect->anchoredPosition.x = from + (to - from) * static_cast<float>(t / kSlideSeconds);
     co_await platform::NextFrame();
   }
-  if (rect) rect->anchoredPosition.x = to;
+  sliding_ = {};
+  EndSlide(open);
+}
+
+void DailyQuestUIHandler::EndSlide(bool open) {
+  platform::UiRect* rect = panelRoot ? panelRoot->GetComponent<platform::UiRect>() : nullptr;
+  if (rect) rect->anchoredPosition.x = open ? openX : closedX;
   if (!open) {
     lessons::DailyQuestPanelClosed();
     Show(panelRoot, false);

@@ -120,6 +120,8 @@ class DailyQuestUIHandler : public platform::Component {
 
  private:
   platform::Routine Slide(bool open);
+  // The panel put where its slide was going, and the slide's closing work done.
+  void EndSlide(bool open);
   void OnClickPage(eQuestPage page);
   platform::RoutineId sliding_;
 };

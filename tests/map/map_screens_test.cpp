@@ -121,6 +121,19 @@ TEST_F(MapScreens, TheGoalsButtonWaitsWhileTheCurtainClosesOverTheMap) {
   EXPECT_EQ(SceneName(), "City1") << "the closed curtain leads into the street";
 }
 
+TEST_F(MapScreens, ThePartyBusWaitsWhileTheCurtainClosesOverTheMap) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  ASSERT_TRUE(Visible("PartyBusButton")) << driver.Tree();
+  Menu().CloudStateTransition(0);  // as the map's ways into a street close it
+  driver.Frames(2);
+  Tap("PartyBusButton");
+  EXPECT_EQ(Current(), StateID::CitySelectionState);
+  driver.Wait(2.5);
+  EXPECT_EQ(SceneName(), "City1") << "the closed curtain leads into the street";
+}
+
 // The stat screen tells the reports what the player did next: back to the map, or on into the first street.
 TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
   Start("MainMenu");

@@ -100,5 +100,34 @@ TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
   EXPECT_FALSE(Visible("DailyQuestButton"));
 }
 
+TEST_F(StreetQuestPanel, APauseLeftWhileThePanelSlidesInLeavesThePanelWorking) {
+  OnLevelMap();
+  Global::isAchievementOnBoardingDone.Set(true);
+  Global::isMissionOnBoardingDone.Set(true);
+  Tap("Level_1");
+  driver.Wait(3.0);
+  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
+  ASSERT_EQ(Current(), StateID::InGameState);
+  Focus(false);
+  Focus(true);
+  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  // The pause goes while the panel is still on its way in, which hides the panel's screen.
+  Tap("DailyQuestButton");
+  Menu().changeState(StateID::InGameState, false);
+  driver.Wait(0.5);
+  Focus(false);
+  Focus(true);
+  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  // The panel came back open and answers: back closes it, and the pause's own buttons take taps again.
+  EXPECT_TRUE(Panel().isUIActive);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Panel().isUIActive);
+  EXPECT_FALSE(Visible("QuestBG")) << "no backdrop is left over the pause";
+  Tap("Pause_Resume");
+  driver.Wait(0.5);
+  EXPECT_EQ(Current(), StateID::InGameState);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
