@@ -10,6 +10,7 @@
 #include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
 #include "quests/timed_quest_clock.h"
+#include "quests/timed_quest_document.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/sound_state.h"
@@ -34,7 +35,8 @@ struct Row {
 struct TabView {
   std::array<Row, 3> rows;
   platform::Ref<platform::UiLabel> timer;
-  platform::Ref<platform::Node> noInternet, helpPopup;
+  platform::Ref<platform::Node> noInternet, noQuests, helpPopup;
+  bool clockOffline = false;  // the quest clock found no connection
   platform::Ref<platform::UiLabel> helpText;
   platform::Ref<platform::UiImage> giftBox;
   double secondWait = 0;
@@ -47,13 +49,30 @@ TabView& View() {
 
 bool GoalsScreenCurrent() { return TitleLinks::CurrentScreen() == StateID::AchievementState; }
 
+bool DocumentRead() {
+  for (int list = 0; list < 6; ++list)
+    if (!QuestHandler::List(list)->empty()) return true;
+  return false;
+}
+
+// With no quest document yet (never online, or the download failed) the page would stand blank: it says
+// so in the middle, and the notice along its foot gives way to it.
+void ShowNotices(bool anyRow) {
+  TabView& view = View();
+  const bool missing = !anyRow && !DocumentRead();
+  if (view.noQuests) view.noQuests->SetActive(missing);
+  if (view.noInternet) view.noInternet->SetActive(view.clockOffline && !missing);
+}
+
 void FillRows() {
+  bool anyRow = false;
   for (int slot = 0; slot < 3; ++slot) {
     Row& row = View().rows[static_cast<std::size_t>(slot)];
     if (!row.node) continue;
     const Quest* q = CustomQuestManager::CurrentQuest(slot);
     row.node->SetActive(q != nullptr);
     if (!q) continue;
+    anyRow = true;
     const int target = q->targetProgress.empty() ? 0 : q->targetProgress[0];
     row.title->text = q->name;
     row.description->text = q->description;
@@ -65,6 +84,7 @@ void FillRows() {
   for (bool c : Global::isQuestClaimed) claimed += c ? 1 : 0;
   TimedQuestClock::giftBoxFill = static_cast<float>(claimed) / 3.f;
   if (View().giftBox) View().giftBox->fillAmount = TimedQuestClock::giftBoxFill;
+  ShowNotices(anyRow);
 }
 
 }  // namespace
@@ -85,7 +105,8 @@ void QuestTab::Build(platform::Node& page) {
           },
       .showNoInternet =
           [](bool shown) {
-            if (View().noInternet) View().noInternet->SetActive(shown);
+            View().clockOffline = shown;
+            FillRows();
           },
       .tellEarned =
           [](const std::string& text) {
@@ -97,8 +118,9 @@ void QuestTab::Build(platform::Node& page) {
   // Nothing of the timed quests shows to a player who does not take part.
   if (!CustomQuestManager::Active()) return;
   for (int slot = 0; slot < 3; ++slot) {
+    // Three rows stand clear above the countdown and the gift box along the page's foot.
     platform::UiRect& rect =
-        kit::AddRect(page, "Quest" + std::to_string(slot + 1), kTop, {0, -20 - slot * 130.f}, {760, 120});
+        kit::AddRect(page, "Quest" + std::to_string(slot + 1), kTop, {0, -10 - slot * 102.f}, {760, 96});
     kit::AddImage(rect.node(), "Card");
     Row& row = View().rows[static_cast<std::size_t>(slot)];
     row.node = platform::Ref<platform::Node>(&rect.node());
@@ -106,9 +128,9 @@ void QuestTab::Build(platform::Node& page) {
       platform::UiRect& r = kit::AddRect(rect.node(), name, at, pos, size);
       return platform::Ref<platform::UiLabel>(&kit::AddLabel(r.node(), "Text", "", role));
     };
-    row.title = label("Title", kit::TextRole::kHeading, kTopLeft, {20, -8}, {460, 36});
-    row.description = label("Description", kit::TextRole::kSmall, kTopLeft, {20, -46}, {460, 30});
-    kit::ProgressBar bar = kit::AddProgressBar(rect.node(), "Progress", kBottomLeft, {20, 10}, {460, 28});
+    row.title = label("Title", kit::TextRole::kHeading, kTopLeft, {20, -6}, {460, 32});
+    row.description = label("Description", kit::TextRole::kSmall, kTopLeft, {20, -36}, {460, 26});
+    kit::ProgressBar bar = kit::AddProgressBar(rect.node(), "Progress", kBottomLeft, {20, 13}, {460, 20});
     row.bar = platform::Ref<platform::UiImage>(&bar.fill);
     row.progress = platform::Ref<platform::UiLabel>(&bar.label);
     kit::Button claim = kit::AddButton(
@@ -129,6 +151,10 @@ void QuestTab::Build(platform::Node& page) {
   TitleLinks::LocalizeLabel(kit::AddLabel(offline.node(), "Text", "", kit::TextRole::kSmall), "dqNoInternet");
   offline.node().SetActive(false);
   View().noInternet = platform::Ref<platform::Node>(&offline.node());
+  platform::UiRect& none = kit::AddRect(page, "NoQuests", kCenter, {0, 20}, {640, 120});
+  TitleLinks::LocalizeLabel(kit::AddLabel(none.node(), "Text", "", kit::TextRole::kBody), "dqNoInternet");
+  none.node().SetActive(false);
+  View().noQuests = platform::Ref<platform::Node>(&none.node());
   platform::UiRect& help = kit::AddRect(page, "GiftBoxHelp", kCenter, {0, 0}, {520, 200});
   kit::AddImage(help.node(), "Card");
   View().helpText = platform::Ref<platform::UiLabel>(&kit::AddLabel(help.node(), "Text", "", kit::TextRole::kBody));

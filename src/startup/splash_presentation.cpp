@@ -156,7 +156,10 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
   FitToText(*middle, kLinkGap);  // "and" stands clear of the next link too
   KeepTextClearOfNextLink(*middle, kLinkGap);
   FitToText(*last, 0);
-  middle->anchoredPosition.x = first->anchoredPosition.x + first->sizeDelta.x + kLinkGap;
+  // The language's table may draw the first link narrower than its text: "and" follows the width it is
+  // drawn at, so the gap before it is the same as the one after it.
+  const float drawn = first->sizeDelta.x * first->node().LocalScale().x;
+  middle->anchoredPosition.x = first->anchoredPosition.x + drawn + kLinkGap;
   co_await platform::RealSeconds(0.05);
   last->anchoredPosition.x = middle->anchoredPosition.x + middle->sizeDelta.x;
   // Each link's first child is its underline.

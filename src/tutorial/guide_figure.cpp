@@ -184,16 +184,21 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   auto* rect = panel.GetComponent<platform::UiRect>();
   if (!rect || !canvas) return;
   PanelClearance clear;
-  std::vector<const NodeFinder*> finders{&row.hand.from, &row.hand.to};
-  for (const NodeFinder& find : row.keepClear) finders.push_back(&find);
-  for (const NodeFinder* find : finders) {
+  // What the hand points at stays in view; the room round it goes with what else the step keeps clear.
+  std::vector<std::pair<const NodeFinder*, bool>> finders{{&row.hand.from, true}, {&row.hand.to, true}};
+  for (const NodeFinder& find : row.keepClear) finders.push_back({&find, false});
+  std::vector<const platform::Node*> seen;  // a target named twice (the hand's, kept clear too) counts once
+  for (const auto& [find, pointed] : finders) {
     if (!*find) continue;
     platform::Node* target = (*find)();
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
+    if (std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
+    seen.push_back(target);
     const glm::vec4 r = ScreenRectOf(*target);
     if (r.z <= 0) continue;
     const Box box = ToCanvasBox(r);
-    clear.must.push_back({box.min - kKeepClear, box.max + kKeepClear});
+    if (pointed) clear.must.push_back(box);
+    clear.kept.push_back({box.min - kKeepClear, box.max + kKeepClear});
   }
   wantedSeen_ = StillWantedOnScreen(canvas->node());
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));

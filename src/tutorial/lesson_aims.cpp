@@ -38,6 +38,19 @@ NodeFinder NthNamed(std::string name, int n) {
   };
 }
 
+std::vector<NodeFinder> RoadStops() {
+  // More than the widest screen shows of the road at once; a stop off the
+  // screen is no place a panel can stand on.
+  constexpr int kStops = 10;
+  constexpr int kBubbles = 4;
+  std::vector<NodeFinder> stops;
+  for (int i = 1; i <= kStops; ++i) stops.push_back(NthNamed("Level_" + std::to_string(i), 0));
+  for (int i = 0; i < kBubbles; ++i) stops.push_back(NthNamed("ItemMarker", i));
+  // What tells the player where they stand: the counters along the top and the street's heading.
+  for (const char* top : {"PlayerXp", "NextReward", "Treasury", "Heading"}) stops.push_back(Named(top));
+  return stops;
+}
+
 NodeFinder Within(std::string prefix, std::string path) {
   return [prefix = std::move(prefix), path = std::move(path)]() -> platform::Node* {
     platform::Node* holder = FirstNamed(prefix, {});

@@ -3,6 +3,7 @@
 // that holds the lesson's dish, the customer who waits, interface objects.
 
 #include <string>
+#include <vector>
 
 #include "tutorial/step_table.h"
 
@@ -12,6 +13,10 @@ namespace kalvette::aims {
 NodeFinder Named(std::string prefix, std::string unless = {});
 // The n-th shown object (from 0) named exactly `name`.
 NodeFinder NthNamed(std::string name, int n);
+// What a guide panel on a street's level map leaves in view: the stops at the
+// start of the road, the bubbles over them that show what a stop brings, the
+// counters along the top and the street's heading.
+std::vector<NodeFinder> RoadStops();
 // The node at path under the first shown object whose name starts with prefix.
 NodeFinder Within(std::string prefix, std::string path);
 // The first plate on the counter that holds a dish.

@@ -10,6 +10,14 @@ namespace {
 
 constexpr float kEdge = 12;
 constexpr float kRowStep = 40;  // canvas units between the rows tried, from the edges inwards
+// A picture seldom fills its box to the corners: a panel that goes no deeper than this into the box of
+// what the step points at leaves the thing in view.
+constexpr float kCornerSlack = 8;
+
+bool Covers(const Box& panel, const Box& target) {
+  const glm::vec2 depth = glm::min(panel.max, target.max) - glm::max(panel.min, target.min);
+  return depth.x > kCornerSlack && depth.y > kCornerSlack;
+}
 
 // Rows from the top and the bottom edge in pairs towards the middle; in each
 // pair the middles first, then the ends, the top before the bottom.
@@ -44,11 +52,13 @@ std::vector<glm::vec2> SideCandidates(glm::vec2 size, glm::vec2 panel) {
   return all;
 }
 
-// Fewest covered of what matters, then of what names the screen, then least area of the rest.
-using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, float, float>;
+// Fewest covered of what the step points at, then of what it keeps clear, then of what names the
+// screen, then least area of the rest.
+using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float>;
+constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kRead = 4;
 
 struct Best {
-  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0.f, 0.f};
+  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f};
   glm::vec2 centre{0};
   bool found = false;
 };
@@ -65,9 +75,12 @@ Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, con
       for (const Box& b : all) sum += b.OverlapArea(box);
       return sum;
     };
-    const Cost cost{covered(clear.must), covered(clear.keep), area(clear.rather), area(clear.read)};
+    const auto hidden = [&](const std::vector<Box>& all) {
+      return std::count_if(all.begin(), all.end(), [&](const Box& b) { return Covers(box, b); });
+    };
+    const Cost cost{hidden(clear.must), covered(clear.kept), covered(clear.keep), area(clear.rather), area(clear.read)};
     if (cost < best.cost) best = {cost, c, true};
-    if (cost == Cost{0, 0, 0.f, 0.f}) break;
+    if (cost == Cost{0, 0, 0, 0.f, 0.f}) break;
   }
   return best;
 }
@@ -90,11 +103,11 @@ PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 
   if (!wide.found) return {{canvasSize.x / 2, canvasSize.y - kEdge - wideSize.y / 2}, false};
   const PanelPlace widePlace{wide.centre, false};
   // The upright panel is for a popup in the way: its title or its words covered.
-  if (uprightSize.x <= 0 || (std::get<1>(wide.cost) == 0 && std::get<3>(wide.cost) == 0)) return widePlace;
+  if (uprightSize.x <= 0 || (std::get<kKeep>(wide.cost) == 0 && std::get<kRead>(wide.cost) == 0)) return widePlace;
   // It stands beside the popup, clear of all of it, or not at all.
   const Best upright = Cheapest(SideCandidates(canvasSize, uprightSize), uprightSize, clear);
-  const bool beside = upright.found && std::get<0>(upright.cost) == 0 && std::get<1>(upright.cost) == 0 &&
-                      std::get<3>(upright.cost) == 0;
+  const bool beside = upright.found && std::get<kMust>(upright.cost) == 0 && std::get<kKept>(upright.cost) == 0 &&
+                      std::get<kKeep>(upright.cost) == 0 && std::get<kRead>(upright.cost) == 0;
   return beside && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
 }
 

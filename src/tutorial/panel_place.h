@@ -1,6 +1,7 @@
 #pragma once
 // Where a guide panel goes: the first place, from the screen's edges inwards,
-// that covers nothing the step is about, then as little as it can of what
+// that covers nothing the step points at and as little as it can of what else
+// it keeps clear, then as little as it can of what
 // tells the player where they are (a popup's title, a result's stars), and of
 // those the one that covers least of what the player may still want to press
 // or count on (a popup's buttons, the HUD's counters), then of what they read
@@ -20,7 +21,8 @@ struct Box {
 };
 
 struct PanelClearance {
-  std::vector<Box> must;    // what the step points at or keeps clear
+  std::vector<Box> must;    // what the step points at, as drawn: a panel may take a corner of its box
+  std::vector<Box> kept;    // the room round it, and what else the step keeps clear: fewest covered
   std::vector<Box> keep;    // what names the screen the player faces
   std::vector<Box> rather;  // what else the screen shows that may be needed
   std::vector<Box> read;    // what is there to read

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/drawable.h"
 #include "platform/inspect.h"
@@ -31,6 +32,7 @@ constexpr std::array<CounterRow, 2> kCounterRows = {{
 }};
 
 constexpr std::string_view kLessonCanvas = "Canvas_OnBoarding";
+constexpr float kMostOfTheScreen = 0.5f;  // a touch area this big is a catch-all, not a thing
 // The level map's heading names the street the player is on.
 constexpr std::string_view kMapHeading = "Canvas_LevelSelect/LevelSelectScreen/Heading";
 
@@ -128,10 +130,14 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     const glm::vec4 r = RectOf(node);
     if (r.z > 0 && r.w > 0 && Within(HitBelowGuide(Centre(r), guideRoot), node)) wanted.push_back(r);
   }
-  // What the kitchen lets the player touch: plates, pans, trays, guests.
+  // What the kitchen lets the player touch: plates, pans, trays, guests. The kitchen's catch for stray
+  // touches lies under all of it, wider than the screen: no thing to keep in view, and counted as one it
+  // drove the panels off the kitchen onto the level's counters.
+  const glm::vec2 screen = platform::Camera::ScreenSize();
   for (platform::Collider* collider : platform::FindObjectsOfType<platform::Collider>()) {
     if (!collider->Enabled()) continue;
     const glm::vec4 r = RectOf(collider->node());
+    if (r.z * r.w >= kMostOfTheScreen * screen.x * screen.y) continue;
     const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
     if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }

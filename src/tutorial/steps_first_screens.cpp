@@ -59,8 +59,10 @@ std::vector<StepRow> LevelUpRows() {
 
 std::vector<StepRow> GoalsRows() {
   std::vector<StepRow> rows;
-  StepRow tapGoals{
-      .id = achievementTapOnMissionBtn, .text = "guideAchievementTap", .hand = TapOn(aims::Named("GoalsButton"))};
+  StepRow tapGoals{.id = achievementTapOnMissionBtn,
+                   .text = "guideAchievementTap",
+                   .hand = TapOn(aims::Named("GoalsButton")),
+                   .keepClear = aims::RoadStops()};
   tapGoals.show = ClearTap;
   tapGoals.hide = [](OnBoarding&) { Once(Global::IsFTUE019, AnalyticsEventName::ftue_l1_achievements_opened); };
   rows.push_back(std::move(tapGoals));
@@ -76,7 +78,8 @@ std::vector<StepRow> GoalsRows() {
                   .text = "guideMissionTap",
                   .advance = StepAdvance::hold,
                   .hand = TapOn(aims::Named("GoalsButton")),
-                  .show = ClearTap});
+                  .show = ClearTap,
+                  .keepClear = aims::RoadStops()});
   rows.push_back({.id = missionTapHereMsg2,
                   .text = "guideMissionTab",
                   .advance = StepAdvance::hold,
@@ -91,7 +94,8 @@ std::vector<StepRow> UpgradeRows() {
                   .text = "guideUpgradeTap",
                   .hand = TapOn(aims::Named("KitchenButton")),
                   .groups = {upgradeScreenParent},
-                  .show = ClearTap});
+                  .show = ClearTap,
+                  .keepClear = aims::RoadStops()});
   StepRow buy{.id = tapOnTheUpgradeBtn,
               .text = "guideUpgradeBuy",
               .hand = TapOn(aims::Within("UpgCard_A2", "BuyButton")),
@@ -126,7 +130,8 @@ std::vector<StepRow> ExteriorRows() {
   rows.push_back({.id = tapHereForExteriorUpgrade,
                   .text = "guideExteriorTap",
                   .hand = TapOn(aims::Named("ExteriorButton")),
-                  .show = ClearTap});
+                  .show = ClearTap,
+                  .keepClear = aims::RoadStops()});
   StepRow intro{.id = buyExteriorUpgrades,
                 .text = "guideExteriorIntro",
                 .advance = StepAdvance::tapGame,

@@ -33,15 +33,6 @@ HandAim TapOn(std::string name) { return {HandKind::tap, aims::Named(std::move(n
 // guide cheers them on (the room kept round it takes in its coin at the left end).
 NodeFinder StarBar() { return aims::Named("CoinBar"); }
 
-// The road's words leave in view where it starts (the next step's hand) and the
-// bubbles over the stops ahead that show what each one brings.
-std::vector<NodeFinder> RoadKeptClear() {
-  constexpr int kStopBubbles = 4;  // more than a screen of the road shows at once
-  std::vector<NodeFinder> kept{aims::Named("Level_1")};
-  for (int i = 0; i < kStopBubbles; ++i) kept.push_back(aims::NthNamed("ItemMarker", i));
-  return kept;
-}
-
 std::vector<StepRow> ResultAndMapRows() {
   std::vector<StepRow> rows;
   // The demo has no result screen of its own: the guide's button leaves it.
@@ -64,20 +55,26 @@ std::vector<StepRow> ResultAndMapRows() {
                 .advance = StepAdvance::tapGame,
                 .next = LevelSelectionTapLevel1Again,
                 .hide = BackOn,
-                .keepClear = RoadKeptClear()};
+                .keepClear = aims::RoadStops()};
   first.show = [](OnBoarding& g) {
     BackOff(g);
     TapWaitShow(g);
   };
   rows.push_back(std::move(first));
-  StepRow again{.id = LevelSelectionTapLevel1Again, .text = "guideTapLevel1", .hand = TapOn("Level_1")};
+  StepRow again{.id = LevelSelectionTapLevel1Again,
+                .text = "guideTapLevel1",
+                .hand = TapOn("Level_1"),
+                .keepClear = aims::RoadStops()};
   // The live service hears, with nothing more, that the hand shows the way into the first level.
   again.show = [](OnBoarding&) {
     if (SwrveManager* live = SwrveManager::Existing())
       live->LogEvent(AnalyticsManager::GetSwrveEventName(AnalyticsEventName::swrve_first_level_entry_from_map));
   };
   rows.push_back(std::move(again));
-  rows.push_back({.id = LevelSelectionTapLevel2, .text = "guideTapLevel2", .hand = TapOn("Level_2")});
+  rows.push_back({.id = LevelSelectionTapLevel2,
+                  .text = "guideTapLevel2",
+                  .hand = TapOn("Level_2"),
+                  .keepClear = aims::RoadStops()});
   return rows;
 }
 

@@ -9,8 +9,10 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/temp_folder.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/custom_quest_manager.h"
@@ -225,6 +227,33 @@ TEST_F(TimedQuestTest, AClaimPaysOnceAndThePeriodsEndDoesNotPayItAgain) {
   ASSERT_TRUE(TimedQuestClock::CountdownPass());
   EXPECT_EQ(GameManager::TG(), gems + 3);
   EXPECT_EQ(GameManager::TC(), coins + 40);
+}
+
+// The goals screen's quests tab: with no document to deal quests from it says so in words; once a period
+// is dealt it shows the three quests and the words go.
+TEST_F(TimedQuestTest, TheQuestsTabSaysSoWhenItHasNoQuestsToShow) {
+  platform::SceneManager::Register("Tab", [](platform::Scene&) {});
+  platform::SceneManager::Load("Tab");
+  platform::World::Get().Step();
+  const auto page = [](const char* name) -> platform::Node& {
+    platform::Node& node = platform::SceneManager::ActiveScene()->CreateNode(name);
+    node.AddComponent<platform::UiRect>();
+    QuestTab::Build(node);
+    return node;
+  };
+  const auto shown = [](platform::Node& tab, const char* name) { return tab.Find(name)->ActiveSelf(); };
+  platform::Node& empty = page("Empty");
+  EXPECT_TRUE(shown(empty, "NoQuests"));
+  EXPECT_FALSE(shown(empty, "Quest1"));
+
+  ASSERT_TRUE(QuestHandler::ParseQuestData(kDocument));
+  Global::citiesUnlocked[0] = true;
+  StarLevels(6);
+  TimedQuestClock::currentServerDateTimeForQuest = clock->Now();
+  ASSERT_TRUE(CustomQuestManager::CheckQuestUnlockCondition());
+  platform::Node& dealt = page("Dealt");
+  EXPECT_FALSE(shown(dealt, "NoQuests"));
+  for (const char* row : {"Quest1", "Quest2", "Quest3"}) EXPECT_TRUE(shown(dealt, row)) << row;
 }
 
 }  // namespace

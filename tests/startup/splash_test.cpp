@@ -182,7 +182,8 @@ TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShow
     driver.Wait(0.4);
     EXPECT_FLOAT_EQ(s.termsOfUseRect->anchoredPosition.x, c.x);
     EXPECT_FLOAT_EQ(s.termsOfUseRect->node().LocalScale().x, c.scale);
-    const float termsEnd = s.termsOfUseRect->anchoredPosition.x + s.termsOfUseRect->sizeDelta.x;
+    // The link ends where it is drawn, at the language's scale.
+    const float termsEnd = s.termsOfUseRect->anchoredPosition.x + s.termsOfUseRect->sizeDelta.x * c.scale;
     EXPECT_FLOAT_EQ(s.andTextRect->anchoredPosition.x, termsEnd + 15);
     EXPECT_FLOAT_EQ(s.privacyPolicyRect->anchoredPosition.x,
                     s.andTextRect->anchoredPosition.x + s.andTextRect->sizeDelta.x);
@@ -203,7 +204,7 @@ glm::vec2 DrawnTextSpan(platform::Node& label) {
 }
 
 // In every language, the mirrored one too, the "and" between the two policy links stands clear of the one
-// before it and of the one after it, by the same gap where the links are drawn at their own size.
+// before it and of the one after it, by the same small gap, also where the first link is drawn narrower.
 TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage) {
   for (std::string_view language : kalvette::kLanguageNames) {
     SCOPED_TRACE(std::string(language));
@@ -223,9 +224,9 @@ TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage)
     const float leading = word.x - before.y, trailing = after.x - word.y;
     EXPECT_GT(leading, 8) << leading;
     EXPECT_GT(trailing, 8) << trailing;
-    // Some languages draw the first link narrower than its place (the layout table's scale), which widens
-    // the gap before "and"; where it is drawn at its own size, both gaps are the same.
-    if (first->Parent()->LocalScale().x == 1) EXPECT_NEAR(leading, trailing, 2);
+    EXPECT_LT(leading, 24) << leading;
+    EXPECT_LT(trailing, 24) << trailing;
+    EXPECT_NEAR(leading, trailing, 2);
     platform::SceneManager::Load("Boot");
     driver.Frames(2);
   }

@@ -94,10 +94,10 @@ void ExpectStopBubblesInView(const platform::Node& panel) {
 
 // The road's two first words, on a wide, a squarer and a very wide screen: the
 // panel keeps the counters along the top, the street's heading and the first
-// stop in view (the road starts there, and the second words point at it); the
-// first words also leave the bubbles over the stops ahead in view.
+// stop in view (the road starts there, and the second words point at it), and
+// the bubbles over the stops ahead.
 TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInView) {
-  for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+  for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
     driver.Stop();
     ResetRun();
@@ -121,11 +121,54 @@ TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInVie
         const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
         EXPECT_FALSE(Overlaps(words, r)) << "step " << step << " covers " << name;
       }
-      if (step == LevelSelectionTapLevel1) {
-        ExpectStopBubblesInView(*panel);
-        TapAnywhere();
-      }
+      ExpectStopBubblesInView(*panel);
+      if (step == LevelSelectionTapLevel1) TapAnywhere();
       driver.Wait(1.2);
+    }
+  }
+}
+
+// The lessons that point along the road or at the map's buttons, shown on a wide, a squarer and a very
+// wide screen: neither the words nor the guide stand on what the hand points at, on a stop's number or
+// on a stop's bubble.
+TEST_F(LevelMapLessons, TheLessonsOverTheMapLeaveTheirTargetAndTheRoadInView) {
+  for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    driver.Stop();
+    ResetRun();
+    size = screen;
+    StartGame();
+    for (const auto* done : {&Global::isWelcomingOnBoardingDone, &Global::isLetsStartCookingOnBoardingDone,
+                             &Global::isLevelUpOnBoardingDone, &Global::isAchievementOnBoardingDone,
+                             &Global::isUpgradeScreenOnBoardingDone, &Global::isExteriorUpgradeOnBoardingDone})
+      done->Set(true);
+    OpenLevelMap();
+    OnBoarding& guide = *OnBoarding::Instance();
+    for (InGameBoardingIDs step : {LevelSelectionTapLevel2, achievementTapOnMissionBtn, missionTapHereMsg1,
+                                   tapHereForUpgrade, tapHereForExteriorUpgrade}) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      guide.onBoardingPlaying = true;
+      guide.DisplayInGameOnBoarding(step);
+      driver.Frames(3);
+      const platform::Node* panel = guide.inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+      ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+      const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+      const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+      const auto hand = GuideFigure::Instance()->Pointer();
+      ASSERT_TRUE(hand.has_value());
+      for (glm::vec4 r : {words, girl})
+        EXPECT_FALSE(hand->from.x > r.x && hand->from.x < r.x + r.z && hand->from.y > r.y && hand->from.y < r.y + r.w)
+            << "the panel stands on what the hand points at";
+      for (int level = 1; level <= 10; ++level) {
+        const platform::Node* number =
+            platform::FindNode("Canvas_LevelSelect/LevelSelectScreen/Board/Level_" + std::to_string(level) + "/Number");
+        if (!number || !platform::inspect::Inspect(*number).visible) continue;
+        const glm::vec4 r = number->GetComponent<platform::UiRect>()->ScreenRect();
+        EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the panel stands on stop " << level;
+      }
+      ExpectStopBubblesInView(*panel);
+      guide.HideInGameOnBoarding(step);
+      driver.Frames(2);
     }
   }
 }

@@ -54,6 +54,14 @@ TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
        {.must = {{{0, 240}, {1280, 480}}, kPlate}, .keep = {kPopupTitle}},
        {640, 613},
        false},
+      {"what else the step keeps clear gives way to what it points at",
+       {.must = {kPlate}, .kept = {{{0, 300}, {1280, 720}}}},
+       {640, 613},
+       false},
+      {"what it keeps clear goes before a popup's title",
+       {.kept = {{{0, 400}, {1280, 720}}}, .keep = {{{0, 0}, {1280, 120}}}},
+       {640, 227},
+       false},
   };
   for (const Case& c : cases) {
     const glm::vec2 at = ChoosePanelCentre(kCanvas, kPanel, c.clear);
@@ -63,6 +71,14 @@ TEST(PanelPlace, TakesTheFirstFreePlaceFromTheEdgesInwards) {
     for (const Box& b : c.clear.keep) EXPECT_TRUE(!c.free || !panel.Overlaps(b)) << c.what;
     for (const Box& b : c.clear.rather) EXPECT_TRUE(!c.free || !panel.Overlaps(b)) << c.what;
   }
+}
+
+// A panel may take a corner of the box of what the step points at (a picture seldom fills its box), no more.
+TEST(PanelPlace, ACornerOfTheTargetsBoxIsNoCover) {
+  const Box corner{{984, 702}, {1100, 720}};  // 6 units into the top middle place, each way
+  EXPECT_EQ(ChoosePanelCentre(kCanvas, kPanel, {.must = {corner}}), glm::vec2(640, 613));
+  const Box deeper{{970, 690}, {1100, 720}};
+  EXPECT_EQ(ChoosePanelCentre(kCanvas, kPanel, {.must = {deeper}}), glm::vec2(640, 107));
 }
 
 // A popup as wide as half the screen and nearly as tall: the wide panel covers its

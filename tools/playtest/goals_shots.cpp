@@ -7,9 +7,13 @@
 #include "platform/ui_rect.h"
 #include "quests/achievements_state.h"
 #include "quests/custom_achievements_manager.h"
+#include "quests/custom_quest_manager.h"
+#include "quests/timed_quest_clock.h"
+#include "quests/timed_quest_document.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "state/city_arrays.h"
+#include "state/game_clock.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_offers.h"
@@ -112,6 +116,29 @@ ShotPlan ClaimInFlight(std::string name, bool street, std::string claim) {
           }};
 }
 
+// A player in the timed quests, whose day of quests starts from the quest document the server keeps, fetched
+// as a player's game fetches it.
+ShotPlan QuestsTab(std::string name) {
+  return {std::move(name), [](Driver& d, std::string* error) {
+            SomeGoals();
+            K::Global::shouldActivateQuestForPlayer.Set(true);
+            K::Global::citiesUnlocked[0] = true;
+            for (std::size_t i = 0; i < 8; ++i) K::Global::starsAchievedPerLevel[i] = 2;
+            K::Global::SaveStarsAchievedPerLevel();
+            if (!OnCityMap(d, error)) return false;
+            K::QuestHandler::ReadGameDataFromServer();
+            d.Wait(1);
+            K::TimedQuestClock::currentServerDateTimeForQuest = K::Global::GameNow();
+            if (!K::CustomQuestManager::CheckQuestUnlockCondition()) {
+              if (error) *error = "no quests were dealt from the server's document";
+              return false;
+            }
+            K::AchievementsState::instance()->OnClickAchievementCategoryType(0);
+            d.Wait(1.5);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> GoalsShots() {
@@ -139,13 +166,15 @@ std::vector<ShotPlan> GoalsShots() {
           [](K::AchievementsState& s) { s.OnClickAchievementCategoryType(2); }),
       Goals("goals_missions_menu", false, SomeGoals,
             [](K::AchievementsState& s) { s.OnClickAchievementCategoryType(2); }),
+      // Never online: no quest document to deal the day's quests from (before the picture that fetches it).
       Goals(
-          "goals_quests", false,
+          "goals_quests_none", false,
           [] {
             SomeGoals();
             K::Global::shouldActivateQuestForPlayer.Set(true);
           },
           [](K::AchievementsState& s) { s.OnClickAchievementCategoryType(0); }),
+      QuestsTab("goals_quests"),
   };
 }
 
