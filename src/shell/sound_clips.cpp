@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -213,6 +214,7 @@ struct Decoded {
 };
 
 Decoded Decode(std::string_view sound) {
+  platform::FrameNotes::Timed noted(platform::FrameWork::effectDecoded, sound);
   Decoded d;
   if (auto bytes = platform::Resources::Read(SoundClips::FileOf(sound))) d.clip = AudioClip::Decode(*bytes, &d.error);
   return d;
