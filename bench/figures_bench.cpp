@@ -5,6 +5,7 @@
 // game takes while minimised.
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "bench.h"
 #include "platform/audio_clip.h"
 #include "platform/engine.h"
+#include "platform/frame_notes.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -199,6 +201,8 @@ struct FrameCost {
   // When the frame ended on the monotonic clock, seconds: the clock `perf
   // record --clockid monotonic` stamps its samples with, to cut a profile to it.
   double endedAt = 0;
+  // What the frame did beside drawing: a page sent up, an effect decoded, a text laid out, a save.
+  platform::FrameNotesTaken notes;
   double Work() const { return rules + draw.build + draw.submit + draw.present; }
 };
 
@@ -237,6 +241,8 @@ void ReportSlowest(const std::vector<FrameCost>& frames, std::size_t count) {
         stderr, "  frame %zu: %.2f ms = rules %.2f + list %.2f + driver %.2f + show %.2f; the main thread's CPU %.2f\n",
         order[k], f.Work() * 1000, f.rules * 1000, f.draw.build * 1000, f.draw.submit * 1000, f.draw.present * 1000,
         f.mainCpu * 1000);
+    if (const std::string did = platform::FrameNotes::Describe(f.notes); !did.empty())
+      std::fprintf(stderr, "    it did: %s\n", did.c_str());
   }
 }
 
@@ -257,6 +263,8 @@ void ReportBusiest(const std::vector<FrameCost>& frames, std::size_t count) {
     const FrameCost& f = frames[order[k]];
     std::fprintf(stderr, "  frame %zu: the main thread's CPU %.2f ms, rules %.2f, list %.2f; monotonic %.6f to %.6f\n",
                  order[k], f.mainCpu * 1000, f.rules * 1000, f.draw.build * 1000, f.endedAt - f.Work(), f.endedAt);
+    if (const std::string did = platform::FrameNotes::Describe(f.notes); !did.empty())
+      std::fprintf(stderr, "    it did: %s\n", did.c_str());
   }
 }
 
@@ -276,11 +284,16 @@ int RunFrames(const FiguresOptions& options) {
   // The frame's CPU is counted from its rules on: the bot's looking and
   // touching between frames is the bench's work, not the game's.
   double cpuBefore = MainThreadCpuSeconds();
-  driver.beforeFrame = [&] { cpuBefore = MainThreadCpuSeconds(); };
+  platform::FrameNotes::Enable(true);
+  driver.beforeFrame = [&] {
+    cpuBefore = MainThreadCpuSeconds();
+    (void)platform::FrameNotes::Take();  // the bot's, between frames
+  };
   driver.afterFrame = [&](double rules) {
     platform::Engine::DrawNow();
     const double cpuNow = MainThreadCpuSeconds();
-    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore, MonotonicSeconds()});
+    into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore, MonotonicSeconds(),
+                     platform::FrameNotes::Take()});
     const auto now = std::chrono::steady_clock::now();
     if (into == &play) intervals.push_back(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -291,9 +304,14 @@ int RunFrames(const FiguresOptions& options) {
   kalvette::Global::SaveStarsAchievedPerLevel();
   platform::Services::Prefs().Commit();
   into = &play;
+  // Every thread's CPU over the play: the rasteriser's drawing, which the
+  // machine's load stretches by the clock, does not stretch this.
+  const double processCpuFrom = CpuSeconds();
   const bool played = PlayOut(driver, options.street);
+  const double processCpu = CpuSeconds() - processCpuFrom;
   driver.beforeFrame = nullptr;
   driver.afterFrame = nullptr;
+  platform::FrameNotes::Enable(false);
   if (!played) return 1;
   std::vector<double> work;
   work.reserve(play.size());
@@ -303,6 +321,27 @@ int RunFrames(const FiguresOptions& options) {
                options.vsync ? "paced to the display" : "unpaced (the frame's own work)");
   ReportFrames("the opening, behind the curtain", opening);
   ReportFrames("in play to its end, the result and its save", play);
+  platform::FrameNotesTaken done;
+  for (const FrameCost& f : play)
+    for (std::size_t k = 0; k < done.size(); ++k) {
+      const platform::FrameWorkTally& t = f.notes[k];
+      done[k].count += t.count;
+      done[k].seconds += t.seconds;
+      if (t.count && t.longestSeconds >= done[k].longestSeconds) {
+        done[k].longestSeconds = t.longestSeconds;
+        done[k].longest = t.longest;
+      }
+    }
+  std::fprintf(stderr, "  what the frames in play did beside drawing: %s\n",
+               platform::FrameNotes::Describe(done).c_str());
+  // Which effects a frame waited for, the longest of each frame: what to decode before play.
+  std::string effects;
+  for (const FrameCost& f : play)
+    if (const auto& t = f.notes[static_cast<std::size_t>(platform::FrameWork::effectDecoded)]; t.count)
+      effects += fmt::format(" {} {:.1f};", t.longest, t.longestSeconds * 1000);
+  std::fprintf(stderr, "  effects decoded in play, ms:%s\n", effects.empty() ? " none" : effects.c_str());
+  std::fprintf(stderr, "  every thread's CPU a frame in play: %.2f ms\n",
+               play.empty() ? 0.0 : processCpu / static_cast<double>(play.size()) * 1000);
   std::fprintf(stderr, "from one frame's start to the next: median %.2f ms, p99 %.2f ms\n",
                Percentile(intervals, 0.5) * 1000, Percentile(intervals, 0.99) * 1000);
   std::fprintf(stderr, "the slowest frames in play:\n");

@@ -12,8 +12,10 @@
 #include "platform/sprite.h"
 #include "platform/sprite_bands.h"
 #include "platform/sprite_renderer.h"
+#include "shell/effects_ahead.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/sprites.h"
+#include "state/run_context.h"
 
 namespace kalvette {
 
@@ -27,6 +29,16 @@ constexpr int kBackdropOrder = -100;  // behind everything the kitchen draws
 // The houses draw on a layer of their own, under the customers who stand
 // between them and the counter.
 constexpr const char* kStreetLayer = "Street";
+
+// Besides the kitchen's loops, the level's sounds that take longest to decode,
+// the stars won in play and the result screen's (whose first frames are the
+// level's busiest), and those every level plays from its first customer on.
+constexpr SoundState kSoundsAhead[] = {
+    SoundState::SFX_STAR_IN_GAME_1,  SoundState::SFX_STAR_IN_GAME_2,  SoundState::SFX_STAR_IN_GAME_3,
+    SoundState::SFX_STAR_ACHIEVED_1, SoundState::SFX_STAR_ACHIEVED_2, SoundState::SFX_STAR_ACHIEVED_3,
+    SoundState::SFX_CROWD_CHEER,     SoundState::SFX_WIN_3_STARS,     SoundState::SFX_STARS_FALL,
+    SoundState::SFX_ORDER_POP,       SoundState::SFX_COIN_PICK,       SoundState::SFX_COIN_DROP,
+};
 
 std::shared_ptr<platform::SpriteSheet> StreetArt() {
   // A street with no backdrop of its own uses the shared one. The bundle is
@@ -168,6 +180,7 @@ void BuildLevelInto(platform::Scene& scene) {
     platform::LogError("A street scene was built without its level screen");
     return;
   }
+  DecodeEffectsAhead(kSoundsAhead, Global::cityID);
   platform::Node& gamePlay = scene.CreateNode("GamePlay");
   AddBackdrop(scene, gamePlay);
   gamePlay.SetActive(false);

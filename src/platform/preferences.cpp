@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "platform/files.h"
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/wal_checkpointer.h"
 
@@ -316,6 +317,7 @@ bool Preferences::MakeDurable() {
   Impl& s = *impl_;
   if (s.file.empty()) return true;
   if (!s.db) return false;
+  FrameNotes::Timed noted(FrameWork::saveWritten, "durable commit");
   int logged = 0, copied = 0;
   // A full copy syncs the log, copies all of it and syncs the file; emptying
   // the log as well cost the frame a third sync for nothing a power cut can

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -48,6 +49,7 @@ void LoadNow(const std::string& name) {
   }
   World& world = World::Get();
   world.BeginBuild();
+  FrameNotes::Timed noted(FrameWork::sceneBuilt, raw->name);
   try {
     it->second(*raw);
   } catch (const std::exception& e) {

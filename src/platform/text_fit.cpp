@@ -1,5 +1,7 @@
 // Choosing the font size at which text fits its box.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/text_pango.h"
 
@@ -63,6 +65,27 @@ Attempt Shrink(const FitRequest& request, float size, float minSize) {
   return best;
 }
 
+// A line that does not wrap grows with its size, near enough in proportion:
+// the size that fits is guessed from the line's extent at the style's size,
+// and two layouts settle it (the guess fits, a size larger does not), where
+// the search above lays out five or six sizes, each one a font search for
+// Pango, a millisecond or more on a result screen's first frame. The answer
+// is the one the search finds; when the guess is wrong the search runs.
+std::optional<Attempt> ShrinkLineByGuess(const FitRequest& request, float size, float minSize,
+                                         const TextMetrics& atSize) {
+  if (request.style.wrap && request.boxWidth > 0) return std::nullopt;
+  float ratio = 1;
+  if (request.boxWidth > 0 && atSize.textWidth > 0) ratio = std::min(ratio, request.boxWidth / atSize.textWidth);
+  if (request.boxHeight > 0 && atSize.textHeight > 0) ratio = std::min(ratio, request.boxHeight / atSize.textHeight);
+  const int steps = static_cast<int>(std::ceil(size - minSize));
+  const int step = std::clamp(static_cast<int>(std::ceil(size - size * ratio - 1e-3f)), 1, steps);
+  Attempt guess = request.At(std::max(size - static_cast<float>(step), minSize));
+  if (!guess.fits) return std::nullopt;
+  if (step == 1) return guess;  // the style's own size does not fit
+  if (request.At(size - static_cast<float>(step - 1)).fits) return std::nullopt;
+  return guess;
+}
+
 // A last line far shorter than the others reads as a word left behind ("You can
 // do" over "it!"). The text is wrapped narrower while it keeps its number of
 // lines, which evens the lines out; its height, and so its fit, stay the same.
@@ -107,7 +130,10 @@ FittedLayout FitText(std::string_view text, const TextStyle& style, float boxWid
   const float width = std::isfinite(boxWidth) ? boxWidth : 0, height = std::isfinite(boxHeight) ? boxHeight : 0;
   const FitRequest request{valid, style, ResolveDirection(valid, style.direction), width, height};
   Attempt best = request.At(size);
-  if (!best.fits && shrinkToFit && smallest < size) best = Shrink(request, size, smallest);
+  if (!best.fits && shrinkToFit && smallest < size) {
+    std::optional<Attempt> guessed = ShrinkLineByGuess(request, size, smallest, best.metrics);
+    best = guessed ? std::move(*guessed) : Shrink(request, size, smallest);
+  }
   Balance(request, best);
   best.metrics.clipped = !best.fits;
   SummariseGlyphs(best.layout.get(), best.metrics);

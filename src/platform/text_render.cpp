@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/text_pango.h"
 
@@ -133,6 +134,7 @@ bool Rasterise(PangoLayout* layout, const TextStyle& style, const Placement& p, 
 
 TextImage RenderText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight, float pixelScale,
                      bool shrinkToFit, float minSize) {
+  FrameNotes::Timed noted(FrameWork::textLaidOut, text);
   std::lock_guard lock(text_detail::TextLock());
   text_detail::FittedLayout fitted =
       text_detail::FitText(text, style, boxWidth, boxHeight, pixelScale, shrinkToFit, minSize);

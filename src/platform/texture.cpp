@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/page_memo.h"
 #include "platform/pixel_shrink.h"
@@ -137,6 +138,7 @@ bool Texture::UploadReady() const {
 
 bool Texture::PrepareUpload() const {
   if (UploadReady()) return true;
+  FrameNotes::Timed noted(FrameWork::pageDecoded, name_);
   upload_.reset();  // shrunk for another page scale
   const int w = DeviceWidth(), h = DeviceHeight();
   const bool whole = w == width_ && h == height_;
@@ -378,6 +380,7 @@ void* Texture::DeviceHandle(void* renderer) {
       gUploadRoom = gUploadRoom == SIZE_MAX ? SIZE_MAX : gUploadRoom - std::min(bytes, gUploadRoom);
     }
     if (!PrepareUpload()) return nullptr;
+    FrameNotes::Timed noted(FrameWork::pageSentUp, name_);
     SDL_UpdateTexture(static_cast<SDL_Texture*>(device_), nullptr, UploadPixels(), w * 4);
     deviceRevision_ = revision_;
     upload_.reset();

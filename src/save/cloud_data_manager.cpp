@@ -7,6 +7,7 @@
 #include "channel/channel_keys.h"
 #include "channel/http_msg.h"
 #include "missions/mission_system_manager.h"
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -80,6 +81,7 @@ void CloudDataManager::SaveCityDataOnCloud(int city) {
 platform::Routine CloudDataManager::SaveAtEndOfFrame() {
   co_await platform::EndOfFrame();
   savePending_ = false;
+  platform::FrameNotes::Timed noted(platform::FrameWork::saveWritten, "document");
   const int counter = CountBuild();
   std::string document = save::SaveDocument::Build(/*withDailyQuests=*/true);
   save::SaveFileWriter::Get().WriteAfterCommit(save::LocalSavePath(), document);

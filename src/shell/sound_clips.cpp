@@ -10,9 +10,11 @@
 #include <map>
 #include <thread>
 
+#include "platform/frame_notes.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/world.h"
 #include "shell/street_sounds.h"
 
 namespace kalvette {
@@ -213,6 +215,7 @@ struct Decoded {
 };
 
 Decoded Decode(std::string_view sound) {
+  platform::FrameNotes::Timed noted(platform::FrameWork::effectDecoded, sound);
   Decoded d;
   if (auto bytes = platform::Resources::Read(SoundClips::FileOf(sound))) d.clip = AudioClip::Decode(*bytes, &d.error);
   return d;
@@ -250,11 +253,32 @@ std::map<std::string, std::shared_future<Decoded>, std::less<>>& Aside() {
   return aside;
 }
 
-// The workers decoding aside; they are waited for before the clips they fill go away.
+// The workers decoding aside; they are waited for before the clips they fill
+// go away. A worker that has finished is joined as the next ones start: until
+// then its stack stays mapped, and a run through the streets starts some at
+// every scene.
 struct AsideWorkers {
-  std::vector<std::thread> threads;
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<Worker> threads;
+  template <typename Work>
+  void Start(Work work) {
+    std::erase_if(threads, [](Worker& w) {
+      if (!*w.done) return false;
+      w.thread.join();
+      return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    threads.push_back({std::thread([work, done] {
+                         work();
+                         *done = true;
+                       }),
+                       done});
+  }
   void Join() {
-    for (auto& t : threads) t.join();
+    for (auto& w : threads) w.thread.join();
     threads.clear();
   }
   ~AsideWorkers() { Join(); }
@@ -282,11 +306,13 @@ void BeginAside(const Names& sounds) {
   (void)platform::Resources::Root();  // settled here, before the workers look files up
   auto next = std::make_shared<std::atomic<std::size_t>>(0);
   auto work = [jobs, next] {
-    for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++)
+    for (std::size_t i = (*next)++; i < jobs->size(); i = (*next)++) {
       (*jobs)[i].done.set_value(Decode((*jobs)[i].sound));
+      (*jobs)[i].done = {};  // the clip is the waiting future's alone, so it goes once that is settled
+    }
   };
   const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3);
-  for (std::size_t w = 0; w < count && w < jobs->size(); ++w) Workers().threads.emplace_back(work);
+  for (std::size_t w = 0; w < count && w < jobs->size(); ++w) Workers().Start(work);
 }
 
 // Keeps a tune decoded aside once it is done, or at once when `wait`; false while it is still on its way.
@@ -345,11 +371,25 @@ std::shared_ptr<const AudioClip> SoundClips::PlayEffect(std::string_view sound) 
   return Load(sound);
 }
 
+void SoundClips::DecodeEffectsAhead(const std::vector<std::string_view>& effects) {
+  if (!decodeAside || !effectsWhenPlayed) return;
+  // Asked while a scene is built, before the count of scenes moves on to it.
+  const int scene = platform::SceneManager::LoadCount() + (platform::World::Get().Building() ? 1 : 0);
+  for (std::string_view sound : effects) {
+    if (auto found = LastPlayed().find(sound); found != LastPlayed().end())
+      found->second = std::max(found->second, scene);
+    else
+      LastPlayed().emplace(std::string(sound), scene);
+  }
+  BeginAside(effects);
+}
+
 void SoundClips::ForgetEffectsNotPlayed() {
   if (!EffectsComeAndGo()) return;
   const int scene = platform::SceneManager::LoadCount();
   std::erase_if(LastPlayed(), [scene](const auto& played) {
     if (played.second >= scene || IsTune(played.first)) return false;
+    if (!Settle(played.first, false)) return false;  // decoded ahead and still on its way
     auto kept = Cache().find(played.first);
     if (kept == Cache().end()) return true;
     if (kept->second.use_count() > 1) return false;  // still sounding, or held by name
@@ -456,6 +496,8 @@ std::array<std::shared_ptr<const AudioClip>, 6> SoundClips::CharacterVoices(int 
   }
   return voices;
 }
+
+std::size_t SoundClips::WorkersKept() { return Workers().threads.size(); }
 
 void SoundClips::ForgetLoaded() {
   Workers().Join();

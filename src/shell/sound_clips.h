@@ -4,6 +4,7 @@
 // and the start-up sounds. Clips are decoded once and shared by every scene.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ class SoundClips {
   // decoded in line when it is not yet (with the effects decoded when played),
   // and noted as played in this scene.
   static std::shared_ptr<const platform::AudioClip> PlayEffect(std::string_view sound);
+  // Starts decoding these effects on worker threads now, with the effects
+  // decoded when played: a scene that is sure to play them asks while it is
+  // built, so that its frames do not decode them in line. They count as
+  // played by that scene, so they go as its other effects do. Otherwise a
+  // scene's table decodes its effects itself, and this does nothing.
+  static void DecodeEffectsAhead(const std::vector<std::string_view>& effects);
   // Effects decoded when played are let go once a scene has settled if it has
   // not played them and nothing holds them, so a street keeps only the effects
   // it plays, not every street's before it; one played again is decoded again.
@@ -84,6 +91,9 @@ class SoundClips {
   // before (to compare).
   static void ForgetTunesOnceSettled(bool on);
   static bool ForgetsTunesOnceSettled();
+
+  // The worker threads kept for decoding aside, busy or finished and not yet joined.
+  static std::size_t WorkersKept();
 
   // Drops the decoded clips (tests, and a fresh start of the game).
   static void ForgetLoaded();

@@ -10,7 +10,9 @@
 
 #include "kitchens/barbecue/bbq_sounds.h"
 #include "kitchens/ramen/ramen_sounds.h"
+#include "kitchens/texmex/texmex_street.h"
 #include "platform/engine.h"
+#include "shell/effects_ahead.h"
 #include "shell/sound_clips.h"
 #include "shell/sound_state.h"
 #include "shell/sound_test_fixture.h"
@@ -294,6 +296,42 @@ TEST_F(SoundPlayer, ATuneNoSceneHoldsIsLetGoOnceTheNextSceneHasSettled) {
   EXPECT_FALSE(effect.expired());
   EXPECT_NE(SoundClips::Load("menu_theme"), nullptr) << "decoded again when asked for";
   SoundClips::ForgetLoaded();
+}
+
+// A street's level asks, while its scene is built, for the effects it is sure
+// to play: its kitchen's loops and the result's stars are decoded on workers
+// then, so no frame of play decodes them. They stay while that scene lasts;
+// the next scene, settled without playing them, lets them go, and the
+// finished workers are joined rather than kept scene after scene.
+TEST_F(SoundPlayer, AStreetsLoopsAreDecodedWhileItsSceneBuildsAndGoWithIt) {
+  using kalvette::SoundClips;
+  DecodingAside aside;
+  constexpr int kTexMex = kalvette::TexMexStreet::kCity;
+  const SoundState result[] = {SoundState::SFX_STAR_ACHIEVED_1};
+  const std::vector<std::string_view> ahead = kalvette::EffectSoundsAhead(result, kTexMex);
+  EXPECT_NE(std::ranges::find(ahead, "pan_fry"), ahead.end()) << "the fryer's loop";
+  EXPECT_NE(std::ranges::find(ahead, "grill_sizzle"), ahead.end()) << "the corn grill's loop";
+  EXPECT_NE(std::ranges::find(ahead, "star_land_1"), ahead.end()) << "the named sound";
+  EXPECT_EQ(std::ranges::find(ahead, "ding"), ahead.end()) << "a sound neither the street nor the caller names";
+
+  const int settle = static_cast<int>(platform::Engine::kSceneSettleFrames) + 2;
+  for (int round = 0; round < 4; ++round) {
+    LoadScene("Street", [&](platform::Scene& scene) {
+      kalvette::AddSoundManager(scene.CreateNode("Sounds"));
+      kalvette::DecodeEffectsAhead(result, kTexMex);
+    });
+    auto pending = [&] { return std::ranges::any_of(ahead, [](auto sound) { return SoundClips::Pending(sound); }); };
+    for (int i = 0; i < 2000 && pending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_FALSE(pending()) << "never decoded";
+    Frames(settle);  // settled, not yet played
+    const std::weak_ptr<const platform::AudioClip> fry = SoundClips::Load("pan_fry");
+    EXPECT_FALSE(fry.expired()) << "let go by the scene that asked for it";
+
+    LoadScene("Next", [](platform::Scene& scene) { kalvette::AddSoundManager(scene.CreateNode("Sounds")); });
+    Frames(settle);
+    EXPECT_TRUE(fry.expired()) << "still decoded in a scene that never plays it";
+  }
+  EXPECT_LE(SoundClips::WorkersKept(), 3u) << "the workers of the scenes before are still kept";
 }
 
 }  // namespace
