@@ -30,6 +30,14 @@ namespace {
 
 constexpr int kDemoBarGoal = 29;
 
+// A lesson step on screen holds the demo's way on. A lesson still marked playing with no step shown
+// holds nothing: once the last guest has gone no step of it can come any more, and waiting for it
+// left a new player in a first level that never ended.
+bool LessonStepShown() {
+  const OnBoarding* guide = OnBoarding::Instance();
+  return guide && guide->onBoardingPlaying && guide->currentBoardingID != defaultID;
+}
+
 // A customer's visit is over once they left (paid, gave up or were served) and any dessert is settled.
 bool Gone(const CustomerDetail& c) {
   const bool left = c.isCoinCollected || c.isWaitingTimeOver || c.isServed;
@@ -87,8 +95,7 @@ void GameManager::GameManagerUpdate() {
   if (canGoInside) CountDown();
   // The demo's way on shows once its last guest has gone and paid: at the time's end, or as soon as no
   // pile is left to pick up, so a quick player is not left on an empty street while the clock runs out.
-  if (ServerDataHandler::OpenDemoLevel() && allCustDone && (timeRemaining < 0 || !PileLeft()) &&
-      !TutorialStepRunning()) {
+  if (ServerDataHandler::OpenDemoLevel() && allCustDone && (timeRemaining < 0 || !PileLeft()) && !LessonStepShown()) {
     if (OnBoarding* guide = OnBoarding::Instance()) {
       guide->DisplayInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
       guide->onBoardingPlaying = true;

@@ -65,7 +65,7 @@ void InGameState::Awake() {
 }
 
 void InGameState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 void InGameState::OnEnter() {

@@ -108,7 +108,7 @@ void LevelResultState::Awake() {
 }
 
 void LevelResultState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
   if (Shown(resultScreen) && !isSoundPlayed && playSound) {
     if (isLevelFailed) Play(SoundState::SFX_GAMEOVER);
     isSoundPlayed = true;

@@ -61,7 +61,7 @@ void PauseMenuState::Awake() {
 }
 
 void PauseMenuState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 void PauseMenuState::OnDestroy() {

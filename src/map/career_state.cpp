@@ -99,7 +99,7 @@ void CareerState::OnExit() {
 
 void CareerState::Update() {
   FitPanel(careerUI.Get());  // every frame, so a resized window keeps it whole
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 // A message over the screen closes first, then the invite popup; the next press leaves.

@@ -218,7 +218,7 @@ void CitySelectionState::OnExit() {
 }
 
 void CitySelectionState::Update() {
-  if (platform::Input::BackPressed() && !MenuSystem::isBackDisabled) {
+  if (MenuSystem::BackPressed() && !MenuSystem::isBackDisabled) {
     // A press that closed something is used up; only a press on a bare map asks to leave.
     if (!HandleBack()) {
       if (exitValue < 1) {

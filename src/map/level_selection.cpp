@@ -284,7 +284,7 @@ void LevelSelection::OnExit() {
 }
 
 void LevelSelection::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
   // The board stands still under the second stop's lesson, once per scene; the tap on the stop frees it.
   const OnBoarding* guide = OnBoarding::Instance();
   if (setOnce && OnFirstStreet() && guide && guide->PanelShown(LevelSelectionTapLevel2)) {

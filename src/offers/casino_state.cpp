@@ -60,7 +60,7 @@ void CasinoState::OnDestroy() {
 bool CasinoState::AcceptsInput() const { return !slotMachineManagerScript || slotMachineManagerScript->isInput; }
 
 void CasinoState::Update() {
-  if (platform::Input::BackPressed() && AcceptsInput()) OnBack();
+  if (MenuSystem::BackPressed() && AcceptsInput()) OnBack();
 }
 
 void CasinoState::OnEnter() {

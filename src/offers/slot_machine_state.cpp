@@ -44,7 +44,7 @@ void SlotMachineState::OnDestroy() {
 }
 
 void SlotMachineState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 void SlotMachineState::OnEnter() {

@@ -166,7 +166,7 @@ void AchievementsState::OnExit() {
 }
 
 void AchievementsState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
   if (selectedTab == static_cast<int>(GoalsTab::kQuests)) QuestTab::Refresh();
 }
 

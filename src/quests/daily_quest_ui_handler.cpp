@@ -93,7 +93,7 @@ void DailyQuestUIHandler::Start() {
 }
 
 void DailyQuestUIHandler::Update() {
-  if (onLevelMap && (isUIActive || Shown(go_UnClaimedQuestUI)) && platform::Input::BackPressed() &&
+  if (onLevelMap && (isUIActive || Shown(go_UnClaimedQuestUI)) && MenuSystem::BackPressed() &&
       TitleLinks::CurrentScreen() == StateID::LevelSelectionState)
     OnBack();
 }

@@ -34,7 +34,7 @@ std::shared_ptr<const platform::AnimatorController> CloudCurtainController() {
                             {0, "SlideClose"},
                             {0.85f, "EnableLoading"},
                             {kCloseLength, "StartStateTransition"}})},
-        {"Closed", nullptr},
+        {kCloudClosed, nullptr},
         {kCloudOpen, Clip(kCloudOpen, kOpenLength,
                           {{0, "DisableLoading"},
                            {0, "SlideOpen"},
@@ -52,7 +52,7 @@ std::shared_ptr<const platform::AnimatorController> CloudCurtainController() {
         {.to = kCloudClose, .conditions = {platform::Condition::Trigger(kCloudClose)}, .toSelf = true},
         {.to = kCloudOpen, .conditions = {platform::Condition::Trigger(kCloudOpen)}, .toSelf = true},
         {.to = kCloudZoomOpen, .conditions = {platform::Condition::Trigger(kCloudZoomOpen)}, .toSelf = true},
-        {.from = kCloudClose, .to = "Closed", .exitTime = 1.f},
+        {.from = kCloudClose, .to = kCloudClosed, .exitTime = 1.f},
         {.from = kCloudOpen, .to = "Open", .exitTime = 1.f},
         {.from = kCloudZoomOpen, .to = "Open", .exitTime = 1.f},
     };

@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
+#include "shell/curtain_touch_guard.h"
 #include "shell/loading_text.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -82,6 +83,7 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   closed.node().SetActive(false);
 
   platform::UiRect& clouds = view::Fill(root, "CloudObject");
+  view::Fill(clouds.node(), "TouchGuard").node().AddComponent<CurtainTouchGuard>();
   auto& animator = clouds.node().AddComponent<platform::Animator>(CloudCurtainController());
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
   auto& events = clouds.node().AddComponent<AnimationEvents>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -46,6 +47,18 @@ void LoadCityMap() {
 }
 
 }  // namespace
+
+bool MenuSystem::CurtainClosing() {
+  const MenuSystem* menu = instance();
+  const platform::Animator* animator = menu ? menu->cloudAnimator.Get() : nullptr;
+  const platform::Node* clouds = menu ? menu->cloudObject.Get() : nullptr;
+  // A close fired on the hidden curtain (the title's) covers nothing.
+  if (!animator || !clouds || !clouds->ActiveInHierarchy()) return false;
+  // The trigger counts too: the animator takes it on its next step, after this frame's touches.
+  return animator->GetBool(kCloudClose) || animator->IsInState(kCloudClose) || animator->IsInState(kCloudClosed);
+}
+
+bool MenuSystem::BackPressed() { return platform::Input::BackPressed() && !CurtainClosing(); }
 
 platform::Routine WaitForSilence(std::function<float()> volume, double limitSeconds) {
   if (volume() <= 0) co_return;

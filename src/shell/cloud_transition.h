@@ -16,6 +16,8 @@ namespace kalvette {
 inline constexpr const char* kCloudClose = "CloudClose";
 inline constexpr const char* kCloudOpen = "CloudOpen";
 inline constexpr const char* kCloudZoomOpen = "CloudZoomOpen";
+// The state the closing clip ends in, until the next scene or an opening.
+inline constexpr const char* kCloudClosed = "Closed";
 
 // Entering a level waits for the level map's music fade-out, but never longer than this (real seconds).
 inline constexpr double kSilenceWaitLimit = 3;

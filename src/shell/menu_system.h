@@ -117,6 +117,11 @@ class MenuSystem : public platform::Component {
   platform::Routine StateTransitionInProgress();
   // Shows the closed curtain at once (a scene that starts behind it).
   void ShowClosedCurtain();
+  // From the moment a close is asked for until the scene changes: the screen under the curtain must stay
+  // current, so the curtain takes every touch (CurtainTouchGuard) and the screens hear no back key.
+  static bool CurtainClosing();
+  // The back key as the screens hear it: pressed this frame, and no curtain closing over them.
+  static bool BackPressed();
   // Places the menu HUD's next-reward row for the writing direction of the stored language.
   void PlaceNextRewardRow();
 

@@ -125,7 +125,7 @@ void StoreMenuState::Awake() {
 }
 
 void StoreMenuState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
   // The store over a paused level: the tiles' countdowns move once a real second.
   if (platform::Time::timeScale() == 0 && platform::Time::realtimeSinceStartup() - unscaleTime >= 1) {
     unscaleTime = platform::Time::realtimeSinceStartup();

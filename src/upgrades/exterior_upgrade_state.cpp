@@ -145,7 +145,7 @@ void ExteriorUpgradeState::OnBack() {
 }
 
 void ExteriorUpgradeState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 void ExteriorUpgradeState::OnClickItemSelect(int item) {

@@ -123,7 +123,7 @@ void UpgradeMenuState::OnBack() {
 }
 
 void UpgradeMenuState::Update() {
-  if (platform::Input::BackPressed()) OnBack();
+  if (MenuSystem::BackPressed()) OnBack();
 }
 
 void UpgradeMenuState::UpdateUpgradeItems() {

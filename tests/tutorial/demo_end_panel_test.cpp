@@ -1,14 +1,17 @@
 // The demo's last words, cleared or not, on a wide, a squarer and a very wide
 // screen: the guide's panel leaves the level's bar of coins and stars in view,
-// on the screen, and its button where the hand points.
+// on the screen, and its button where the hand points; and when they come.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "customers/customer_handler.h"
+#include "level/game_manager.h"
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
 #include "playtest/level_open.h"
+#include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "tutorial/level_map_fixture.h"
 
@@ -73,6 +76,24 @@ TEST_F(DemoEndPanel, TheLastWordsLeaveTheStarBarInView) {
       driver.Frames(2);
     }
   }
+}
+
+// Random touches once left a lesson marked playing with none of its steps shown, and the demo waited for it
+// past its last guest and its clock's end: the first level never ended. Nothing of a lesson can come once
+// the last guest has gone, so the way on shows.
+TEST_F(DemoEndPanel, TheWayOnShowsAfterTheLastGuestThoughALessonCutOffIsStillMarkedPlaying) {
+  ASSERT_NO_FATAL_FAILURE(OpenDemo());
+  OnBoarding& guide = *OnBoarding::Instance();
+  if (guide.currentBoardingID != defaultID) {
+    guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide.currentBoardingID));
+  }
+  guide.currentBoardingID = defaultID;
+  guide.onBoardingPlaying = true;
+  CustomerHandler::instance()->time = LevelData::levelTimer + 1;  // the clock has run out
+  GameManager::instance()->allCustDone = true;                    // and the last guest has gone
+  driver.Frames(3);
+  EXPECT_EQ(guide.currentBoardingID, LevelResultHandOnBoarding);
+  EXPECT_TRUE(driver.Find("GuideButton" + std::to_string(LevelResultHandOnBoarding))) << driver.Tree();
 }
 
 }  // namespace

@@ -362,9 +362,9 @@ class EventVisits {
       if (!pauseOffSince_) pauseOffSince_ = frame;
       if (frame - *pauseOffSince_ > kPauseOffFrames)
         return StartAgain(driver, frame,
-                          fmt::format("{} (street {} level {}, lesson step {})",
+                          fmt::format("{} (street {} level {}, lesson step {}; {})",
                                       demo ? "the demo level" : "a level with its pause off", kalvette::Global::cityID,
-                                      kalvette::Global::levelNumber, LessonStep()));
+                                      kalvette::Global::levelNumber, LessonStep(), LevelState()));
       return std::nullopt;
     }
     pauseOffSince_.reset();
@@ -424,6 +424,18 @@ class EventVisits {
   static int LessonStep() {
     const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
     return guide ? guide->currentBoardingID : -1;
+  }
+
+  // What holds a level that does not end: a lesson marked playing with no step shown, the clock held or
+  // stopped, the guests not all done, a coin pile left.
+  static std::string LevelState() {
+    const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+    const kalvette::GameManager* level = kalvette::GameManager::instance();
+    const kalvette::CustomerHandler* customers = kalvette::CustomerHandler::instance();
+    return fmt::format(
+        "lesson held {}, clock held {}, clock {:.1f} s, time left {:.1f} s, guests done {}, pile left {}",
+        guide && guide->onBoardingPlaying, guide && guide->disableTimer, customers ? customers->time : -1.f,
+        level ? level->timeRemaining : -1.f, level && level->allCustDone, level && level->PileLeft());
   }
 
   static bool LessonShowing() {
