@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/runtime.h"
 #include "events/seasonal_event_manager.h"
+#include "kitchen/street.h"
+#include "quests/daily_quest_document.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
+#include "startup/upgrade_manager.h"
 #include "state/remote_switches.h"
 
 namespace {
@@ -21,12 +25,35 @@ class FreshStart : public testing::EmptyTestEventListener {
     // The seasonal event's running and announcement marks are kept in memory between its checks.
     kalvette::SeasonalEventManager::ResetRunStatics();
     ForgetTextLanguage();
+    ForgetStreets();
+    ForgetUpgradeCatalogue();
+    // The quest document is read once a run, and its first reading is what makes a fresh profile's
+    // account folder when the game starts past the title: a street's art is downloaded into that folder.
+    kalvette::DailyQuestServerHandler::ResetForTests();
   }
   // The text table outlives a test, and a start that finds it loaded skips reading the language from its
   // fresh store: the first screen's texts then take the chosen language's default (Chinese) and store it.
   // A new start of the program has read nothing yet.
   static void ForgetTextLanguage() {
     if (!kalvette::Localization::Table().Languages().empty()) kalvette::Localization::Table().Reset();
+  }
+  // The program's start lists the streets once to name the parameterised tests' cases, then empties the
+  // list: what the streets joined on the way (the pasta street's own upgrade key forms, the lessons'
+  // steps) stays known. A started game leaves its street list behind and a test may forget the forms;
+  // without them the pasta street's keys would read as the numbered ones.
+  static void ForgetStreets() {
+    kalvette::RegisterStreets();
+    kalvette::Street::RemoveAll();
+  }
+  // The upgrade tables a test filled (or emptied street by street) would otherwise be read by the next
+  // test's missions and prices as the balance document's.
+  static void ForgetUpgradeCatalogue() {
+    using kalvette::UpgradeManager;
+    UpgradeManager::ingredientUpgardePerCity.clear();
+    UpgradeManager::productUpgradePerCity.clear();
+    UpgradeManager::applianceUpgradePerCity.clear();
+    UpgradeManager::exteriorUpgradePerCity.clear();
+    UpgradeManager::playerXP.reset();
   }
 };
 
