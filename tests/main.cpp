@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/runtime.h"
 #include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
+#include "platform/services.h"
+#include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
@@ -30,7 +34,13 @@ class FreshStart : public testing::EmptyTestEventListener {
     // The quest document is read once a run, and its first reading is what makes a fresh profile's
     // account folder when the game starts past the title: a street's art is downloaded into that folder.
     kalvette::DailyQuestServerHandler::ResetForTests();
+    // A test that sets no data folder of its own writes into a fresh one of its own, never into the
+    // folder the tests were started from.
+    data.emplace();
+    platform::Services::SetDataFolder(data->Path());
   }
+  void OnTestEnd(const testing::TestInfo&) override { data.reset(); }
+
   // The text table outlives a test, and a start that finds it loaded skips reading the language from its
   // fresh store: the first screen's texts then take the chosen language's default (Chinese) and store it.
   // A new start of the program has read nothing yet.
@@ -55,6 +65,8 @@ class FreshStart : public testing::EmptyTestEventListener {
     UpgradeManager::exteriorUpgradePerCity.clear();
     UpgradeManager::playerXP.reset();
   }
+
+  std::optional<platform::testing::TempFolder> data;
 };
 
 }  // namespace
