@@ -17,8 +17,7 @@
 #include "kitchens/tapas/tapas_plate_rules.h"
 #include "kitchens/tapas/tapas_rows.h"
 #include "platform/engine_fixture.h"
-#include "platform/services.h"
-#include "platform/temp_folder.h"
+#include "platform/own_data_folder.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 
@@ -41,18 +40,9 @@ void SetLevel(int city, int row, int level) {
       .upgradeLevel = level;
 }
 
-// The balance document's copy is written into the account's folder, here a folder of the test's own.
+// The balance document keeps its copy in a folder of the test's own.
 class PlateBasePrices : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::Services::SetDataFolder(folder.Path());
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    platform::Services::Reset();
-  }
-  platform::testing::TempFolder folder;
+  platform::testing::OwnDataFolder data;
 };
 
 TEST_F(PlateBasePrices, EachPlaceStartsFromItsStreetsRowAtThatRowsStoredLevel) {
