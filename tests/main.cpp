@@ -11,7 +11,9 @@
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "startup/upgrade_manager.h"
+#include "state/global_tables.h"
 #include "state/remote_switches.h"
+#include "state/session_state.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class FreshStart : public testing::EmptyTestEventListener {
     // The quest document is read once a run, and its first reading is what makes a fresh profile's
     // account folder when the game starts past the title: a street's art is downloaded into that folder.
     kalvette::DailyQuestServerHandler::ResetForTests();
+    ForgetBurnRules();
     // A test that sets no data folder of its own writes into a fresh one of its own, never into the
     // folder the tests were started from.
     data.emplace();
@@ -66,6 +69,15 @@ class FreshStart : public testing::EmptyTestEventListener {
     UpgradeManager::playerXP.reset();
   }
 
+  // An event's no-burn booster taken in one test (a chef challenge played with it) would keep the next
+  // test's pans and ovens from burning on a plain street, and a test's short burn time would stand.
+  void ForgetBurnRules() const {
+    kalvette::Global::isNoBurnBoosterOn = false;
+    kalvette::Global::isNoBurnBoosterOnForQuillo = false;
+    kalvette::Global::dishBurnTime = startBurnTime;
+  }
+
+  const int startBurnTime = kalvette::Global::dishBurnTime;
   std::optional<platform::testing::TempFolder> data;
 };
 
