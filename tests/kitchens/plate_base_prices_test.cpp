@@ -17,6 +17,7 @@
 #include "kitchens/tapas/tapas_plate_rules.h"
 #include "kitchens/tapas/tapas_rows.h"
 #include "platform/engine_fixture.h"
+#include "platform/own_data_folder.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 
@@ -39,7 +40,10 @@ void SetLevel(int city, int row, int level) {
       .upgradeLevel = level;
 }
 
-using PlateBasePrices = EngineTest;
+// The balance document keeps its copy in a folder of the test's own.
+class PlateBasePrices : public EngineTest {
+  platform::testing::OwnDataFolder data;
+};
 
 TEST_F(PlateBasePrices, EachPlaceStartsFromItsStreetsRowAtThatRowsStoredLevel) {
   // Figures from the balance document: tapas and Alpine plates by the plates'

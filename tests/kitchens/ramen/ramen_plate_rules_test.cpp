@@ -12,6 +12,7 @@
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "platform/engine_fixture.h"
+#include "platform/own_data_folder.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/run_context.h"
@@ -23,6 +24,7 @@ using namespace ramen;
 
 class RamenPlateRulesTest : public EngineTest {
  protected:
+  platform::testing::OwnDataFolder data;  // where the balance document keeps its copy
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());

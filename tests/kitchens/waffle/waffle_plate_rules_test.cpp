@@ -10,6 +10,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/waffle/waffle_plate_rules.h"
 #include "kitchens/waffle/waffle_product_ids.h"
+#include "platform/own_data_folder.h"
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "state/run_context.h"
@@ -32,6 +33,7 @@ class WafflePlateRulesTest : public ::testing::Test {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     Global::cityID = 8;
   }
+  platform::testing::OwnDataFolder data;  // where the balance document keeps its copy
   platform::Scene scene{"Plate rules"};
   std::shared_ptr<const WafflePlateRules> rules = std::make_shared<const WafflePlateRules>();
 };
