@@ -51,7 +51,10 @@ class OnTheStand : public platform::Component {
     const glm::vec2 centre{screen.x / on->Scale(), (platform::Camera::ScreenSize().y - screen.y) / on->Scale()};
     // On the empty stand itself, the one spot of every kitchen that nothing else needs while the
     // stand is empty: above it, the plus covered the next station (pasta's plates, bubble tea's jug).
-    const glm::vec2 bottomLeft = centre - box->sizeDelta / 2.0f;
+    // A stand at the screen's foot (the ice cream street's, on a 4:3 screen) pushes it up just
+    // enough to stay whole on the screen, still on the stand.
+    const glm::vec2 room = glm::max(on->Size() - box->sizeDelta, glm::vec2{0});
+    const glm::vec2 bottomLeft = glm::clamp(centre - box->sizeDelta / 2.0f, glm::vec2{0}, room);
     box->anchoredPosition = bottomLeft + box->pivot * box->sizeDelta;
   }
 

@@ -179,6 +179,15 @@ void AddStarGoalTip(LevelSelection& s, platform::Node& screen, float top) {
   s.starGoalText = RefTo(count);
 }
 
+// An event's name on a tip: kept inside the toast's painted band, outline and all (a box nearly as tall as the
+// band let a second line hang off it), and allowed a little smaller than other text so that a long name
+// (Japanese, Russian) still fits.
+void TipName(platform::Node& parent, const char* key, glm::vec2 at, float width) {
+  constexpr float kNameHeight = 44;
+  constexpr float kNameMinSize = 15;
+  Text(parent, "Name", key, kit::TextRole::kSmall, kLeft, at, {width, kNameHeight}, true).style.minSize = kNameMinSize;
+}
+
 // While the chef challenge runs, a tip left of the heading says so: the event's hat and its name.
 // Narrow enough to stay clear of the heading on a 4:3 screen.
 void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
@@ -188,7 +197,7 @@ void AddChefChallengeTip(LevelSelection& s, platform::Node& screen, float top) {
   platform::UiImage& picture = hat.node().AddComponent<platform::UiImage>();
   kit::SetSprite(picture, "ChefHat", "events");
   picture.raycastTarget = false;
-  Text(tip.node(), "Name", "chefChallenge", kit::TextRole::kSmall, kLeft, {60, 2}, {128, 52}, true);
+  TipName(tip.node(), "chefChallenge", {60, 2}, 128);
   tip.node().SetActive(false);
   s.superChefToolTip = RefTo(tip.node());
   s.superChefToolTipCarnival = RefTo(tip.node());
@@ -201,7 +210,7 @@ void AddTipRow(platform::Node& tip, const char* name, const char* sprite, const 
   platform::UiImage& picture = icon.node().AddComponent<platform::UiImage>();
   kit::SetSprite(picture, sprite, "events");
   picture.raycastTarget = false;
-  Text(row.node(), "Name", key, kit::TextRole::kSmall, kLeft, {54, 0}, {150, 52}, true);
+  TipName(row.node(), key, {54, 0}, 150);
 }
 
 // While the celebrity chef visits, the same place says so; with the chef challenge open too, one tip names both.

@@ -18,6 +18,11 @@
 #include "level/play_mode.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/ui_image.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
@@ -171,6 +176,31 @@ TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion
   }
 }
 
+// Each name of a tip, outline and all, stays on the toast's painted band in every language: a name laid
+// out to fill a box as tall as the band ran its outline past it, and in Russian "Звёздный шеф" hung off
+// the toast.
+void ExpectTheNamesInsideTheToast(playtest::Driver& driver, const platform::Node& tip) {
+  const auto& sprite = *tip.GetComponent<platform::UiImage>()->sprite;
+  // The picture is sliced: its empty margin keeps its size however tall the tip.
+  const float band = tip.GetComponent<platform::UiRect>()->sizeDelta.y - (sprite.size.y - sprite.trimSize.y);
+  std::vector<platform::UiLabel*> names;
+  for (const auto& child : tip.Children()) {
+    const platform::Node* name = child->name == "Name" ? child.get() : child->Find("Name");
+    if (auto* label = name ? name->GetComponentInChildren<platform::UiLabel>() : nullptr) names.push_back(label);
+  }
+  ASSERT_FALSE(names.empty()) << tip.name;
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    Localization::SetLanguage(std::string(language));
+    driver.Frames(1);
+    for (platform::UiLabel* label : names) {
+      EXPECT_LE(label->TextSize().y + 2 * label->style.outlineWidth, band / static_cast<float>(names.size()))
+          << tip.name << " in " << language << ": \"" << label->text << "\"";
+    }
+  }
+  Localization::SetLanguage(shown);
+}
+
 // The level map's event tip names what is open: the chef challenge, the celebrity
 // chef, or one tip for both; with neither open no tip shows.
 TEST_F(CelebrityChefRun, TheLevelMapsTipNamesTheOpenEvents) {
@@ -212,6 +242,7 @@ TEST_F(CelebrityChefRun, TheLevelMapsTipNamesTheOpenEvents) {
       const bool expected = row.shown && std::string_view(row.shown) == tip;
       EXPECT_EQ(driver.Find(tip) != nullptr, expected) << tip;
     }
+    if (row.shown) ExpectTheNamesInsideTheToast(driver, *driver.Find(row.shown));
   }
   Global::isSuperChefEnabledFromSwrve = switchOn;
 }

@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "platform/collider.h"
+#include "platform/inspect.h"
 #include "state/analytics_context.h"
 #include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
@@ -64,6 +65,33 @@ TEST_F(IcecreamPlayTest, AnEmptyCakePopStandOffersARefill) {
   ASSERT_TRUE(stand);
   EXPECT_TRUE(stand->GetComponent<platform::BoxCollider>()->Enabled());
   EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
+}
+
+// On a 4:3 screen the stand stands at the screen's foot: its plus stays whole on the screen and on
+// the stand.
+TEST_F(IcecreamPlayTest, TheEmptyStandsPlusStaysOnTheScreenAt4x3) {
+  driver.Stop();
+  ResetRun();
+  playtest::DriverOptions options;
+  options.firstScene = "Boot";
+  options.now = "2027-01-07T12:00:00";
+  options.offline = true;
+  options.size = {960, 720};
+  std::string error;
+  ASSERT_TRUE(driver.Start(options, &error)) << error;
+  Global::CakePopUnlock.Set(1);
+  Global::CakePopCount.Set(0);
+  PlayLevel(2, std::to_string(ProductIds::L));
+  ASSERT_TRUE(driver.Until("RefillSpecialItem2", 2, &error)) << error;
+  const glm::vec4 plus = platform::inspect::Inspect(*driver.Find("RefillSpecialItem2")).rect;
+  const auto stand = driver.Centre(Kitchen().cakePopStand->Path(), &error);
+  ASSERT_TRUE(stand) << error;
+  EXPECT_GE(plus.x, 0);
+  EXPECT_GE(plus.y, 0);
+  EXPECT_LE(plus.x + plus.z, 960);
+  EXPECT_LE(plus.y + plus.w, 720);
+  EXPECT_NEAR(plus.x + plus.z / 2, stand->x, 2);
+  EXPECT_NEAR(plus.y + plus.w / 2, stand->y, 8) << "lifted off the stand";
 }
 
 }  // namespace
