@@ -164,6 +164,9 @@ void CitySelectionState::OnEnter() {
   ShowOnBoarding();
   // The map is never inside an event level.
   if (PlayMode::Current().IsChefEvent()) PlayMode::Enter(PlayModeKind::kCity);
+  // A no-burn booster is bought for one event level's start, never for the street levels played after it.
+  Global::isNoBurnBoosterOn = false;
+  Global::isNoBurnBoosterOnForQuillo = false;
   if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->superChefUIHandler.tapped = false;
   if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->quilloEventUIHandler.tapped = false;
   if (chefEventChecks_) StopRoutine(chefEventChecks_);

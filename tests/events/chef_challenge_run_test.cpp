@@ -500,6 +500,38 @@ TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
   EXPECT_EQ(GameManager::TC(), coins) << "the level's coins are paid once";
 }
 
+// The no-burn booster bought at an event level's start lasts that level only: back on the map it is off, so
+// the street levels played next burn as they should.
+TEST_F(ChefChallengeRun, TheNoBurnBoosterEndsWithItsLevelOnTheWayBackToTheMap) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  Global::isBoosterEnabledForUser.Set(false);  // no extra time offered when the clock runs out
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");
+  Tap("SuperChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  Tap("NoBurn");
+  ASSERT_TRUE(Global::isNoBurnBoosterOn) << "the booster is bought with the level's start";
+  Tap("Mode1/Play");
+  WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
+  ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
+  EXPECT_TRUE(Global::isNoBurnBoosterOn) << "on for the event level";
+  SuperChefMaster::Instance()->iLivesAvalaibleForSuperChefLevel = 1;
+  LevelData::levelTimer = CustomerHandler::instance()->time - 1;
+  driver.Frames(2);
+  driver.Wait(3.0);
+  PlayMode::Current().CustomerLeftWithoutLike();
+  if (PlayMode::Current().ExtraLifeOfferShown()) Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+  ASSERT_TRUE(Shown(Ui().superChef_ResultScreen)) << driver.Tree();
+  driver.Wait(2.5);
+  Tap("SuperChefResultScreen/Window/Content/Home");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  EXPECT_FALSE(Global::isNoBurnBoosterOn) << "the street levels after it burn as ever";
+  EXPECT_FALSE(PlayMode::Current().IsChefEvent());
+}
+
 // The clock runs out short of the first star and the extra time is offered; the last life goes before the
 // level runs again. The level ends lost, once, whether a boost was already being used or not.
 TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
