@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -29,6 +30,7 @@ constexpr int kLessonExterior = 0;   // the street's first exterior item
 
 int pending = defaultID;  // the step the next screen shows when it opens
 int ticket = 0;           // a delayed step shows only while the lesson that asked for it still runs
+bool tourDue = false;     // the exterior lesson's welcome was closed: the screen's look along the street is next
 
 OnBoarding* Guide() { return OnBoarding::Instance(); }
 
@@ -253,8 +255,16 @@ void BruschettaBought() {
 void ExteriorScreenOpened() {
   const bool asked = pending == buyExteriorUpgrades;
   pending = defaultID;
+  tourDue = false;
   if (!InFirstStreet() || !ExteriorAffordable() || (!asked && TutorialStepRunning())) return;
   Later(buyExteriorUpgrades, 1);
+}
+
+void ExteriorTourDue() { tourDue = true; }
+bool TakeExteriorTour() { return std::exchange(tourDue, false); }
+
+void ExteriorTourEnded() {
+  if (!Global::isExteriorUpgradeOnBoardingDone.Get() && !TutorialStepRunning()) Start(selectAnExteriorItem);
 }
 
 bool ExteriorItemAllowed(int item) { return Current(selectAnExteriorItem) && item == kLessonExterior; }

@@ -45,6 +45,11 @@ void BruschettaBought();
 
 // --- the exterior upgrade screen ---
 void ExteriorScreenOpened();
+// Once the lesson's welcome is closed the exterior screen looks along its street (asked once),
+// and the lesson goes on to the first item when that look ends.
+void ExteriorTourDue();
+bool TakeExteriorTour();
+void ExteriorTourEnded();
 // Whether the item may be chosen, bought or finished now.
 bool ExteriorItemAllowed(int item);
 bool ExteriorBuyAllowed();

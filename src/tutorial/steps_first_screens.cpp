@@ -9,6 +9,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
+#include "tutorial/first_screen_lessons.h"
 #include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/steps.h"
@@ -137,11 +138,11 @@ std::vector<StepRow> ExteriorRows() {
                 .advance = StepAdvance::tapGame,
                 .screen = StepScreen::exteriorUpgrade,
                 .show = SkippableShow};
-  // Once the street has been shown, the first item is pointed at.
+  // The screen looks along its street next; the first item is pointed at after that.
   intro.advanced = [](OnBoarding& g) {
     g.HideInGameOnBoarding(buyExteriorUpgrades);
-    g.onBoardingPlaying = true;
-    g.DisplayInGameOnBoarding(selectAnExteriorItem);
+    g.onBoardingPlaying = false;
+    lessons::ExteriorTourDue();
   };
   intro.hide = [](OnBoarding& g) {
     g.onBoardingPlaying = false;

@@ -123,6 +123,10 @@ void ExteriorUpgradeState::OnEnter() {
 }
 
 void ExteriorUpgradeState::OnExit() {
+  if (touring_) {
+    StopAllRoutines();
+    EndTour();
+  }
   SetEnabled(false);
   SetShownWithParent(itemInfoPopUp, false);
   if (exteriorUpgradeScreen) kit::ShowWithParent(*exteriorUpgradeScreen, false);
@@ -145,10 +149,35 @@ void ExteriorUpgradeState::OnBack() {
 }
 
 void ExteriorUpgradeState::Update() {
+  if (lessons::TakeExteriorTour()) StartRoutine(ScreenTour());
   if (MenuSystem::BackPressed()) OnBack();
 }
 
+platform::Routine ExteriorUpgradeState::ScreenTour() {
+  touring_ = true;
+  MenuSystem::isBackDisabled = true;
+  const double leg = tourTime * 0.5;
+  for (int way = 0; way < 2; ++way) {
+    double t = 0;
+    while (t < leg) {
+      const auto along = static_cast<float>(t / leg);
+      if (toured) toured(way == 0 ? along : 1 - along);
+      co_await platform::NextFrame();
+      t += platform::Time::deltaTime();
+    }
+  }
+  EndTour();
+  lessons::ExteriorTourEnded();
+}
+
+void ExteriorUpgradeState::EndTour() {
+  touring_ = false;
+  MenuSystem::isBackDisabled = false;
+  if (toured) toured(-1);
+}
+
 void ExteriorUpgradeState::OnClickItemSelect(int item) {
+  if (touring_) return;
   if (LevelUpPending()) {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
@@ -170,7 +199,7 @@ bool ExteriorUpgradeState::InfoShown() const { return itemInfoPopUp && itemInfoP
 
 void ExteriorUpgradeState::OnClickInfoButton() {
   if (LevelUpPending()) return SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
-  if (TutorialStepRunning() || itemSelected < 0) return;
+  if (TutorialStepRunning() || touring_ || itemSelected < 0) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   SetShownWithParent(itemInfoPopUp, true);
   if (platform::Node* panel = itemInfoPanel.Get()) {
@@ -232,7 +261,7 @@ void ExteriorUpgradeState::OnClickBuyItem() {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  if ((TutorialStepRunning() && !lessons::ExteriorBuyAllowed()) || Guarded()) return;
+  if ((TutorialStepRunning() && !lessons::ExteriorBuyAllowed()) || touring_ || Guarded()) return;
   const Spend spend = BuyExteriorLevel(Global::cityID, itemSelected);
   lessons::ExteriorItemBought(spend == Spend::kDone);
   Answer(spend, SoundState::SFX_EU_PUR_SUC);
@@ -251,7 +280,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
 }
 
 void ExteriorUpgradeState::OnClickNextButton() {
-  if (TutorialStepRunning()) return;
+  if (TutorialStepRunning() || touring_) return;
   if (LevelUpPending()) {
     SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
@@ -262,7 +291,7 @@ void ExteriorUpgradeState::OnClickNextButton() {
 }
 
 void ExteriorUpgradeState::OnClickKitchenButton() {
-  if (TutorialStepRunning()) return;
+  if (TutorialStepRunning() || touring_) return;
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::UpgradeMenuState, true);
 }

@@ -43,6 +43,11 @@ class ExteriorUpgradeState : public MenuState {
   platform::Ref<platform::Node> itemInfoPopUp;
   platform::Ref<platform::Node> itemInfoPanel;  // pops in from nothing
   std::function<void()> fillItemInfo;
+  // The lesson's look along the street, between its welcome and its first item: the screen's
+  // buttons wait while it goes along the items and back, half of tourTime each way.
+  float tourTime = 3.0f;
+  std::function<void(float)> toured;  // where the look stands, 0 to 1 along the cards; below 0 it is over
+  bool Touring() const { return touring_; }
 
   // --- taps ---
   void OnClickItemSelect(int item);
@@ -72,9 +77,12 @@ class ExteriorUpgradeState : public MenuState {
   bool Guarded() const;
   void Answer(Spend spend, SoundState done);
   void ShortOf(Spend spend);
+  platform::Routine ScreenTour();
+  void EndTour();
 
   double lastPurchaseAt_ = -1;
   int lastPurchased_ = -1;
+  bool touring_ = false;
 };
 
 }  // namespace kalvette

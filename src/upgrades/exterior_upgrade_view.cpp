@@ -321,6 +321,23 @@ void Redraw(ViewState& v) {
   LayOut(v);
 }
 
+// The lesson's look along the street: the card under it, and its item on the street, stand a
+// little larger, so the eye follows the look along the items and back.
+void Toured(const ViewState& v, float at) {
+  constexpr float kLift = 0.12f;
+  int shown = 0;
+  for (const ItemNodes& n : v.items) shown += n.card->ActiveSelf() ? 1 : 0;
+  const float spot = at * static_cast<float>(std::max(shown - 1, 0));
+  int i = 0;
+  for (const ItemNodes& n : v.items) {
+    if (!n.card->ActiveSelf()) continue;
+    const float near = at < 0 ? 0 : std::max(0.f, 1 - std::abs(static_cast<float>(i++) - spot));
+    const glm::vec3 scale(1 + kLift * near, 1 + kLift * near, 1);
+    n.card->SetLocalScale(scale);
+    if (n.street) n.street->node().SetLocalScale(scale);
+  }
+}
+
 platform::UiLabel& Small(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                          kit::TextRole role = kit::TextRole::kSmall) {
   return kit::AddLabel(kit::AddRect(parent, std::move(name), anchor, at, size).node(), "Label", "", role);
@@ -609,6 +626,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   kit::SettleButtons(root);
   screen.exteriorUpgradeScreen = &root;
   screen.redraw = [view] { Redraw(*view); };
+  screen.toured = [view](float at) { Toured(*view, at); };
   screen.ticked = [view](int item, const InstallState& state) {
     if (item < 0 || item >= static_cast<int>(view->items.size())) return;
     ItemNodes& n = view->items[static_cast<std::size_t>(item)];

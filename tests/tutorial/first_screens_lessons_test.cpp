@@ -21,6 +21,7 @@
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
+#include "upgrades/exterior_upgrade_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -204,7 +205,17 @@ TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
   ASSERT_EQ(Step(), buyExteriorUpgrades);
   driver.Wait(1);
   TapAnywhere();
+  // The screen looks along its street first: the cards, the play button and the back key wait.
+  Tap("ExtCard_0");
+  Tap("ExteriorPlay");
+  driver.Back();
+  driver.Wait(0.3);
+  EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
+  EXPECT_EQ(ExteriorUpgradeState::instance()->itemSelected, -1);
+  EXPECT_EQ(Step(), defaultID);
+  driver.Wait(ExteriorUpgradeState::instance()->tourTime);
   ASSERT_EQ(Step(), selectAnExteriorItem);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
   Tap("ExtCard_1");  // not the lesson's item
   EXPECT_EQ(Step(), selectAnExteriorItem);
   FollowHand();
