@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/ui_canvas.h"
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
 #include "shell/curtain_touch_guard.h"
@@ -18,6 +19,10 @@ namespace {
 // A picture stands in plain colour where the art has no sprite.
 constexpr platform::Color kCloud = platform::Color::Hex(0xeef4fb);
 constexpr int kCurtainSortOrder = 100;
+// The guard sorts over every screen and popup of the game, the ones drawn over the curtain too (the
+// notices, the downloads, the save's dialogs, a store raised over a chef event, the in-app messages),
+// and under the payment sheet and the partner's notices, which stand for the phone's own.
+constexpr int kTouchGuardSortOrder = 800;
 constexpr int kTipCount = 13;  // the text keys "tip1" to "tip13"
 constexpr glm::vec2 kMassSize{900, 800};
 
@@ -83,7 +88,11 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   closed.node().SetActive(false);
 
   platform::UiRect& clouds = view::Fill(root, "CloudObject");
-  view::Fill(clouds.node(), "TouchGuard").node().AddComponent<CurtainTouchGuard>();
+  platform::Node& guard = view::Fill(clouds.node(), "TouchGuard").node();
+  auto& guardCanvas = guard.AddComponent<platform::UiCanvas>();
+  guardCanvas.overrideSorting = true;
+  guardCanvas.sortOrder = kTouchGuardSortOrder;
+  guard.AddComponent<CurtainTouchGuard>();
   auto& animator = clouds.node().AddComponent<platform::Animator>(CloudCurtainController());
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
   auto& events = clouds.node().AddComponent<AnimationEvents>();
