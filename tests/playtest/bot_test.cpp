@@ -61,6 +61,25 @@ TEST_F(BotTest, WinsASimpleLevelWithEveryUpgradeAtAPersonsPace) {
   }
 }
 
+// The boba steamer keeps three portions; held with three shown it makes none,
+// so the bot holding it then only loses time its customers are waiting for.
+TEST_F(BotTest, LeavesTheBobaSteamerAloneWhileItsPortionsAreFull) {
+  std::string error;
+  ASSERT_TRUE(playtest::OpenLevel(driver, {.street = 10, .level = 38, .upgrades = playtest::Upgrades::max}, &error))
+      << error;
+  playtest::Bot bot(driver, *playtest::RecipesOf(10));
+  playtest::LevelOutcome outcome;
+  ASSERT_TRUE(bot.Play(&outcome, &error)) << error;
+  EXPECT_EQ(outcome.stars, 3) << outcome.coins << " coins";
+  int presses = 0;
+  for (const auto& g : bot.Gestures()) {
+    if (!g.what.starts_with("start BobaSteamer")) continue;
+    ++presses;
+    EXPECT_NE(g.what, "start BobaSteamer with 3 coming") << "at " << g.at << " s";
+  }
+  EXPECT_GT(presses, 0) << "the level's teas want boba";
+}
+
 // One back key moves one screen: it pauses a running level, the next resumes it,
 // and neither lets the screen it opens hear the same press.
 TEST_F(BotTest, TheBackKeyPausesARunningLevelAndTheNextResumesIt) {

@@ -76,7 +76,8 @@ TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
   ASSERT_TRUE(playtest::RunLevels(options, {}, out)) << out.str();
   const auto lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 4u) << out.str();
-  const std::vector<std::string> keys = {"street", "mode", "level", "upgrades", "coins", "stars", "xp", "player"};
+  const std::vector<std::string> keys = {"street", "mode", "level",  "upgrades", "coins",
+                                         "stars",  "xp",   "served", "lost",     "player"};
   const std::pair<const char*, int> order[] = {{"city", 1}, {"city", 2}, {"challenge", 1}, {"challenge", 2}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::vector<std::string> got;
@@ -88,6 +89,8 @@ TEST(LevelsRunner, DoingNothingEarnsNoStarAndEachRunPrintsOneLineInOrder) {
     EXPECT_EQ(lines[i]["stars"], 0) << "an idle player wins nothing: " << lines[i];
     EXPECT_EQ(lines[i]["coins"], 0) << lines[i];
     EXPECT_EQ(lines[i]["xp"], 0) << "nothing served, no experience: " << lines[i];
+    EXPECT_EQ(lines[i]["served"], 0) << lines[i];
+    EXPECT_GT(lines[i]["lost"], 0) << "every customer walks out on an idle player: " << lines[i];
   }
 }
 

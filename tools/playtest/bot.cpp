@@ -424,8 +424,10 @@ std::vector<Bot::Action> Bot::Candidates(const Scene& scene) {
   for (const auto& [id, count] : neededFromStart) {
     const BotSource* source = ingredient(id);
     if (!source || source->start.empty()) continue;
-    const int coming = scene.Count(source->pick) + making(*source);
+    const int ready = scene.Count(source->pick);
+    const int coming = ready + making(*source);
     if (coming >= count) continue;
+    if (source->holdsAtMost > 0 && ready >= source->holdsAtMost) continue;
     if (const Scene::Thing* f = source->feed.empty() ? nullptr : scene.Find(source->feed)) {
       starts.push_back({"feed " + f->name, false, f->at, {}, source->start});
       continue;

@@ -38,6 +38,9 @@ struct BotSource {
   std::string switchedOn;   // the plate's child shown while it is on
   std::string switchReady;  // the plate's child shown once the part is made
   float holdSeconds = 0;    // above 0: the start is pressed and held this long (a steamer), not tapped
+  // The most ready ones the start keeps (a steamer's portions); with that many
+  // shown a start makes nothing more, so it is not started. 0: no such limit.
+  int holdsAtMost = 0;
 };
 
 // A dish built on a plate, one ingredient after the other.

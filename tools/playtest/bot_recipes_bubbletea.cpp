@@ -4,6 +4,7 @@
 // handed over. Merchandise, pretzels and fortune cookies go straight to the
 // customer.
 
+#include "kitchens/bubbletea/boba_steamer.h"
 #include "kitchens/bubbletea/bubbletea_plate_rules.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
@@ -47,7 +48,11 @@ const BotRecipes& BubbleTeaRecipes() {
         {kalvette::kMangoPassionFruit, Juice("Mango_PassionFruit_", "Mango_PassionFruit_Juice")},
         {kalvette::kBlueberryBlackberry, Juice("Blueberry_Blackberry_", "Blueberry_blackberry_Juice")},
         {kalvette::kStrawberryRaspberry, Juice("Strawberry_Raspberry_", "Strawberry_Raspberry_Juice")},
-        {kalvette::kBoba, {.pick = "Boba_#", .start = "BobaSteamer", .holdSeconds = kSteamHold}},
+        {kalvette::kBoba,
+         {.pick = "Boba_#",
+          .start = "BobaSteamer",
+          .holdSeconds = kSteamHold,
+          .holdsAtMost = kalvette::BobaSteamer::kPortions}},
         {kalvette::kWhippedCream, {.pick = "WhippedCream_#"}},
         {kalvette::kFruitGarnish, {.pick = "Fruit_Garnish_#"}},
     };

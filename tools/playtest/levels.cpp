@@ -80,15 +80,17 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options) {
   return runs;
 }
 
-std::string RunLine(const LevelRun& run, int coins, int stars, int xp, const std::string& error) {
+std::string RunLine(const LevelRun& run, const RunTally& tally, const std::string& error) {
   nlohmann::ordered_json line;
   line["street"] = run.choice.street;
   line["mode"] = ModeName(run.choice);
   line["level"] = run.choice.level;
   line["upgrades"] = NameOf(run.choice.upgrades);
-  line["coins"] = coins;
-  line["stars"] = stars;
-  line["xp"] = xp;
+  line["coins"] = tally.coins;
+  line["stars"] = tally.stars;
+  line["xp"] = tally.xp;
+  line["served"] = tally.served;
+  line["lost"] = tally.lost;
   if (run.idle) line["player"] = "idle";
   if (!error.empty()) line["error"] = error;
   return line.dump();
@@ -108,8 +110,10 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
     ok = false;
   }
   ok = ok && OpenLevel(driver, run.choice, &error);
-  // The experience of the level: its served items, as the player's total counts them.
+  // The experience, served and lost customers of the level, as the player's totals count them.
   const int xpBefore = kalvette::Global::totalXPEarned.Get();
+  const int servedBefore = kalvette::Global::totalNoOfCustomersServed.Get();
+  const int lostBefore = kalvette::Global::totalNoCustomersLost.Get();
   if (ok && run.idle) {
     ok = PlayNothing(driver, &outcome, &error);
   } else if (ok) {
@@ -131,7 +135,10 @@ bool PlayRun(const LevelRun& run, const DriverOptions& options, std::string* lin
     error = "the game logged an error";
     ok = false;
   }
-  *line = RunLine(run, outcome.coins, outcome.stars, kalvette::Global::totalXPEarned.Get() - xpBefore, ok ? "" : error);
+  const RunTally tally{outcome.coins, outcome.stars, kalvette::Global::totalXPEarned.Get() - xpBefore,
+                       kalvette::Global::totalNoOfCustomersServed.Get() - servedBefore,
+                       kalvette::Global::totalNoCustomersLost.Get() - lostBefore};
+  *line = RunLine(run, tally, ok ? "" : error);
   return ok;
 }
 
@@ -208,7 +215,7 @@ bool RunLevels(const LevelsOptions& options, const DriverOptions& driver, std::o
     if (line.empty()) {
       const std::string why = WIFSIGNALED(status) ? fmt::format("the game stopped on signal {}", WTERMSIG(status))
                                                   : "the game ended with no result";
-      line = RunLine(runs[it->run], 0, 0, 0, why);
+      line = RunLine(runs[it->run], {}, why);
       ok = false;
     }
     done[it->run] = {line, ok};

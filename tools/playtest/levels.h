@@ -35,8 +35,17 @@ std::vector<LevelRun> PlanRuns(const LevelsOptions& options);
 // False (and a line with an "error" member) when the run could not be played.
 bool PlayRun(const LevelRun& run, const DriverOptions& driver, std::string* line);
 
+// What a run's line reports of the level.
+struct RunTally {
+  int coins = 0;
+  int stars = 0;
+  int xp = 0;
+  int served = 0;  // customers who left with their order
+  int lost = 0;    // customers who walked out
+};
+
 // The line of a run.
-std::string RunLine(const LevelRun& run, int coins, int stars, const std::string& error);
+std::string RunLine(const LevelRun& run, const RunTally& tally, const std::string& error);
 
 // What the printed lines miss of the goals a street is tuned to: a star with
 // the expected upgrades, three with all of them (a challenge's one), none for doing nothing, and
