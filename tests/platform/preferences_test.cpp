@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -250,6 +251,26 @@ TEST_F(PreferencesTest, ASyncFromAnotherThreadBlocksNoCommitAndLeavesTheLogGoing
   prefs.SetInt("Coins", 71);
   ASSERT_TRUE(prefs.Commit());
   EXPECT_NE(LogSalts(log), salts) << "the header's salts do not show a log started over";
+}
+
+// A change every few microseconds leaves the copies off the frame no pause to
+// catch up in: the log stays within its bound all the same, and nothing of
+// it is lost.
+TEST_F(PreferencesTest, TheLogStaysBoundedWhenCommitsNeverPause) {
+  const std::filesystem::path log = folder / "prefs.db-wal";
+  {
+    Preferences prefs(File());
+    std::uintmax_t largest = 0;
+    for (int frame = 1; frame <= Preferences::kMostLogPages * 2; ++frame) {
+      prefs.SetInt("Coins", frame);
+      ASSERT_TRUE(prefs.Commit());
+      if (frame % 100 == 0) largest = std::max(largest, std::filesystem::file_size(log));
+    }
+    // Each page is logged with a 24-byte frame header; a commit may add a few past the bound.
+    EXPECT_LE(largest, static_cast<std::uintmax_t>(Preferences::kMostLogPages + 8) * (4096 + 24) + 32);
+  }
+  Preferences prefs(File());
+  EXPECT_EQ(prefs.GetInt("Coins"), Preferences::kMostLogPages * 2);
 }
 
 TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {
