@@ -2,15 +2,19 @@
 // stars, every street owned, every kitchen row at its top level, every
 // exterior item installed, missions and achievements in the document) is
 // saved once a frame, and the frames are timed. Enciphering and writing the
-// local copy run on the save's own thread; what the frame pays is building
-// the document, the store's commit made durable (its log synced back into
-// the file, so the document is never ahead of the store) and handing the
-// document over, as the game's end of frame does.
+// local copy run on the save's own thread, and so does making the store's
+// commit durable before it (its log synced back into the file, so the
+// document is never ahead of the store); what the frame pays is building the
+// document, the store's commit and handing the document over, as the game's
+// end of frame does.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +29,7 @@
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/store_syncer.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
 #include "save/cloud_data_manager.h"
@@ -105,26 +110,30 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// The game's end of frame: the frame's one commit, made durable first when a
-// save document waits for it, then the document goes to its writer.
-struct EndOfFrame {
-  std::vector<double> durableMs;  // frames that made their commit durable
-  int notNow = 0;                 // durable copies that could not finish then (the log in use)
+// The game's end of frame: the frame's one commit, then the document goes to
+// its writer, whose thread makes that commit durable before it writes the file.
+void EndOfFrame() {
+  if (platform::Services::Prefs().Commit()) kalvette::save::SaveFileWriter::Get().Committed();
+}
 
-  void operator()() {
-    platform::Preferences& prefs = platform::Services::Prefs();
-    kalvette::save::SaveFileWriter& writer = kalvette::save::SaveFileWriter::Get();
-    if (!prefs.Commit()) return;
-    if (writer.Holding()) {
+// The store's sync on the writer's thread, as the game's, timed.
+struct TimedSync {
+  std::mutex mutex;
+  std::vector<double> durableMs;  // each sync that finished
+  int notNow = 0;                 // syncs that could not finish then and were tried again
+
+  std::function<bool()> For(const std::filesystem::path& file) {
+    auto syncer = std::make_shared<platform::StoreSyncer>(file);
+    return [this, syncer] {
       const Clock::time_point t = Clock::now();
-      const bool durable = prefs.MakeDurable();
-      durableMs.push_back(MsSince(t));
-      if (!durable) {
+      const bool durable = syncer->MakeDurable();
+      std::lock_guard lock(mutex);
+      if (durable)
+        durableMs.push_back(MsSince(t));
+      else
         ++notNow;
-        return;  // the document waits for a later frame's commit
-      }
-    }
-    writer.Committed();
+      return durable;
+    };
   }
 };
 
@@ -146,7 +155,8 @@ int RunSave(const SaveOptions& options) {
   FillProfile();
   kalvette::CloudDataManager* cloud = kalvette::CloudDataManager::Instance();
   kalvette::save::SaveFileWriter::Get().FollowCommits(true);
-  EndOfFrame endOfFrame;
+  TimedSync sync;
+  kalvette::save::SaveFileWriter::Get().SyncStoreWith(sync.For(platform::Services::Prefs().File()));
 
   std::vector<double> samples, cpu;
   std::size_t bytes = 0;
@@ -158,7 +168,7 @@ int RunSave(const SaveOptions& options) {
     Clock::time_point t = Clock::now();
     cloud->SaveAllDataToCloud();
     platform::Engine::StepFrame();
-    endOfFrame();
+    EndOfFrame();
     const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
     const ThreadUse after = Now();
     samples.push_back(wall);
@@ -174,19 +184,27 @@ int RunSave(const SaveOptions& options) {
                "%.1f page faults a frame\n",
                Percentile(cpu, 0.5), Percentile(cpu, 0.95), worstCpu, worstWall, cpuOfWorstWall, framesSwitchedOut,
                static_cast<double>(faults) / options.frames);
-  if (endOfFrame.durableMs.empty()) endOfFrame.durableMs.push_back(0);
-  std::fprintf(stderr,
-               "of it, the commit made durable (%zu frames): median %.3f ms, p95 %.3f ms, p99 %.3f ms, worst %.3f ms; "
-               "%d could not finish then and held their document a frame more\n",
-               endOfFrame.durableMs.size(), Percentile(endOfFrame.durableMs, 0.5),
-               Percentile(endOfFrame.durableMs, 0.95), Percentile(endOfFrame.durableMs, 0.99),
-               Percentile(endOfFrame.durableMs, 1.0), endOfFrame.notNow);
   kalvette::save::SaveFileWriter::Get().Committed();
   kalvette::save::SaveFileWriter::Get().FollowCommits(false);
   // Quitting waits for the last copy, as the game does.
   Clock::time_point flushStart = Clock::now();
   kalvette::CloudDataManager::FlushLocalCopy();
   const double flushMs = std::chrono::duration<double, std::milli>(Clock::now() - flushStart).count();
+  kalvette::save::SaveFileWriter::Get().SyncStoreWith(nullptr);
+  std::vector<double> durableMs;
+  int notNow = 0;
+  {
+    std::lock_guard lock(sync.mutex);
+    durableMs = sync.durableMs;
+    notNow = sync.notNow;
+  }
+  if (durableMs.empty()) durableMs.push_back(0);
+  std::fprintf(stderr,
+               "the commit made durable on the writer's thread, off the frame (%zu syncs, one for each document "
+               "written): median %.3f ms, p95 %.3f ms, p99 %.3f ms, worst %.3f ms; %d could not finish then and "
+               "were tried again\n",
+               durableMs.size(), Percentile(durableMs, 0.5), Percentile(durableMs, 0.95), Percentile(durableMs, 0.99),
+               Percentile(durableMs, 1.0), notNow);
   // The frame's parts on their own: building the document, and the store's commit of the save counter.
   std::vector<double> builds, commits;
   for (int i = 0; i < options.frames; ++i) {
@@ -205,7 +223,7 @@ int RunSave(const SaveOptions& options) {
                Percentile(commits, 0.95), Percentile(commits, 1.0));
   const bool readable = !kalvette::save::ReadSaveFile(kalvette::save::LocalSavePath()).empty();
   const double p95 = Percentile(samples, 0.95), worst = Percentile(samples, 1.0);
-  std::printf("SAVE %.3f\nDURABLE %.3f\n", p95, Percentile(endOfFrame.durableMs, 0.95));
+  std::printf("SAVE %.3f\nDURABLE %.3f\n", p95, Percentile(durableMs, 0.95));
   std::fprintf(stderr,
                "a save of a %zu-byte document, %d frames: median %.3f ms, p95 %.3f ms, worst %.3f ms "
                "(the frame's budget: 4 ms); last copy on disk %.1f ms after quitting began%s\n",

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "analytics/live_ops_client.h"
@@ -27,6 +28,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/store_syncer.h"
 #include "platform/world.h"
 #include "quests/achievements_state.h"
 #include "quests/custom_achievements_manager.h"
@@ -79,6 +81,13 @@ void SetFixedNow(platform::DateTime now) {
   fixedNowMs.store(now.ToUnixMilliseconds());
 }
 
+// Makes the store's commits so far durable, from the save writer's thread.
+std::function<bool()> StoreSync(const std::filesystem::path& file) {
+  if (file.empty()) return {};  // a store in memory has nothing to sync
+  auto syncer = std::make_shared<platform::StoreSyncer>(file);
+  return [syncer] { return syncer->MakeDurable(); };
+}
+
 void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
@@ -93,16 +102,17 @@ void InstallFrameHooks() {
   // The frame's save document goes to its file only once that transaction
   // is on disk, so the file never holds what the store may still lose. A
   // plain commit may still lose its last frames to a power cut, while the
-  // file, once written, does not: so a frame with a document to write makes
-  // its commit proof against that first (or holds the document a frame more).
+  // file, once written, does not: so the writer's thread makes the commit
+  // proof against that before it writes the document (the syncs wait for the
+  // disk, which the frame must not).
   save::SaveFileWriter::Get().FollowCommits(true);
+  save::SaveFileWriter::Get().SyncStoreWith(StoreSync(platform::Services::Prefs().File()));
   world.AddPhaseHook(
       FramePhase::kEndOfFrame,
       [] {
         platform::Preferences& prefs = platform::Services::Prefs();
-        save::SaveFileWriter& writer = save::SaveFileWriter::Get();
         if (prefs.Commit()) {
-          if (!writer.Holding() || prefs.MakeDurable()) writer.Committed();
+          save::SaveFileWriter::Get().Committed();
         } else {
           NoteCommitFailed();
         }
@@ -382,6 +392,7 @@ void Runtime::Shutdown() {
   // What the teardown itself stored is on the disk too, before the folder may go.
   CloudDataManager::FlushLocalCopy();
   platform::Services::Prefs().Commit();
+  save::SaveFileWriter::Get().SyncStoreWith(nullptr);  // the store it syncs is closing
   platform::Services::SetPrefs(nullptr);
   R().lock.reset();
   ResetStorageNotice();

@@ -87,6 +87,16 @@ ValueMap Load(SQLite::Database& db) {
   return values;
 }
 
+// Should the copies off the frame never catch up with the commits (a change
+// every few milliseconds, without a pause), the log would only grow: the
+// commit that takes it past this many pages copies it back in its own frame,
+// as SQLite itself does at a thousand, and the next commit starts it over.
+int CopyLogPastItsBound(void*, sqlite3* db, const char* name, int pages) {
+  if (pages >= Preferences::kMostLogPages)
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  return SQLITE_OK;
+}
+
 std::unique_ptr<SQLite::Database> OpenChecked(const fs::path& file) {
   auto db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   if (const std::string check = db->execAndGet("PRAGMA integrity_check").getString(); check != "ok") {
@@ -100,6 +110,7 @@ std::unique_ptr<SQLite::Database> OpenChecked(const fs::path& file) {
   db->exec("PRAGMA synchronous = NORMAL");
   // The log is copied back into the file off the frame (WalCheckpointer).
   db->exec("PRAGMA wal_autocheckpoint = 0");
+  sqlite3_wal_hook(db->getHandle(), &CopyLogPastItsBound, nullptr);
   db->exec(kSchema);
   return db;
 }

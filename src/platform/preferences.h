@@ -65,8 +65,11 @@ class Preferences {
 
   // Transactions written since opening: unchanged writes must not add any.
   int TransactionCount() const;
-  // Times the write-ahead log was copied back into the file, off the frame.
+  // Times the write-ahead log was copied back into the file whole, off the
+  // frame, so that the next commit starts it over.
   int LogCopies() const;
+  // The most pages the log holds before a commit copies it back itself.
+  static constexpr int kMostLogPages = 4000;  // about 16 MiB
   // Called inside a commit after each row is written, for tests that kill the
   // process or fail the disk halfway through a commit.
   void SetRowWrittenHookForTests(std::function<void()> hook);

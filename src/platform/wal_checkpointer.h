@@ -11,6 +11,10 @@
 #include <mutex>
 #include <thread>
 
+namespace SQLite {
+class Database;
+}
+
 namespace platform {
 
 class WalCheckpointer {
@@ -25,10 +29,12 @@ class WalCheckpointer {
   void Request();
   // The thread could not open the file: its owner must let commits copy again.
   bool Failed() const { return failed_; }
+  // Copies that took in the whole log, so that the next commit starts it over.
   int CopiesMade() const { return copies_; }
 
  private:
   void Run();
+  bool CopyUntilCaughtUp(SQLite::Database& db);
 
   std::filesystem::path file_;
   std::mutex mutex_;

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <chrono>
 #include <new>
 #include <utility>
 
@@ -75,9 +77,13 @@ SaveFileWriter::~SaveFileWriter() {
 }
 
 void SaveFileWriter::Write(std::filesystem::path path, std::string document) {
+  Queue({std::move(path), std::move(document)});
+}
+
+void SaveFileWriter::Queue(Document document) {
   {
     std::unique_lock lock(mutex_);
-    waiting_.emplace(std::move(path), std::move(document));
+    waiting_ = std::move(document);
     waitingNumber_ = ++queued_;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
@@ -85,20 +91,21 @@ void SaveFileWriter::Write(std::filesystem::path path, std::string document) {
 }
 
 void SaveFileWriter::FollowCommits(bool on) {
-  std::optional<std::pair<std::filesystem::path, std::string>> release;
+  std::optional<Document> release;
   {
     std::unique_lock lock(mutex_);
     followCommits_ = on;
     if (!on) release = std::exchange(held_, std::nullopt);
   }
-  if (release) Write(std::move(release->first), std::move(release->second));
+  wake_.notify_all();  // a sync tried again stops waiting out its pause
+  if (release) Queue(std::move(*release));
 }
 
 void SaveFileWriter::WriteAfterCommit(std::filesystem::path path, std::string document) {
   {
     std::unique_lock lock(mutex_);
     if (followCommits_) {
-      held_.emplace(std::move(path), std::move(document));  // a newer one of the same frame replaces it
+      held_.emplace(Document{std::move(path), std::move(document), true});  // a newer one of the same frame replaces it
       return;
     }
   }
@@ -106,12 +113,17 @@ void SaveFileWriter::WriteAfterCommit(std::filesystem::path path, std::string do
 }
 
 void SaveFileWriter::Committed() {
-  std::optional<std::pair<std::filesystem::path, std::string>> release;
+  std::optional<Document> release;
   {
     std::unique_lock lock(mutex_);
     release = std::exchange(held_, std::nullopt);
   }
-  if (release) Write(std::move(release->first), std::move(release->second));
+  if (release) Queue(std::move(*release));
+}
+
+void SaveFileWriter::SyncStoreWith(std::function<bool()> sync) {
+  std::unique_lock lock(mutex_);
+  sync_ = sync ? std::make_shared<std::function<bool()>>(std::move(sync)) : nullptr;
 }
 
 bool SaveFileWriter::Holding() {
@@ -139,17 +151,39 @@ bool SaveFileWriter::LastFailed() {
   return lastFailed_;
 }
 
+// Called and left with the lock held. A sync that fails is tried again a
+// little later, each wait longer, while commits are followed; once they are
+// not (quitting), the document goes after one more try, as a held one does.
+bool SaveFileWriter::SyncStore(std::unique_lock<std::mutex>& lock) {
+  std::chrono::milliseconds pause{2};
+  for (;;) {
+    std::shared_ptr<std::function<bool()>> sync = sync_;
+    if (!sync) return true;
+    lock.unlock();
+    const bool synced = (*sync)();
+    lock.lock();
+    if (synced) return true;
+    if (!followCommits_ || stop_) return false;
+    wake_.wait_for(lock, pause, [this] { return stop_ || !followCommits_; });
+    pause = std::min(pause * 2, std::chrono::milliseconds{200});
+  }
+}
+
 void SaveFileWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return waiting_ || stop_; });
     if (!waiting_) return;  // stopping with nothing left to write
-    auto [path, document] = std::move(*waiting_);
+    Document document = std::move(*waiting_);
     waiting_.reset();
     const std::uint64_t number = waitingNumber_;
     busy_ = true;
+    // The store's commit this document waited for is made durable first, so
+    // the file is never ahead of what a power cut leaves of the store. A
+    // document queued meanwhile waits its turn and its own sync.
+    if (document.afterSync) SyncStore(lock);
     lock.unlock();
-    const bool failed = !WriteSaveFile(path, document);
+    const bool failed = !WriteSaveFile(document.path, document.text);
     lock.lock();
     busy_ = false;
     lastFailed_ = failed;

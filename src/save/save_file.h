@@ -11,6 +11,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,8 +49,14 @@ class SaveFileWriter {
   void FollowCommits(bool on);
   // Queues the document now, or holds it until Committed() when commits are followed.
   void WriteAfterCommit(std::filesystem::path path, std::string document);
-  // The store's commit of this frame reached the disk: the held document is queued.
+  // The store has committed this frame: the held document is queued. It goes
+  // to its file once the store's sync (below) has made that commit durable.
   void Committed();
+  // How the writer's thread makes the store's commits so far durable before
+  // it writes a document that waited for one: true once done. It is tried
+  // again a little later while it fails, so the frame never waits for the
+  // disk. Nothing set: such a document is written at once.
+  void SyncStoreWith(std::function<bool()> sync);
   // A document waits for this frame's commit.
   bool Holding();
   // Waits until every queued document is written (a held one is not queued yet).
@@ -69,9 +77,18 @@ class SaveFileWriter {
   static void AfterForkInParent();
   static void AfterForkInChild();
 
+  struct Document {
+    std::filesystem::path path;
+    std::string text;
+    bool afterSync = false;  // waited for a commit, which must be durable first
+  };
+  void Queue(Document document);
+  bool SyncStore(std::unique_lock<std::mutex>& lock);
+
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  std::optional<std::pair<std::filesystem::path, std::string>> waiting_, held_;
+  std::optional<Document> waiting_, held_;
+  std::shared_ptr<std::function<bool()>> sync_;
   bool busy_ = false, stop_ = false, lastFailed_ = false, followCommits_ = false;
   std::uint64_t queued_ = 0, written_ = 0, waitingNumber_ = 0;
   std::thread thread_;

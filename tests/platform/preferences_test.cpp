@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/store_syncer.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -205,6 +209,68 @@ TEST_F(PreferencesTest, DurableCopiesOverAReusedLogKeepEveryRound) {
   for (int round = 1; round <= 3; ++round) EXPECT_EQ(prefs.GetInt("Round" + std::to_string(round)), round);
   EXPECT_EQ(prefs.GetInt("Filler7"), 300);
   EXPECT_EQ(prefs.GetInt("After"), 2) << "the last durable copy held the second round's plain commit";
+}
+
+// The salts in the log's header, which change each time the log starts over
+// (and a commit that starts it over syncs that header in its frame).
+std::string LogSalts(const std::filesystem::path& log) {
+  std::ifstream in(log, std::ios::binary);
+  std::string header(24, '\0');
+  in.read(header.data(), 24);
+  return header.substr(16, 8);
+}
+
+// The save writer's thread makes the store durable while the frame goes on
+// committing: no commit of the frame's fails for it, and it leaves the log
+// going, so the next commit does not start it over (a copy back into the file
+// did, and that commit synced the log's new header in the frame).
+TEST_F(PreferencesTest, ASyncFromAnotherThreadBlocksNoCommitAndLeavesTheLogGoing) {
+  Preferences prefs(File());
+  prefs.SetInt("Gems", 900);
+  ASSERT_TRUE(prefs.Commit());
+  const std::filesystem::path log = folder / "prefs.db-wal";
+  const std::string salts = LogSalts(log);
+  std::atomic<bool> synced = false, done = false;
+  std::thread other([&] {
+    synced = StoreSyncer(File()).MakeDurable();
+    done = true;
+  });
+  int failed = 0;
+  for (int frame = 0; !done; ++frame) {
+    prefs.SetInt("Frame", frame);
+    failed += !prefs.Commit();
+  }
+  other.join();
+  EXPECT_TRUE(synced);
+  EXPECT_EQ(failed, 0) << "a frame's commit failed while the log was synced";
+  prefs.SetInt("Coins", 70);
+  ASSERT_TRUE(prefs.Commit());
+  EXPECT_EQ(LogSalts(log), salts) << "the next commit started the log over";
+
+  ASSERT_TRUE(prefs.MakeDurable());  // the copy back, for contrast
+  prefs.SetInt("Coins", 71);
+  ASSERT_TRUE(prefs.Commit());
+  EXPECT_NE(LogSalts(log), salts) << "the header's salts do not show a log started over";
+}
+
+// A change every few microseconds leaves the copies off the frame no pause to
+// catch up in: the log stays within its bound all the same, and nothing of
+// it is lost.
+TEST_F(PreferencesTest, TheLogStaysBoundedWhenCommitsNeverPause) {
+  const std::filesystem::path log = folder / "prefs.db-wal";
+  {
+    Preferences prefs(File());
+    std::uintmax_t largest = 0;
+    for (int frame = 1; frame <= Preferences::kMostLogPages * 2; ++frame) {
+      prefs.SetInt("Coins", frame);
+      ASSERT_TRUE(prefs.Commit());
+      if (frame % 100 == 0) largest = std::max(largest, std::filesystem::file_size(log));
+    }
+    // Each page is logged with a 24-byte frame header; a commit may add a few past the bound.
+    EXPECT_LE(largest, static_cast<std::uintmax_t>(Preferences::kMostLogPages + 8) * (4096 + 24) + 32);
+  }
+  Preferences prefs(File());
+  EXPECT_EQ(prefs.GetInt("Coins"), Preferences::kMostLogPages * 2);
 }
 
 TEST_F(PreferencesTest, AFailingCommitKeepsTheOldFileAndRetries) {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "save/save_file.h"
 
@@ -68,6 +70,41 @@ TEST(SaveFileWriterCommits, ADocumentWaitsForItsFramesCommit) {
   writer.WriteAfterCommit(dir / "c.txt", "{\"DataInfo\":[]}");
   writer.Flush();
   EXPECT_TRUE(fs::exists(dir / "c.txt"));
+  fs::remove_all(dir);
+}
+
+// The store's sync runs on the writer's thread, never in the frame that
+// committed: the document waits while it fails, goes once it succeeds, and
+// quitting lets a waiting one go after one more try, as a held one goes.
+TEST(SaveFileWriterCommits, ADocumentWaitsOffTheFrameForTheStoresSync) {
+  const fs::path dir = fs::temp_directory_path() / ("kalvette-sync-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  save::SaveFileWriter& writer = save::SaveFileWriter::Get();
+  std::atomic<int> calls = 0, failuresLeft = 3;
+  std::atomic<bool> onTheFramesThread = false;
+  const std::thread::id frames = std::this_thread::get_id();
+  writer.SyncStoreWith([&] {
+    if (std::this_thread::get_id() == frames) onTheFramesThread = true;
+    ++calls;
+    return failuresLeft-- <= 0;
+  });
+  writer.FollowCommits(true);
+  writer.WriteAfterCommit(dir / "a.txt", "{\"DataInfo\":[1]}");
+  writer.Committed();
+  writer.Flush();
+  EXPECT_FALSE(onTheFramesThread) << "the frame waited for the disk";
+  EXPECT_EQ(calls, 4) << "three failed syncs, then one that made the commit durable";
+  EXPECT_EQ(save::ReadSaveFile(dir / "a.txt"), "{\"DataInfo\":[1]}");
+
+  failuresLeft = 1'000'000;  // a disk that never syncs
+  writer.WriteAfterCommit(dir / "b.txt", "{\"DataInfo\":[2]}");
+  writer.Committed();
+  while (calls < 6) std::this_thread::yield();
+  EXPECT_FALSE(fs::exists(dir / "b.txt")) << "written ahead of the store";
+  writer.FollowCommits(false);
+  writer.Flush();
+  EXPECT_EQ(save::ReadSaveFile(dir / "b.txt"), "{\"DataInfo\":[2]}");
+  writer.SyncStoreWith(nullptr);
   fs::remove_all(dir);
 }
 
