@@ -8,6 +8,7 @@
 #include "analytics/swrve_manager.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
+#include "platform/ui_button.h"
 #include "save/save_document.h"
 #include "save/sync_popup.h"
 #include "services/setting_script.h"
@@ -92,6 +93,36 @@ TEST_F(CurtainOpeners, TheLevelMapsButtonsPopupsAndBackKeyWaitWhileTheCurtainClo
     driver.Frames(2);
     if (opener.stays) EXPECT_TRUE(Visible(opener.stays)) << "the tap reached the popup under the closing curtain";
     EXPECT_EQ(Current(), StateID::LevelSelectionState);
+    const SettingScript* settings = Menu().node().GetComponent<SettingScript>();
+    EXPECT_FALSE(settings && settings->Enabled()) << "no settings panel over the change";
+    driver.Wait(3.0);
+    EXPECT_EQ(SceneName(), "City1");
+    EXPECT_EQ(Current(), StateID::InGameState) << "the closed curtain leads into the level";
+  }
+}
+
+// A finger already on a button when the curtain starts to close lets go of it
+// without a click, so nothing opens under the clouds.
+TEST_F(CurtainOpeners, AButtonPressedBeforeTheCurtainClosesLetsGoWithoutAClick) {
+  for (const char* pressed : {"GoalsButton", "MapSettingsButton"}) {
+    SCOPED_TRACE(pressed);
+    driver.Stop();
+    ResetRun();
+    Global::loadLevelSelectionScreen = true;
+    Start("City1");
+    driver.Wait(1.5);
+    ASSERT_EQ(Current(), StateID::LevelSelectionState);
+    std::string error;
+    ASSERT_TRUE(driver.Press(pressed, &error)) << error;
+    driver.Frames(2);
+    // Another finger taps the first stop, and the curtain starts closing into the level.
+    platform::Node* stop = platform::FindNode("Level_1");
+    ASSERT_NE(stop, nullptr);
+    stop->GetComponent<platform::UiButton>()->onClick.Raise();
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Frames(2);
+    EXPECT_EQ(Current(), StateID::LevelSelectionState) << "the held button clicked under the closing curtain";
     const SettingScript* settings = Menu().node().GetComponent<SettingScript>();
     EXPECT_FALSE(settings && settings->Enabled()) << "no settings panel over the change";
     driver.Wait(3.0);

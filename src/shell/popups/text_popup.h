@@ -18,7 +18,8 @@ struct TextPopupView {
   std::vector<kit::Button> okButtons;
 };
 
-inline constexpr int kTextPopupSortOrder = 100;
+// Over the reward panels (98) and under the curtain (100), so a closing curtain covers it.
+inline constexpr int kTextPopupSortOrder = 99;
 
 TextPopupView AddTextPopup(platform::Scene& scene);
 
