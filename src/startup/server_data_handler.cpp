@@ -310,7 +310,8 @@ platform::Routine ServerDataHandler::LoadScene() {
     kaiyun = false;
   }
   // The road ends on the title. A level left for the road without leaving its screen (the account
-  // deleted from a paused level's settings) would otherwise have the title scene open a level it has not.
+  // deleted, or its progress reset, from a paused level's settings) would otherwise have the title scene open
+  // a level it has not.
   Global::isGamePlayState = false;
   platform::SceneManager::LoadAsync(sceneName);
 }

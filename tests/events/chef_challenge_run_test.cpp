@@ -601,6 +601,21 @@ TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstS
   EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << driver.Tree();
 }
 
+// The progress reset from the same settings also goes by the start-up road, which ends on the city map.
+TEST_F(ChefChallengeRun, AProgressResetFromAPausedLevelEndsOnTheCityMap) {
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Settings");
+  Tap("ResetProgress");
+  Tap("ResetConfirmScreen/Window/Content/Yes");
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap(30));
+  driver.Wait(3);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << driver.Tree();
+}
+
 // The back key over the pause screen's leave question closes the question first: the level does not run on
 // under it, and leaving afterwards still leads to the map.
 TEST_F(ChefChallengeRun, TheBackKeyClosesTheLeaveQuestionBeforeItResumesTheLevel) {
