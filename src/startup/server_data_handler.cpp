@@ -309,6 +309,10 @@ platform::Routine ServerDataHandler::LoadScene() {
     }
     kaiyun = false;
   }
+  // The road ends on the title. A level left for the road without leaving its screen (the account
+  // deleted, or its progress reset, from a paused level's settings) would otherwise have the title scene open
+  // a level it has not.
+  Global::isGamePlayState = false;
   platform::SceneManager::LoadAsync(sceneName);
 }
 

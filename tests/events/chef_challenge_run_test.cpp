@@ -578,7 +578,8 @@ TEST_F(ChefChallengeRun, LivesLostUnderTheExtraTimeOfferEndTheLevelOnce) {
 }
 
 // The account deleted from the settings of a paused event level: the first scene comes back with the clock
-// the pause stopped, and its pictures still lead the player on to a new account's title.
+// the pause stopped, and its pictures still lead the player on to a new account's title, which hands on
+// to the city map and opens the curtain rather than looking for the level that was left.
 TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstScene) {
   ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
   Tap("PauseButton");
@@ -593,6 +594,26 @@ TEST_F(ChefChallengeRun, AnAccountDeletedFromAPausedLevelLeadsOnThroughTheFirstS
   ASSERT_NE(scene(), "SplashScreen") << "the pictures held the player on the first scene\n" << driver.Tree();
   Tap("GuestLogin");
   EXPECT_TRUE(Until("MainMenuScreen/PlayButton", 30)) << "the new account's road leads on to the title";
+  // The title hands the new account on to the city map, and the curtain opens over it.
+  ASSERT_TRUE(OnCityMap());
+  driver.Wait(3);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << driver.Tree();
+}
+
+// The progress reset from the same settings also goes by the start-up road, which ends on the city map.
+TEST_F(ChefChallengeRun, AProgressResetFromAPausedLevelEndsOnTheCityMap) {
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Settings");
+  Tap("ResetProgress");
+  Tap("ResetConfirmScreen/Window/Content/Yes");
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap(30));
+  driver.Wait(3);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << driver.Tree();
 }
 
 // The back key over the pause screen's leave question closes the question first: the level does not run on
