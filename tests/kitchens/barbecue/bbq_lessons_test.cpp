@@ -248,15 +248,8 @@ bool Overlaps(glm::vec4 a, glm::vec4 b) {
 // On a 4:3 screen the corn's announcement has no free place: it leaves the grill, the side trays and the
 // corn the player is to use in view, and gives way onto the level's counters instead.
 TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillInViewAt4x3) {
-  driver.Stop();
-  ResetRun();
-  playtest::DriverOptions options;
-  options.firstScene = "Boot";
-  options.now = "2027-01-07T12:00:00";
-  options.offline = true;
-  options.size = {960, 720};
-  std::string error;
-  ASSERT_TRUE(driver.Start(options, &error)) << error;
+  StartAt({960, 720});
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   for (const auto* done :
        {&Global::isMashPotatoOnBoardingDone, &Global::isMacNCheeseOnBoardingDone, &Global::isCornDogOnBoardingDone})
