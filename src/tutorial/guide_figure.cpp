@@ -1,7 +1,9 @@
 #include "tutorial/guide_figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/inspect.h"
 #include "platform/scene.h"
@@ -38,12 +40,15 @@ constexpr glm::vec2 kGirlSize{140, 218};
 // so that raised arms fit; the frame's spare edge reaches under the bubble's.
 constexpr glm::vec2 kFigureSize{kGirlSize.x * 204 / 180, kGirlSize.y * 288 / 280};
 constexpr float kEdge = 12;
-constexpr float kButtonRoom = 70;     // a panel with a button is this much taller
-constexpr float kBubbleInset = 20;    // the bubble is this much shorter than the wide panel
-constexpr float kPictureSize = 64;    // a picture beside the words
-constexpr float kPictureInset = 26;   // from the bubble's edge
-constexpr float kUprightWidth = 300;  // the panel that stands beside a popup, the guide under the words
-constexpr float kKeepClear = 36;      // canvas units kept free round what a step points at
+constexpr float kButtonRoom = 70;    // a panel with a button is this much taller
+constexpr float kBubbleInset = 20;   // the bubble is this much shorter than the wide panel
+constexpr float kPictureSize = 64;   // a picture beside the words
+constexpr float kPictureInset = 26;  // from the bubble's edge
+constexpr float kUprightWidth = 300;
+// The wide panel as meant, then narrower, its words on more lines, where it finds no place at its width.
+constexpr std::array<float, 3> kPanelWidths = {kPanelSize.x, 560,
+                                               460};  // the panel that stands beside a popup, the guide under the words
+constexpr float kKeepClear = 36;                      // canvas units kept free round what a step points at
 constexpr double kDragSeconds = 1.3;
 constexpr double kHourglassSeconds = 1.0;
 constexpr double kWantedCheckSeconds = 0.25;
@@ -176,6 +181,44 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
   return slot.Get();
 }
 
+namespace {
+
+// The bubble in its wide or its upright form, with the step's words.
+void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rtl, float width = kPanelSize.x) {
+  platform::Node* bubble = panel.Find("Bubble");
+  if (!bubble) return;
+  auto* b = bubble->GetComponent<platform::UiRect>();
+  const float height = WidePanelSize(row).y - kBubbleInset;
+  if (upright) {
+    b->anchorMin = b->anchorMax = b->pivot = {0.5f, 1};
+    b->sizeDelta = {kUprightWidth, height};
+  } else {
+    b->anchorMin = b->anchorMax = b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+    b->sizeDelta = {width - kGirlSize.x, height};
+  }
+  PlacePicture(*bubble, row, rtl);
+  platform::Node* text = bubble->Find("Text");
+  if (!text) return;
+  auto& localize =
+      text->GetComponent<UiLocalize>() ? *text->GetComponent<UiLocalize>() : text->AddComponent<UiLocalize>();
+  localize.key = row.textFor ? row.textFor() : row.text;
+  localize.LocalizeOnChangeLang = true;
+  if (auto* label = text->GetComponent<platform::UiLabel>()) PresentText(*label, Localization::Get(localize.key));
+}
+
+// How small the panel may be drawn with its words, as they fit it now, still legible; words that do
+// not fit leave it no size at all.
+float SmallestLegibleScale(platform::Node& panel) {
+  platform::Node* text = panel.Find("Bubble/Text");
+  auto* label = text ? text->GetComponent<platform::UiLabel>() : nullptr;
+  if (!label || label->text.empty()) return 1;
+  if (label->Clipped()) return std::numeric_limits<float>::infinity();
+  const float used = label->UsedSize();
+  return used > 0 ? kit::kMinTextSize / used : 1.f;
+}
+
+}  // namespace
+
 // The panel leaves every object of the step's hand, and what else the step
 // keeps clear, in view, and of the buttons and counters the player may want
 // covers as little as it can; the guide stands at the panel's outer end, or,
@@ -197,24 +240,36 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     const glm::vec4 r = ScreenRectOf(*target);
     if (r.z <= 0) continue;
     const Box box = ToCanvasBox(r);
-    if (pointed) clear.must.push_back(box);
-    clear.kept.push_back({box.min - kKeepClear, box.max + kKeepClear});
+    (pointed ? clear.must : clear.kept).push_back(box);
+    clear.room.push_back({box.min - kKeepClear, box.max + kKeepClear});
   }
-  wantedSeen_ = StillWantedOnScreen(canvas->node());
+  wantedSeen_ = TouchableOnScreen(canvas->node());
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
+  for (glm::vec4 r : CountersOnScreen(canvas->node())) {
+    clear.counters.push_back(ToCanvasBox(r));
+    wantedSeen_.push_back(r);
+  }
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
-  // The guide stands taller than the wide panel: her head counts in where it goes.
-  const glm::vec2 wide = WidePanelSize(row);
-  const float head = std::max(0.f, kFigureSize.y - wide.y);
-  const PanelPlace place = ChoosePanelPlace(canvas->Size(), wide + glm::vec2{0, head}, UprightPanelSize(row), clear);
-  rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->pivot = {0.5f, 0.5f};
-  rect->sizeDelta = place.upright ? UprightPanelSize(row) : WidePanelSize(row);
-  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head / 2};
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();
+  // The guide stands taller than the wide panel: her head counts in where it goes.
+  const glm::vec2 wide = WidePanelSize(row);
+  const float head = std::max(0.f, kFigureSize.y - wide.y);
+  std::vector<PanelForm> forms;
+  for (float width : kPanelWidths) {
+    FillBubble(panel, row, false, rtl, width);
+    forms.push_back({{width, wide.y + head}, SmallestLegibleScale(panel)});
+  }
+  const PanelPlace place = ChoosePanelPlace(canvas->Size(), forms, UprightPanelSize(row), clear);
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0.5f, 0.5f};
+  const float width = forms[place.form].size.x;
+  rect->sizeDelta = place.upright ? UprightPanelSize(row) : glm::vec2{width, wide.y};
+  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head * place.scale / 2};
+  panel.SetLocalScale({place.scale, place.scale, 1});
+
   if (platform::Node* girl = panel.Find("Girl Object_Left")) {
     auto* g = girl->GetComponent<platform::UiRect>();
     // Mirrored about her left foot, she stands inside the panel's right end.
@@ -222,25 +277,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     g->pivot = {0, 0};
     girl->SetLocalScale({rtl ? -1.f : 1.f, 1, 1});
   }
-  if (platform::Node* bubble = panel.Find("Bubble")) {
-    auto* b = bubble->GetComponent<platform::UiRect>();
-    const float height = WidePanelSize(row).y - kBubbleInset;
-    if (place.upright) {
-      b->anchorMin = b->anchorMax = b->pivot = {0.5f, 1};
-      b->sizeDelta = {kUprightWidth, height};
-    } else {
-      b->anchorMin = b->anchorMax = b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
-      b->sizeDelta = {kPanelSize.x - kGirlSize.x, height};
-    }
-    PlacePicture(*bubble, row, rtl);
-    if (platform::Node* text = bubble->Find("Text")) {
-      auto& localize =
-          text->GetComponent<UiLocalize>() ? *text->GetComponent<UiLocalize>() : text->AddComponent<UiLocalize>();
-      localize.key = row.textFor ? row.textFor() : row.text;
-      localize.LocalizeOnChangeLang = true;
-      if (auto* label = text->GetComponent<platform::UiLabel>()) PresentText(*label, Localization::Get(localize.key));
-    }
-  }
+  FillBubble(panel, row, place.upright, rtl, width);
 }
 
 void GuideFigure::Place(int id) {

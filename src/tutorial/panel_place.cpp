@@ -1,8 +1,11 @@
 #include "tutorial/panel_place.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace kalvette {
 
@@ -13,6 +16,9 @@ constexpr float kRowStep = 40;  // canvas units between the rows tried, from the
 // A picture seldom fills its box to the corners: a panel that goes no deeper than this into the box of
 // what the step points at leaves the thing in view.
 constexpr float kCornerSlack = 8;
+constexpr float kBesideGap = 12;  // between the panel and what it stands close against
+// How small the wide panel may be drawn, largest first, when it finds no place at its full size.
+constexpr std::array<float, 4> kScales = {1.f, 0.9f, 0.8f, 0.75f};
 
 bool Covers(const Box& panel, const Box& target) {
   const glm::vec2 depth = glm::min(panel.max, target.max) - glm::max(panel.min, target.min);
@@ -52,13 +58,45 @@ std::vector<glm::vec2> SideCandidates(glm::vec2 size, glm::vec2 panel) {
   return all;
 }
 
-// Fewest covered of what the step points at, then of what it keeps clear, then of what names the
-// screen, then least area of the rest.
-using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float>;
-constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kRead = 4;
+// Positions from lo to hi, kRowStep apart, the nearest to `near` first.
+std::vector<float> Sweep(float lo, float hi, float near) {
+  std::vector<float> all;
+  for (float at = lo; at < hi; at += kRowStep) all.push_back(at);
+  all.push_back(hi);
+  std::stable_sort(all.begin(), all.end(),
+                   [near](float a, float b) { return std::abs(a - near) < std::abs(b - near); });
+  return all;
+}
+
+// Close against each thing: above it, below it, then to either side, each slid along that side from the
+// thing outwards. Rows kept from the edges seldom fit between a target and the band of things next to it.
+std::vector<glm::vec2> BesideCandidates(glm::vec2 size, glm::vec2 panel, const std::vector<Box>& targets) {
+  const glm::vec2 lo = glm::vec2{kEdge} + panel / 2.f;
+  const glm::vec2 hi = size - glm::vec2{kEdge} - panel / 2.f;
+  std::vector<glm::vec2> all;
+  if (lo.x > hi.x || lo.y > hi.y) return all;
+  for (const Box& t : targets) {
+    const glm::vec2 mid = (t.min + t.max) / 2.f;
+    for (float y : {t.max.y + kBesideGap + panel.y / 2, t.min.y - kBesideGap - panel.y / 2}) {
+      if (y < lo.y || y > hi.y) continue;
+      for (float x : Sweep(lo.x, hi.x, mid.x)) all.push_back({x, y});
+    }
+    for (float x : {t.min.x - kBesideGap - panel.x / 2, t.max.x + kBesideGap + panel.x / 2}) {
+      if (x < lo.x || x > hi.x) continue;
+      for (float y : Sweep(lo.y, hi.y, mid.y)) all.push_back({x, y});
+    }
+  }
+  return all;
+}
+
+// Fewest covered of what the step points at, then of what else it keeps clear, then of what names the
+// screen, then least area of what may be touched and of the counters, then fewest rooms round the step's
+// things, then least area of what there is to read.
+using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float, std::ptrdiff_t, float>;
+constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kTouch = 3, kRoom = 5, kRead = 6;
 
 struct Best {
-  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f};
+  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f, 0, 0.f};
   glm::vec2 centre{0};
   bool found = false;
 };
@@ -78,11 +116,48 @@ Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, con
     const auto hidden = [&](const std::vector<Box>& all) {
       return std::count_if(all.begin(), all.end(), [&](const Box& b) { return Covers(box, b); });
     };
-    const Cost cost{hidden(clear.must), covered(clear.kept), covered(clear.keep), area(clear.rather), area(clear.read)};
+    const Cost cost{hidden(clear.must),   covered(clear.kept), covered(clear.keep), area(clear.rather),
+                    area(clear.counters), covered(clear.room), area(clear.read)};
     if (cost < best.cost) best = {cost, c, true};
-    if (cost == Cost{0, 0, 0, 0.f, 0.f}) break;
+    if (cost == Cost{}) break;
   }
   return best;
+}
+
+// What a smaller panel is tried for: what the step points at and what else it keeps clear, as drawn, what
+// names the screen, and whether it stands on anything the player may touch.
+using Matters = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, bool>;
+Matters StepCovered(const Cost& cost) {
+  return {std::get<kMust>(cost), std::get<kKept>(cost), std::get<kKeep>(cost), std::get<kTouch>(cost) > 0};
+}
+
+struct WideChoice {
+  Best best;
+  float scale = 1;
+  std::size_t form = 0;
+};
+
+// The wide panel as it is meant, or, as little smaller as leaves what the step is about in view: at each
+// scale its forms in turn, the full scale first. A form whose words are not legible at a scale is passed.
+WideChoice WidePlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, const PanelClearance& clear) {
+  WideChoice choice;
+  for (float s : kScales) {
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      if (s < forms[i].smallest && !(i == 0 && s == 1)) continue;
+      const glm::vec2 size = forms[i].size * s;
+      std::vector<glm::vec2> candidates = Candidates(canvasSize, size);
+      // Close against what the hand points at first, then against the other things to keep in view.
+      for (const std::vector<Box>* things : {&clear.must, &clear.kept, &clear.counters, &clear.keep}) {
+        const std::vector<glm::vec2> beside = BesideCandidates(canvasSize, size, *things);
+        candidates.insert(candidates.end(), beside.begin(), beside.end());
+      }
+      const Best here = Cheapest(candidates, size, clear);
+      if (here.found && (!choice.best.found || StepCovered(here.cost) < StepCovered(choice.best.cost)))
+        choice = {here, s, i};
+      if (choice.best.found && StepCovered(choice.best.cost) == Matters{}) return choice;
+    }
+  }
+  return choice;
 }
 
 }  // namespace
@@ -97,17 +172,20 @@ glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const Pan
   return ChoosePanelPlace(canvasSize, panelSize, {}, clear).centre;
 }
 
-PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 uprightSize,
+PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, glm::vec2 uprightSize,
                             const PanelClearance& clear) {
-  const Best wide = Cheapest(Candidates(canvasSize, wideSize), wideSize, clear);
-  if (!wide.found) return {{canvasSize.x / 2, canvasSize.y - kEdge - wideSize.y / 2}, false};
-  const PanelPlace widePlace{wide.centre, false};
+  if (forms.empty()) return {};
+  const WideChoice choice = WidePlace(canvasSize, forms, clear);
+  const Best& wide = choice.best;
+  if (!wide.found) return {{canvasSize.x / 2, canvasSize.y - kEdge - forms[0].size.y / 2}, false};
+  const PanelPlace widePlace{wide.centre, false, choice.scale, choice.form};
   // The upright panel is for a popup in the way: its title or its words covered.
   if (uprightSize.x <= 0 || (std::get<kKeep>(wide.cost) == 0 && std::get<kRead>(wide.cost) == 0)) return widePlace;
   // It stands beside the popup, clear of all of it, or not at all.
   const Best upright = Cheapest(SideCandidates(canvasSize, uprightSize), uprightSize, clear);
   const bool beside = upright.found && std::get<kMust>(upright.cost) == 0 && std::get<kKept>(upright.cost) == 0 &&
-                      std::get<kKeep>(upright.cost) == 0 && std::get<kRead>(upright.cost) == 0;
+                      std::get<kRoom>(upright.cost) == 0 && std::get<kKeep>(upright.cost) == 0 &&
+                      std::get<kRead>(upright.cost) == 0;
   return beside && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
 }
 

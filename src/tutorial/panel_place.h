@@ -4,8 +4,11 @@
 // it keeps clear, then as little as it can of what
 // tells the player where they are (a popup's title, a result's stars), and of
 // those the one that covers least of what the player may still want to press
-// or count on (a popup's buttons, the HUD's counters), then of what they read
-// (a popup's words and pictures).
+// (a popup's buttons, the kitchen's stands) and of the counters, then of the
+// room kept round what the step is about, then of what they read (a popup's
+// words and pictures). Where every place for the panel covers what the step
+// points at or keeps clear, it may stand beside what the hand points at, or
+// shrink a little.
 
 #include <glm/glm.hpp>
 
@@ -21,11 +24,13 @@ struct Box {
 };
 
 struct PanelClearance {
-  std::vector<Box> must;    // what the step points at, as drawn: a panel may take a corner of its box
-  std::vector<Box> kept;    // the room round it, and what else the step keeps clear: fewest covered
-  std::vector<Box> keep;    // what names the screen the player faces
-  std::vector<Box> rather;  // what else the screen shows that may be needed
-  std::vector<Box> read;    // what is there to read
+  std::vector<Box> must;      // what the step points at, as drawn: a panel may take a corner of its box
+  std::vector<Box> kept;      // what else the step keeps clear, as drawn: fewest covered
+  std::vector<Box> keep;      // what names the screen the player faces
+  std::vector<Box> rather;    // what else the player may touch
+  std::vector<Box> room;      // the room round what the step points at or keeps clear: fewest covered
+  std::vector<Box> counters;  // the counters the player reads at a glance
+  std::vector<Box> read;      // what is there to read
 };
 
 // The centre of the panel in a canvas of the given size.
@@ -36,11 +41,25 @@ glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const Pan
 // (narrower, the guide under the words) in a margin beside the popup, where
 // it covers none of them and no more of the rest.
 // An empty upright size keeps the panel wide.
+// A way to draw the wide panel: its size, and how small it may be drawn with
+// its words still legible. The first form is the panel as it is meant; where
+// no place for it leaves clear what the step points at and keeps clear, the
+// others are tried in turn, and each of them a little smaller.
+struct PanelForm {
+  glm::vec2 size{0};
+  float smallest = 1;
+};
 struct PanelPlace {
   glm::vec2 centre{0};
   bool upright = false;
+  float scale = 1;       // how small the wide panel is drawn
+  std::size_t form = 0;  // which of the forms it takes
 };
-PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 uprightSize,
+PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, glm::vec2 uprightSize,
                             const PanelClearance& clear);
+inline PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, glm::vec2 wideSize, glm::vec2 uprightSize,
+                                   const PanelClearance& clear, float smallest = 1) {
+  return ChoosePanelPlace(canvasSize, std::vector<PanelForm>{{wideSize, smallest}}, uprightSize, clear);
+}
 
 }  // namespace kalvette

@@ -122,7 +122,7 @@ std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot) {
   return read;
 }
 
-std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
+std::vector<glm::vec4> TouchableOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;
   for (platform::UiButton* button : platform::FindObjectsOfType<platform::UiButton>()) {
     const platform::Node& node = button->node();
@@ -141,6 +141,11 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
     const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
     if (r.z > 0 && r.w > 0 && !hit) wanted.push_back(r);
   }
+  return wanted;
+}
+
+std::vector<glm::vec4> CountersOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> wanted;
   // A counter is wanted while nothing that takes touches lies over it.
   for (const CounterRow& row : kCounterRows) {
     const platform::Node* hud = platform::FindNode(row.hud);
@@ -155,6 +160,13 @@ std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
       if (r.z > 0 && r.w > 0 && (!hit || hit->IsChildOf(*hud) || SortOrderOf(*hit) < hudOrder)) wanted.push_back(r);
     }
   }
+  return wanted;
+}
+
+std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> wanted = TouchableOnScreen(guideRoot);
+  const std::vector<glm::vec4> counters = CountersOnScreen(guideRoot);
+  wanted.insert(wanted.end(), counters.begin(), counters.end());
   return wanted;
 }
 

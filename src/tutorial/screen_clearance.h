@@ -13,6 +13,9 @@ namespace kalvette {
 
 // The guide's own canvas (its panels and its catcher) is left out.
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot);
+// The same in two parts: what a touch reaches, and the counters.
+std::vector<glm::vec4> TouchableOnScreen(const platform::Node& guideRoot);
+std::vector<glm::vec4> CountersOnScreen(const platform::Node& guideRoot);
 
 // What tells the player where they are and is kept in view before anything
 // else: the title of the popup they face, the stars a result shows, and the

@@ -8,7 +8,9 @@
 
 #include "platform/inspect.h"
 #include "platform/scene.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "shell/widgets/style.h"
 #include "state/run_context.h"
 #include "state/stored_progress.h"
 #include "title/owed_level_up.h"
@@ -129,8 +131,9 @@ TEST_F(LevelMapLessons, TheGuidesPanelLeavesTheCountersTheHeadingAndTheStopInVie
 }
 
 // The lessons that point along the road or at the map's buttons, shown on a wide, a squarer and a very
-// wide screen: neither the words nor the guide stand on what the hand points at, on a stop's number or
-// on a stop's bubble.
+// wide screen: neither the words nor the guide stand on what the hand points at, on a stop's number, on
+// a stop's bubble, on the counters along the top or on the heading; where the panel is drawn smaller to
+// find that place, its words stay legible.
 TEST_F(LevelMapLessons, TheLessonsOverTheMapLeaveTheirTargetAndTheRoadInView) {
   for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
@@ -167,6 +170,15 @@ TEST_F(LevelMapLessons, TheLessonsOverTheMapLeaveTheirTargetAndTheRoadInView) {
         EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the panel stands on stop " << level;
       }
       ExpectStopBubblesInView(*panel);
+      for (const char* name : {"Canvas_MenuHUD/PlayerXp", "Canvas_MenuHUD/NextReward", "Canvas_MenuHUD/Treasury/Coins",
+                               "Canvas_MenuHUD/Treasury/Gems", "Canvas_LevelSelect/LevelSelectScreen/Heading"}) {
+        const platform::Node* node = platform::FindNode(name);
+        ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
+        const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
+        EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the panel stands on " << name;
+      }
+      auto* text = panel->Find("Bubble/Text")->GetComponent<platform::UiLabel>();
+      EXPECT_GE(text->UsedSize() * panel->LocalScale().x, kit::kMinTextSize - 0.01f) << "the words shrank too far";
       guide.HideInGameOnBoarding(step);
       driver.Frames(2);
     }

@@ -81,6 +81,48 @@ TEST(PanelPlace, ACornerOfTheTargetsBoxIsNoCover) {
   EXPECT_EQ(ChoosePanelCentre(kCanvas, kPanel, {.must = {deeper}}), glm::vec2(640, 107));
 }
 
+// Where no place at the full size leaves the step's things in view, on a squarer, a wide and a very wide
+// screen: a road of stops across the middle with a counter above it, the button the hand points at below.
+// The panel stands close against the button, between the stops, shrunk no more than it must and never
+// under what keeps its words legible; the room round a stop gives way to the stops themselves.
+TEST(PanelPlace, WithNoFreePlaceItStandsBesideTheHandOrShrinks) {
+  struct Shape {
+    const char* what;
+    glm::vec2 canvas;
+    float smallest;
+    float scale;  // as small as the panel is drawn
+  };
+  const std::vector<Shape> shapes = {
+      {"4:3", {960, 720}, 0.7f, 0.9f},
+      {"4:3, words already small", {960, 720}, 0.95f, 1},
+      {"16:9", {1280, 720}, 0.7f, 1},
+      {"21:9", {1680, 720}, 0.7f, 1},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    const float w = shape.canvas.x;
+    const Box button{{w / 2 + 20, 30}, {w / 2 + 230, 100}};
+    const Box counter{{w - 420, 640}, {w - 20, 700}};
+    std::vector<Box> stops;
+    for (float x = 150; x + 80 < w; x += 170) stops.push_back({{x, 270}, {x + 80, 450}});
+    PanelClearance clear{.must = {button}, .kept = stops, .counters = {counter}};
+    clear.kept.push_back(counter);
+    for (const Box& b : clear.kept) clear.room.push_back({b.min - 36.f, b.max + 36.f});
+    const PanelPlace place = ChoosePanelPlace(shape.canvas, kPanel, {}, clear, shape.smallest);
+    const glm::vec2 size = kPanel * place.scale;
+    const Box panel{place.centre - size / 2.f, place.centre + size / 2.f};
+    const glm::vec2 depth = glm::min(panel.max, button.max) - glm::max(panel.min, button.min);
+    EXPECT_TRUE(depth.x <= 8 || depth.y <= 8) << "what the hand points at, past a corner of its box";
+    EXPECT_GE(place.scale, shape.smallest) << "legible";
+    if (shape.scale < 1) {
+      EXPECT_EQ(place.scale, shape.scale);
+      for (const Box& b : clear.kept) EXPECT_FALSE(panel.Overlaps(b)) << "a stop or the counter";
+    } else {
+      EXPECT_EQ(place.scale, 1) << "no smaller than it must";
+    }
+  }
+}
+
 // A popup as wide as half the screen and nearly as tall: the wide panel covers its
 // title or its words wherever it goes; the upright one stands in the margin beside it.
 TEST(PanelPlace, StandsUprightBesideAPopupTheWidePanelWouldCover) {

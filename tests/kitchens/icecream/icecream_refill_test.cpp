@@ -70,15 +70,9 @@ TEST_F(IcecreamPlayTest, AnEmptyCakePopStandOffersARefill) {
 // On a 4:3 screen the stand stands at the screen's foot: its plus stays whole on the screen and on
 // the stand.
 TEST_F(IcecreamPlayTest, TheEmptyStandsPlusStaysOnTheScreenAt4x3) {
-  driver.Stop();
-  ResetRun();
-  playtest::DriverOptions options;
-  options.firstScene = "Boot";
-  options.now = "2027-01-07T12:00:00";
-  options.offline = true;
-  options.size = {960, 720};
+  StartAt({960, 720});
+  if (HasFatalFailure()) return;
   std::string error;
-  ASSERT_TRUE(driver.Start(options, &error)) << error;
   Global::CakePopUnlock.Set(1);
   Global::CakePopCount.Set(0);
   PlayLevel(2, std::to_string(ProductIds::L));
