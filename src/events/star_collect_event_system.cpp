@@ -800,7 +800,7 @@ void StarCollectEventSystem::CheckStateForButtonDisplay() {
   }
   const bool ready = RunInProgress() && eventFileDownloaded && eventAssetDownloaded;
   if (ready) WriteTimers(SecondsLeft());
-  PlaceJarButton(*this, s == StateID::CitySelectionState);
+  PlaceJarButton(*this, s);
   ShowParent(jarButtonGroup, jar && ready);
   Show(jarObjectLevelResult, result && ready);
 }

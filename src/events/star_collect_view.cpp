@@ -243,15 +243,48 @@ StarCollectEventSystem& BuildStarCollectInto(platform::Scene& scene, bool withRe
   return s;
 }
 
-void PlaceJarButton(StarCollectEventSystem& s, bool onCityMap) {
+namespace {
+
+struct JarPlace {
+  glm::vec2 anchor;
+  glm::vec2 position;
+  float scale = 1;
+};
+
+// Over the menus, in canvas units. The HUD's experience bar ends 354 units from the left and its
+// coins start 558 from the right, so the gap's middle is 102 left of the screen's; the scaled jar
+// and a margin each side fit in it from 1,120.
+constexpr float kMenuJarScale = 0.8f;
+constexpr float kTopGapFrom = 1120;
+constexpr JarPlace kInTopGap{kTop, {-102, -2}, kMenuJarScale};
+// Narrower: the upgrades' corner over the panel's header, right of the tabs; the exterior's beside
+// the truck, over the street's houses; elsewhere under the gems, where the menus start lower.
+constexpr JarPlace kBesideTabs{kTopRight, {-14, -164}, kMenuJarScale};
+constexpr JarPlace kBesideTruck{kRight, {-14, 40}, kMenuJarScale};
+constexpr JarPlace kUnderGems{kTop, {260, -88}, kMenuJarScale};
+
+JarPlace PlaceOver(StateID screen, float canvasWidth) {
+  if (canvasWidth >= kTopGapFrom) return kInTopGap;
+  if (screen == StateID::UpgradeMenuState) return kBesideTabs;
+  if (screen == StateID::ExteriorUpgradeState) return kBesideTruck;
+  return kUnderGems;
+}
+
+}  // namespace
+
+void PlaceJarButton(StarCollectEventSystem& s, StateID screen) {
   platform::Node* group = s.jarButtonGroup.Get();
   platform::UiRect* rect = group ? group->GetComponent<platform::UiRect>() : nullptr;
   if (!rect) return;
-  if (onCityMap) {
+  if (screen == StateID::CitySelectionState) {
     rect->Place(kBottomLeft, mapslots::kStarHaulJar, kJarSize);
-  } else {
-    rect->Place(kBottom, {210, 6}, kJarSize);
+    group->SetLocalScale({1, 1, 1});
+    return;
   }
+  const auto* canvas = group->GetComponentInParent<platform::UiCanvas>();
+  const JarPlace place = PlaceOver(screen, canvas ? canvas->Size().x : 0);
+  rect->Place(place.anchor, place.position, kJarSize);
+  group->SetLocalScale({place.scale, place.scale, 1});
 }
 
 }  // namespace kalvette

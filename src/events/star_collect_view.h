@@ -4,6 +4,7 @@
 // screen's jar with its flying stars.
 
 #include "platform/scene.h"
+#include "shell/menu_state.h"
 
 namespace kalvette {
 
@@ -15,8 +16,9 @@ inline constexpr int kStarHaulResultSortOrder = 59;  // over the result screen
 
 StarCollectEventSystem& BuildStarCollectInto(platform::Scene& scene, bool withResultJar);
 
-// The jar has its own slot among the city map's buttons; on the other screens (the level map, the
-// upgrades) that slot lies over their content, so there it keeps to the bottom edge.
-void PlaceJarButton(StarCollectEventSystem& s, bool onCityMap);
+// The jar has its own slot among the city map's buttons. Over the other menus it takes the gap in
+// the HUD's top row between the experience bar and the coins, a little smaller; where the screen is
+// too narrow for that gap, each screen has a corner its own buttons and cards leave free.
+void PlaceJarButton(StarCollectEventSystem& s, StateID screen);
 
 }  // namespace kalvette

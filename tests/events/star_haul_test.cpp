@@ -9,6 +9,7 @@
 #include "events/star_collect_event_system.h"
 #include "events/star_collect_stored.h"
 #include "events/star_collect_supplier.h"
+#include "events/star_haul_fixture.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "level/result_fixture.h"
@@ -38,46 +39,7 @@ namespace {
 
 namespace pending = save::pending;
 
-// The stand-in's resource for the star haul at `now`, read as the game reads resources.
-ResourceReader Calendar(platform::DateTime now) {
-  auto attributes = sandbox::CalendarAttributes("star_collect_event", now);
-  return [attributes](std::string_view, std::string_view name) {
-    for (const auto& [key, value] : attributes)
-      if (key == name) return value;
-    return std::string();
-  };
-}
-
-std::string Bundle() {
-  auto built = platform::Resources::Find("bundles/star_haul.kvb");
-  EXPECT_TRUE(built);
-  std::optional<platform::Bytes> bytes = built ? platform::ReadFile(*built) : std::nullopt;
-  return bytes ? platform::ToText(*bytes) : std::string();
-}
-
 platform::DateTime GameNow() { return *platform::DateTime::Parse("2027-01-07T12:00:00"); }
-
-void ResetHaul() {
-  StarCollectEventSystem::ResetRunStatics();
-  StarCollectSupplier::ResetRunStatics();
-}
-
-// What the stand-in hands the game for the edition running at `now`: its six values and its two files.
-void ServeEdition(platform::DateTime now) {
-  StarCollectSupplier::TakeConfiguration(Calendar(now));
-  if (!StarCollectEventSystem::eventFileDownloaded) {
-    ASSERT_TRUE(StarCollectEventSystem::WriteFilesToLocal(sandbox::StarCollectDocument()));
-  }
-  if (!StarCollectEventSystem::eventAssetDownloaded) {
-    ASSERT_TRUE(StarCollectEventSystem::WriteAssetBundleToLocal(Bundle()));
-  }
-}
-
-void SwitchOn() {
-  SwrveManager* live = SwrveManager::GetInstance();
-  live->_isStarCollectEventOn = true;
-  live->starCollectEventNumbers = StarCollectEventNumbers::variant_a;
-}
 
 class StarHaulMapTest : public ShellTest {
  protected:
@@ -96,7 +58,7 @@ class StarHaulMapTest : public ShellTest {
   }
   // Enters the city map with the edition of `now` served, and waits for the haul panel (or not).
   void OpenMap(platform::DateTime now) {
-    SwitchOn();
+    SwitchHaulOn();
     ServeEdition(now);
     Menu().changeState(StateID::CareerState, false);
     driver.Wait(0.3);
@@ -208,7 +170,7 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   const platform::DateTime next = GameNow().AddDays(28);
   RestartKept();
   platform::Services::SetClock(std::make_shared<platform::FixedClock>(next));
-  StarCollectSupplier::TakeConfiguration(Calendar(next));
+  StarCollectSupplier::TakeConfiguration(HaulCalendar(next));
   EXPECT_FALSE(StarCollectEventSystem::eventFileDownloaded) << "a new version's file is not on the device yet";
   OpenMap(next);
   ASSERT_TRUE(HaulShown()) << driver.Tree();
@@ -220,7 +182,7 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
 // The haul panel does not open over the day's reward: it waits until the reward is closed.
 TEST_F(StarHaulMapTest, TheHaulWaitsForTheDaysRewardToClose) {
   StartKept();
-  SwitchOn();
+  SwitchHaulOn();
   ServeEdition(GameNow());
   Menu().changeState(StateID::CareerState, false);
   driver.Wait(0.3);
@@ -402,8 +364,8 @@ TEST_F(StarHaulMapTest, OnItsLastDayTheHaulOpensByItselfUnlessAChefEventRuns) {
 
 TEST_F(StarHaulMapTest, FilesCountOnlyOnceTheyAreOnTheDeviceAndRead) {
   Start("MainMenu");
-  SwitchOn();
-  StarCollectSupplier::TakeConfiguration(Calendar(GameNow()));
+  SwitchHaulOn();
+  StarCollectSupplier::TakeConfiguration(HaulCalendar(GameNow()));
   ASSERT_FALSE(StarCollectEventSystem::eventFileDownloaded);
   ASSERT_FALSE(StarCollectEventSystem::eventAssetDownloaded);
 
@@ -438,7 +400,7 @@ class StarHaulResultTest : public ResultTest {
   void SetUp() override {
     ResetHaul();
     ResultTest::SetUp();
-    SwitchOn();
+    SwitchHaulOn();
     ServeEdition(GameNow());
     // A run in progress, as a restored one is.
     pending::IsStarCollectEventTimerStarted.Set(true);

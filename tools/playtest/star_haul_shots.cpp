@@ -99,6 +99,15 @@ ShotPlan OnMap(std::string name, int stars, bool firstClaimed, Act act, double s
           }};
 }
 
+// The jar button over another of the menus, where it must keep off the screen's cards and buttons.
+ShotPlan JarOver(std::string name, K::StateID screen) {
+  return OnMap(std::move(name), 4, true, [screen](K::StarCollectEventSystem& s, Driver& d) {
+    K::MenuSystem::instance()->changeState(screen, true);
+    d.Wait(1.0);
+    s.CheckStateForButtonDisplay();
+  });
+}
+
 bool ResultWithStars(Driver& d, std::string* error) {
   HaulPlayer(1, false);
   if (!ServeEdition(error)) return false;
@@ -155,6 +164,10 @@ std::vector<ShotPlan> StarHaulShots() {
               d.Wait(1.0);
               s.CheckStateForButtonDisplay();
             }),
+      JarOver("star_haul_jar_upgrades", K::StateID::UpgradeMenuState),
+      JarOver("star_haul_jar_exterior", K::StateID::ExteriorUpgradeState),
+      JarOver("star_haul_jar_store", K::StateID::StoreMenuState),
+      JarOver("star_haul_jar_goals", K::StateID::AchievementState),
       {"star_haul_result", ResultWithStars},
   };
 }
