@@ -518,7 +518,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // or a damaged page must still be granted exactly once. 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
     const std::uint32_t shopSeed = drawn == 0 ? 1 : drawn;
-    history.BeginLife(harm != Harm::kNone);
+    history.BeginLife(harm != Harm::kNone, harm == Harm::kPowerCut);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
