@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -129,18 +130,19 @@ int ExteriorCount(int city) {
       UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade.size());
 }
 
-// An exterior row's text, made again only when the row changed since the
-// last save: a street holds dozens of them and hardly any change between
-// saves, and making them all was most of a save's time in play.
-const std::string& ExteriorText(int city, int i, const InteriorUpgrade& row) {
+// An exterior row's text as the document writes it (a JSON string, quoted
+// and escaped), made again only when the row changed since the last save: a
+// street holds dozens of them and hardly any change between saves, and making
+// and escaping them all was most of a save's time in play.
+const std::string& ExteriorQuoted(int city, int i, const InteriorUpgrade& row) {
   struct Made {
     InteriorUpgrade row;
-    std::string text;
+    std::string quoted;
   };
   thread_local std::map<std::pair<int, int>, Made> made;
   auto [it, added] = made.try_emplace({city, i});
-  if (added || !(it->second.row == row)) it->second = {row, InteriorUpgradeToJson(row)};
-  return it->second.text;
+  if (added || !(it->second.row == row)) it->second = {row, Json(InteriorUpgradeToJson(row)).dump()};
+  return it->second.quoted;
 }
 
 // Exterior items travel as the JSON text of their row. A street whose
@@ -148,12 +150,18 @@ const std::string& ExteriorText(int city, int i, const InteriorUpgrade& row) {
 SaveField ExteriorList(int city) {
   SaveField field;
   field.name = "interiorUpgrade";
-  field.save = [city](const Json& held) {
+  field.write = [city, text = std::make_shared<HeldText>()](std::string& out, const Json& held) {
     const int count = ExteriorCount(city);
-    if (count == 0 && held.is_array()) return held;
-    Json out = Json::array();
-    for (int i = 0; i < count; ++i) out.push_back(ExteriorText(city, i, *UpgradeManager::Exterior(city, i)));
-    return out;
+    if (count == 0 && held.is_array()) {
+      text->Write(out, held);
+      return;
+    }
+    out += '[';
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) out += ',';
+      out += ExteriorQuoted(city, i, *UpgradeManager::Exterior(city, i));
+    }
+    out += ']';
   };
   field.fits = ArrayOf([](const Json& v) { return v.is_string(); });
   field.apply = [city](const Json& texts) {
@@ -177,14 +185,29 @@ SaveField ExteriorList(int city) {
 SaveField MissionList(int city) {
   SaveField field;
   field.name = "cityMissions";
-  field.save = [city](const Json& held) {
+  field.write = [city, text = std::make_shared<HeldText>()](std::string& out, const Json& held) {
     const auto& all = NewMissionManager::_newMissionLIst;
-    if (city >= static_cast<int>(all.size()) || all[static_cast<std::size_t>(city)].empty())
-      return held.is_array() ? held : Json::array();
-    Json out = Json::array();
-    for (const auto& m : all[static_cast<std::size_t>(city)])
-      out.push_back(Json{{"name", m.name}, {"isUnlocked", m.isUnlocked}, {"isClaimed", m.isClaimed}});
-    return out;
+    if (city >= static_cast<int>(all.size()) || all[static_cast<std::size_t>(city)].empty()) {
+      if (held.is_array()) {
+        text->Write(out, held);
+      } else {
+        out += "[]";
+      }
+      return;
+    }
+    out += '[';
+    bool first = true;
+    for (const auto& m : all[static_cast<std::size_t>(city)]) {
+      if (!std::exchange(first, false)) out += ',';
+      out += "{\"name\":";
+      WriteValue(out, std::string_view(m.name));
+      out += ",\"isUnlocked\":";
+      WriteValue(out, m.isUnlocked);
+      out += ",\"isClaimed\":";
+      WriteValue(out, m.isClaimed);
+      out += '}';
+    }
+    out += ']';
   };
   field.fits = ArrayOf(IsClaimEntry);
   field.apply = [city](const Json& entries) {

@@ -1,8 +1,11 @@
 #include "save/save_fields.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <map>
+#include <memory>
 
 namespace kalvette::save {
 namespace {
@@ -122,10 +125,53 @@ SaveField BoolLive(std::string_view name, std::function<bool()> get, std::functi
 
 SaveField Kept(std::string_view name, const Json& fallback, std::function<bool(const Json&)> fits) {
   SaveField field{name, nullptr, std::move(fits), nullptr};
-  field.write = [fallback = fallback.dump()](std::string& out, const Json& held) {
-    out += held.is_null() ? fallback : held.dump();
+  field.write = [fallback = fallback.dump(), text = std::make_shared<HeldText>()](std::string& out, const Json& held) {
+    if (held.is_null()) {
+      out += fallback;
+    } else {
+      text->Write(out, held);
+    }
   };
   return field;
+}
+
+namespace {
+
+// Whether two values write the same text: of one kind each, members in the
+// same order, floats to the bit (1 and 1.0, or 0.0 and -0.0, are equal as
+// JSON values but are written apart).
+bool WritesTheSame(const Json& a, const Json& b) {
+  if (a.type() != b.type()) return false;
+  switch (a.type()) {
+    case Json::value_t::array: {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (!WritesTheSame(a[i], b[i])) return false;
+      return true;
+    }
+    case Json::value_t::object: {
+      if (a.size() != b.size()) return false;
+      for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x.key() != y.key() || !WritesTheSame(*x, *y)) return false;
+      return true;
+    }
+    case Json::value_t::number_float:
+      return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
+}  // namespace
+
+void HeldText::Write(std::string& out, const Json& value) {
+  std::lock_guard hold(lock_);
+  if (!made_ || !WritesTheSame(value_, value)) {
+    text_ = value.dump();
+    value_ = value;
+    made_ = true;
+  }
+  out += text_;
 }
 
 Json& HeldRecord(std::string_view block) {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,21 @@ SaveField Kept(std::string_view name, const Json& fallback, std::function<bool(c
 // Kept values held in memory across saves, per block; the received copy and
 // every save refresh them.
 Json& HeldRecord(std::string_view block);
+
+// The JSON text of a value carried over from a copy, written again only when
+// the value is no longer the one it last wrote (held values change only when
+// a copy is received, and a save writes every one of them).
+class HeldText {
+ public:
+  // Appends the text of `value` to `out`.
+  void Write(std::string& out, const Json& value);
+
+ private:
+  std::mutex lock_;
+  Json value_;
+  std::string text_;
+  bool made_ = false;
+};
 
 // Per-city and per-level arrays held in memory: saved whole, as `total`
 // entries (those past the live array's end keep the last copy's values); a

@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/map_tables.h"
+#include "missions/new_mission_manager.h"
 #include "offers/resturant_unlock_offer_script.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -434,6 +435,70 @@ TEST_F(SaveDocumentTest, EachSaveCarriesTheExteriorItemsAsTheyAreNow) {
   row.timeProgress = 0.5f;
   EXPECT_FLOAT_EQ(saved()["timeProgress"].get<float>(), 0.5f);
   UpgradeManager::exteriorUpgradePerCity.clear();
+}
+
+// The street lists are written as text straight into the document: texts
+// that need escaping must come out as JSON would write them, and a street
+// whose tables are not read carries the last copy's lists byte for byte.
+TEST_F(SaveDocumentTest, TheStreetListsAreWrittenAsJsonWouldWriteThem) {
+  const std::string awkward = "a \"quoted\" \\ path\tand caf\u00e9 \u00fcber";
+  const Json exteriors = Json::array({awkward, "{\"upgradeLevel\":1}", ""});
+  const Json missions = Json::array({{{"name", awkward}, {"isUnlocked", true}, {"isClaimed", false}},
+                                     {{"name", "plain"}, {"isUnlocked", false}, {"isClaimed", true}}});
+  Json copy = Json::parse(SaveDocument::Build(false));
+  copy["City_5"][0]["interiorUpgrade"] = exteriors;
+  copy["City_5"][0]["cityMissions"] = missions;
+  std::optional<SaveDocument> read = SaveDocument::Read(copy.dump());
+  ASSERT_TRUE(read);
+  read->Hold();
+  const std::string document = SaveDocument::Build(false);
+  EXPECT_NE(document.find("\"interiorUpgrade\":" + exteriors.dump()), std::string::npos);
+  EXPECT_NE(document.find("\"cityMissions\":" + missions.dump()), std::string::npos);
+
+  // With the tables read, every row of the street is written as its own text.
+  UpgradeManager::ParseUpgradeData(kalvette_test::Document().dump());
+  NewMissionManager::_newMissionLIst.assign(6, {});
+  NewMissionManager::_newMissionLIst[5].resize(2);
+  NewMissionManager::_newMissionLIst[5][0].name = awkward;
+  NewMissionManager::_newMissionLIst[5][0].isUnlocked = true;
+  NewMissionManager::_newMissionLIst[5][1].name = "plain";
+  NewMissionManager::_newMissionLIst[5][1].isClaimed = true;
+  const Json street = Json::parse(SaveDocument::Build(false))["City_0"][0];
+  const Json fifth = Json::parse(SaveDocument::Build(false))["City_5"][0];
+  EXPECT_EQ(fifth["cityMissions"], missions);
+  ASSERT_EQ(street["interiorUpgrade"].size(), UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade.size());
+  for (std::size_t i = 0; i < street["interiorUpgrade"].size(); ++i)
+    EXPECT_EQ(street["interiorUpgrade"][i].get<std::string>(),
+              InteriorUpgradeToJson(UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade[i]))
+        << i;
+  NewMissionManager::_newMissionLIst.clear();
+  UpgradeManager::exteriorUpgradePerCity.clear();
+}
+
+// A value carried over from a copy is written from the text made last time
+// only while it would write the same text: values equal as JSON but written
+// apart, or members reordered, are written anew.
+TEST(HeldTextTest, WritesTheValueAsItIsNow) {
+  const std::vector<std::pair<Json, Json>> cases = {
+      {Json::array({"a", "b"}), Json::array({"a", "b"})},
+      {Json::array({"a", "b"}), Json::array({"a", "c"})},
+      {Json::array({"a"}), Json::array({"a", "b"})},
+      {Json(1), Json(1.0)},
+      {Json(0.0), Json(-0.0)},
+      {Json(1u), Json(1)},
+      {Json::parse(R"({"x":1,"y":2})"), Json::parse(R"({"y":2,"x":1})")},
+      {Json::parse(R"({"x":[true,null]})"), Json::parse(R"({"x":[true,false]})")},
+      {Json("\u00e9\"\\"), Json("\u00e9\"\\")},
+  };
+  for (const auto& [first, second] : cases) {
+    save::HeldText text;
+    std::string out;
+    text.Write(out, first);
+    EXPECT_EQ(out, first.dump());
+    out.clear();
+    text.Write(out, second);
+    EXPECT_EQ(out, second.dump()) << first.dump() << " then " << second.dump();
+  }
 }
 
 }  // namespace
