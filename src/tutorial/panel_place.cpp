@@ -90,10 +90,11 @@ std::vector<glm::vec2> BesideCandidates(glm::vec2 size, glm::vec2 panel, const s
 }
 
 // Fewest covered of what the step points at, then of what else it keeps clear, then of what names the
-// screen, then least area of what may be touched and of the counters, then fewest rooms round the step's
-// things, then least area of what there is to read.
+// screen, then least area of the counters (the clock, the coins, the tickets: a panel on them hides how
+// the level goes) and of what may be touched, then fewest rooms round the step's things, then least area
+// of what there is to read.
 using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float, std::ptrdiff_t, float>;
-constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kTouch = 3, kRoom = 5, kRead = 6;
+constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kCounters = 3, kTouch = 4, kRoom = 5, kRead = 6;
 
 struct Best {
   Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f, 0, 0.f};
@@ -116,8 +117,8 @@ Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, con
     const auto hidden = [&](const std::vector<Box>& all) {
       return std::count_if(all.begin(), all.end(), [&](const Box& b) { return Covers(box, b); });
     };
-    const Cost cost{hidden(clear.must),   covered(clear.kept), covered(clear.keep), area(clear.rather),
-                    area(clear.counters), covered(clear.room), area(clear.read)};
+    const Cost cost{hidden(clear.must), covered(clear.kept), covered(clear.keep), area(clear.counters),
+                    area(clear.rather), covered(clear.room), area(clear.read)};
     if (cost < best.cost) best = {cost, c, true};
     if (cost == Cost{}) break;
   }
@@ -125,10 +126,11 @@ Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, con
 }
 
 // What a smaller panel is tried for: what the step points at and what else it keeps clear, as drawn, what
-// names the screen, and whether it stands on anything the player may touch.
-using Matters = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, bool>;
+// names the screen, and whether it stands on a counter or on anything the player may touch.
+using Matters = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, bool, bool>;
 Matters StepCovered(const Cost& cost) {
-  return {std::get<kMust>(cost), std::get<kKept>(cost), std::get<kKeep>(cost), std::get<kTouch>(cost) > 0};
+  return {std::get<kMust>(cost), std::get<kKept>(cost), std::get<kKeep>(cost), std::get<kCounters>(cost) > 0,
+          std::get<kTouch>(cost) > 0};
 }
 
 struct WideChoice {

@@ -1,14 +1,14 @@
 #pragma once
 // Where a guide panel goes: the first place, from the screen's edges inwards,
 // that covers nothing the step points at and as little as it can of what else
-// it keeps clear, then as little as it can of what
-// tells the player where they are (a popup's title, a result's stars), and of
-// those the one that covers least of what the player may still want to press
-// (a popup's buttons, the kitchen's stands) and of the counters, then of the
-// room kept round what the step is about, then of what they read (a popup's
-// words and pictures). Where every place for the panel covers what the step
-// points at or keeps clear, it may stand beside what the hand points at, or
-// shrink a little.
+// it keeps clear, then as little as it can of what tells the player where they
+// are (a popup's title, a result's stars), and of those the one that covers
+// least of the counters (the clock, the coins, the tickets), then of what the
+// player may still want to press (a popup's buttons, the kitchen's stands),
+// then of the room kept round what the step is about, then of what they read
+// (a popup's words and pictures). Where every place for the panel covers what
+// the step points at or keeps clear, it may stand beside what the hand points
+// at, or shrink a little.
 
 #include <glm/glm.hpp>
 

@@ -19,16 +19,19 @@ namespace kalvette {
 namespace {
 
 // The counters the player reads at a glance: the level's, under the HUD's
-// gameplay part (the clock, the customers served, coins and stars), and the
-// menu HUD's over the maps (level, experience, the next level's reward, coins
-// and gems).
+// gameplay part (the clock, the customers served, coins and stars), the menu
+// HUD's over the maps (level, experience, the next level's reward, coins and
+// gems), and the tickets the player holds on the events' popups that spend
+// them on a level.
 struct CounterRow {
   std::string_view hud;
   std::array<std::string_view, 5> counters;
 };
-constexpr std::array<CounterRow, 2> kCounterRows = {{
+constexpr std::array<CounterRow, 4> kCounterRows = {{
     {"GameplayHUD", {"Clock", "Customers", "CoinBar", "CoinIcon", "TicketHUD"}},
     {"Canvas_MenuHUD", {"PlayerXp", "NextReward", "Treasury/Coins", "Treasury/Gems"}},
+    {"SuperChefLevelStartPopUp", {"Window/Content/Tickets"}},
+    {"CelebChefLevelStartPopUp", {"Window/Content/Tickets"}},
 }};
 
 constexpr std::string_view kLessonCanvas = "Canvas_OnBoarding";

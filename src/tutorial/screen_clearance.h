@@ -1,7 +1,8 @@
 #pragma once
 // What the player may still want while a guide panel shows: the buttons a
 // touch can reach now (a popup's, not those behind its dimmer) and the level's
-// and the maps' counters while nothing covers them. Screen pixels (x, y, width, height).
+// and the maps' counters, and the tickets an event's level-start popup counts,
+// while nothing covers them. Screen pixels (x, y, width, height).
 
 #include <glm/glm.hpp>
 

@@ -168,7 +168,13 @@ std::vector<StepRow> ChefEventRows() {
                .advance = StepAdvance::anyTap,
                .hand = TapAt(On(&CelebrityScreens,
                                 [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level1"); })),
-               .passTouches = true};
+               .passTouches = true,
+               // The player may pick any of the levels it offers.
+               .keepClear = {On(&CelebrityScreens,
+                                [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level2"); }),
+                             On(&CelebrityScreens, [](QuilloEventUIHandler& s) {
+                               return Under(s.quilloEventLevelStartPopUp, "Level3");
+                             })}};
   pick.show = Held(true);
   pick.advanced = [](OnBoarding& g) { g.TappedOnQuilloEventevelToPlayButtonForOnBoarding(); };
   pick.hide = [](OnBoarding& g) { g.onBoardingPlaying = false; };
@@ -210,10 +216,15 @@ std::vector<StepRow> ChefChallengeRows() {
   };
   rows.push_back(std::move(noBurn));
 
-  StepRow press{.id = superChefTicketpress,
-                .text = "guideEventTicketPress",
-                .hand = TapAt(On(&ChallengeScreens,
-                                 [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); }))};
+  StepRow press{
+      .id = superChefTicketpress,
+      .text = "guideEventTicketPress",
+      .hand = TapAt(
+          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); })),
+      // The words speak of the other two cards as well.
+      .keepClear = {
+          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode2"); }),
+          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode3"); })}};
   press.show = [](OnBoarding& g) {
     Held(false)(g);
     g.onBoardingIsSkippable = true;

@@ -4,6 +4,7 @@
 // milestones, each paying its gems once and the last winning the recipe.
 
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -44,12 +45,12 @@ class CelebrityChefRun : public Road {
   // The game started on `now` by a player who has cleared the first street's tenth level, on the city map.
   // Unless `lessons`, the lessons of the event's popups and levels are behind
   // the player; the chef's greeting on the map always comes first.
-  void OnMapAt(const std::string& now, bool lessons = false) {
+  void OnMapAt(const std::string& now, bool lessons = false, glm::ivec2 size = {1280, 720}) {
     driver.Stop();
     ResetRun();
     QuilloEventMaster::eventRunning = false;
     QuilloEventMaster::quilloEventAutoPopup = false;
-    Start({.now = now});
+    Start({.now = now, .size = size});
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
@@ -335,6 +336,43 @@ TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
 
   openPopup();
   EXPECT_EQ(Step(), quilloNoBurnIntro) << "the lesson is still due";
+}
+
+// The lesson that asks for a level stands on the level-start popup; on a squarer, a wide and a very wide
+// screen it leaves every level it offers and the count of the player's tickets in view.
+TEST_F(CelebrityChefRun, ThePickALevelLessonLeavesTheLevelsAndTheTicketCountInViewAtEveryShape) {
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    OnMapAt("2026-01-05T12:00:00", true, size);
+    if (HasFatalFailure()) return;
+    HearTheChefsGreeting();
+    if (HasFatalFailure()) return;
+    Tap("CelebrityChefButton");
+    if (Shown(Ui().quilloEventInfoPopUp)) Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+    driver.Wait(0.3);
+    Tap("CelebChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    ASSERT_EQ(Step(), quilloNoBurnIntro) << driver.Tree();
+    Tap("CelebChefLevelStartPopUp/Window/Content/NoBurn");
+    driver.Wait(0.5);
+    ASSERT_EQ(Step(), quilloPickALevel2Begin) << driver.Tree();
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[quilloPickALevel2Begin].Get();
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+    const platform::Node* popup = platform::FindNode("CelebChefLevelStartPopUp");
+    ASSERT_TRUE(popup);
+    for (const char* thing :
+         {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2", "Window/Content/Level3"}) {
+      const platform::Node* node = popup->Find(thing);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << thing;
+      const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
+      const auto overlaps = [r](glm::vec4 a) {
+        return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
+      };
+      EXPECT_FALSE(overlaps(words) || overlaps(girl)) << "the lesson stands on " << thing;
+    }
+  }
 }
 
 // A week closed early (its own end reached) pays what its likes reached before it resets; once.

@@ -4,6 +4,7 @@
 // its three milestones, each paying its gems once.
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/inspect.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -43,13 +45,13 @@ class ChefChallengeRun : public Road {
  protected:
   // The game started on `now` by a new player who has cleared the first street's ninth level, on the city map.
   // Unless `lessons`, the event's lessons are behind the player.
-  void OnMapAt(const std::string& now, bool lessons = false) {
+  void OnMapAt(const std::string& now, bool lessons = false, glm::ivec2 size = {1280, 720}) {
     driver.Stop();
     ResetRun();
     SuperChefMaster::eventRunning = false;
     SuperChefMaster::SuperChefEventAutoPopup = false;
     LevelResultState::allowSuperChefResultScreen = false;  // a result left open by an earlier run
-    Start({.now = now});
+    Start({.now = now, .size = size});
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
@@ -236,6 +238,41 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   EXPECT_FALSE(Global::QuilloEventHeartLossBoardingDone.Get());
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
+}
+
+// The ticket lesson stands on the level-start popup; on a squarer, a wide and a very wide screen it leaves
+// the card the hand points at, the two it speaks of besides, and the count of the player's tickets in view.
+TEST_F(ChefChallengeRun, TheTicketLessonLeavesTheTicketCountInViewAtEveryShape) {
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    OnMapAt("2026-01-03T12:00:00", false, size);
+    if (HasFatalFailure()) return;
+    Global::SuperChefNoBurnOnBoardingDone.Set(false);
+    Global::SuperChefTicketPressDone.Set(false);
+    Tap("ChefChallengeButton");
+    Tap("GetStarted");
+    Tap("SuperChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    if (OnBoarding::Instance()->currentBoardingID == superChefTapTap) Tap("NoBurn");
+    driver.Wait(0.5);
+    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[superChefTicketpress].Get();
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+    const platform::Node* popup = platform::FindNode("SuperChefLevelStartPopUp");
+    ASSERT_TRUE(popup);
+    for (const char* thing :
+         {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2", "Window/Content/Mode3"}) {
+      const platform::Node* node = popup->Find(thing);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << thing;
+      const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
+      const auto overlaps = [r](glm::vec4 a) {
+        return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
+      };
+      EXPECT_FALSE(overlaps(words) || overlaps(girl)) << "the lesson stands on " << thing;
+    }
+  }
 }
 
 // Closing the level-start popup while its booster lesson shows takes the lesson

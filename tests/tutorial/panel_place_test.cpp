@@ -81,6 +81,16 @@ TEST(PanelPlace, ACornerOfTheTargetsBoxIsNoCover) {
   EXPECT_EQ(ChoosePanelCentre(kCanvas, kPanel, {.must = {deeper}}), glm::vec2(640, 107));
 }
 
+// The counters along the top and the kitchen's stands filling the lower part of the screen, with no room
+// between them: the panel takes a little of the stands, just under the counters, not the counters.
+TEST(PanelPlace, ItCoversWhatMayBeTouchedBeforeACounter) {
+  const PanelClearance clear{.rather = {{{0, 0}, {1280, 500}}}, .counters = kHud};
+  const glm::vec2 at = ChoosePanelCentre(kCanvas, kPanel, clear);
+  const Box panel{at - kPanel / 2.f, at + kPanel / 2.f};
+  for (const Box& counter : kHud) EXPECT_FALSE(panel.Overlaps(counter));
+  EXPECT_EQ(at, glm::vec2(572, 547)) << "close under the counters, over as little of the stands as it can";
+}
+
 // Where no place at the full size leaves the step's things in view, on a squarer, a wide and a very wide
 // screen: a road of stops across the middle with a counter above it, the button the hand points at below.
 // The panel stands close against the button, between the stops, shrunk no more than it must and never

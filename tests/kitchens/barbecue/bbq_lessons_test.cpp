@@ -245,35 +245,44 @@ bool Overlaps(glm::vec4 a, glm::vec4 b) {
   return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
 }
 
-// On a 4:3 screen the corn's announcement has no free place: it leaves the grill, the side trays and the
-// corn the player is to use in view, and gives way onto the level's counters instead.
-TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillInViewAt4x3) {
-  StartAt({960, 720});
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  for (const auto* done :
-       {&Global::isMashPotatoOnBoardingDone, &Global::isMacNCheeseOnBoardingDone, &Global::isCornDogOnBoardingDone})
-    done->Set(true);
-  Global::isGrilledCornOnBoardingDone.Set(false);
-  PlayLevel(3, "217", true);
-  driver.Wait(1.5);
-  ASSERT_TRUE(Announcing());
-  const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[grilledCornIntro].Get();
-  ASSERT_TRUE(panel && panel->ActiveInHierarchy());
-  const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
-  const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
-  std::vector<const platform::Node*> stands;
-  for (const auto* list : {&Kitchen().fryingPan, &Kitchen().grilledCorn}) {
-    for (const auto& ref : *list)
-      if (const platform::Node* node = ref.Get(); node && node->ActiveInHierarchy()) stands.push_back(node);
-  }
-  for (int i = 0; const platform::Node* tray = driver.Find("Side Tray " + std::to_string(i)); ++i)
-    stands.push_back(tray);
-  ASSERT_GT(stands.size(), 3u);
-  for (const platform::Node* stand : stands) {
-    const glm::vec4 r = platform::inspect::Inspect(*stand).rect;
-    if (r.z <= 0 || r.w <= 0) continue;
-    EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the announcement stands on " << stand->name;
+// The corn's announcement has no free place on a 4:3 screen: wherever it stands it leaves the grill, the side
+// trays and the corn the player is to use in view, and the clock and the coin bar over them, on a squarer, a
+// wide and a very wide screen.
+TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillAndTheCountersInViewAtEveryShape) {
+  for (const glm::ivec2 size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    StartAt(size);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+    for (const auto* done :
+         {&Global::isMashPotatoOnBoardingDone, &Global::isMacNCheeseOnBoardingDone, &Global::isCornDogOnBoardingDone})
+      done->Set(true);
+    Global::isGrilledCornOnBoardingDone.Set(false);
+    PlayLevel(3, "217", true);
+    driver.Wait(1.5);
+    ASSERT_TRUE(Announcing());
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[grilledCornIntro].Get();
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+    std::vector<const platform::Node*> kept;
+    for (const auto* list : {&Kitchen().fryingPan, &Kitchen().grilledCorn}) {
+      for (const auto& ref : *list)
+        if (const platform::Node* node = ref.Get(); node && node->ActiveInHierarchy()) kept.push_back(node);
+    }
+    for (int i = 0; const platform::Node* tray = driver.Find("Side Tray " + std::to_string(i)); ++i)
+      kept.push_back(tray);
+    ASSERT_GT(kept.size(), 3u);
+    for (const char* counter : {"GameplayHUD/Clock", "GameplayHUD/CoinBar"}) {
+      const platform::Node* node = driver.Find(counter);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << counter;
+      kept.push_back(node);
+    }
+    for (const platform::Node* thing : kept) {
+      const glm::vec4 r = platform::inspect::Inspect(*thing).rect;
+      if (r.z <= 0 || r.w <= 0) continue;
+      EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the announcement stands on " << thing->name;
+    }
   }
 }
 
