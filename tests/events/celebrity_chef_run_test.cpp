@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
@@ -36,6 +37,7 @@
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/panel_cover.h"
 
 namespace kalvette::testing {
 namespace {
@@ -356,22 +358,12 @@ TEST_F(CelebrityChefRun, ThePickALevelLessonLeavesTheLevelsAndTheTicketCountInVi
     Tap("CelebChefLevelStartPopUp/Window/Content/NoBurn");
     driver.Wait(0.5);
     ASSERT_EQ(Step(), quilloPickALevel2Begin) << driver.Tree();
-    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[quilloPickALevel2Begin].Get();
-    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
-    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
-    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
     const platform::Node* popup = platform::FindNode("CelebChefLevelStartPopUp");
     ASSERT_TRUE(popup);
-    for (const char* thing :
-         {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2", "Window/Content/Level3"}) {
-      const platform::Node* node = popup->Find(thing);
-      ASSERT_TRUE(node && node->ActiveInHierarchy()) << thing;
-      const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
-      const auto overlaps = [r](glm::vec4 a) {
-        return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
-      };
-      EXPECT_FALSE(overlaps(words) || overlaps(girl)) << "the lesson stands on " << thing;
-    }
+    EXPECT_EQ(CoveredByPanel(quilloPickALevel2Begin, *popup,
+                             {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2",
+                              "Window/Content/Level3"}),
+              std::vector<std::string>{});
   }
 }
 

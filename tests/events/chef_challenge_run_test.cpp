@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
@@ -37,6 +38,7 @@
 #include "tutorial/guide_figure.h"
 #include "tutorial/guide_picture.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/panel_cover.h"
 
 namespace kalvette::testing {
 namespace {
@@ -256,22 +258,12 @@ TEST_F(ChefChallengeRun, TheTicketLessonLeavesTheTicketCountInViewAtEveryShape) 
     if (OnBoarding::Instance()->currentBoardingID == superChefTapTap) Tap("NoBurn");
     driver.Wait(0.5);
     ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
-    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[superChefTicketpress].Get();
-    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
-    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
-    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
     const platform::Node* popup = platform::FindNode("SuperChefLevelStartPopUp");
     ASSERT_TRUE(popup);
-    for (const char* thing :
-         {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2", "Window/Content/Mode3"}) {
-      const platform::Node* node = popup->Find(thing);
-      ASSERT_TRUE(node && node->ActiveInHierarchy()) << thing;
-      const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
-      const auto overlaps = [r](glm::vec4 a) {
-        return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
-      };
-      EXPECT_FALSE(overlaps(words) || overlaps(girl)) << "the lesson stands on " << thing;
-    }
+    EXPECT_EQ(CoveredByPanel(superChefTicketpress, *popup,
+                             {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2",
+                              "Window/Content/Mode3"}),
+              std::vector<std::string>{});
   }
 }
 
