@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -87,6 +88,12 @@ void PrintResidentByMapping() {
   std::fprintf(stderr, "  resident by mapping:");
   for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
   std::fprintf(stderr, "\n");
+  // What the allocator holds in blocks in use and free, every thread's heap
+  // counted, beside what its heaps take from the system: free memory that
+  // stays resident is pages a block in use keeps, or a heap not yet trimmed.
+  const struct mallinfo2 heap = mallinfo2();
+  std::fprintf(stderr, "  heap: %.1f MiB in use, %.1f free of %.1f taken, mapped apart %.1f\n",
+               MiB(heap.uordblks), MiB(heap.fordblks), MiB(heap.arena), MiB(heap.hblkhd));
 }
 
 double CpuSeconds() {
