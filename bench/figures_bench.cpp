@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "playtest/level_open.h"
 #include "playtest/street_play.h"
 #include "state/city_arrays.h"
+#include "tutorial/talks.h"
 
 namespace bench {
 namespace {
@@ -87,6 +89,12 @@ void PrintResidentByMapping() {
   std::fprintf(stderr, "  resident by mapping:");
   for (const auto& [name, mib] : ResidentByMapping(6)) std::fprintf(stderr, " %s %.1f;", name.c_str(), mib);
   std::fprintf(stderr, "\n");
+  // What the allocator holds in blocks in use and free, every thread's heap
+  // counted, beside what its heaps take from the system: free memory that
+  // stays resident is pages a block in use keeps, or a heap not yet trimmed.
+  const struct mallinfo2 heap = mallinfo2();
+  std::fprintf(stderr, "  heap: %.1f MiB in use, %.1f free of %.1f taken, mapped apart %.1f\n", MiB(heap.uordblks),
+               MiB(heap.fordblks), MiB(heap.arena), MiB(heap.hblkhd));
 }
 
 double CpuSeconds() {
@@ -127,11 +135,12 @@ bool OpenTop(playtest::Driver& driver, int street) {
   return false;
 }
 
-bool PlayOut(playtest::Driver& driver, int street) {
+bool PlayOut(playtest::Driver& driver, int street, playtest::LevelOutcome* result = nullptr) {
   const playtest::BotRecipes* recipes = playtest::RecipesOf(street);
   playtest::LevelOutcome outcome;
   std::string error;
   if (recipes && playtest::Bot(driver, *recipes).Play(&outcome, &error)) {
+    if (result) *result = outcome;
     driver.Wait(3);  // the result screen, its rewards and the save
     return true;
   }
@@ -387,7 +396,8 @@ int RunMemory(const FiguresOptions& options) {
     const int street = streets[static_cast<std::size_t>(i) % streets.size()];
     if (!OpenTop(driver, street)) return 1;
     const int levelLoads = platform::SceneManager::LoadCount();
-    if (!PlayOut(driver, street)) return 1;
+    playtest::LevelOutcome outcome;
+    if (!PlayOut(driver, street, &outcome)) return 1;
     // The figure before the scene settled, as the bench took it before, and which scene it was in.
     const double unsettled = ResidentMiB();
     const int unsettledPages = platform::Texture::Count().onDevice;
@@ -407,6 +417,9 @@ int RunMemory(const FiguresOptions& options) {
     PrintResidentByMapping();
     std::fprintf(stderr, "  before the scene settled: %.0f MiB, %d pages on the device, in %s (%s)\n", unsettled,
                  unsettledPages, scene.c_str(), newScene ? "loaded after the level's" : "the level's own");
+    // Below three stars the result screen opens the guide's talk about them, which draws the guide's page.
+    std::fprintf(stderr, "  the result: %d stars, %d coins%s\n", outcome.stars, outcome.coins,
+                 kalvette::lessons::TalkOpen() ? ", the guide's talk open" : "");
   }
   driver.afterFrame = nullptr;
   // Growth: the last round of streets against the first, once every street's pictures are in.

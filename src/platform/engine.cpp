@@ -225,6 +225,13 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
   // a moment; mapped on their own, they go back to the system when freed
   // instead of leaving the heap fragmented and resident.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Every thread that allocates (the rasteriser's, the decoders') would get a
+  // heap of its own, up to eight a core, each keeping some pages resident
+  // between scenes. Two heaps serve them all: the main thread's and one the
+  // others share. Their large buffers are mapped apart (above), so what they
+  // contend for is small and brief. The allocator's own MALLOC_ARENA_MAX, when
+  // set, is left to rule, to compare.
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
   // Pictures taken to compare with the pages as they were sent up before.
   if (const char* asBaked = std::getenv("KALVETTE_PAGES_AS_BAKED"); asBaked && *asBaked == '1') e.pagesAsBaked = true;
   if (options.headless) {
