@@ -1,6 +1,7 @@
 #include "sandbox/social_stand_in.h"
 
 #include "platform/sprite.h"
+#include "sandbox/cut_pictures.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/welfare_pictures.h"
 
@@ -22,14 +23,13 @@ void SocialStandIn::SetPictureBase(std::string base) { pictureBase_ = std::move(
 
 platform::Status SocialStandIn::StorePictures(const std::filesystem::path& folder, const std::filesystem::path& bundle,
                                               const std::vector<SocialFriend>& friends) {
-  std::string error;
-  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::LoadForWorker(bundle.string(), &error);
-  if (!sheet) return platform::Status::Failure("the friends' art cannot be read: " + error);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return platform::Status::Failure("cannot create " + folder.string() + ": " + ec.message());
-  for (const SocialFriend& f : friends) {
-    if (platform::Status s = CutSpriteToPng(*sheet, "FriendAvatar" + f.id, folder / (f.id + ".png")); !s) return s;
+  std::vector<PictureCut> cuts;
+  for (const SocialFriend& f : friends) cuts.push_back({"FriendAvatar" + f.id, folder / (f.id + ".png")});
+  if (platform::Status s = StoreCutPictures(bundle, cuts); !s) {
+    return platform::Status::Failure("the friends' pictures: " + s.Error());
   }
   return platform::Status::Success();
 }

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "sandbox/cut_pictures.h"
 #include "sandbox/server.h"
 #include "sandbox/sign_in_pictures.h"
 
@@ -65,16 +66,16 @@ platform::Status CutSpriteToPng(const platform::SpriteSheet& sheet, std::string_
 }
 
 platform::Status StoreWelfarePictures(const std::filesystem::path& filesDir, const std::filesystem::path& bundle) {
-  std::string error;
-  std::shared_ptr<platform::SpriteSheet> sheet = platform::SpriteSheet::LoadForWorker(bundle.string(), &error);
-  if (!sheet) return platform::Status::Failure("the welfare art cannot be read: " + error);
   const std::filesystem::path folder = WelfarePictureFolder(filesDir);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return platform::Status::Failure("cannot create " + folder.string() + ": " + ec.message());
+  std::vector<PictureCut> cuts;
   for (const Picture& picture : kPictures) {
-    const std::filesystem::path file = folder / (std::string(picture.file) + ".png");
-    if (platform::Status s = CutSpriteToPng(*sheet, picture.sprite, file); !s) return s;
+    cuts.push_back({std::string(picture.sprite), folder / (std::string(picture.file) + ".png")});
+  }
+  if (platform::Status s = StoreCutPictures(bundle, cuts); !s) {
+    return platform::Status::Failure("the welfare pictures: " + s.Error());
   }
   // The words were drawn over the last cut, which may have been other art.
   ForgetWordedSignInPictures(folder);

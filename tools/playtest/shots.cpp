@@ -41,6 +41,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
+#include "sandbox/cut_pictures.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/welfare_book.h"
 #include "save/sync_popup.h"
@@ -969,6 +970,8 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
   // Every picture starts a fresh game, but the pages it decodes are the same
   // each time: kept, they are decoded once (the whole set is about 150 MiB).
   platform::page_memo::SetBudget(std::size_t{256} << 20);
+  // The stand-in's pictures likewise, which each fresh start would cut and encode again.
+  sandbox::cut_memo::SetEnabled(true);
   int matching = 0;
   for (const ShotPlan& plan : AllShots()) {
     if (!plan.name.starts_with(only)) continue;
