@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
   app.add_flag("--tunes-kept", tunesKept,
                "a tune the last scene held stays decoded until another tune begins, as before");
 
+  bool tunesDecoded = false;
+  app.add_flag("--tunes-decoded", tunesDecoded, "every tune decoded whole when first played, as before");
+
   bool effectsDecoded = false;
   app.add_flag("--effects-decoded", effectsDecoded,
                "every scene decodes the clip table's effects aside, played or not, as before");
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
   platform::Texture::SetKeepPngs(pngsKept);
   kalvette::SoundClips::ForgetTunesOnceSettled(!tunesKept);
   kalvette::SoundClips::DecodeTunesAside(!tunesInLine);
+  kalvette::SoundClips::StreamTunes(!tunesDecoded);
   kalvette::SoundClips::DecodeEffectsWhenPlayed(!effectsDecoded);
   kalvette::SoundClips::ForgetEffectsOnceSettled(!effectsKept);
   platform::Engine::PagesAsBaked(pagesAsBaked);

@@ -1,6 +1,6 @@
 #include "platform/audio_clip.h"
 
-#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -28,10 +28,6 @@ bool HasMagic(std::span<const std::uint8_t> bytes, const Format& format) {
          std::memcmp(bytes.data() + format.offset, format.magic.data(), format.magic.size()) == 0;
 }
 
-std::int16_t ToInt16(float sample) {
-  return static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-}
-
 // One channel of frame i: mono feeds both sides.
 float Channel(std::span<const float> samples, int channels, std::size_t frame, int side) {
   return samples[frame * channels + std::min(side, channels - 1)];
@@ -53,26 +49,55 @@ std::vector<std::int16_t> ToMixFormat(std::span<const float> samples, int channe
     auto t = static_cast<float>(position - static_cast<double>(a));
     for (int side = 0; side < sides; ++side) {
       float from = Channel(samples, channels, a, side);
-      out[i * sides + side] = ToInt16(from + (Channel(samples, channels, b, side) - from) * t);
+      out[i * sides + side] = audio_detail::MixSample(from + (Channel(samples, channels, b, side) - from) * t);
     }
   }
   return out;
 }
 
-std::atomic<std::size_t> gDecodedBytes{0};  // clips are decoded on worker threads
-
 }  // namespace
 
-AudioClip::~AudioClip() { gDecodedBytes -= samples_.size() * sizeof(std::int16_t); }
+std::atomic<std::size_t>& audio_detail::SoundBytes() {
+  static std::atomic<std::size_t> bytes{0};
+  return bytes;
+}
 
-std::size_t AudioClip::DecodedBytes() { return gDecodedBytes; }
+AudioClip::~AudioClip() { audio_detail::SoundBytes() -= samples_.size() * sizeof(std::int16_t) + encoded_.size(); }
+
+std::size_t AudioClip::DecodedBytes() { return audio_detail::SoundBytes(); }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::span<const float> samples, int channels, int rate) {
   if (channels <= 0 || rate <= 0) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->channels_ = channels == 1 ? 1 : 2;
   if (samples.size() >= static_cast<std::size_t>(channels)) clip->samples_ = ToMixFormat(samples, channels, rate);
-  gDecodedBytes += clip->samples_.size() * sizeof(std::int16_t);
+  clip->frames_ = static_cast<int>(clip->samples_.size() / static_cast<std::size_t>(clip->channels_));
+  audio_detail::SoundBytes() += clip->samples_.size() * sizeof(std::int16_t);
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Stream(Bytes&& bytes, std::string* error) {
+  std::string reason = "not an OGG Vorbis sound";
+  std::unique_ptr<audio_detail::OggReader> reader;
+  if (HasMagic(bytes, kFormats[1])) reader = audio_detail::OggReader::Open(bytes, reason);
+  if (reader &&
+      (reader->Rate() != kMixRate || reader->Channels() > 2 || reader->Frames() == 0 || reader->Frames() > INT_MAX)) {
+    reason = "not one or two channels at the mixer's rate with a known length";
+    reader.reset();
+  }
+  if (!reader) {
+    if (error) *error = reason;
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->channels_ = reader->Channels();
+  clip->frames_ = static_cast<int>(reader->Frames());
+  if (reader->Read(clip->first_.data(), 1) == 1)
+    for (std::int16_t& s : clip->first_) s = audio_detail::MixSample(s / 32768.0f);
+  if (clip->channels_ == 1) clip->first_[1] = clip->first_[0];
+  reader.reset();  // it reads the bytes where they are
+  clip->encoded_ = std::move(bytes);
+  audio_detail::SoundBytes() += clip->encoded_.size();
   return clip;
 }
 

@@ -111,13 +111,16 @@ bool Mixer::IsAudible() const { return impl_->device.IsOpen(); }
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, PlayOptions options) {
   if (!clip) return kNoVoice;
+  // A streamed clip's decoder is made here, outside the lock, so that the sound card's thread never allocates.
+  std::unique_ptr<AudioStream> stream;
+  if (clip->IsStreamed() && !(stream = AudioStream::Open(clip))) return kNoVoice;
   auto guard = impl_->Enter();
   impl_->Reap();
   options.volume = mixer_detail::SafeVolume(options.volume);
   options.pitch = mixer_detail::SafePitch(options.pitch);
   VoiceId id = impl_->nextId++;
   if (impl_->nextId == kNoVoice) impl_->nextId = 1;
-  impl_->voices.push_back({.id = id, .clip = std::move(clip), .options = options});
+  impl_->voices.push_back({.id = id, .clip = std::move(clip), .stream = std::move(stream), .options = options});
   return id;
 }
 

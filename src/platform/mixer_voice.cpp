@@ -32,18 +32,24 @@ void Advance(Voice& voice, int frames) {
 
 void MixVoice(Voice& voice, std::span<float> out, int frames, float gain) {
   if (voice.finished) return;
-  if (out.empty() || gain == 0) return Advance(voice, frames);
+  if (out.empty() || gain == 0 || (voice.clip->IsStreamed() && !voice.stream)) return Advance(voice, frames);
   const AudioClip& clip = *voice.clip;
-  const int count = voice.clip->FrameCount();
+  const int count = clip.FrameCount();
+  const auto sides = static_cast<std::size_t>(clip.Channels() == 1 ? 1 : 2);
+  const std::int16_t* samples = clip.Samples().data();
   const double step = voice.options.pitch;
   const float scale = gain * kFromInt16;
   for (int k = 0; k < frames && KeepInClip(voice, count); ++k) {
     auto a = static_cast<std::size_t>(voice.position);
-    std::size_t b = a + 1 < static_cast<std::size_t>(count) ? a + 1 : (voice.options.loop ? 0 : a);
+    const bool last = a + 1 >= static_cast<std::size_t>(count);
+    // Frame a and the one after it (the first again when a looping voice is on its last).
+    const std::int16_t* from = voice.stream ? voice.stream->Frames(a, last ? 1 : 2) : samples + a * sides;
+    const std::int16_t* to = !last ? from + sides : (voice.options.loop ? clip.FirstFrame() : from);
     auto t = static_cast<float>(voice.position - static_cast<double>(a));
     for (std::size_t side = 0; side < 2; ++side) {
-      float from = clip.At(a, side);
-      out[k * 2 + side] += (from + (clip.At(b, side) - from) * t) * scale;
+      const std::size_t at = sides == 1 ? 0 : side;
+      float first = from[at];
+      out[k * 2 + side] += (first + (to[at] - first) * t) * scale;
     }
     voice.position += step;
   }

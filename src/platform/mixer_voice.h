@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/audio_clip.h"
+#include "platform/audio_stream.h"
 #include "platform/mixer.h"
 
 namespace platform::mixer_detail {
@@ -13,6 +14,7 @@ namespace platform::mixer_detail {
 struct Voice {
   VoiceId id = kNoVoice;
   std::shared_ptr<const AudioClip> clip;
+  std::unique_ptr<AudioStream> stream;  // a streamed clip's decoder, opened as the voice starts
   PlayOptions options;
   double position = 0;  // In clip frames; fractional between two of them.
   bool finished = false;

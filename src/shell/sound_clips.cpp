@@ -214,10 +214,16 @@ struct Decoded {
   std::string error;
 };
 
+bool streamTunes = true;  // see StreamTunes
+
 Decoded Decode(std::string_view sound) {
   platform::FrameNotes::Timed noted(platform::FrameWork::effectDecoded, sound);
   Decoded d;
-  if (auto bytes = platform::Resources::Read(SoundClips::FileOf(sound))) d.clip = AudioClip::Decode(*bytes, &d.error);
+  auto bytes = platform::Resources::Read(SoundClips::FileOf(sound));
+  if (!bytes) return d;
+  // A tune stays in its file and is decoded as it plays; one that cannot be is decoded whole.
+  if (streamTunes && SoundClips::IsTune(sound)) d.clip = AudioClip::Stream(std::move(*bytes));
+  if (!d.clip) d.clip = AudioClip::Decode(*bytes, &d.error);
   return d;
 }
 
@@ -351,6 +357,8 @@ void DecodeAhead(const Names& sounds) {
 }  // namespace
 
 void SoundClips::DecodeTunesAside(bool on) { decodeAside = on; }
+
+void SoundClips::StreamTunes(bool on) { streamTunes = on; }
 
 bool SoundClips::IsTune(std::string_view sound) {
   return std::ranges::find(kTunes, sound) != kTunes.end() || IsStreetTune(sound);

@@ -41,6 +41,12 @@ class SoundClips {
   // music starts once its tune is ready. Off, everything is decoded in line
   // as before, which keeps a headless run the same from one run to the next.
   static void DecodeTunesAside(bool on);
+  // A tune is kept in its file and decoded a little ahead as it plays, on the
+  // sound card's side (platform::AudioClip::Stream): a minute of music takes
+  // its file's megabyte, not the eleven it takes decoded, and plays the same
+  // samples. On by default; off, every tune is decoded whole, as before (to
+  // compare).
+  static void StreamTunes(bool on);
   static bool IsTune(std::string_view sound);
   // A tune still on its way: asking again later gives the clip.
   static bool Pending(std::string_view sound);

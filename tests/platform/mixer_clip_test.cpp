@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/audio_clip.h"
+#include "platform/mixer.h"
 
 namespace platform {
 namespace {
@@ -151,6 +152,133 @@ TEST(AudioClip, OggDecodesWithItsLengthAndLevel) {
     ASSERT_EQ(clip->At(i, 0), clip->At(i, 1)) << "mono feeds both sides";
   }
   EXPECT_NEAR(peak, 0.5f, 0.08f);
+}
+
+// A quarter second of two tones, 440 Hz on the left and 660 Hz on the right,
+// stereo at the mixer's rate, as SoX encodes it at its lowest quality.
+constexpr std::string_view kStereoOgg =
+    "T2dnUwACAAAAAAAAAABotRg1AAAAAKKChDEBHgF2b3JiaXMAAAAAAkSsAAAAAAAAyK8AAAAAAADJAU9nZ1MAAAAAAAAAAAAAaLUY"
+    "NQEAAABawjwyEGD//////////////////8UDdm9yYmlzNAAAAFhpcGguT3JnIGxpYlZvcmJpcyBJIDIwMjAwNzA0IChSZWR1Y2lu"
+    "ZyBFbnZpcm9ubWVudCkBAAAAGAAAAENvbW1lbnQ9UHJvY2Vzc2VkIGJ5IFNvWAEFdm9yYmlzIUJDVgEAAAEAFGNWKWaZUpJbihlz"
+    "mDFnGWPUWoolhBRCKKVzVlurKbWaWsq5xZxzzpViUilFmVJQW4oZY1IpBhlTEltpIYQUQgehcxJbaa2l2FpqObacc62VUk4ppBhT"
+    "iEromFJMKaQYU4pK6Jxz0DnmnFOMSgg1lVpTyTGFlFtLKXROQgephM5SS7F0kEoHJXRQOms5lRJTKZ1jVkJquaUcU8qtpphzjIHQ"
+    "kFUAAAEAwEAQGrIKAFAAABCGoSiKAoSGrAIAMgAABOAojuIokiI5kmM5FhAasgoAAAIAEAAAwHAUSZEUy9EcTdIszdI8U5ZlWZZl"
+    "WZZlWZZd13VdIDRkFQAAAQBAKAcZxRgQhJSyEggNWQUAIAAAAIIowxADQkNWAQAAAQAIUR4h5qGj3nvvEXIeIeYdg9577yG0Xjnq"
+    "oaTee++99x5777n33nvvkWFeIeehk9577xFiHBnFmXLee+8hpJwx6J2D3nvvvfeec+451957752j3kHpqdTee++Vk14x6Z2jXnvv"
+    "JdUeQuqlpN5777333nvvvffee++9955777333nvvrefeau+9995777333nvvvffee++9995777333nvvgdCQVQAAEAAAYRg2iHHH"
+    "pPfae2GYJ4Zp56T3nnvlqGcMegqx9557773X3nvvvffeeyA0ZBUAAAgAACGEEFJIIYUUUkghhhhiyCGHHIIIKqmkoooqqqiiiiqq"
+    "LKOMMsook4wyyiyjjjrqqMPOQgoppNJKC620VFtvLdUehBBCCCGEEEIIIYQQvvceCA1ZBQCAAAAwxhhjjEEIIYQQQkgppZRiiimm"
+    "mAJCQ1YBAIAAAAIAAAAsSZM0R3M8x3M8x1M8R3RER3RER5RESbRETfREUTRFVbRF3dRN3dRNXdVN27VVW7ZlXdddXddlXdZlXdd1"
+    "Xdd1Xdd1Xdd1XbeB0JBVAAAIAABhkEEGGYQQQkghhZRSijHGGHPOOSA0ZBUAAAgAIAAAAEBxFEdxHMmRJMmyLM3yLM8SNVMzNVNz"
+    "NVdzRVd1Tdd0Vdd1Tdd0TVd0Vdd1XVd1Vdd1Xdd1Xdc0Xdd1XdN1Xdd1Xdd1Xdd1XRcIDVkFAEgAAOg4juM4juM4juM4jiQBoSGr"
+    "AAAZAAABACiK4jiO4ziSJEmWpVma5VmiJmqiqIqu6QKhIasAAEAAAAEAAAAAACiWoimapGmaplmapmmapmmapmmapmmapmmapmma"
+    "pmmapmmapmmapmmapmmapmmapmmapmmapmmapmkaEBqyCgCQAABQcRzHcRzHkRzJkRxHAkJDVgEAMgAAAgBQDEdxHEeSLMmSNMuy"
+    "NE3zRFF0TdU0XdMEQkNWAQCAAAACAAAAAABQLEmTNE3TNEmTNEmTNE3TNEfTNE3TNE3TNE3TNE3TNE3TNE3TNE3TNE3TNE3TNE3T"
+    "NE3TLMuyLMuyLCA0ZCUAEAUAQELLLfbaM4A0k9h7aJR31HuvDfPQau8lYhpazTl2UEuLNccQMuWotdo5ZJCj1kupkHJQAqEhKwSA"
+    "0AwAg+MAkqYBkqYBAAAAAAAAgOR5gCeKgCaaAAAAAAAAACB5HqCZIuCZIgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAkucBnmkCnmgCAAAAAAAAgGaagCiqgKmqAAAAAAAAAKCZJiCqImCq"
+    "KgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAkucBnmkC"
+    "nmkCAAAAAAAAgGaagKmqgCiqAAAAAAAAAKCZJmCqKiCqIgAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAgAAAgAAHAIAAC6HQkBUBQJwAgMFxNAsAABxJ"
+    "0jQAAHAkSdMAAMDSNFEEAABL00QRAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAEAAAMCAAwBAgAlloNCQlQBAFACAwVA0DWBZAMsCaBpA0wCiB/A8gGkCAAEAAAUOAAABNmhKLA5QaMhKACAKAMCg"
+    "KJZlWZ4Hy9I0UYRlaZooQtM8zzShaZ5nmhBFUTRNiKIomiZM0zRVFZimqgoAAChwAAAIsEFTYnGAQkNWAgAhAQAGR7EsTfM8zxNF"
+    "0zRNaJrniaIomqZpqio0zfNEURRN0zRVFZrmeaIoiqapqqoLTfM8URRF01RVVYXniaIomqZpqqrrwvNEURRN01RV1XUhiqZomqap"
+    "qqrqukAUTdM0VdV1XReIommaqqq6riwDUTRN01RV15VlYJqqqaqqK7uyDFBNVXVd15VlgKq6ruvKsmwDVNV1XVeWZRvguq4sy7Js"
+    "2wBcV3Zl2bYFAAAcOAAABBhBJxlVFmGjCRcegEJDVgQAUQAAgDFMKaaUUUpCSCE0SkkIJYRMSkqppZRBSKmkUjIIqaRUSiYlpdRS"
+    "yiCkUlIpGYRUSiqlAACwAwcAsAMLodCQlQBAHgAAYIxSjDnnnJSSKeecc05KyRRjzjknpWTMOeeck1Iy5pxzzkkpnXMOQgillM45"
+    "ByGEUkoIIYQQQimllBBCCKGUUkoIIYRQSiklhBBCKAAAqMABACDARpHNCUaCCg1ZCQCkAgAYHMeyNM3zRNE0LUnSNM/zPFFUVU2S"
+    "NM3zPE80VZXneZ4oiqJpqirP8zxRFEXTVFWuK4qiaZqqqrpkWRRF0TRVVXVhmqapqq7ryjBN01RV15Vd2LZqqq4ryzZ0XVVd1XVt"
+    "Gbiu68qybQNZdl1Zlm0BAOAJDgBABTasjnBSNBZYaMhKACADAIAgBCGlFEJKKYSUUggppRASAAAw4AAAEGBCGSg0ZEUAECcAADBG"
+    "qaOUUkMJpZRSSimllFIqKaWUUkoppZRSSimllFIqKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJK"
+    "KaOUUkoppZRSSimllFJKKZWUUkoppZRSSimllFJKKaWSUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJK"
+    "KaWUUkcppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJK"
+    "KaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJK"
+    "KaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaXWWmuttdZaa6211lprrbXWWmuttdZaa6211lprrbXWWmuttdZaa6211lpr"
+    "rbXWWmuttdZaa6211goA0I1wANB9MKEMFBqyEgBIBQAAjFHKOSglpVQhxJhzUEJKLUKIMQeltFZjzphzUFIqraScOecgpBRbi7mU"
+    "zklpLdVSckqdk9JirDnmnEsppbXYYsk5l5JKTDHmmHOOsaSUWqkp51pjKS3FWGvOOeeUUmopt5xzzq2lVFusBQBgNjgAQCTYsDrC"
+    "SdFYYKEhKwGAkAAAxBClGHMOQgghhFBSqhRjzkEIIYQQSimVYsw5CCGEEEIpJWPMOQchhBBKKKlkijHnIIQQQiilpIw55xyEEEII"
+    "oZSSMeecgxBCCKGklDrnnHMQQgghhFRKSp1zEEIIoYRSSkkphBBCCCGEEFIqKYUQQgghhFJKSSWlEEIIIYQQQkilpJRSCCGEEEIp"
+    "JaWSUgqlhBBCCKGklFJKIYQQQgghpJRSSqmUEEIIIYSUUkkppRRCKCGEUAAAwIEDAECAEXSSUWURNppw4QEoNGQlABAFAMAY5piT"
+    "FhSgFHPScqYghNRq8BRUDFIMmoKMOWi5c9IxxqSG0krnnNQUc2wptR6MUc743gQAACAIAAgwAQQGCApGIQgQxgAABCEyQyQUVsEC"
+    "gzJocJgHAA8QERIBQGKCotWFC9DFAC7QhbscEIIgCIIgLBqAAiTAgRPc4Alv8AQ3cAIdRUkdCAAAAAAABQB8AAAgFEBERDNXYXGB"
+    "kaGxwdHh8QEiAAAAAACiAPABAICEABERzVyFxQVGhsYGR4fHB0gAACCAAAAAAAAIIAABAQEAAAAAgAAAAAABAU9nZ1MABBErAAAA"
+    "AAAAaLUYNQIAAAAntUGNBy1cQEBBQ2p0b/c5U73XAwfQFgDgAMB73/HN31oDCNGZph0ft47aIgsEpBwcHBwcHJS6lAAafN98F9vM"
+    "YgDOFVgCgu2jepgPEt8fsMcTDiD2x/t/AI8RAAAAAAAAAAAAAAAAAAAAAAAAwNXl1YOjB7+//C6LcbONjAwBGflm853o/nDn7p3X"
+    "X3v9tW9eu3snAT58Xz0Xa63idnCuYBIQfJ/sw+gA2Rtgr+cLAD4H7MefAsAdAAAAAAAAAAAAAAAAAAAAAAAAAACA0pMhAACEbwI+"
+    "fF89F2ut4nZwrmASEHyf7MPoANlbYK/nOwB8BljrdwAAAAAAAAAAAAAAAAAAAAAAAAAAAADZAQMAwF/5K2cLPnxfPRdrreJ2cK5g"
+    "EhB8n+zD6ADZG2Cv5wsAPgfsL58B4DEAAAAAAAAAAAAAAAAAAAAAAAAAAABO90MAALD99wQefN98Z3PN4k5wruA7IPg+2YfpANlT"
+    "YK/nC4A+B+Z++gQAdwAAAAAAAAAAAAAAAAAAAAAAAAAAAPvRYgAAxOIkQm8BPgtfK110301Ig2bbTQh4hY/wYTSI9x7gXPExwOOL"
+    "+a6IAAAAAABAQkkCAAAAAAAAAAAAWDrXtmcWO78PXXxdbI4WASrmZvf3Rw8exZKFyGZMnNAd1/TqR46ISuXu9s9/fB1HR0OCYkKA"
+    "Ag==";
+
+// A streamed clip plays the very samples of its file decoded whole, as mixed:
+// through its windows, past a loop's end and round again, at a pitch that
+// falls between frames, and after stretches muted that it decodes through or
+// seeks past.
+TEST(AudioClip, StreamedPlaysTheSamplesOfTheWholeDecodeAndLoops) {
+  const std::string file = FromBase64(kStereoOgg);
+  std::string error;
+  auto whole = AudioClip::Decode(file, &error);
+  ASSERT_TRUE(whole) << error;
+  Bytes bytes = ToBytes(file);
+  auto streamed = AudioClip::Stream(std::move(bytes), &error);
+  ASSERT_TRUE(streamed) << error;
+  ASSERT_TRUE(streamed->IsStreamed());
+  EXPECT_TRUE(streamed->Samples().empty());
+  EXPECT_EQ(streamed->FrameCount(), whole->FrameCount());
+  EXPECT_EQ(streamed->Channels(), 2);
+
+  struct Case {
+    const char* what;
+    float pitch;
+    bool loop;
+    int mutedFrames;  // from a third of the way in
+  };
+  const Case cases[] = {{"once", 1, false, 0},
+                        {"looping", 1, true, 0},
+                        {"between frames", 1.37f, true, 0},
+                        {"muted for a little", 1, true, 1500},
+                        {"muted past a window", 0.8f, true, 9000}};
+  const int total = whole->FrameCount() * 5 / 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mixer fromWhole, fromStream;
+    const PlayOptions options{.pitch = c.pitch, .loop = c.loop};
+    ASSERT_NE(fromWhole.Play(whole, options), kNoVoice);
+    ASSERT_NE(fromStream.Play(streamed, options), kNoVoice);
+    int sounding = 0;
+    for (int done = 0; done < total;) {
+      const bool muted = c.mutedFrames > 0 && done >= total / 3 && done < total / 3 + c.mutedFrames;
+      for (Mixer* mixer : {&fromWhole, &fromStream}) mixer->SetGroupMuted(AudioGroup::kEffects, muted);
+      const int frames = 700;  // not a window's divisor, so windows run out mid-render
+      const std::vector<float> expected = fromWhole.MixForTest(frames);
+      const std::vector<float> got = fromStream.MixForTest(frames);
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(got[i], expected[i]) << "frame " << done + static_cast<int>(i / 2) << ", side " << i % 2;
+      for (std::size_t i = 0; i < expected.size(); i += 2) sounding += expected[i] != 0 || expected[i + 1] != 0;
+      done += frames;
+    }
+    EXPECT_GT(sounding, (c.loop ? total - c.mutedFrames - 700 : whole->FrameCount()) - 100);
+  }
+}
+
+TEST(AudioClip, StreamsOnlyVorbisAtTheMixRate) {
+  const std::string cases[] = {MakeWav(2, kMixRate, 16, 0.1, 0.5f), FromBase64(kToneOgg), "OggS but not Vorbis"};
+  for (const std::string& file : cases) {
+    Bytes bytes = ToBytes(file);
+    std::string error;
+    EXPECT_EQ(AudioClip::Stream(std::move(bytes), &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(bytes.size(), file.size()) << "left for a whole decode";
+  }
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ TEST_F(SoundClipTable, EverySoundIdPlaysABakedClipThatLoads) {
   }
   for (const std::string& voice : SoundClips::VoiceSounds()) EXPECT_TRUE(SoundClips::Load(voice)) << voice;
   for (std::string_view track : SoundClips::kSeasonalTracks) EXPECT_GT(SoundClips::Load(track)->LengthSeconds(), 45);
+  // The tunes stay in their files and are decoded as they play; the effects are decoded whole.
+  for (std::string_view tune : {"menu_theme", "kitchen_theme", "party_bus", "christmas_theme"})
+    EXPECT_TRUE(SoundClips::Load(tune)->IsStreamed()) << tune;
+  EXPECT_FALSE(SoundClips::Load(SoundClips::kSplashTap)->IsStreamed());
   for (auto sound : {SoundClips::kSplashMusic, SoundClips::kSplashTap, SoundClips::kCloudSound}) {
     EXPECT_TRUE(SoundClips::Load(sound)) << sound;
   }
