@@ -288,10 +288,14 @@ void ReportFramesThatDid(const char* what, platform::FrameWork work, const std::
     std::fprintf(stderr, "  frames %s: none\n", what);
     return;
   }
-  std::fprintf(stderr,
-               "  %zu frames %s: rules median %.2f, longest %.2f ms; the main thread's CPU median %.2f, most %.2f ms\n",
-               rules.size(), what, Percentile(rules, 0.5) * 1000, Percentile(rules, 1) * 1000,
-               Percentile(cpu, 0.5) * 1000, Percentile(cpu, 1) * 1000);
+  double sum = 0;
+  for (double r : rules) sum += r;
+  std::fprintf(
+      stderr,
+      "  %zu frames %s: rules median %.2f, mean %.2f, longest %.2f ms; the main thread's CPU median %.2f, most "
+      "%.2f ms\n",
+      rules.size(), what, Percentile(rules, 0.5) * 1000, sum / static_cast<double>(rules.size()) * 1000,
+      Percentile(rules, 1) * 1000, Percentile(cpu, 0.5) * 1000, Percentile(cpu, 1) * 1000);
 }
 
 int RunFrames(const FiguresOptions& options) {
