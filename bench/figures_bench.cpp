@@ -277,6 +277,27 @@ void ReportBusiest(const std::vector<FrameCost>& frames, std::size_t count) {
   }
 }
 
+// The frames that did one kind of work (the saves, the texts laid out at a
+// size met for the first time), the longest of their rules and the main
+// thread's CPU in them: the work itself is noted, what else those frames did is not.
+void ReportFramesThatDid(const char* what, platform::FrameWork work, const std::vector<FrameCost>& frames) {
+  std::vector<double> rules, cpu;
+  for (const FrameCost& f : frames)
+    if (f.notes[static_cast<std::size_t>(work)].count) rules.push_back(f.rules), cpu.push_back(f.mainCpu);
+  if (rules.empty()) {
+    std::fprintf(stderr, "  frames %s: none\n", what);
+    return;
+  }
+  double sum = 0;
+  for (double r : rules) sum += r;
+  std::fprintf(
+      stderr,
+      "  %zu frames %s: rules median %.2f, mean %.2f, longest %.2f ms; the main thread's CPU median %.2f, most "
+      "%.2f ms\n",
+      rules.size(), what, Percentile(rules, 0.5) * 1000, sum / static_cast<double>(rules.size()) * 1000,
+      Percentile(rules, 1) * 1000, Percentile(cpu, 0.5) * 1000, Percentile(cpu, 1) * 1000);
+}
+
 int RunFrames(const FiguresOptions& options) {
   // Paced to the display, showing a frame waits for it: a frame then takes
   // its interval, not its cost. Unpaced (the default) the time is the
@@ -349,6 +370,8 @@ int RunFrames(const FiguresOptions& options) {
     if (const auto& t = f.notes[static_cast<std::size_t>(platform::FrameWork::effectDecoded)]; t.count)
       effects += fmt::format(" {} {:.1f};", t.longest, t.longestSeconds * 1000);
   std::fprintf(stderr, "  effects decoded in play, ms:%s\n", effects.empty() ? " none" : effects.c_str());
+  ReportFramesThatDid("that saved", platform::FrameWork::saveWritten, play);
+  ReportFramesThatDid("that met a font size", platform::FrameWork::fontSizeMet, play);
   std::fprintf(stderr, "  every thread's CPU a frame in play: %.2f ms\n",
                play.empty() ? 0.0 : processCpu / static_cast<double>(play.size()) * 1000);
   std::fprintf(stderr, "from one frame's start to the next: median %.2f ms, p99 %.2f ms\n",

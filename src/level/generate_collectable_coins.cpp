@@ -244,7 +244,11 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {
     title->StartRoutine(title->ShowPlayerLevelUp());
   }
-  if (DailyRewardSystem* calendar = DailyRewardSystem::instance()) {
+  // The daily reward's calendar keeps the menu HUD's counters of its own; a
+  // flight to the kitchen's counter leaves them alone, and asking for a
+  // calendar that a street's scene never has walks every node of the scene.
+  DailyRewardSystem* calendar = isMenuHUD ? DailyRewardSystem::instance() : nullptr;
+  if (calendar) {
     calendar->UpdateDailyRewardRecieved();
     calendar->DisablePopup();
   }

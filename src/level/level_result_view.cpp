@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "level/level_result_state.h"
+#include "platform/ui_label.h"
 #include "platform/ui_layout.h"
 #include "quests/achievements_state.h"
 #include "quests/goals_button.h"
@@ -250,6 +251,10 @@ void BuildLevelResultView(platform::Scene& scene, LevelResultState& result) {
   result.levelStatus = &popup.title;
   AddStreetReward(result, canvas.node());
   canvas.node().SetActive(false);
+  // The screen shows in play, at the level's end: the sizes its labels take
+  // (the double reward's, shrunk into its button, meets sizes nothing else
+  // uses) are met now, behind the opening curtain, not in its first frames.
+  platform::LayOutLabelsAhead(canvas.node());
 }
 
 }  // namespace kalvette

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(FrameWork::count)> kNames = {
-    "page decoded", "page sent up", "effect decoded", "text laid out", "save written", "scene built"};
+    "page decoded", "page sent up", "effect decoded", "text laid out", "font size met", "save written", "scene built"};
 
 std::atomic<bool> gOn{false};
 std::thread::id gThread;

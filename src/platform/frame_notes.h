@@ -15,7 +15,18 @@
 
 namespace platform {
 
-enum class FrameWork { pageDecoded, pageSentUp, effectDecoded, textLaidOut, saveWritten, sceneBuilt, count };
+// fontSizeMet is a layout at a font size the text shaper had not been asked
+// for before (its font search), counted inside its text's textLaidOut.
+enum class FrameWork {
+  pageDecoded,
+  pageSentUp,
+  effectDecoded,
+  textLaidOut,
+  fontSizeMet,
+  saveWritten,
+  sceneBuilt,
+  count
+};
 
 std::string_view FrameWorkName(FrameWork work);
 

@@ -26,6 +26,11 @@ float CaretX(std::string_view text, const TextStyle& style, std::size_t byteInde
          static_cast<float>(text_detail::LogicalBounds(fitted.layout.get()).x);
 }
 
+int TextSizesMet() {
+  std::lock_guard lock(text_detail::TextLock());
+  return text_detail::SizesMet();
+}
+
 bool CanShapeDevanagari() {
   // "kssi": ka, virama, ssa and the vowel sign i. A shaper that knows the script
   // joins the first three into one conjunct and reorders the sign before it.

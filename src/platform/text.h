@@ -88,6 +88,12 @@ TextMetrics MeasureText(std::string_view text, const TextStyle& style, float box
 // the first character's caret is at the right end.
 float CaretX(std::string_view text, const TextStyle& style, std::size_t byteIndex);
 
+// How many font sizes, each with its weight and language, text has been laid
+// out at so far. The first layout at a size costs the shaper a font search of
+// a few milliseconds (more on a busy machine), which a frame in play should
+// not spend: a screen shown in play lays its labels out ahead.
+int TextSizesMet();
+
 // True when the shaper forms Devanagari conjuncts and vowel signs, so Hindi
 // can be shown as text rather than from pictures.
 bool CanShapeDevanagari();

@@ -1,8 +1,10 @@
 // Choosing the font size at which text fits its box.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
+#include "platform/frame_notes.h"
 #include "platform/text_pango.h"
 
 namespace platform::text_detail {
@@ -30,8 +32,13 @@ struct FitRequest {
   // does, would otherwise meet a new size in every frame.
   Attempt At(float size) const {
     const double wrapWidth = style.wrap && boxWidth > 0 ? boxWidth : 0;
+    const bool first = FirstAtSize(style, size);
+    const auto from = std::chrono::steady_clock::now();
     Attempt attempt{MakeLayout(text, style, direction, size, wrapWidth)};
-    const LayoutBounds logical = LogicalBounds(attempt.layout.get());
+    const LayoutBounds logical = LogicalBounds(attempt.layout.get());  // the fonts are searched here
+    if (first)
+      FrameNotes::Note(FrameWork::fontSizeMet, text,
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
     TextMetrics& m = attempt.metrics;
     m.textWidth = static_cast<float>(logical.width);
     m.textHeight = static_cast<float>(logical.height);

@@ -1,6 +1,8 @@
 #include "platform/text_pango.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "platform/fonts.h"
 
@@ -145,6 +147,19 @@ LayoutPtr MakeLayout(const std::string& text, const TextStyle& style, PangoDirec
   if (style.evenDigits) EvenOutDigits(layout.get());
   return layout;
 }
+
+namespace {
+std::set<std::tuple<std::string, bool, double>>& SizesSeen() {
+  static std::set<std::tuple<std::string, bool, double>> seen;
+  return seen;
+}
+}  // namespace
+
+bool FirstAtSize(const TextStyle& style, double fontPixels) {
+  return SizesSeen().emplace(style.language, style.bold, fontPixels).second;
+}
+
+int SizesMet() { return static_cast<int>(SizesSeen().size()); }
 
 LayoutBounds LogicalBounds(PangoLayout* layout) {
   PangoRectangle logical;

@@ -34,6 +34,11 @@ PangoDirection ResolveDirection(std::string_view text, TextDirection direction);
 LayoutPtr MakeLayout(const std::string& text, const TextStyle& style, PangoDirection direction, double fontPixels,
                      double wrapWidth);
 
+// True the first time a layout is made at this size with this weight and
+// language: the shaper then searches its fonts. Called under TextLock.
+bool FirstAtSize(const TextStyle& style, double fontPixels);
+int SizesMet();
+
 // Logical and ink rectangles of a layout, in device pixels.
 struct LayoutBounds {
   double x = 0, y = 0, width = 0, height = 0;

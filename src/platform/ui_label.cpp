@@ -58,6 +58,14 @@ void UiLabel::Current() {
   if (!key_ || !(*key_ == key)) Render(key);
 }
 
+void UiLabel::LayOutAhead() const {
+  if (!text.empty()) UiLayOutText(text, style, FrameOf(node()).box.size);
+}
+
+void LayOutLabelsAhead(const Node& root) {
+  for (const UiLabel* label : root.GetComponentsInChildren<UiLabel>(true)) label->LayOutAhead();
+}
+
 bool UiLabel::Clipped() {
   Current();
   return layout_.clipped;

@@ -36,6 +36,13 @@ class UiLabel : public UiGraphic {
   // How many times the text was rendered into a picture.
   int RenderCount() const { return renders_; }
 
+  // Lays the text out in its rect without drawing it, so that the shaper has
+  // already met the font sizes it takes when the label is first drawn. A size
+  // the shaper has not seen costs a font search of a few milliseconds, more on
+  // a busy machine; a label built hidden and shown in play (a result screen's)
+  // would spend it in the frame it appears. Nothing of the label changes.
+  void LayOutAhead() const;
+
  private:
   struct Key {
     std::string text;
@@ -58,5 +65,9 @@ class UiLabel : public UiGraphic {
   std::uint64_t seenFrame_ = 0;
   float seenScale_ = 0, lastFrameScale_ = 0;  // this frame's and the one before's
 };
+
+// Every label under root, hidden ones too, laid out ahead (see LayOutAhead):
+// for a screen built with its scene and shown later in play.
+void LayOutLabelsAhead(const Node& root);
 
 }  // namespace platform

@@ -53,6 +53,11 @@ UiTextImage UiRenderText(const std::string& text, const UiTextStyle& style, glm:
   return out;
 }
 
+void UiLayOutText(const std::string& text, const UiTextStyle& style, glm::vec2 box) {
+  (void)MeasureText(text, Shaper(style, style.size), box.x, box.y, 1, style.shrinkToFit,
+                    std::min(style.minSize, style.size));
+}
+
 glm::vec2 UiMeasureText(const std::string& text, const UiTextStyle& style, float size, float wrapWidth) {
   TextMetrics m = MeasureText(text, Shaper(style, size), style.wrap ? wrapWidth : 0);
   return {m.textWidth, m.textHeight};

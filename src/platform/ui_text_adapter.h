@@ -28,6 +28,8 @@ struct UiTextImage {
 
 // Lays out text in a box of boxSize reference pixels and renders it at pixelScale pixels each.
 UiTextImage UiRenderText(const std::string& text, const UiTextStyle& style, glm::vec2 boxSize, float pixelScale);
+// Lays out text in a box as UiRenderText does, at the sizes it would try, without pixels.
+void UiLayOutText(const std::string& text, const UiTextStyle& style, glm::vec2 boxSize);
 // The extent of text at one size, wrapping at wrapWidth (0: no wrapping), reference pixels.
 glm::vec2 UiMeasureText(const std::string& text, const UiTextStyle& style, float size, float wrapWidth);
 // Where a caret before the character at byteIndex stands on one unwrapped line, from the text's left edge.

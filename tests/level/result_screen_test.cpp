@@ -18,6 +18,7 @@
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
 #include "missions/mission_system_manager.h"
+#include "platform/text.h"
 #include "platform/ui_inspect.h"
 #include "sandbox/sandbox.h"
 #include "shell/connectivity.h"
@@ -642,6 +643,23 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
       EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
     }
   }
+}
+
+// The screen comes up in play: its labels, the double reward's shrunk into its
+// button among them, take font sizes that its build has already laid out
+// behind the opening curtain, so no frame of it waits for the shaper's font search.
+TEST_F(ResultTest, TheScreenShowsAtFontSizesItsBuildHasAlreadyMet) {
+  PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+  channel.IsPlayAd = true;
+  driver.Frames(1);
+  platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
+  driver.Frames(2);
+  const int met = platform::TextSizesMet();
+  EndLevel(2, 1, 0);
+  for (int frame = 0; frame < 600 && !Visible("Advertising_Button"); ++frame) driver.Frames(1);
+  ASSERT_TRUE(Visible("Advertising_Button")) << driver.Tree();
+  driver.Wait(0.5);  // the row settles in view
+  EXPECT_EQ(platform::TextSizesMet(), met);
 }
 
 }  // namespace

@@ -104,6 +104,26 @@ TEST_F(UiLabelTest, WhileItsScaleMovesTheLastPictureIsStretchedAndMadeAgainOnceI
   EXPECT_EQ(label->RenderCount(), renders + 3) << "asked, it is laid out at its scale of now";
 }
 
+// Laid out ahead while hidden, a label makes no picture and keeps nothing of
+// that layout: shown, it is drawn at its scale of then like any other.
+TEST_F(UiLabelTest, LaidOutAheadItDrawsNothingUntilShownAndThenAsUsual) {
+  UiLabel *ahead = nullptr, *plain = nullptr;
+  LoadScene("Labels", [&](Scene& s) {
+    ahead = &AddLabel(s, "Ahead", {300, 60}, true);
+    plain = &AddLabel(s, "Plain", {300, 60}, true);
+  });
+  ahead->node().SetActive(false);
+  LayOutLabelsAhead(canvas->node());
+  Frames(1);
+  EXPECT_EQ(ahead->RenderCount(), 0);
+  ahead->node().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(ahead->RenderCount(), 1);
+  EXPECT_EQ(ahead->UsedSize(), plain->UsedSize());
+  EXPECT_EQ(ahead->TextSize(), plain->TextSize());
+  EXPECT_EQ(ahead->RenderCount(), 1);
+}
+
 TEST_F(UiLabelTest, NegativeXScaleMirrorsTheText) {
   UiLabel* label = nullptr;
   Camera* camera = nullptr;
