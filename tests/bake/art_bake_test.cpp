@@ -102,6 +102,46 @@ TEST_F(ArtBake, SheetsGiveTrimmedSpritesWithPivotsSlicesAndFinishes) {
   ExpectPacked(atlas);
 }
 
+// A picture framed by its own rect keeps that size: what its strokes and shapes draw past the rect is cut,
+// on each finish alike.
+TEST_F(ArtBake, AFramedSpriteIsItsFrameAndCutsWhatSpillsOver) {
+  constexpr const char* kFramed = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+<g id="Street" data-frame="StreetBox" transform="translate(20 10)">
+  <rect id="StreetBox" width="80" height="40" fill="#0af"/>
+  <path d="M0 40l-10 20" stroke="#000" stroke-width="4"/>
+  <circle cx="80" cy="0" r="8" fill="#f00"/>
+</g>
+<style>.glow { display: none } .lit .glow { display: inline }</style>
+<g id="Sign" data-frame="SignBox" data-finishes="plain lit">
+  <rect id="SignBox" x="120" y="10" width="20" height="20" fill="none"/>
+  <rect x="124" y="14" width="10" height="10" fill="#0f0"/>
+  <rect class="glow" x="130" y="0" width="30" height="40" fill="#ff0"/>
+</g>
+</svg>
+)svg";
+  Outcome run = Bake({"bundle", At("out.kvb").string(), Write("framed.svg", kFramed).string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Json atlas = Atlas("out.kvb");
+  const Json& sprites = atlas["sprites"];
+  auto expect = [&](const char* name, const std::vector<int>& rect) {  // w h ox oy sw sh
+    const Json& s = sprites[name];
+    EXPECT_EQ((std::vector<int>{s["w"], s["h"], s["ox"], s["oy"], s["sw"], s["sh"]}), rect) << name;
+  };
+  expect("Street", {120, 60, 0, 0, 120, 60});
+  // The frame holds though the lit finish's glow reaches past it.
+  expect("Sign0", {15, 15, 6, 6, 30, 30});
+  expect("Sign1", {24, 30, 6, 0, 30, 30});
+
+  Outcome missing = Bake({"bundle", At("out.kvb").string(),
+                          Write("missing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                                               "\n"
+                                               R"(<rect id="A" width="5" height="5" data-frame="Nowhere"/></svg>)")
+                              .string()});
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.output.find("missing.svg:2"), std::string::npos) << missing.output;
+  EXPECT_NE(missing.output.find("Nowhere"), std::string::npos) << missing.output;
+}
+
 TEST_F(ArtBake, SpritesThatFillAPageSpreadOverSeveral) {
   std::string sheet = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3000 1000">)";
   for (int i = 0; i < 3; ++i)

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "customers/customer_handler.h"
+#include "level/game_manager.h"
+#include "level/level_result_state.h"
 #include "platform/log.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
@@ -78,6 +82,28 @@ TEST_F(BotTest, LeavesTheBobaSteamerAloneWhileItsPortionsAreFull) {
     EXPECT_NE(g.what, "start BobaSteamer with 3 coming") << "at " << g.at << " s";
   }
   EXPECT_GT(presses, 0) << "the level's teas want boba";
+}
+
+// Level after level opened by the tools, as the benches play them: each result counts its own level's tips,
+// so its earnings (the coins less the tips) never fall below nothing after a level of many tips.
+TEST_F(BotTest, EachLevelOpenedInTurnCountsOnlyItsOwnTips) {
+  std::string error;
+  for (int level : {3, 1}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(playtest::OpenLevel(driver, {.street = 0, .level = level, .upgrades = playtest::Upgrades::max}, &error))
+        << error;
+    playtest::Bot bot(driver, *playtest::RecipesOf(0));
+    playtest::LevelOutcome outcome;
+    ASSERT_TRUE(bot.Play(&outcome, &error)) << error;
+    driver.Wait(3);
+    int tipped = 0;
+    for (const CustomerRecord& guest : CustomerHandler::instance()->customerDetails) tipped += guest->tipAmount;
+    EXPECT_GT(tipped, 0) << "served in time, the guests tip";
+    const LevelResultState* result = LevelResultState::instance();
+    ASSERT_TRUE(result && result->tipsEarned && result->scoreLabel);
+    EXPECT_EQ(result->tipsEarned->text, std::to_string(tipped));
+    EXPECT_EQ(result->scoreLabel->text, std::to_string(GameManager::coinsCollected - tipped));
+  }
 }
 
 // One back key moves one screen: it pauses a running level, the next resumes it,

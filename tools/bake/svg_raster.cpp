@@ -84,6 +84,24 @@ Sprite CutFromFrame(const Raster& raster, const PixelRect& frame) {
   return sprite;
 }
 
+Raster CutTo(const Raster& raster, const PixelRect& frame) {
+  Raster cut;
+  const int x0 = std::max(raster.area.x, frame.x), y0 = std::max(raster.area.y, frame.y);
+  const int x1 = std::min(raster.area.x + raster.area.w, frame.x + frame.w);
+  const int y1 = std::min(raster.area.y + raster.area.h, frame.y + frame.h);
+  cut.extent = frame;
+  if (x1 <= x0 || y1 <= y0) return cut;
+  cut.area = {x0, y0, x1 - x0, y1 - y0};
+  cut.pixels.reserve(static_cast<size_t>(cut.area.w) * cut.area.h);
+  for (int y = y0; y < y1; ++y) {
+    auto row = raster.pixels.begin() + static_cast<long>(y - raster.area.y) * raster.area.w + (x0 - raster.area.x);
+    cut.pixels.insert(cut.pixels.end(), row, row + cut.area.w);
+  }
+  const PixelRect bounds = OpaqueBounds(cut.pixels, cut.area.w, cut.area.h);
+  if (bounds.w > 0) cut.content = {bounds.x + x0, bounds.y + y0, bounds.w, bounds.h};
+  return cut;
+}
+
 struct SheetRenderer::Handle {
   RsvgHandle* rsvg = nullptr;
   ~Handle() {
@@ -104,6 +122,16 @@ SheetRenderer::SheetRenderer(const std::string& xml, const std::filesystem::path
 }
 
 SheetRenderer::~SheetRenderer() = default;
+
+PixelRect SheetRenderer::Extent(const std::string& id, const std::string& origin) const {
+  std::string ref = "#" + id;
+  RsvgRectangle sheet{0, 0, viewW, viewH}, ink, logical;
+  GErrorText error;
+  if (!rsvg_handle_get_geometry_for_layer(handle->rsvg, ref.c_str(), &sheet, &ink, &logical, &error.error))
+    Fail("{}: cannot measure '{}': {}", origin, id, error.Text());
+  if (logical.width <= 0 || logical.height <= 0) Fail("{}: '{}' has no size to frame a sprite with", origin, id);
+  return Snap(logical);
+}
 
 Raster SheetRenderer::Render(const std::string& id, const std::string& origin) const {
   std::string ref = "#" + id;

@@ -25,6 +25,9 @@ PixelRect Union(const PixelRect& a, const PixelRect& b);
 // The trimmed pixels of `raster` placed in `frame` (which must hold them).
 Sprite CutFromFrame(const Raster& raster, const PixelRect& frame);
 
+// What of `raster` lies inside `frame`, the rest cut off; its content is empty when nothing is left.
+Raster CutTo(const Raster& raster, const PixelRect& frame);
+
 class SheetRenderer {
  public:
   // `xml` is the sheet's text (possibly edited); `file` is where it came from,
@@ -37,6 +40,8 @@ class SheetRenderer {
 
   // Fails when the element draws nothing at all.
   Raster Render(const std::string& id, const std::string& origin) const;
+  // The geometry of any element of the sheet by its id, without strokes, pixel-snapped.
+  PixelRect Extent(const std::string& id, const std::string& origin) const;
 
  private:
   struct Handle;

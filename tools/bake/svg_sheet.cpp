@@ -38,6 +38,7 @@ struct Declaration {
   double pivotX = 0.5, pivotY = 0.5;
   std::optional<std::array<double, 4>> slice;
   std::string pack;
+  std::string frameOf;  // data-frame: the element whose geometry is the sprite's frame
 };
 
 struct XmlDoc {
@@ -163,7 +164,25 @@ Declaration Declare(xmlNode* node, const fs::path& path, const std::string& shee
       Fail("{}: data-slice of '{}' has a negative border", d.origin, d.id);
     d.slice = std::array<double, 4>{s[0], s[1], s[2], s[3]};
   }
+  if (auto frame = Attribute(node, "data-frame")) {
+    if (!std::regex_match(*frame, kSpriteName)) Fail("{}: data-frame=\"{}\" is not an id", d.origin, *frame);
+    d.frameOf = *frame;
+  }
   return d;
+}
+
+// The rendered sprite's frame: its geometry and all it draws, or, with data-frame, the named element's
+// geometry alone, what the sprite draws outside it cut off.
+Raster Framed(const SheetRenderer& renderer, const Declaration& d, PixelRect& frame) {
+  Raster raster = renderer.Render(d.id, d.origin);
+  if (d.frameOf.empty()) {
+    frame = Union(raster.extent, raster.content);
+    return raster;
+  }
+  frame = renderer.Extent(d.frameOf, d.origin);
+  raster = CutTo(raster, frame);
+  if (raster.content.w == 0) Fail("{}: sprite '{}' draws nothing inside its frame '{}'", d.origin, d.id, d.frameOf);
+  return raster;
 }
 
 std::vector<Declaration> Declarations(xmlNode* root, const fs::path& path) {
@@ -237,16 +256,18 @@ std::vector<Sprite> CutSheet(const fs::path& svg, double density) {
   std::vector<Sprite> cut;
   for (const Declaration& d : sprites) {
     if (d.finishes.empty()) {
-      Raster raster = plain.Render(d.id, d.origin);
-      cut.push_back(Finish(CutFromFrame(raster, Union(raster.extent, raster.content)), d, d.id, density));
+      PixelRect frame;
+      Raster raster = Framed(plain, d, frame);
+      cut.push_back(Finish(CutFromFrame(raster, frame), d, d.id, density));
       continue;
     }
     // All finishes share one frame, so a pivot marks the same spot on each.
     std::vector<Raster> rasters;
     PixelRect frame;
     for (size_t pass = 0; pass < d.finishes.size(); ++pass) {
-      rasters.push_back(finished[pass]->Render(d.id, d.origin));
-      frame = Union(frame, Union(rasters.back().extent, rasters.back().content));
+      PixelRect own;
+      rasters.push_back(Framed(*finished[pass], d, own));
+      frame = Union(frame, own);
     }
     for (size_t pass = 0; pass < rasters.size(); ++pass)
       cut.push_back(Finish(CutFromFrame(rasters[pass], frame), d, d.id + std::to_string(pass), density));

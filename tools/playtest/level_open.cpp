@@ -27,6 +27,7 @@
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
+#include "state/level_counters.h"
 #include "state/player_prefs_x.h"
 #include "state/run_context.h"
 #include "state/stored_events.h"
@@ -340,6 +341,10 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
   GameManager::levelNumber = city * kLevelsPerStreet + Global::levelNumber - 1;
   GameManager::coinsCollected = 0;
   GameManager::coinsLost = 0;
+  // As a level chosen on the map starts: the last level's tips and guests are not this one's. Left over,
+  // the result's earnings (coins less tips) came out below nothing after a level of many tips.
+  Global::tipEarnedInCurrentLevel = 0;
+  Global::noOfCustomersServedInCurrentLevel = 0;
   GameManager::canGoInside = true;
   platform::SceneManager::Load(Street::At(city).SceneName());
   // The goal panel shows and closes by itself before the level runs.
