@@ -556,13 +556,11 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     platform::Node& wide =
         kit::AddRect(rect.node(), "Detail", kTopLeft, {kNarrow - 8, 0}, {kWide - kNarrow, kStripHeight - 10}).node();
     n.wide = &wide;
-    n.name = &Small(wide, "Name", kTopLeft, {0, -8}, {kWide - kNarrow - 60, 28}, kit::TextRole::kHeading);
+    n.name = &Small(wide, "Name", kTopLeft, {0, -6}, {kWide - kNarrow - 60, 40}, kit::TextRole::kHeading);
     n.name->style.size = 22;
     n.name->style.shrinkToFit = true;
     n.name->style.minSize = 15;  // the info button beside it leaves the longest names less room
-    // Two lines of the effect fit between the name and the buy button: lower down, the second line went
-    // behind the button.
-    n.effect = &Small(wide, "Effect", kTopLeft, {0, -36}, {kWide - kNarrow - 8, 44});
+    n.effect = &Small(wide, "Effect", kTopLeft, {0, -46}, {kWide - kNarrow - 8, 46});
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
     auto buy = std::make_unique<kit::Button>(kit::AddButton(

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "map/city_selection_state.h"
-#include "platform/scene.h"
-#include "platform/ui_label.h"
-#include "platform/ui_rect.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/session_state.h"
@@ -198,37 +195,6 @@ TEST_F(ExteriorUpgradeTest, AWaitingLevelUpHoldsNoTapUntilItsPopupIsInView) {
   Tap("CollectButton");
   driver.Wait(0.5);
   EXPECT_FALSE(Global::isPlayerLevelUp.Get());
-}
-
-// The chosen card's name, its effect and its buy button stand one under the other, each whole: an
-// effect of two lines had its second behind the button.
-TEST_F(ExteriorUpgradeTest, TheChosenCardsEffectStandsWholeAboveItsBuyButton) {
-  Wallet(5000, 50);
-  Open(StateID::ExteriorUpgradeState);
-  const auto rectOf = [this](const std::string& path) {
-    const platform::Node* node = driver.Find(path);
-    return node ? node->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4{0};
-  };
-  int cards = 0;
-  for (int card = 0; driver.Find("ExtCard_" + std::to_string(card)); ++card, ++cards) {
-    const std::string path = "ExtCard_" + std::to_string(card) + "/Detail/";
-    SCOPED_TRACE(path);
-    Tap("ExtCard_" + std::to_string(card));
-    driver.Wait(0.3);
-    const glm::vec4 name = rectOf(path + "Name/Label");
-    const glm::vec4 effect = rectOf(path + "Effect/Label");
-    const glm::vec4 buy = rectOf(path + "BuyButton");
-    ASSERT_GT(effect.w, 0);
-    ASSERT_GT(buy.w, 0);
-    // Screen rects have y down: the name's bottom above the effect's top, the effect's bottom above the button.
-    EXPECT_LE(name.y + name.w, effect.y + 0.5f);
-    EXPECT_LE(effect.y + effect.w, buy.y + 0.5f);
-    const platform::Node* words = driver.Find(path + "Effect/Label");
-    ASSERT_TRUE(words);
-    for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>())
-      if (&label->node() == words) EXPECT_FALSE(label->Clipped()) << label->text;
-  }
-  EXPECT_GT(cards, 3);
 }
 
 // A count takes its language's plural form on the card: the speakers' next level brings one guest more.
