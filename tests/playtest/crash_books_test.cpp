@@ -281,17 +281,6 @@ TEST(CrashHistory, TheFileAndTheServerAreNeverAheadOfTheDeviceAndTheServerNeverG
   never.gems = 77;
   EXPECT_NE(restored.File(never.Text()), "");
   EXPECT_NE(restored.Server(never.Text()), "");
-
-  // A power cut of the tool's may cut the log behind commits the game had made lasting, and behind the
-  // state file and the server's copy made after them.
-  History cut = h;
-  cut.BeginLife(true, true);
-  cut.First(made[7]);
-  cut.Committed();
-  EXPECT_EQ(cut.File(made[9]), "");
-  EXPECT_NE(cut.File(never.Text()), "");
-  EXPECT_EQ(cut.Server(made[9]), "");
-  EXPECT_NE(cut.Server(never.Text()), "");
 }
 
 }  // namespace

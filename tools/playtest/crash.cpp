@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -25,8 +26,10 @@
 #include "platform/pointer.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/store_syncer.h"
 #include "platform/world.h"
 #include "playtest/campaign.h"
+#include "playtest/crash_harm.h"
 #include "playtest/crash_history.h"
 #include "playtest/crash_ledger.h"
 #include "playtest/crash_standing.h"
@@ -60,6 +63,23 @@ int aimFd = -1;
 void Say(int fd, const std::string& line) {
   std::string text = line + "\n";
   [[maybe_unused]] ssize_t n = ::write(fd, text.data(), text.size());
+}
+
+// The save writer's syncs of the store's log, each told to the parent with
+// the log's length before it began, once it is done: the parent's power cut
+// spares that much.
+void TellTheSyncs(int fd) {
+  const std::filesystem::path store = platform::Services::Prefs().File();
+  if (store.empty()) return;
+  auto syncer = std::make_shared<platform::StoreSyncer>(store);
+  const std::filesystem::path log = store.string() + "-wal";
+  kalvette::save::SaveFileWriter::Get().SyncStoreWith([syncer, log, fd] {
+    std::error_code ec;
+    const std::uintmax_t length = std::filesystem::file_size(log, ec);
+    if (!syncer->MakeDurable()) return false;
+    Say(fd, fmt::format("synced {}", ec ? 0 : length));
+    return true;
+  });
 }
 
 void StopAtTheAim(SaveMoment moment) {
@@ -325,7 +345,10 @@ struct Nowhere : std::streambuf {
   aimFd = fd;
   kalvette::save::atSaveMoment = StopAtTheAim;
   FrameBooks books(fd);
-  options.registerMoreScenes = [&books] { books.Install(); };
+  options.registerMoreScenes = [&books, fd] {
+    books.Install();
+    TellTheSyncs(fd);
+  };
   Driver d;
   std::string error;
   if (!d.Start(options, &error)) {
@@ -391,40 +414,6 @@ struct Nowhere : std::streambuf {
   }
 }
 
-// A power cut: the last writes of the store's log never reached the disk.
-void CutThePower(const std::filesystem::path& profile, std::mt19937& random) {
-  const std::filesystem::path log = profile / "prefs.db-wal";
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(log, ec);
-  constexpr std::uintmax_t kHeader = 32, kLost = 32 * 1024;
-  if (ec || size <= kHeader) return;
-  const std::uintmax_t keep = size > kLost + kHeader ? size - random() % kLost : kHeader + random() % (size - kHeader);
-  std::filesystem::resize_file(log, keep, ec);
-}
-
-// A damaged page: one page of the store's file overwritten with noise. The
-// log is copied into the file first (as the game does every few hundred
-// frames), so that the page holds data the log does not cover.
-void DamageAPage(const std::filesystem::path& profile, std::mt19937& random) {
-  constexpr long kPage = 4096;
-  const std::filesystem::path file = profile / "prefs.db";
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  std::error_code ec;
-  const auto size = static_cast<long>(std::filesystem::file_size(file, ec));
-  if (ec || size < kPage) return;
-  const long page = static_cast<long>(random() % static_cast<unsigned long>(size / kPage));
-  std::string noise(kPage, '\0');
-  for (char& c : noise) c = static_cast<char>(random());
-  if (FILE* f = std::fopen(file.c_str(), "r+b")) {
-    std::fseek(f, page * kPage, SEEK_SET);
-    std::fwrite(noise.data(), 1, noise.size(), f);
-    std::fclose(f);
-  }
-}
-
 }  // namespace
 
 namespace {
@@ -487,6 +476,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   // the warm-up, and it is held somewhere it cannot leave.
   constexpr int kDryLimit = 30;
   int dry = 0;
+  std::uintmax_t syncedLog = 0;           // the store's log as far as the game last synced it
   std::map<std::string, int> dryKillsAt;  // where the kills of the dry stretch landed
   // One start more than the rounds: the last one only checks what the last kill left.
   for (int round = 0; round <= rounds; ++round) {
@@ -518,7 +508,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // or a damaged page must still be granted exactly once. 0 means no shopping.
     const std::uint32_t drawn = static_cast<std::uint32_t>(random());
     const std::uint32_t shopSeed = drawn == 0 ? 1 : drawn;
-    history.BeginLife(harm != Harm::kNone, harm == Harm::kPowerCut);
+    history.BeginLife(harm != Harm::kNone);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
     const pid_t child = ::fork();
@@ -594,6 +584,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       }
       if (word == "error") fail(rest);
       if (word == "orders") figures.orders = rest;
+      if (word == "synced") syncedLog = std::stoull(rest);
     };
     auto readLines = [&] {
       char buffer[4096];
@@ -685,10 +676,12 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // Every so often the kill also costs the disk: a power cut or a damaged page, in turn.
     if (harmEvery > 0 && (round + 1) % harmEvery == 0) {
       harm = (round + 1) / harmEvery % 2 == 1 ? Harm::kPowerCut : Harm::kDamagedPage;
-      if (harm == Harm::kPowerCut)
-        CutThePower(options.profile, random);
-      else
+      if (harm == Harm::kPowerCut) {
+        CutThePower(options.profile, syncedLog, random);
+      } else {
         DamageAPage(options.profile, random);
+        syncedLog = 0;  // the log was copied into the file and emptied
+      }
       ++figures.harmed;
     }
     if ((round + 1) % 100 == 0 && round + 1 < rounds)

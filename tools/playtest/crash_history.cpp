@@ -6,9 +6,8 @@
 
 namespace playtest {
 
-void History::BeginLife(bool harmed, bool cutLog) {
+void History::BeginLife(bool harmed) {
   harmed_ = harmed;
-  cutLog_ = harmed && cutLog;
   starting_ = true;
   lifeBase_ = current_;
   // Until a start has reached the title, the profile is still being set up
@@ -79,7 +78,7 @@ std::string History::File(const std::string& standing) const {
   if (standing == pendingAtKill_) return {};  // written out just before the kill stopped its commit
   const std::optional<int> at = IndexOf(standing);
   if (!at) return "the state file holds a standing that no frame committed: " + standing;
-  if (*at > (cutLog_ ? current_ + kHarmMayLose : current_))
+  if (*at > current_)
     return fmt::format("the state file is {} frames ahead of the device: {}", *at - current_, standing);
   return {};
 }
@@ -88,7 +87,7 @@ std::string History::Server(const std::optional<std::string>& standing) {
   if (!standing) return server_ >= 0 ? "the server's copy is gone" : "";
   const std::optional<int> at = IndexOf(*standing);
   if (!at) return "the server's copy holds a standing that no frame committed: " + *standing;
-  if (*at > (cutLog_ ? current_ + kHarmMayLose : current_))
+  if (*at > current_)
     return fmt::format("the server's copy is {} frames ahead of the device: {}", *at - current_, *standing);
   const int least = harmed_ ? server_ - kHarmMayLose : server_;
   if (*at < least) return fmt::format("the server's copy went back {} frames: {}", server_ - *at, *standing);

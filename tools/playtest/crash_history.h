@@ -17,9 +17,8 @@ class History {
   // A damaged file may cost this many of the last committed frames.
   static constexpr int kHarmMayLose = 60;
 
-  // A new life of the game begins; `harmed` when the kill before it also damaged a file, `cutLog`
-  // when that harm was a power cut.
-  void BeginLife(bool harmed, bool cutLog = false);
+  // A new life of the game begins; `harmed` when the kill before it also damaged a file.
+  void BeginLife(bool harmed);
   // The standing the start found (once a life): the last one committed, or
   // the one pending at the kill; after a damaged file, any recent one.
   std::string First(const std::string& standing);
@@ -32,11 +31,10 @@ class History {
   // standing that play never had but by what adds up (a level-up still due).
   std::string Ready();
   // The enciphered state file, as the start left it: a standing the device
-  // committed (or was committing at the kill), and none ahead of it but
-  // after a power cut (see `cutLog_`).
+  // committed (or was committing at the kill), and none ahead of it.
   std::string File(const std::string& standing) const;
   // The server's copy (none when it has none): one the device committed,
-  // not ahead of the device (but after a power cut) and not behind the copy it held before.
+  // not ahead of the device and not behind the copy it held before.
   std::string Server(const std::optional<std::string>& standing);
 
   int Frames() const { return static_cast<int>(entries_.size()); }
@@ -51,10 +49,6 @@ class History {
   int server_ = -1;   // what the server held when last looked at
   int lifeBase_ = -1;
   bool harmed_ = false, starting_ = false, fresh_ = true, everReady_ = false;
-  // The power cut shortens the store's log by chance, not back to its last sync, so it may take
-  // commits the game had already made lasting and written the state file after, which a real cut
-  // could not: that life's device may stand behind the file and the server's copy.
-  bool cutLog_ = false;
   std::optional<std::string> pending_, pendingAtKill_, madeInStart_;
   std::string madeWhy_, unexplained_;
 };
