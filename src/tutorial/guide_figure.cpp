@@ -23,6 +23,7 @@
 #include "state/run_context.h"
 #include "title/main_menu_state.h"
 #include "tutorial/guide_animation.h"
+#include "tutorial/lesson_aims.h"
 #include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/panel_place.h"
@@ -228,12 +229,18 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   if (!rect || !canvas) return;
   PanelClearance clear;
   // What the hand points at stays in view; the room round it goes with what else the step keeps clear.
-  std::vector<std::pair<const NodeFinder*, bool>> finders{{&row.hand.from, true}, {&row.hand.to, true}};
-  for (const NodeFinder& find : row.keepClear) finders.push_back({&find, false});
+  std::vector<std::pair<platform::Node*, bool>> targets;
+  for (const NodeFinder* find : {&row.hand.from, &row.hand.to}) {
+    if (*find) targets.push_back({(*find)(), true});
+  }
+  for (const NodeFinder& find : row.keepClear) {
+    if (find) targets.push_back({find(), false});
+  }
+  // Whatever a kitchen's step is about, the player cooks for what the customers ask: their orders stay in view.
+  const std::vector<platform::Node*> orders = aims::WaitingOrders();
+  for (platform::Node* order : orders) targets.push_back({order, false});
   std::vector<const platform::Node*> seen;  // a target named twice (the hand's, kept clear too) counts once
-  for (const auto& [find, pointed] : finders) {
-    if (!*find) continue;
-    platform::Node* target = (*find)();
+  for (const auto& [target, pointed] : targets) {
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
     if (std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
     seen.push_back(target);
@@ -249,6 +256,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     clear.counters.push_back(ToCanvasBox(r));
     wantedSeen_.push_back(r);
   }
+  for (platform::Node* order : orders) wantedSeen_.push_back(ScreenRectOf(*order));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
 
@@ -376,8 +384,9 @@ void GuideFigure::LateUpdate() {
   if (row) MakeWayForNewButtons(*row);
 }
 
-// A popup that opens while the panel shows, or a screen that puts up its
-// counters, moves the panel off them; checked a few times a second.
+// A popup that opens while the panel shows, a screen that puts up its
+// counters, or a customer who comes to the counter with an order, moves the
+// panel off them; checked a few times a second.
 void GuideFigure::MakeWayForNewButtons(const StepRow& row) {
   const double now = platform::Time::unscaledTime();
   if (row.text.empty() || !canvas || !canvas->Enabled() || now - wantedCheckedAt_ < kWantedCheckSeconds) return;
@@ -385,8 +394,10 @@ void GuideFigure::MakeWayForNewButtons(const StepRow& row) {
   OnBoarding* guide = OnBoarding::Instance();
   if (!guide || shownStep >= static_cast<int>(guide->inGameOnBoardingObjs.size())) return;
   platform::Node* panel = guide->inGameOnBoardingObjs[static_cast<std::size_t>(shownStep)].Get();
-  if (!panel || !panel->ActiveSelf() || StillWantedOnScreen(canvas->node()) == wantedSeen_) return;
-  LayOut(*panel, row);
+  if (!panel || !panel->ActiveSelf()) return;
+  std::vector<glm::vec4> wanted = StillWantedOnScreen(canvas->node());
+  for (platform::Node* order : aims::WaitingOrders()) wanted.push_back(ScreenRectOf(*order));
+  if (wanted != wantedSeen_) LayOut(*panel, row);
 }
 
 void BuildTutorialInto(platform::Scene& scene) {

@@ -4,6 +4,7 @@
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "platform/inspect.h"
+#include "platform/scene.h"
 
 namespace kalvette::aims {
 
@@ -51,6 +52,10 @@ std::vector<NodeFinder> RoadStops() {
   return stops;
 }
 
+NodeFinder AtPath(std::string path) {
+  return [path = std::move(path)] { return platform::FindNode(path); };
+}
+
 NodeFinder Within(std::string prefix, std::string path) {
   return [prefix = std::move(prefix), path = std::move(path)]() -> platform::Node* {
     platform::Node* holder = FirstNamed(prefix, {});
@@ -88,6 +93,19 @@ NodeFinder WaitingCustomer() {
     }
     return nullptr;
   };
+}
+
+std::vector<platform::Node*> WaitingOrders() {
+  std::vector<platform::Node*> orders;
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler) return orders;
+  for (auto& ref : handler->Customers) {
+    platform::Node* character = ref.Get();
+    auto* move = character && Shown(*character) ? character->GetComponent<MoveCustomer>() : nullptr;
+    if (!move || move->isComing || move->isGoing) continue;
+    if (platform::Node* bubble = character->Find("ItemPlace"); bubble && Shown(*bubble)) orders.push_back(bubble);
+  }
+  return orders;
 }
 
 NodeFinder CoinPile() { return Named("Coin_Gold"); }

@@ -17,12 +17,16 @@ NodeFinder NthNamed(std::string name, int n);
 // start of the road, the bubbles over them that show what a stop brings, the
 // counters along the top and the street's heading.
 std::vector<NodeFinder> RoadStops();
+// The node at a path from a root of the scene, shown or not.
+NodeFinder AtPath(std::string path);
 // The node at path under the first shown object whose name starts with prefix.
 NodeFinder Within(std::string prefix, std::string path);
 // The first plate on the counter that holds a dish.
 NodeFinder PlateWithDish();
 // The customer at the counter who waits for an order.
 NodeFinder WaitingCustomer();
+// What the customers waiting at the counter ask for: their order bubbles, as they stand now.
+std::vector<platform::Node*> WaitingOrders();
 // The first uncollected coin pile.
 NodeFinder CoinPile();
 

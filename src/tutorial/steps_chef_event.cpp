@@ -156,6 +156,11 @@ std::vector<StepRow> ChefEventRows() {
                  .hand = TapAt(On(&CelebrityScreens, [](QuilloEventUIHandler& s) {
                    return ParentOf(s.quilloEventLevelStartPopUpNoBurnPowerUpOffPanel);
                  }))};
+  // The booster is for the level the player picks next: its cards stay in view.
+  for (const char* card : {"Level1", "Level2", "Level3"}) {
+    noBurn.keepClear.push_back(
+        On(&CelebrityScreens, [card](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, card); }));
+  }
   noBurn.show = Held(true);
   noBurn.hide = [](OnBoarding& g) {
     g.onBoardingPlaying = false;
@@ -205,6 +210,10 @@ std::vector<StepRow> ChefChallengeRows() {
                  .hand = TapAt(On(&ChallengeScreens, [](SuperChefUIHandler& s) {
                    return ParentOf(s.superChefLevelStartPopUpNoBurnPowerUpOffPanel);
                  }))};
+  for (const char* card : {"Mode1", "Mode2", "Mode3"}) {
+    noBurn.keepClear.push_back(
+        On(&ChallengeScreens, [card](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, card); }));
+  }
   noBurn.show = [](OnBoarding& g) {
     Held(true)(g);
     Global::playSuperChefGirlAnimator = true;

@@ -37,6 +37,10 @@ std::vector<StepRow> CityMapRows() {
   rows.push_back(std::move(welcome));
   rows.push_back({.id = ourFirstStop, .text = "guideFirstStop", .hand = TapOn("City_1"), .show = ClearTap});
   StepRow stats{.id = statsOnBoarding, .text = "guideStats", .hand = TapOn("StatPlayButton")};
+  // The words point out the levels by stars and the upgrades' bars.
+  for (const char* row : {"StarRow0", "StarRow1", "StarRow2", "StarRow3", "Kitchen", "PriceIncrease", "TimeDecrease",
+                          "Missions", "Achievements", "Exterior", "ExtraCustomer", "WaitTime", "TipTime", "TipAmount"})
+    stats.keepClear.push_back(aims::AtPath(std::string("Canvas_StatScreen/StatScreen/Window/Content/") + row));
   // The statistics screen stays until its play button is pressed.
   stats.show = [](OnBoarding& g) {
     ClearTap(g);

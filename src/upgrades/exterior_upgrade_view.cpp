@@ -35,6 +35,10 @@ constexpr float kNarrow = 88;
 constexpr float kWide = 330;
 constexpr float kGap = 5;
 constexpr float kTight = 76;  // narrower than this, a card's price is shortened
+constexpr float kBuyHeight = 84;
+constexpr float kNameTop = 4;
+constexpr float kNameHeight = 42;  // an Arabic name's line, or a long Russian one's two
+constexpr float kWordsGap = 2;
 constexpr glm::vec2 kStreetSize{1280, 720};
 
 // The street being dressed; none for a street whose exterior is not drawn yet.
@@ -165,6 +169,18 @@ void FitNarrow(ItemNodes& n, float narrow) {
   }
 }
 
+// The chosen card's words top down: the name as it wrapped and shrank, then the effect in all that is left
+// above the buy button's face. Boxes of fixed height either cut the Arabic names, whose lines stand
+// tallest, or let a second line of the effect run behind the button.
+void StackWords(const ItemNodes& n) {
+  auto* effect = n.effect->node().Parent()->GetComponent<platform::UiRect>();
+  if (!n.wide->ActiveSelf() || !effect) return;
+  const float words = std::min(n.name->TextSize().y, kNameHeight);
+  const float top = kNameTop + (kNameHeight + words) / 2 + kWordsGap;  // the name stands centred in its box
+  effect->anchoredPosition.y = -top;
+  effect->sizeDelta.y = kStripHeight - 10 - kBuyHeight + kit::kButtonFaceInset - kWordsGap - top;
+}
+
 void LayOut(ViewState& v) {
   float x = 0;
   const int selected = v.screen ? v.screen->itemSelected : -1;
@@ -186,6 +202,7 @@ void LayOut(ViewState& v) {
     const float w = static_cast<int>(i) == selected ? kWide : narrow;
     n.rect->sizeDelta = {w, kStripHeight - 10};
     FitNarrow(n, narrow);
+    StackWords(n);
     n.rect->anchoredPosition = {x + w / 2, 8};
     x += w + kGap;
   }
@@ -556,17 +573,21 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     platform::Node& wide =
         kit::AddRect(rect.node(), "Detail", kTopLeft, {kNarrow - 8, 0}, {kWide - kNarrow, kStripHeight - 10}).node();
     n.wide = &wide;
-    n.name = &Small(wide, "Name", kTopLeft, {0, -6}, {kWide - kNarrow - 60, 40}, kit::TextRole::kHeading);
+    n.name =
+        &Small(wide, "Name", kTopLeft, {0, -kNameTop}, {kWide - kNarrow - 60, kNameHeight}, kit::TextRole::kHeading);
     n.name->style.size = 22;
     n.name->style.shrinkToFit = true;
     n.name->style.minSize = 15;  // the info button beside it leaves the longest names less room
-    n.effect = &Small(wide, "Effect", kTopLeft, {0, -46}, {kWide - kNarrow - 8, 46});
+    // Placed under the name as it is drawn (StackWords).
+    n.effect = &Small(wide, "Effect", kTopLeft, {0, -48}, {kWide - kNarrow - 8, 46});
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
     auto buy = std::make_unique<kit::Button>(kit::AddButton(
-        wide, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconCoin", .size = {176, 84}}, kBottom,
-        {-4, 0}));
-    platform::UiRect& gem = kit::AddRect(buy->node, "GemPart", kTopRight, {6, 10}, {70, 32});
+        wide, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconCoin", .size = {176, kBuyHeight}},
+        kBottom, {-4, 0}));
+    // The gem price beside the button, under the stars: on the button's corner it stood in the effect's way.
+    platform::UiRect& gem = kit::AddRect(buy->node, "GemPart", kLeft, {-6, 4}, {70, 32});
+    gem.pivot = {1, 0.5f};
     kit::AddImage(gem.node(), "BadgePill");
     kit::AddIcon(gem.node(), "Icon", kit::Icon::kGem, 26, kLeft, {2, 0});
     n.gemPart = &gem.node();

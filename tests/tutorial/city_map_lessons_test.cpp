@@ -12,6 +12,7 @@
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "tutorial/level_map_fixture.h"
+#include "tutorial/panel_cover.h"
 
 namespace kalvette::testing {
 namespace {
@@ -71,6 +72,34 @@ TEST_F(CityMapLessons, ANewPlayerIsLedFromTheWelcomeIntoTheFirstStreet) {
   EXPECT_EQ(Global::cityID, 0);
   EXPECT_EQ(Screen(), StateID::LevelSelectionState) << "the first street's level map opens";
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
+// The statistics lesson's words speak of the levels by stars and of the upgrades: on a squarer screen as on a
+// wide one, its panel and the guide leave those rows in view.
+TEST_F(CityMapLessons, TheStatisticsLessonLeavesTheStarsAndTheUpgradesInViewAtEveryShape) {
+  for (const glm::ivec2 shape : {glm::ivec2{960, 720}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+    driver.Stop();
+    ResetRun();
+    size = shape;
+    StartGame();
+    Global::IsDemoLevelCompleted.Set(false);
+    OpenCityMap();
+    driver.Wait(1);
+    TapAnywhere();
+    FollowHand();
+    driver.Wait(1.2);
+    ASSERT_EQ(Step(), statsOnBoarding);
+    const platform::Node* screen = platform::FindNode("StatScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(CoveredByPanel(statsOnBoarding, *screen,
+                             {"Window/Content/StarRow0", "Window/Content/StarRow1", "Window/Content/StarRow2",
+                              "Window/Content/StarRow3", "Window/Content/Kitchen", "Window/Content/PriceIncrease",
+                              "Window/Content/TimeDecrease", "Window/Content/Missions", "Window/Content/Achievements",
+                              "Window/Content/Exterior", "Window/Content/ExtraCustomer", "Window/Content/WaitTime",
+                              "Window/Content/TipTime", "Window/Content/TipAmount"}),
+              std::vector<std::string>{});
+  }
 }
 
 // Closing the statistics screen before its words show ends the lesson; the

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "map/city_selection_state.h"
+#include "platform/scene.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_label.h"
+#include "platform/ui_rect.h"
+#include "shell/widgets/button.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/session_state.h"
@@ -195,6 +202,73 @@ TEST_F(ExteriorUpgradeTest, AWaitingLevelUpHoldsNoTapUntilItsPopupIsInView) {
   Tap("CollectButton");
   driver.Wait(0.5);
   EXPECT_FALSE(Global::isPlayerLevelUp.Get());
+}
+
+// Where a label's words stand on screen (y down): its text's extent, aligned in its box as it draws.
+glm::vec4 WordsOnScreen(platform::UiLabel& label) {
+  const glm::vec4 box = label.node().GetComponent<platform::UiRect>()->ScreenRect();
+  const auto* canvas = label.node().GetComponentInParent<platform::UiCanvas>();
+  const glm::vec2 size = label.TextSize() * (canvas ? canvas->Scale() : 1.f);
+  const glm::vec2 along = platform::AlignFactor(label.style.alignment);
+  return {box.x + (box.z - size.x) * along.x, box.y + (box.w - size.y) * along.y, size.x, size.y};
+}
+
+// Every street's chosen card, at each item's first levels, shows its name and what the next level does
+// whole, one under the other and both above the buy button and its gem price: a second line of the
+// effect went behind the button, and a shorter name box cut the Arabic names.
+TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButton) {
+  Wallet(90000, 900);
+  const auto labelAt = [this](const std::string& path) -> platform::UiLabel* {
+    const platform::Node* node = driver.Find(path);
+    return node && node->ActiveInHierarchy() ? const_cast<platform::Node*>(node)->GetComponent<platform::UiLabel>()
+                                             : nullptr;
+  };
+  const auto rectAt = [this](const std::string& path) {
+    const platform::Node* node = driver.Find(path);
+    return node && node->ActiveInHierarchy() ? node->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4{0};
+  };
+  const int streets = static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size());
+  for (const char* language : {"English", "Arabic", "German", "Russian", "Chinese"}) {
+    Localization::SetLanguage(language);
+    int cards = 0;
+    for (int city = 0; city < streets; ++city) {
+      auto& rows = UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade;
+      for (int level = 0; level < 3; ++level) {
+        for (InteriorUpgrade& row : rows) row.upgradeLevel = std::min(level, row.maxUpgradeLevel);
+        Open(StateID::CitySelectionState);
+        Global::cityID = city;
+        Open(StateID::ExteriorUpgradeState);
+        for (int card = 0; card < static_cast<int>(rows.size()); ++card) {
+          const std::string path = "ExtCard_" + std::to_string(card);
+          if (!driver.Find(path)) continue;
+          Tap(path);
+          driver.Wait(0.1);
+          platform::UiLabel* name = labelAt(path + "/Detail/Name/Label");
+          platform::UiLabel* effect = labelAt(path + "/Detail/Effect/Label");
+          if (!name || !effect) continue;
+          ++cards;
+          const glm::vec4 n = WordsOnScreen(*name), e = WordsOnScreen(*effect);
+          // The top of the button's face, or of the gem price where that stands higher.
+          const glm::vec4 buy = rectAt(path + "/Detail/BuyButton");
+          const float scale = buy.w / 84;
+          float under = buy.w > 0 ? buy.y + kit::kButtonFaceInset * scale : 1e9f;
+          if (const glm::vec4 gem = rectAt(path + "/Detail/BuyButton/GemPart"); gem.w > 0)
+            under = std::min(under, gem.y);
+          const bool whole = !name->Clipped() && !effect->Clipped();
+          const bool apart = n.y + n.w <= e.y + 0.5f && e.y + e.w <= under + 0.5f;
+          EXPECT_TRUE(whole && apart) << fmt::format(
+              "{} street {} level {} card {}: \"{}\" ({:.0f}..{:.0f} at {:.0f}) over \"{}\" ({:.0f}..{:.0f} at "
+              "{:.0f}), "
+              "button from {:.0f}{}{}",
+              language, city, level, card, name->text, n.y, n.y + n.w, name->UsedSize(), effect->text, e.y, e.y + e.w,
+              effect->UsedSize(), under, name->Clipped() ? ", name clipped" : "",
+              effect->Clipped() ? ", effect clipped" : "");
+        }
+      }
+    }
+    EXPECT_GT(cards, 100) << language;
+  }
+  Localization::SetLanguage("English");
 }
 
 // A count takes its language's plural form on the card: the speakers' next level brings one guest more.

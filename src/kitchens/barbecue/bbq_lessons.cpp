@@ -9,8 +9,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "customers/customer_handler.h"
-#include "customers/move_customer.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "level/play_mode.h"
@@ -34,25 +32,6 @@ constexpr int kGrilledCornRow = 3;
 
 HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
-
-// The order bubble of the k-th customer waiting at the counter: a guide's
-// panel keeps them clear.
-NodeFinder OrderBubble(int k) {
-  return [k]() -> platform::Node* {
-    CustomerHandler* handler = CustomerHandler::instance();
-    if (!handler) return nullptr;
-    int seen = 0;
-    for (auto& ref : handler->Customers) {
-      platform::Node* character = ref.Get();
-      auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
-      if (!move || move->isComing || move->isGoing || seen++ != k) continue;
-      return character->Find("ItemPlace");
-    }
-    return nullptr;
-  };
-}
-
-std::vector<NodeFinder> OrderBubbles() { return {OrderBubble(0), OrderBubble(1), OrderBubble(2)}; }
 
 std::vector<StepRow> FirstDishRows() {
   const NodeFinder mash = aims::Named("MashedPotato_");
@@ -166,8 +145,6 @@ void AddSteps() {
   std::vector<StepRow> batch = BatchRows();
   rows.insert(rows.end(), batch.begin(), batch.end());
   rows.push_back(GrilledCornRow());
-  // No step hides what the customers ask for.
-  for (StepRow& row : rows) row.keepClear = OrderBubbles();
   StepTable::Add(std::move(rows));
 }
 

@@ -8,8 +8,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "customers/customer_handler.h"
-#include "customers/move_customer.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "kitchens/ramen/ramen_step_ids.h"
@@ -31,23 +29,6 @@ using namespace ramen;
 
 HandAim Tap(NodeFinder at) { return {HandKind::tap, std::move(at), {}}; }
 HandAim Drag(NodeFinder from, NodeFinder to) { return {HandKind::drag, std::move(from), std::move(to)}; }
-
-// The order bubble of the k-th customer waiting at the counter: a guide's
-// panel keeps them clear.
-NodeFinder OrderBubble(int k) {
-  return [k]() -> platform::Node* {
-    CustomerHandler* handler = CustomerHandler::instance();
-    if (!handler) return nullptr;
-    int seen = 0;
-    for (auto& ref : handler->Customers) {
-      platform::Node* character = ref.Get();
-      auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
-      if (!move || move->isComing || move->isGoing || seen++ != k) continue;
-      return character->Find("ItemPlace");
-    }
-    return nullptr;
-  };
-}
 
 std::vector<StepRow> FirstLevelRows() {
   const NodeFinder tray = aims::Named("Side Plate 0");
@@ -161,8 +142,6 @@ void AddSteps() {
   AddBatchRows(rows, kGyozaLesson);
   AddBatchRows(rows, kTakoyakiLesson);
   rows.push_back(BoiledEggRow());
-  // No step hides what the customers ask for.
-  for (StepRow& row : rows) row.keepClear = {OrderBubble(0), OrderBubble(1), OrderBubble(2)};
   StepTable::Add(std::move(rows));
 }
 

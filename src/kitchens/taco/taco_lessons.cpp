@@ -8,8 +8,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "customers/customer_handler.h"
-#include "customers/move_customer.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/kitchen_levels.h"
@@ -90,23 +88,6 @@ NodeFinder GoldenShell() {
     for (TacoCooking* c : kitchen->CookersInUse())
       if (c->IsHardShell() && c->cookerState != TacoCooking::e_cookerState::burnt)
         if (platform::Node* shell = c->ReadyShell(); shell && shell->ActiveInHierarchy()) return shell;
-    return nullptr;
-  };
-}
-
-// The order bubble of the k-th customer waiting at the counter: a guide's
-// panel keeps them clear.
-NodeFinder OrderBubble(int k) {
-  return [k]() -> platform::Node* {
-    CustomerHandler* handler = CustomerHandler::instance();
-    if (!handler) return nullptr;
-    int seen = 0;
-    for (auto& ref : handler->Customers) {
-      platform::Node* character = ref.Get();
-      auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
-      if (!move || move->isComing || move->isGoing || seen++ != k) continue;
-      return character->Find("ItemPlace");
-    }
     return nullptr;
   };
 }
@@ -241,8 +222,6 @@ void AddSteps() {
   for (std::vector<StepRow> more : {BowlRows(), RiceRows()})
     for (StepRow& row : more) rows.push_back(std::move(row));
   rows.push_back(EmpanadaRow());
-  // No step hides what the customers ask for.
-  for (StepRow& row : rows) row.keepClear = {OrderBubble(0), OrderBubble(1), OrderBubble(2)};
   StepTable::Add(std::move(rows));
 }
 

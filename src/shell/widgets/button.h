@@ -33,6 +33,9 @@ struct Button {
   platform::UiImage* icon;   // null without an icon
 };
 
+// The face's top edge lies this far below the frame's: what stands in that strip stays in view.
+inline constexpr float kButtonFaceInset = 6;
+
 Button AddButton(platform::Node& parent, std::string name, const ButtonSpec& spec, glm::vec2 anchor,
                  glm::vec2 position);
 // The red round button in a popup's corner.

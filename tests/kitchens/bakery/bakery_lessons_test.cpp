@@ -11,8 +11,11 @@
 #include "kitchens/bakery/bakery_plate_rules.h"
 #include "kitchens/bakery/bakery_play_fixture.h"
 #include "kitchens/bakery/bakery_step_ids.h"
+#include "platform/inspect.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -64,6 +67,32 @@ TEST_F(BakeryLessonTest, EachLessonIsPassedByFollowingTheHand) {
     if (c.steps.front() != WeCanAddMeringue) {
       EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's cake was not served";
     }
+  }
+}
+
+// On a squarer screen the first cake's lesson finds the kitchen below and the guests above: wherever its panel
+// stands, what each guest at the counter asks for stays in view.
+TEST_F(BakeryLessonTest, TheFirstCakesLessonLeavesEveryGuestsOrderInViewOnASquarerScreen) {
+  StartAt({960, 720});
+  PlayLevel(1, "66", "0", 3, false, "0");
+  ASSERT_TRUE(Customer());
+  driver.Wait(4);
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  driver.Wait(1.5);
+  const int step = OnBoarding::Instance()->currentBoardingID;
+  ASSERT_EQ(step, TapOnButterCream);
+  const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+  ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+  const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+  const auto overlaps = [](glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+  };
+  const std::vector<platform::Node*> orders = aims::WaitingOrders();
+  EXPECT_GE(orders.size(), 2u);
+  for (const platform::Node* order : orders) {
+    const glm::vec4 r = platform::inspect::Inspect(*order).rect;
+    EXPECT_FALSE(overlaps(words, r) || overlaps(girl, r)) << "the panel stands on " << order->Path();
   }
 }
 

@@ -20,9 +20,10 @@ class BakeryPlayTest : public StreetPlayTest {
  protected:
   using K = BakeryKitchenManager;
 
-  // Level `level` of the street with one customer who comes at once and orders `order`.
+  // Level `level` of the street with one customer who comes at once and orders `order`; the others come
+  // at `othersArrive`.
   void PlayLevel(int level, const std::string& order, const std::string& arrival = "0", int customers = 1,
-                 bool lessonsDone = true) {
+                 bool lessonsDone = true, const std::string& othersArrive = "85") {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     for (const Stored<Flag>* done :
          {&Global::isBakerFirstOrderOnBoardingDone, &Global::isBakerGlazeButterCakeOnBoardingDone,
@@ -37,7 +38,7 @@ class BakeryPlayTest : public StreetPlayTest {
     driver.Wait(1.2);
     LevelData::level = {{"0", "1", "90", arrival, order}};
     // Customers still to come keep the level going while the coins are tapped.
-    for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", "85", order});
+    for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", othersArrive, order});
     LevelData::maxCustomer = customers;
     LevelData::levelTarget[0] = 5;
     driver.Wait(3.3);

@@ -17,6 +17,7 @@
 #include "state/global_tables.h"
 #include "state/stored_guides.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 
@@ -246,8 +247,8 @@ bool Overlaps(glm::vec4 a, glm::vec4 b) {
 }
 
 // The corn's announcement has no free place on a 4:3 screen: wherever it stands it leaves the grill, the side
-// trays and the corn the player is to use in view, and the clock and the coin bar over them, on a squarer, a
-// wide and a very wide screen.
+// trays and the corn the player is to use in view, the guests' orders, and the clock and the coin bar over
+// them, on a squarer, a wide and a very wide screen.
 TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillAndTheCountersInViewAtEveryShape) {
   for (const glm::ivec2 size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
@@ -273,6 +274,10 @@ TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillAndTheCountersInViewAtEve
     for (int i = 0; const platform::Node* tray = driver.Find("Side Tray " + std::to_string(i)); ++i)
       kept.push_back(tray);
     ASSERT_GT(kept.size(), 3u);
+    // And what the guests at the counter ask for.
+    const std::vector<platform::Node*> orders = aims::WaitingOrders();
+    EXPECT_FALSE(orders.empty());
+    kept.insert(kept.end(), orders.begin(), orders.end());
     for (const char* counter : {"GameplayHUD/Clock", "GameplayHUD/CoinBar"}) {
       const platform::Node* node = driver.Find(counter);
       ASSERT_TRUE(node && node->ActiveInHierarchy()) << counter;
@@ -281,7 +286,7 @@ TEST_F(BbqLessonTest, TheCornAnnouncementLeavesTheGrillAndTheCountersInViewAtEve
     for (const platform::Node* thing : kept) {
       const glm::vec4 r = platform::inspect::Inspect(*thing).rect;
       if (r.z <= 0 || r.w <= 0) continue;
-      EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the announcement stands on " << thing->name;
+      EXPECT_FALSE(Overlaps(words, r) || Overlaps(girl, r)) << "the announcement stands on " << thing->Path();
     }
   }
 }
