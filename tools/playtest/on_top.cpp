@@ -41,8 +41,11 @@ constexpr const char* kDismissals[] = {
     "CityNotUnlockedPopUp/Window/Content/OkButton",
     // The day's first map visit tells that yesterday's finished quests were claimed for the player.
     "UnClaimedQuestPopup/Window/Content/Ok",
-    // The weekly cook-off's invitation, on a map visit while it runs: the tools do not join it.
+    // The weekly cook-off's invitation, on a map visit while it runs: the tools do not join it. Its
+    // announcement in the days before it opens, and its end, are read and closed.
     "ChallengePopup/Window/CloseButton",
+    "AnnouncementPopup/Window/Content/OkButton",
+    "ChallengeOverPopup/Window/Content/OkButton",
     "AllLevelsCompletedPopUp/Window/Content/OkButton",
     "SuperChefNormalLevelTicketPopUp/Window/CloseButton",
     "SuperChefMainPopup/Window/CloseButton",
