@@ -38,11 +38,12 @@ struct LevelOptions {
 
 // The player's figures, in a real window.
 struct FiguresOptions {
-  int street = 0;       // frames: the street whose busiest level is played; memory: -1, every street in turn
-  int levels = 50;      // memory: levels played one after another, street after street
-  double seconds = 20;  // idle: how long the game stays minimised
-  double played = 3;    // idle: seconds the level runs in the window first, as a player plays before leaving it
-  bool vsync = false;   // frames: paced to the display, as the game is
+  int street = 0;          // frames: the street whose busiest level is played; memory: -1, every street in turn
+  int levels = 50;         // memory: levels played one after another, street after street
+  double seconds = 20;     // idle: how long the game stays minimised
+  double played = 3;       // idle: seconds the level runs in the window first, as a player plays before leaving it
+  bool vsync = false;      // frames: paced to the display, as the game is
+  bool everyPage = false;  // memory: every page on the device after a level, not only the four largest
   int width = 1280;
   int height = 720;
 };

@@ -428,7 +428,7 @@ int RunMemory(const FiguresOptions& options) {
     const bool newScene = platform::SceneManager::LoadCount() != levelLoads;
     Settle(driver, drawEveryFrame);
     resident.push_back(ResidentMiB());
-    const platform::Texture::Census pictures = platform::Texture::Count();
+    const platform::Texture::Census pictures = platform::Texture::Count(options.everyPage ? SIZE_MAX : 4);
     std::fprintf(
         stderr,
         "level %d (street %d level %d): %.0f MiB; %d pages on the device %.0f MiB, decoded %.0f MiB, their PNGs "

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
   int memoryStreet = -1;
   memoryCommand->add_option("--street", memoryStreet, "only this street (default: every street in turn)")
       ->check(CLI::Range(0, 16));
+  memoryCommand->add_flag("--every-page", figures.everyPage,
+                          "list every page on the device after a level, not only the four largest");
   CLI::App* streetsCommand = app.add_subcommand("streets", "the streets the benches play and their busiest levels");
   CLI::App* idleCommand = app.add_subcommand("idle", "the share of a core taken while minimised in a level");
   idleCommand->add_option("--seconds", figures.seconds, "seconds minimised")->check(CLI::Range(1.0, 600.0));

@@ -244,7 +244,7 @@ int Texture::OnDevice() {
   return n;
 }
 
-Texture::Census Texture::Count() {
+Texture::Census Texture::Count(std::size_t listed) {
   std::lock_guard hold(Live().lock);
   Census c;
   for (const Texture* t : Live().live) {
@@ -259,7 +259,7 @@ Texture::Census Texture::Count() {
     if (t->upload_) c.pixelBytes += static_cast<std::size_t>(t->uploadWidth_) * t->uploadHeight_ * 4;
   }
   std::sort(c.largest.begin(), c.largest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  if (c.largest.size() > 4) c.largest.resize(4);
+  if (c.largest.size() > listed) c.largest.resize(listed);
   return c;
 }
 

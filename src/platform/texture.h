@@ -80,9 +80,9 @@ class Texture {
     std::size_t deviceBytes = 0;
     std::size_t pixelBytes = 0;
     std::size_t sourceBytes = 0;
-    std::vector<std::pair<std::string, std::size_t>> largest;  // the four largest on the device, bytes
+    std::vector<std::pair<std::string, std::size_t>> largest;  // the largest on the device, bytes
   };
-  static Census Count();
+  static Census Count(std::size_t listed = 4);
 
  private:
   Texture();
