@@ -121,3 +121,30 @@ TEST(ArtBundles, TitleArtIsCompleteAndItsPiecesFit) {
   EXPECT_EQ(SizeOf(*title, "CurtainLeft"), SizeOf(*title, "CurtainRight"));
   EXPECT_EQ(SizeOf(*title, "CurtainClosed").x, 1280.f);
 }
+
+// The level lays a street's backdrop and its wings edge to edge by the width they are drawn to; a
+// picture that spills past it is centred on its whole frame and leaves a sliver at one seam.
+TEST(ArtBundles, EveryStreetsBackdropAndWingAreTheSizeTheyAreLaidOutBy) {
+  const char* streets[] = {"pasta",
+                           "pizza",
+                           "streets/alpine",
+                           "streets/asian",
+                           "streets/bakery",
+                           "streets/breakfast",
+                           "streets/bubble_tea",
+                           "streets/fish_and_chips",
+                           "streets/ice_cream",
+                           "streets/ramen",
+                           "streets/sandwich",
+                           "streets/space",
+                           "streets/taco",
+                           "streets/tapas",
+                           "streets/tex_mex",
+                           "streets/waffle"};
+  for (const char* street : streets) {
+    auto sheet = LoadBundle(street);
+    ASSERT_TRUE(sheet) << street;
+    EXPECT_EQ(SizeOf(*sheet, "backdrop"), glm::vec2(1360, 360)) << street;
+    EXPECT_EQ(SizeOf(*sheet, "backdropWing"), glm::vec2(340, 360)) << street;
+  }
+}
