@@ -148,3 +148,13 @@ TEST(ArtBundles, EveryStreetsBackdropAndWingAreTheSizeTheyAreLaidOutBy) {
     EXPECT_EQ(SizeOf(*sheet, "backdropWing"), glm::vec2(340, 360)) << street;
   }
 }
+
+// The yard's wings are laid 400 out from its edges and drawn beneath it. Each reaches 4 further,
+// under the yard's edge, so the yard's filtered rim blends over the wing rather than over the town
+// behind; each is as tall as the piece it carries on, so the lines across them meet.
+TEST(ArtBundles, BarbecueWingsReachUnderTheYardsEdges) {
+  auto bbq = LoadBundle("barbecue");
+  ASSERT_TRUE(bbq);
+  EXPECT_EQ(SizeOf(*bbq, "yardWing"), glm::vec2(408, SizeOf(*bbq, "yard").y));
+  EXPECT_EQ(SizeOf(*bbq, "counterTopWing"), glm::vec2(408, SizeOf(*bbq, "counterTop").y));
+}

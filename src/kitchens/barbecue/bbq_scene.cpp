@@ -373,15 +373,14 @@ void BuildYard(Parts& parts) {
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   kArt.Picture(top, "counterTop", kBack + 1);
   // Wider screens than 16:9 see past the yard's edges: its wings carry the yard and the counter on,
-  // where the town of the shared backdrop showed through.
+  // where the town of the shared backdrop showed through. Each wing reaches a little under the
+  // yard's edge and draws beneath it, so the yard's filtered rim blends over the wing, not over the
+  // town. The yard's wing runs from its right edge to its left one, so it is not mirrored.
   constexpr float kWingWidth = 400;
   for (float side : {-1.f, 1.f}) {
     const float x = 640 + side * (640 + kWingWidth / 2);
-    platform::SpriteRenderer& wing = kArt.Picture(Child(parts.kitchen, "Yard Wing", At(x, 360, 0)), "yardWing", kBack);
-    wing.sortingLayer = "Street";
-    wing.flipX = side < 0;
-    kArt.Picture(Child(parts.kitchen, "Counter Top Wing", At(x, 555, -0.5f)), "counterTopWing", kBack + 1).flipX =
-        side < 0;
+    kArt.Picture(Child(parts.kitchen, "Yard Wing", At(x, 360, 0)), "yardWing", kBack - 1).sortingLayer = "Street";
+    kArt.Picture(Child(parts.kitchen, "Counter Top Wing", At(x, 555, -0.5f)), "counterTopWing", kBack).flipX = side < 0;
   }
   scene_kit::CatchAll(parts.kitchen, kCatchAllZ);
 }
