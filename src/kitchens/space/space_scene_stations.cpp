@@ -132,7 +132,11 @@ void BuildSpaceStations(SpaceSceneParts& parts) {
   kit::BuildBin(parts.manager, root, parts.art,
                 {.at = {1228, 656}, .sprite = std::string(art::kDustbin), .box = {0.9f, 1.0f}});
   root.SetActive(true);
-  kit::BuildAppetizer(parts.manager, parts.kitchen, parts.art, GrillLayout(parts.art));
+  platform::Node& grill = kit::BuildAppetizer(parts.manager, parts.kitchen, parts.art, GrillLayout(parts.art));
+  // The kit's steam rises from over a one-rack appliance; this grill is two
+  // racks deep, so its steam starts between them and fades inside the frame
+  // rather than over the zing glasses.
+  if (platform::Node* boil = grill.Find("Boil")) boil->SetLocalPosition({0, 0, boil->LocalPosition().z});
 }
 
 }  // namespace kalvette
