@@ -73,7 +73,7 @@ inline constexpr std::string_view kLampBusy = "lampRed";
 inline constexpr std::string_view kLampReady = "lampGreen";
 
 // --- The appetizer: the kabab grill by level, the skewers raw on it, the
-// kabab as served, and the grill's stand.
+// kabab as served, and the dashed mark of an empty place on the grill.
 inline constexpr std::string_view kKababGrill = "kababGrill_";
 inline constexpr std::string_view kKababGrillHot = "kababGrillHot_";
 inline constexpr std::string_view kKababRaw = "spaceKababRaw_";

@@ -1,9 +1,11 @@
 #pragma once
 // Where the parts of a dish sit on its plate, in reference pixels of the
-// plate's own picture: the main across the middle, the rance sauce pooled
-// under its front edge, the salad at the back left and the rice bowl with its
-// chopsticks at the back right. The plates and the order bubbles both lay
-// dishes out so.
+// plate's own picture: the main on the left half, drawn over everything so
+// its silhouette (the star steak's five points above all) stays whole; the
+// salad at the back right and the rice bowl with its chopsticks at the front
+// right, both clear of the main; the rance sauce pooled under the main's
+// front edge, peeking out to the right of it. The plates and the order
+// bubbles both lay dishes out so.
 
 #include "kitchen/dish_spot.h"
 
@@ -11,7 +13,8 @@ namespace kalvette::space_look {
 
 using Spot = DishSpot;
 
-inline constexpr Spot kMain{0, 0, 0.6f};
-inline constexpr Spot kSides[3] = {{0, -14, 0.7f}, {-22, 10, 0.66f}, {22, 10, 0.66f}};
+inline constexpr Spot kMain{-18, 2, 0.62f};
+// Rance sauce, space salad, white rice.
+inline constexpr Spot kSides[3] = {{-2, -14, 0.62f}, {23, 11, 0.6f}, {25, -9, 0.6f}};
 
 }  // namespace kalvette::space_look

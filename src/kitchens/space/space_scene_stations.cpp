@@ -51,25 +51,30 @@ void GlassShadows(const kit::Art& pictures, platform::Node& machine) {
   }
 }
 
-// The grill under the zing machine: the raw skewers' tray in the top left
-// cell, the five racks in the others, every tap target a finger wide.
+// The grill under the zing machine, two racks deep: the raw skewers' tray in
+// the top left cell, the five cooked places in the others, every skewer lying
+// on the bars. The grill is drawn at two thirds and shown half as large again,
+// so both racks cost the atlas no more than one did. Its right edge stops
+// short of the plate stack; every tap target is a finger wide and none
+// reaches another.
 kit::Appetizer GrillLayout(const kit::Art& pictures) {
   kit::Appetizer grill;
-  grill.at = {135, 620};
-  grill.scale = 1;
+  grill.at = {124, 622};
+  grill.scale = 1.5f;
   grill.name = "Kabab Grill";
   grill.bodyStem = art::kKababGrill;
   grill.busyStem = art::kKababGrillHot;
-  grill.rawAt = {50, 585};
-  grill.rawScale = 1;
+  grill.rawAt = {48, 585};
+  grill.rawScale = 0.8f;
   grill.rawStem = art::kKababRaw;
-  grill.places = {{135, 585}, {220, 585}, {50, 660}, {135, 660}, {220, 660}};
-  grill.placeScale = grill.pieceScale = 1;
+  grill.places = {{124, 585}, {200, 585}, {48, 660}, {124, 660}, {200, 660}};
+  grill.placeScale = 0.8f;
+  grill.pieceScale = 1;
   grill.pieceRise = 6;
   grill.placeName = "Kabab Rack";
   grill.placeSprite = art::kKababStand;
   grill.pieceStem = art::kKabab;
-  grill.finger = {84, 66};
+  grill.finger = {74, 66};
   grill.drawLock = [&pictures](platform::Node& cover) { SpaceLockedLook(pictures, cover); };
   grill.steam = art::kSteam;
   grill.product = &SpaceKababBatch();
@@ -127,7 +132,11 @@ void BuildSpaceStations(SpaceSceneParts& parts) {
   kit::BuildBin(parts.manager, root, parts.art,
                 {.at = {1228, 656}, .sprite = std::string(art::kDustbin), .box = {0.9f, 1.0f}});
   root.SetActive(true);
-  kit::BuildAppetizer(parts.manager, parts.kitchen, parts.art, GrillLayout(parts.art));
+  platform::Node& grill = kit::BuildAppetizer(parts.manager, parts.kitchen, parts.art, GrillLayout(parts.art));
+  // The kit's steam rises from over a one-rack appliance; this grill is two
+  // racks deep, so its steam starts between them and fades inside the frame
+  // rather than over the zing glasses.
+  if (platform::Node* boil = grill.Find("Boil")) boil->SetLocalPosition({0, 0, boil->LocalPosition().z});
 }
 
 }  // namespace kalvette

@@ -24,13 +24,13 @@ kit::Plates PlateLayout(const kit::Art& pictures) {
   plates.scale = 1.0f;  // 110 apart: any larger and neighbours overlap
   plates.box = {0.9f, 0.66f};
   plates.spot = art::kPlateSpot;
-  // The salad and rice behind, the main across the middle, the sauce under its front edge.
+  // The sauce lowest, the salad and rice over its edge, the main over them all.
   const auto layer = [](int role, int order) {
     const space_look::Spot& at = role < 3 ? space_look::kMain : space_look::kSides[role - 3];
     return kit::PlateLayer{.role = role, .order = order, .x = at.x, .y = at.y, .scale = at.scale};
   };
-  plates.layers = {layer(4, kDishOrder),     layer(5, kDishOrder),     layer(0, kDishOrder + 1),
-                   layer(1, kDishOrder + 1), layer(2, kDishOrder + 1), layer(3, kDishOrder + 2)};
+  plates.layers = {layer(3, kDishOrder),     layer(4, kDishOrder + 1), layer(5, kDishOrder + 1),
+                   layer(0, kDishOrder + 2), layer(1, kDishOrder + 2), layer(2, kDishOrder + 2)};
   plates.drawLock = [&pictures](platform::Node& lock) { SpaceLockedLook(pictures, lock); };
   return plates;
 }

@@ -26,6 +26,7 @@
 #include "missions/new_mission_manager.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -164,6 +165,59 @@ TEST_F(SpacePlayTest, OnlyPlatesGrillAndPansCountAsFoodLeftBehind) {
   Kitchen().OnLevelOver();
   EXPECT_TRUE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet);
   EXPECT_TRUE(Done(kSpace, 7));
+}
+
+// The kabab grill holds its skewers: every skewer lies on the grill's drawn
+// bars (they once hung in the air above and below it), no two tap targets
+// reach each other, and a grilled skewer is served from its place.
+TEST_F(SpacePlayTest, TheGrillsSkewersLieOnItsBarsAndAreServedFromThere) {
+  SetStoredLevel(K::kababPlates, 3);  // all five places
+  Global::SpaceKababUnlocked.Set(1);
+  PlayLevel(28, {std::to_string(Ids::spaceKabab)});
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  const platform::Node* grill = driver.Find("Kabab Grill");
+  ASSERT_TRUE(grill && grill->ActiveInHierarchy()) << "the grill is not in the kitchen";
+  Tap("Appetizer_Raw");
+  driver.Wait(12);
+
+  glm::vec3 body[4];
+  ASSERT_TRUE(grill->GetComponent<platform::SpriteRenderer>()->WorldCorners(body));
+  const auto inside = [&body](glm::vec3 at) {
+    return at.x > body[0].x && at.x < body[2].x && at.y > body[0].y && at.y < body[2].y;
+  };
+  struct Box {
+    std::string name;
+    glm::vec2 low, high;
+  };
+  std::vector<Box> targets;
+  const auto target = [&targets](platform::Node& node) {
+    glm::vec3 corners[4];
+    node.GetComponent<platform::BoxCollider>()->WorldCorners(corners);
+    targets.push_back({node.name, corners[0], corners[2]});
+  };
+  for (int place = 0; place < 5; ++place) {
+    platform::Node* skewer =
+        Kitchen().appetizerPlates[static_cast<std::size_t>(place)]->Find("Appetizer" + std::to_string(place));
+    ASSERT_TRUE(skewer && skewer->ActiveInHierarchy()) << "place " << place << " grilled nothing";
+    glm::vec3 drawn[4];
+    ASSERT_TRUE(skewer->GetComponent<platform::SpriteRenderer>()->WorldCorners(drawn));
+    EXPECT_TRUE(inside(drawn[0]) && inside(drawn[2])) << "the skewer on place " << place << " is off the grill";
+    target(*skewer);
+  }
+  for (const platform::Ref<platform::Node>& raw : Kitchen().appetizerRaw) {
+    if (raw->ActiveInHierarchy()) target(*raw);
+  }
+  for (std::size_t a = 0; a < targets.size(); ++a) {
+    for (std::size_t b = a + 1; b < targets.size(); ++b) {
+      const bool apart = targets[a].high.x <= targets[b].low.x || targets[b].high.x <= targets[a].low.x ||
+                         targets[a].high.y <= targets[b].low.y || targets[b].high.y <= targets[a].low.y;
+      EXPECT_TRUE(apart) << targets[a].name << " reaches " << targets[b].name;
+    }
+  }
+
+  Drag(Kitchen().appetizerPlates[0]->Find("Appetizer0")->Path(), customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the skewer was not served";
 }
 
 // The ten-second star steak rush: the fourth dish is judged at once; the
