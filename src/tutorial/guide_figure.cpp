@@ -240,25 +240,32 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   const std::vector<platform::Node*> orders = aims::WaitingOrders();
   for (platform::Node* order : orders) targets.push_back({order, false});
   std::vector<const platform::Node*> seen;  // a target named twice (the hand's, kept clear too) counts once
+  const auto keepClear = [&](glm::vec4 r, bool pointed) {
+    const Box box = ToCanvasBox(r);
+    (pointed ? clear.must : clear.kept).push_back(box);
+    clear.room.push_back({box.min - kKeepClear, box.max + kKeepClear});
+  };
   for (const auto& [target, pointed] : targets) {
     if (!target || !target->ActiveInHierarchy() || target->IsChildOf(panel)) continue;
     if (std::find(seen.begin(), seen.end(), target) != seen.end()) continue;
     seen.push_back(target);
     const glm::vec4 r = ScreenRectOf(*target);
-    if (r.z <= 0) continue;
-    const Box box = ToCanvasBox(r);
-    (pointed ? clear.must : clear.kept).push_back(box);
-    clear.room.push_back({box.min - kKeepClear, box.max + kKeepClear});
+    if (r.z > 0) keepClear(r, pointed);
   }
+  // What the screen keeps in view whatever the step counts with the step's own.
+  const std::vector<glm::vec4> always = AlwaysInViewOnScreen(canvas->node());
+  for (glm::vec4 r : always) keepClear(r, false);
   wantedSeen_ = TouchableOnScreen(canvas->node());
   for (glm::vec4 r : wantedSeen_) clear.rather.push_back(ToCanvasBox(r));
   for (glm::vec4 r : CountersOnScreen(canvas->node())) {
     clear.counters.push_back(ToCanvasBox(r));
     wantedSeen_.push_back(r);
   }
+  wantedSeen_.insert(wantedSeen_.end(), always.begin(), always.end());
   for (platform::Node* order : orders) wantedSeen_.push_back(ScreenRectOf(*order));
   for (glm::vec4 r : KeptInViewOnScreen(canvas->node())) clear.keep.push_back(ToCanvasBox(r));
   for (glm::vec4 r : ReadOnScreen(canvas->node())) clear.read.push_back(ToCanvasBox(r));
+  for (glm::vec4 r : KitchenPiecesOnScreen(canvas->node())) clear.pieces.push_back(ToCanvasBox(r));
 
   // Right to left, the guide stands on the right and the bubble reads from there.
   const bool rtl = TitleLinks::ArabicShown();

@@ -92,12 +92,12 @@ std::vector<glm::vec2> BesideCandidates(glm::vec2 size, glm::vec2 panel, const s
 // Fewest covered of what the step points at, then of what else it keeps clear, then of what names the
 // screen, then least area of the counters (the clock, the coins, the tickets: a panel on them hides how
 // the level goes) and of what may be touched, then fewest rooms round the step's things, then least area
-// of what there is to read.
-using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float, std::ptrdiff_t, float>;
+// of what there is to read, then of the screen's other pieces: of two free places, the one on the scenery.
+using Cost = std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t, float, float, std::ptrdiff_t, float, float>;
 constexpr std::size_t kMust = 0, kKept = 1, kKeep = 2, kCounters = 3, kTouch = 4, kRoom = 5, kRead = 6;
 
 struct Best {
-  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f, 0, 0.f};
+  Cost cost{std::numeric_limits<std::ptrdiff_t>::max(), 0, 0, 0.f, 0.f, 0, 0.f, 0.f};
   glm::vec2 centre{0};
   bool found = false;
 };
@@ -118,7 +118,7 @@ Best Cheapest(const std::vector<glm::vec2>& candidates, glm::vec2 panelSize, con
       return std::count_if(all.begin(), all.end(), [&](const Box& b) { return Covers(box, b); });
     };
     const Cost cost{hidden(clear.must), covered(clear.kept), covered(clear.keep), area(clear.counters),
-                    area(clear.rather), covered(clear.room), area(clear.read)};
+                    area(clear.rather), covered(clear.room), area(clear.read),    area(clear.pieces)};
     if (cost < best.cost) best = {cost, c, true};
     if (cost == Cost{}) break;
   }

@@ -6,9 +6,10 @@
 // least of the counters (the clock, the coins, the tickets), then of what the
 // player may still want to press (a popup's buttons, the kitchen's stands),
 // then of the room kept round what the step is about, then of what they read
-// (a popup's words and pictures). Where every place for the panel covers what
-// the step points at or keeps clear, it may stand beside what the hand points
-// at, or shrink a little.
+// (a popup's words and pictures), then of the rest they work with (a kitchen's
+// stations, held back or locked for now) before the scenery. Where every place
+// for the panel covers what the step points at or keeps clear, it may stand
+// beside what the hand points at, or shrink a little.
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,7 @@ struct PanelClearance {
   std::vector<Box> room;      // the room round what the step points at or keeps clear: fewest covered
   std::vector<Box> counters;  // the counters the player reads at a glance
   std::vector<Box> read;      // what is there to read
+  std::vector<Box> pieces;    // the rest of what the screen shows the player works with: least covered, last
 };
 
 // The centre of the panel in a canvas of the given size.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "kitchen/kitchen.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/drawable.h"
@@ -13,23 +14,29 @@
 #include "platform/ui_graphic.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "shell/menu_system.h"
 
 namespace kalvette {
 
 namespace {
 
 // The counters the player reads at a glance: the level's, under the HUD's
-// gameplay part (the clock, the customers served, coins and stars), the menu
-// HUD's over the maps (level, experience, the next level's reward, coins and
-// gems), and the tickets the player holds on the events' popups that spend
-// them on a level.
+// gameplay part (the clock, the customers served, coins and stars), and the
+// menu HUD's over the maps (level, experience, the next level's reward, coins
+// and gems).
 struct CounterRow {
   std::string_view hud;
   std::array<std::string_view, 5> counters;
 };
-constexpr std::array<CounterRow, 4> kCounterRows = {{
+constexpr std::array<CounterRow, 2> kCounterRows = {{
     {"GameplayHUD", {"Clock", "Customers", "CoinBar", "CoinIcon", "TicketHUD"}},
     {"Canvas_MenuHUD", {"PlayerXp", "NextReward", "Treasury/Coins", "Treasury/Gems"}},
+}};
+// What a screen keeps in view whatever its lesson speaks of: the tickets the
+// events' level-start popups spend on the level picked. The player weighs
+// every choice on such a popup against them, so a panel covers them no
+// sooner than what the step itself keeps in view.
+constexpr std::array<CounterRow, 2> kAlwaysInViewRows = {{
     {"SuperChefLevelStartPopUp", {"Window/Content/Tickets"}},
     {"CelebChefLevelStartPopUp", {"Window/Content/Tickets"}},
 }};
@@ -125,6 +132,21 @@ std::vector<glm::vec4> ReadOnScreen(const platform::Node& guideRoot) {
   return read;
 }
 
+std::vector<glm::vec4> KitchenPiecesOnScreen(const platform::Node& guideRoot) {
+  std::vector<glm::vec4> pieces;
+  // Only while the level is played: behind the level map and the upgrade screens the kitchen waits unseen.
+  const MenuSystem* menu = MenuSystem::instance();
+  const Kitchen* kitchen = Kitchen::Current();
+  if (!kitchen || !menu || menu->CurrentStateID() != StateID::InGameState) return pieces;
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (!view.visible || !node->IsChildOf(kitchen->node()) || !Shown(view.rect)) continue;
+    if (view.rect.z * view.rect.w >= kMostOfTheScreen * screen.x * screen.y) continue;
+    if (!HitBelowGuide(Centre(view.rect), guideRoot)) pieces.push_back(view.rect);
+  }
+  return pieces;
+}
+
 std::vector<glm::vec4> TouchableOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;
   for (platform::UiButton* button : platform::FindObjectsOfType<platform::UiButton>()) {
@@ -137,8 +159,13 @@ std::vector<glm::vec4> TouchableOnScreen(const platform::Node& guideRoot) {
   // touches lies under all of it, wider than the screen: no thing to keep in view, and counted as one it
   // drove the panels off the kitchen onto the level's counters.
   const glm::vec2 screen = platform::Camera::ScreenSize();
+  // The bin counts while a lesson holds it shut (so that the lesson's dish is not thrown away): it is a station
+  // of every level, not a free place for a panel.
+  const Kitchen* kitchen = Kitchen::Current();
+  const platform::Node* bin = kitchen ? kitchen->dustbin.Get() : nullptr;
   for (platform::Collider* collider : platform::FindObjectsOfType<platform::Collider>()) {
-    if (!collider->Enabled()) continue;
+    const bool heldShut = bin && &collider->node() == bin && collider->node().ActiveInHierarchy();
+    if (!collider->Enabled() && !heldShut) continue;
     const glm::vec4 r = RectOf(collider->node());
     if (r.z * r.w >= kMostOfTheScreen * screen.x * screen.y) continue;
     const platform::Node* hit = r.z > 0 ? HitBelowGuide(Centre(r), guideRoot) : nullptr;
@@ -147,10 +174,13 @@ std::vector<glm::vec4> TouchableOnScreen(const platform::Node& guideRoot) {
   return wanted;
 }
 
-std::vector<glm::vec4> CountersOnScreen(const platform::Node& guideRoot) {
+namespace {
+
+// A counter is wanted while nothing that takes touches lies over it.
+template <std::size_t N>
+std::vector<glm::vec4> CountersShown(const std::array<CounterRow, N>& rows, const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted;
-  // A counter is wanted while nothing that takes touches lies over it.
-  for (const CounterRow& row : kCounterRows) {
+  for (const CounterRow& row : rows) {
     const platform::Node* hud = platform::FindNode(row.hud);
     if (!hud) continue;
     const int hudOrder = SortOrderOf(*hud);
@@ -166,10 +196,20 @@ std::vector<glm::vec4> CountersOnScreen(const platform::Node& guideRoot) {
   return wanted;
 }
 
+}  // namespace
+
+std::vector<glm::vec4> CountersOnScreen(const platform::Node& guideRoot) {
+  return CountersShown(kCounterRows, guideRoot);
+}
+
+std::vector<glm::vec4> AlwaysInViewOnScreen(const platform::Node& guideRoot) {
+  return CountersShown(kAlwaysInViewRows, guideRoot);
+}
+
 std::vector<glm::vec4> StillWantedOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> wanted = TouchableOnScreen(guideRoot);
-  const std::vector<glm::vec4> counters = CountersOnScreen(guideRoot);
-  wanted.insert(wanted.end(), counters.begin(), counters.end());
+  for (const std::vector<glm::vec4>& more : {CountersOnScreen(guideRoot), AlwaysInViewOnScreen(guideRoot)})
+    wanted.insert(wanted.end(), more.begin(), more.end());
   return wanted;
 }
 

@@ -340,10 +340,11 @@ TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
   EXPECT_EQ(Step(), quilloNoBurnIntro) << "the lesson is still due";
 }
 
-// The lesson that asks for a level stands on the level-start popup; on a squarer, a wide and a very wide
-// screen it leaves every level it offers and the count of the player's tickets in view.
-TEST_F(CelebrityChefRun, ThePickALevelLessonLeavesTheLevelsAndTheTicketCountInViewAtEveryShape) {
-  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+// The booster's lesson and the one that asks for a level stand on the level-start popup; on squarer, wide and
+// very wide screens each leaves every level offered and the count of the player's tickets in view.
+TEST_F(CelebrityChefRun, TheBoosterAndPickALevelLessonsLeaveTheLevelsAndTheTicketCountInViewAtEveryShape) {
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{960, 720}, glm::ivec2{800, 600},
+                                glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     OnMapAt("2026-01-05T12:00:00", true, size);
     if (HasFatalFailure()) return;
@@ -355,11 +356,15 @@ TEST_F(CelebrityChefRun, ThePickALevelLessonLeavesTheLevelsAndTheTicketCountInVi
     Tap("CelebChefMainPopup/Window/Content/Play");
     driver.Wait(0.3);
     ASSERT_EQ(Step(), quilloNoBurnIntro) << driver.Tree();
+    const platform::Node* popup = platform::FindNode("CelebChefLevelStartPopUp");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(CoveredByPanel(quilloNoBurnIntro, *popup,
+                             {"Window/Content/Tickets", "Window/Content/Level1", "Window/Content/Level2",
+                              "Window/Content/Level3"}),
+              std::vector<std::string>{});
     Tap("CelebChefLevelStartPopUp/Window/Content/NoBurn");
     driver.Wait(0.5);
     ASSERT_EQ(Step(), quilloPickALevel2Begin) << driver.Tree();
-    const platform::Node* popup = platform::FindNode("CelebChefLevelStartPopUp");
-    ASSERT_TRUE(popup);
     EXPECT_EQ(CoveredByPanel(quilloPickALevel2Begin, *popup,
                              {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2",
                               "Window/Content/Level3"}),

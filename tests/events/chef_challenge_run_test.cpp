@@ -242,10 +242,12 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
 }
 
-// The ticket lesson stands on the level-start popup; on a squarer, a wide and a very wide screen it leaves
-// the card the hand points at, the two it speaks of besides, and the count of the player's tickets in view.
-TEST_F(ChefChallengeRun, TheTicketLessonLeavesTheTicketCountInViewAtEveryShape) {
-  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+// The booster and the ticket lessons stand on the level-start popup; on squarer, wide and very wide screens
+// the booster's leaves the three cards and the count of the player's tickets in view, and the ticket lesson
+// the card the hand points at, the two it speaks of besides, and the count.
+TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEveryShape) {
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{960, 720}, glm::ivec2{800, 600},
+                                glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     OnMapAt("2026-01-03T12:00:00", false, size);
     if (HasFatalFailure()) return;
@@ -254,12 +256,18 @@ TEST_F(ChefChallengeRun, TheTicketLessonLeavesTheTicketCountInViewAtEveryShape) 
     Tap("ChefChallengeButton");
     Tap("GetStarted");
     Tap("SuperChefMainPopup/Window/Content/Play");
-    driver.Wait(0.3);
-    if (OnBoarding::Instance()->currentBoardingID == superChefTapTap) Tap("NoBurn");
     driver.Wait(0.5);
-    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
     const platform::Node* popup = platform::FindNode("SuperChefLevelStartPopUp");
     ASSERT_TRUE(popup);
+    if (OnBoarding::Instance()->currentBoardingID == superChefTapTap) {
+      EXPECT_EQ(CoveredByPanel(
+                    superChefTapTap, *popup,
+                    {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2", "Window/Content/Mode3"}),
+                std::vector<std::string>{});
+      Tap("NoBurn");
+    }
+    driver.Wait(0.5);
+    ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
     EXPECT_EQ(CoveredByPanel(superChefTicketpress, *popup,
                              {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2",
                               "Window/Content/Mode3"}),

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "customers/customer_handler.h"
 #include "kitchen/product_ids.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_step_ids.h"
+#include "platform/inspect.h"
 #include "platform/scene.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "startup/level_data.h"
 #include "state/city_arrays.h"
@@ -43,6 +47,36 @@ TEST_F(IcecreamLessonTest, TheFirstConeIsMadeByFollowingTheHand) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's cone was not served";
   // The lesson held the lavender cone at ready and let nothing melt it.
   EXPECT_FALSE(Makers().Ruined(0));
+}
+
+// On a squarer screen the first cone's lesson keeps the bin in view at every step, though the lesson holds it
+// shut; the step that asks for the maker to be stopped finds room in the sky beside the guest, off the bin and
+// the freezer, which is still locked.
+TEST_F(IcecreamLessonTest, TheFirstConesLessonLeavesTheKitchensStationsInViewOnASquarerScreen) {
+  StartAt({960, 720});
+  PlayLevel(1, std::to_string(ProductIds::LSp), 2, false);
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  std::vector<std::string> covered;
+  const auto look = [&](int step) {
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
+    if (!panel || !panel->ActiveInHierarchy() || panel->ChildCount() == 0) return;
+    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+    const auto overlaps = [](glm::vec4 a, glm::vec4 b) {
+      return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+    };
+    std::vector<const platform::Node*> stations = {Kitchen().dustbin.Get()};
+    if (step == TapOnTheIceCreamMakerButtonStop) stations.push_back(platform::FindNode("KitchenManager/Freezer"));
+    for (const platform::Node* station : stations) {
+      ASSERT_TRUE(station);
+      const glm::vec4 r = platform::inspect::Inspect(*station).rect;
+      if (overlaps(words, r) || overlaps(girl, r)) covered.push_back(std::to_string(step) + " " + station->name);
+    }
+  };
+  const std::vector<int> seen =
+      FollowTheHand(Global::IsLevel1_IceCreamStreetOnboardinDone, {.turns = 200, .onStep = look});
+  EXPECT_NE(std::find(seen.begin(), seen.end(), TapOnTheIceCreamMakerButtonStop), seen.end());
+  EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 // On the first level the kitchen is held from the level's start: a player who
