@@ -323,7 +323,7 @@ bool CitySelectionState::HandleBack() {
     entry.close();
     return true;
   }
-  return false;
+  return CloseLauncherPanel();
 }
 
 bool CitySelectionState::IsAnyPopUpActive() const {
