@@ -101,8 +101,9 @@ MonthCardData& BuildMonthCard(platform::Scene& scene, platform::Node& holder, ki
   mapview::Bind(card, claim, &MonthCardData::OnClickGetMonthAward);
   auto& buy = card.BtnBuy->node().AddComponent<platform::UiButton>();
   mapview::Bind(card, buy, &MonthCardData::OnClickBuyMonth);
+  // The days left stand in the bright box under the server's line of what the card pays.
   card.MonthDay =
-      RefTo(mapview::Text(panel.node(), "MonthDay", "", kit::TextRole::kHeading, kCenter, {130, 40}, {200, 90}, true));
+      RefTo(mapview::Text(panel.node(), "MonthDay", "", kit::TextRole::kHeading, kCenter, {130, 26}, {200, 84}, true));
   kit::Button close = kit::AddCloseButton(panel.node(), "Close", kit::at::kTopRight, {24, 24});
   mapview::Bind(card, close.button, &MonthCardData::OnClickCloseMonthLayer);
   card.MonthChild = RefTo(root.node());

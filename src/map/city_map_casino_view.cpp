@@ -24,7 +24,7 @@ void AddCasinoShip(platform::Node& grid, CitySelectionState& s) {
   CruiseRoyale& c = s.cruise;
   // Moored between the pizza and bakery streets' cards, over the gift code's button and clear of the
   // rows of buttons at the map's bottom left.
-  platform::UiRect& spot = kit::AddRect(grid, "CruiseRoyale", kBottomLeft, {475, 194}, {150, 116});
+  platform::UiRect& spot = kit::AddRect(grid, "CruiseRoyale", kBottomLeft, {719, 194}, {150, 116});
   c.moorage = RefTo(spot.node());
   // The play button is the ship itself, coloured once it opens; the padlock's button, the
   // grey ship under a padlock, lies over it until then.

@@ -109,7 +109,7 @@ void AddStatHelp(platform::Scene& scene, platform::Node& page, CitySelectionStat
 }
 
 void AddHotAirBalloon(platform::Node& grid, CitySelectionState& s) {
-  platform::UiRect& spot = kit::AddRect(grid, "HotAirBalloon", kit::at::kBottomLeft, {560, 540}, {96, 134});
+  platform::UiRect& spot = kit::AddRect(grid, "HotAirBalloon", kit::at::kBottomLeft, {804, 540}, {96, 134});
   kit::AddImage(spot.node(), "HotAirBalloon", true);
   auto& button = spot.node().AddComponent<platform::UiButton>();
   Bind(s, button, &CitySelectionState::OnClickHotAirBalloon);

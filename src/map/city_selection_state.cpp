@@ -150,10 +150,10 @@ void CitySelectionState::OnEnter() {
   SetEnabled(true);
   exitValue = 0;
   SetShown(pressAgainToExit, false);
-  // The map opens where the player last played.
+  // The map opens where the player last played: the group's first card stands about 700 in from the left.
   if (platform::UiRect* grid = gridPos.Get()) {
     const int last = Global::LatestPlayedCityID.Get();
-    grid->anchoredPosition.x = last <= 7 ? 0 : last <= 12 ? -900 : -1800;
+    grid->anchoredPosition.x = last <= 7 ? 0 : last <= 12 ? -1080 : -1920;
   }
   ReportPlatformLoginOnce();
   PlayerExperience::CalculatePlayerExperience();
@@ -323,7 +323,7 @@ bool CitySelectionState::HandleBack() {
     entry.close();
     return true;
   }
-  return false;
+  return CloseLauncherPanel();
 }
 
 bool CitySelectionState::IsAnyPopUpActive() const {

@@ -9,8 +9,10 @@
 namespace kalvette::MapTables {
 namespace {
 
-constexpr float kFirstCardX = 200;
-constexpr float kCardStep = 175;
+// The first lower card stands right of the round buttons over the map's bottom left (they end at x 534),
+// so at the start every card's name and level line can be read; the last card still ends inside the map.
+constexpr float kFirstCardX = 466;
+constexpr float kCardStep = 164;
 constexpr float kUpperRowY = 455;
 constexpr float kLowerRowY = 215;
 

@@ -15,6 +15,7 @@
 #include <charconv>
 
 #include "platform/files.h"
+#include "sandbox/month_card_pictures.h"
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/sign_in_pictures.h"
@@ -68,8 +69,9 @@ std::string Picture(const httplib::Request& req, std::string_view name) {
 // The game's language, a two-letter tag, from the request's "Accept-Language".
 std::string Language(const httplib::Request& req) { return req.get_header_value("Accept-Language").substr(0, 2); }
 
-// A sign-in day's picture carries its words in the language the configuration was asked in.
-std::string SignInPicture(const httplib::Request& req, std::string_view name) {
+// A sign-in day's picture, and the month card's, carries its words in the language the
+// configuration was asked in.
+std::string WordedPictureAddress(const httplib::Request& req, std::string_view name) {
   return Picture(req, name) + "?lang=" + std::string(SignInLanguage(Language(req)));
 }
 
@@ -117,10 +119,10 @@ void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
     data["rewards"].push_back(Reward("", "20", "20"));
   } else if (type == kMonthCard) {
     data["price"] = "30";
-    data["rewards"].push_back(Reward(Picture(req, "month_background"), "300", "300"));
-    data["rewards"].push_back(Reward(Picture(req, "month_claim"), "5", "5"));
-    data["rewards"].push_back(Reward(Picture(req, "month_claimed"), "", ""));
-    data["rewards"].push_back(Reward(Picture(req, "month_buy"), "", ""));
+    data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_background"), "300", "300"));
+    data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_claim"), "5", "5"));
+    data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_claimed"), "", ""));
+    data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_buy"), "", ""));
   } else if (type == kSevenDay) {
     data.erase("rewards");
     data.erase("price");
@@ -128,8 +130,8 @@ void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
     nlohmann::ordered_json days = nlohmann::ordered_json::array();
     for (int day = 1; day <= 7; ++day) {
       const std::string n = std::to_string(day);
-      days.push_back({{"img1", SignInPicture(req, "sign_day" + n)},
-                      {"img2", SignInPicture(req, "sign_day" + n + "_signed")},
+      days.push_back({{"img1", WordedPictureAddress(req, "sign_day" + n)},
+                      {"img2", WordedPictureAddress(req, "sign_day" + n + "_signed")},
                       {"name", n},
                       {"content", kSevenDays[day - 1]}});
     }
@@ -325,12 +327,16 @@ void PanelPicture(const httplib::Request& req, httplib::Response& res, const std
   const std::string name = req.matches[1];
   std::filesystem::path file = folder / (name + ".png");
   // A sign-in day's card gets its words (in English when no language is asked for).
-  if (IsSignInPicture(name)) {
-    platform::Result<std::filesystem::path> worded = WordedSignInPicture(folder, name, req.get_param_value("lang"));
+  // So does the month card's.
+  const bool signIn = IsSignInPicture(name), monthCard = IsMonthCardPicture(name);
+  if (signIn || monthCard) {
+    const std::string language = req.get_param_value("lang");
+    platform::Result<std::filesystem::path> worded =
+        signIn ? WordedSignInPicture(folder, name, language) : WordedMonthCardPicture(folder, name, language);
     if (worded) {
       file = *worded;
     } else {
-      SandboxWarning("the sign-in picture {} has no words: {}", name, worded.Error());
+      SandboxWarning("the welfare picture {} has no words: {}", name, worded.Error());
     }
   }
   std::optional<platform::Bytes> bytes = platform::ReadFile(file);

@@ -6,9 +6,12 @@
 #include "app/runtime.h"
 #include "channel/channel_keys.h"
 #include "channel/eamil_data.h"
+#include "channel/http_msg.h"
 #include "channel/sign_in.h"
 #include "channel/welfare_server.h"
 #include "level/game_manager.h"
+#include "map/city_selection_state.h"
+#include "platform/engine.h"
 #include "platform/temp_folder.h"
 #include "platform/ui_label.h"
 #include "sandbox/order_book.h"
@@ -122,6 +125,51 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_FALSE(Shown("SignInRoot/SignInLayer/Close"));
   EXPECT_EQ(GameManager::TC(), coinsBefore);
   EXPECT_EQ(Signed(), 1);
+}
+
+// The back key over each welfare panel, opened by its icon on the map: one press closes
+// it and is used up, as is one on the server's error layer; the next, on the bare map,
+// asks to leave.
+TEST_F(WelfareMenu, TheBackKeyClosesEachPanelAndOnlyABareMapAsksToLeave) {
+  welfareActivities = true;
+  StartToTheMap(/*first=*/true);
+  CloseSignIn();
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_TRUE(map);
+  const auto press = [&] {
+    driver.Back();
+    driver.Frames(2);
+  };
+  const auto asksToLeave = [&] { return map->pressAgainToExit && map->pressAgainToExit->ActiveInHierarchy(); };
+  struct Case {
+    std::string icon, ready, panel;
+  };
+  const Case cases[] = {
+      {"WelfareIcons/BtnAward", "FirstPayLayer/Window/Content/PayChild/Jump", "FirstPayLayer/Window"},
+      {"WelfareIcons/BtnMonthAward", "MonthChild/Panel/BtnBuy", "MonthChild/Panel"},
+      {"WelfareIcons/SignInButton", "SignInRoot/SignInLayer/Close", "SignInRoot/SignInLayer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    Tap(c.icon);
+    ASSERT_TRUE(Until(c.ready, 20));
+    // The sign-in's picture closes once the signed day's picture stands.
+    ASSERT_TRUE(UntilTrue([] { return SignIn::instance && SignIn::instance->isPoint; }));
+    press();
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_FALSE(asksToLeave()) << "a press that closed a panel is used up";
+    press();
+    EXPECT_TRUE(asksToLeave());
+    driver.Wait(3.5);
+    ASSERT_FALSE(asksToLeave());
+  }
+  Server().Faults().Set(std::string(HttpMsg::CheckMonthCardDay), sandbox::Fault{.status = 500});
+  Tap("WelfareIcons/BtnMonthAward");
+  ASSERT_TRUE(Until("ErrorRoot/ErrorLayer/Window", 20));
+  press();
+  EXPECT_FALSE(Shown("ErrorRoot/ErrorLayer/Window"));
+  EXPECT_FALSE(asksToLeave());
+  EXPECT_FALSE(platform::Engine::QuitRequested());
 }
 
 // The first recharge's gift and the month card's day, each claimed by its

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene.h"
@@ -95,6 +96,50 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
         EXPECT_FALSE(Overlap(r, rects[j])) << kSideButtons[i] << " covers " << kSideButtons[j];
       }
     }
+  }
+  ResetRun();
+}
+
+// At the map's first position the cards on the screen can be read: no button round the edges lies over a
+// card's name or its level line, from 4:3 to 21:9, whatever the language's names.
+TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
+  const auto plans = playtest::AllShots();
+  const auto plan =
+      std::find_if(plans.begin(), plans.end(), [](const playtest::ShotPlan& p) { return p.name == "map_city"; });
+  ASSERT_NE(plan, plans.end());
+  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    ResetRun();
+    playtest::Driver driver;
+    playtest::DriverOptions options;
+    options.size = size;
+    std::string error;
+    ASSERT_TRUE(driver.Start(options, &error)) << error;
+    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    std::vector<std::pair<std::string, glm::vec4>> buttons;
+    for (const std::string& name : kSideButtons) {
+      platform::Node* node = AnyNode(name);
+      if (node && node->ActiveInHierarchy())
+        buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
+    }
+    ASSERT_GE(buttons.size(), 8u) << "the start's buttons stand";
+    int readable = 0;
+    for (int city = 1; city <= 17; ++city) {
+      platform::Node* card = AnyNode("City_" + std::to_string(city));
+      ASSERT_TRUE(card);
+      const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
+      if (whole.x < 0 || whole.x + whole.z > static_cast<float>(size.x)) continue;  // scrolled to later
+      ++readable;
+      for (const char* line : {"Name", "Unlock", "Lock"}) {
+        platform::Node* part = card->Find(line);
+        if (!part || !part->ActiveInHierarchy()) continue;
+        const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+        for (const auto& [name, button] : buttons) {
+          EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line;
+        }
+      }
+    }
+    EXPECT_GE(readable, 3) << "the first cards are on the screen";
   }
   ResetRun();
 }

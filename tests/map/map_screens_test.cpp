@@ -401,6 +401,9 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
     PlayerExperience::SetPL(Global::unlockCityExperienceLevel[6]);
     GameManager::SetTC(coins);
     GameManager::SetTG(gems);
+    // The barbecue street's card lies past the screen's right edge at the start: the map is dragged there.
+    driver.DragBetween({1000, 420}, {600, 420}, 0.3);
+    driver.Wait(0.5);
     Tap("City_7");
     driver.Wait(0.5);
     Tap("Content/UnlockButton");

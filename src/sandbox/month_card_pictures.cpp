@@ -1,0 +1,77 @@
+#include "sandbox/month_card_pictures.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "sandbox/picture_words.h"
+
+namespace sandbox {
+namespace {
+
+// What the card says, per language: its name, what it pays ("#" for the days), and its three buttons.
+struct Words {
+  std::string_view tag;
+  std::string_view heading;
+  std::string_view days;
+  std::string_view buy;
+  std::string_view claim;
+  std::string_view claimed;
+};
+
+constexpr Words kWords[] = {
+    {"en", "Month card", "Every day for # days", "Buy", "Claim", "Claimed"},
+    {"zh", "月卡", "#天内每天都能领取", "购买", "领取", "已领取"},
+    {"de", "Monatskarte", "# Tage lang jeden Tag", "Kaufen", "Abholen", "Abgeholt"},
+    {"es", "Tarjeta mensual", "Cada día durante # días", "Comprar", "Recoger", "Cobrado"},
+    {"fr", "Carte du mois", "Chaque jour pendant # jours", "Acheter", "Récupérer", "Récupéré"},
+    {"id", "Kartu bulanan", "Setiap hari selama # hari", "Beli", "Ambil", "Diambil"},
+    {"it", "Carta mensile", "Ogni giorno per # giorni", "Compra", "Riscuoti", "Riscosso"},
+    {"ja", "マンスリーカード", "#日間、毎日もらえる", "購入", "受け取る", "受取済み"},
+    {"ko", "월간 카드", "#일 동안 매일", "구매", "받기", "받음"},
+    {"pt", "Cartão mensal", "Todo dia por # dias", "Comprar", "Resgatar", "Pego"},
+    {"ru", "Карта на месяц", "Каждый день # дней", "Купить", "Забрать", "Получено"},
+    {"ar", "البطاقة الشهرية", "كل يوم لمدة # يومًا", "شراء", "استلام", "تم الاستلام"},
+    {"hi", "मासिक कार्ड", "# दिनों तक हर दिन", "ख़रीदें", "लें", "ले लिया"},
+};
+
+constexpr int kCardDays = 30;
+constexpr platform::TextColour kWhite{255, 255, 255, 255};
+
+const Words& WordsFor(std::string_view tag) {
+  auto it = std::find_if(std::begin(kWords), std::end(kWords), [tag](const Words& w) { return w.tag == tag; });
+  return it == std::end(kWords) ? kWords[0] : *it;
+}
+
+std::string WithNumber(std::string_view pattern, int number) {
+  std::string text(pattern);
+  if (std::size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
+  return text;
+}
+
+// A button's word, right of its small icon. The buttons are 200 x 84.
+PictureLine ButtonWord(std::string_view word) { return {std::string(word), 66, 10, 124, 64, 34, kWhite, true}; }
+
+}  // namespace
+
+bool IsMonthCardPicture(std::string_view name) {
+  return name == "month_background" || name == "month_buy" || name == "month_claim" || name == "month_claimed";
+}
+
+platform::Result<std::filesystem::path> WordedMonthCardPicture(const std::filesystem::path& folder,
+                                                               std::string_view name, std::string_view language) {
+  using Path = platform::Result<std::filesystem::path>;
+  if (!IsMonthCardPicture(name)) return Path::Failure(std::string(name) + " is no month card picture");
+  const Words& words = WordsFor(language);
+  if (name != "month_background") {
+    const std::string_view word = name == "month_buy" ? words.buy : name == "month_claim" ? words.claim : words.claimed;
+    return WordedPicture(folder, name, words.tag, 200, {ButtonWord(word)});
+  }
+  // The panel is 900 x 600: the name along the top, and what the days pay in the
+  // top of the bright box, whose lower part the game fills with the days left.
+  return WordedPicture(folder, name, words.tag, 900,
+                       {{std::string(words.heading), 150, 14, 600, 72, 56, kWhite, true},
+                        {WithNumber(words.days, kCardDays), 500, 116, 340, 58, 34, kWhite, true}});
+}
+
+}  // namespace sandbox
