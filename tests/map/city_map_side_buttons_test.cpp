@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,10 +63,12 @@ bool Overlap(glm::vec4 a, glm::vec4 b) {
   return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
 }
 
-TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
+// Opens the map as the picture `shot` shows it, at 4:3, 16:9 and 21:9, and runs `check` on each.
+template <typename Check>
+void AtEachShape(std::string_view shot, Check check) {
   const auto plans = playtest::AllShots();
-  const auto plan = std::find_if(plans.begin(), plans.end(),
-                                 [](const playtest::ShotPlan& p) { return p.name == "map_city_every_launcher"; });
+  const auto plan =
+      std::find_if(plans.begin(), plans.end(), [shot](const playtest::ShotPlan& p) { return p.name == shot; });
   ASSERT_NE(plan, plans.end());
   for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
@@ -76,6 +79,13 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
     ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    check(size);
+  }
+  ResetRun();
+}
+
+TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
+  AtEachShape("map_city_every_launcher", [](glm::ivec2 size) {
     std::vector<platform::Node*> nodes;
     for (const std::string& name : kSideButtons) {
       platform::Node* node = AnyNode(name);
@@ -96,26 +106,13 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
         EXPECT_FALSE(Overlap(r, rects[j])) << kSideButtons[i] << " covers " << kSideButtons[j];
       }
     }
-  }
-  ResetRun();
+  });
 }
 
 // At the map's first position the cards on the screen can be read: no button round the edges lies over a
 // card's name or its level line, from 4:3 to 21:9, whatever the language's names.
 TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
-  const auto plans = playtest::AllShots();
-  const auto plan =
-      std::find_if(plans.begin(), plans.end(), [](const playtest::ShotPlan& p) { return p.name == "map_city"; });
-  ASSERT_NE(plan, plans.end());
-  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    ResetRun();
-    playtest::Driver driver;
-    playtest::DriverOptions options;
-    options.size = size;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+  AtEachShape("map_city", [](glm::ivec2 size) {
     std::vector<std::pair<std::string, glm::vec4>> buttons;
     for (const std::string& name : kSideButtons) {
       platform::Node* node = AnyNode(name);
@@ -140,8 +137,7 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
       }
     }
     EXPECT_GE(readable, 3) << "the first cards are on the screen";
-  }
-  ResetRun();
+  });
 }
 
 }  // namespace
