@@ -78,6 +78,8 @@ TEST(CrashLedger, AFrameAddsUpOnlyToWhatThePlayerDid) {
       {"the player's level going back", [](Standing& s) { s.level = 1; }, "settled", false},
       {"a claim paid a frame before its mark", [](Standing& s) { s.coins += 75; }, kClaim, false},
       {"an achievement's reward", [](Standing& s) { s.coins += 40, s.gems += 2; }, kAchievement, true},
+      {"an achievement claimed by the tap a lesson's hand shows", [](Standing& s) { s.coins += 40, s.gems += 2; },
+       "lesson step 66 on Canvas_Goals/GoalsScreen/AchievementsPage/Achievement_0/Claim", true},
       {"a level-up's popup", [](Standing& s) { s.coins += 40; }, "tap PlayerLevelUpScreen/Window/Content/CollectButton",
        true},
       {"the feast's buy-in", [](Standing& s) { s.coins -= 16500, s.gems -= 14; }, kFeastJoin, true},

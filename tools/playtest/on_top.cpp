@@ -206,7 +206,8 @@ std::optional<LessonTouch> LessonFollower::Next(double now, const Keep& keep) {
     else if (hand->kind == kalvette::HandKind::drag)
       touch = LessonTouch{.from = hand->from, .to = hand->to, .drag = true, .what = what + ", a drag"};
     else
-      touch = LessonTouch{.from = hand->from, .to = hand->from, .what = what};
+      // Named by what it reaches too: a lesson's tap on a claim pays as the claim does.
+      touch = LessonTouch{.from = hand->from, .to = hand->from, .what = hit ? what + " on " + hit->Path() : what};
   } else if (figure->WantsAnyTap()) {
     const glm::vec2 at = figure->AnyTapPoint();
     touch = LessonTouch{.from = at, .to = at, .what = what + ", a tap anywhere"};
