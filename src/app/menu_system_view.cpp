@@ -207,6 +207,9 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
   BuildRewardIconsView(scene);
   BuildStarCollectInto(scene, kind == ShellSceneKind::kStreet);
   if (kind == ShellSceneKind::kMenu) BuildSeasonalEventScreens(scene, mapScreen, nullptr);
+  // The map's exit hint stands over every button built on the map after it.
+  if (platform::Node* hint = kind == ShellSceneKind::kMenu ? map->pressAgainToExit.Get() : nullptr)
+    hint->SetAsLastSibling();
   BuildConnectionLostPopUp(scene, menu);
   BuildCloudCurtain(scene, menu);
   // The settings panel's closed curtain, shown while a reset runs, is the curtain's still.

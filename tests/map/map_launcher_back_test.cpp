@@ -7,6 +7,7 @@
 #include "map/city_selection_state.h"
 #include "offers/lucky_draw.h"
 #include "platform/engine.h"
+#include "platform/ui_rect.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 
@@ -55,6 +56,28 @@ TEST_F(MapLauncherBack, EachLaunchersPanelClosesOnOnePressAndTheNextAsksToLeave)
     ASSERT_FALSE(Shown(map->pressAgainToExit));
   }
   EXPECT_FALSE(platform::Engine::QuitRequested());
+}
+
+// The hint that asks for a second press is drawn over the round buttons it lies across.
+TEST_F(MapLauncherBack, TheExitHintStandsOverTheButtonsItCrosses) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_TRUE(map);
+  Press();
+  platform::Node* hint = map->pressAgainToExit.Get();
+  ASSERT_TRUE(hint && Shown(map->pressAgainToExit));
+  const glm::vec4 h = hint->GetComponent<platform::UiRect>()->ScreenRect();
+  int crossed = 0;
+  for (const auto& child : hint->Parent()->Children()) {
+    const auto* rect = child->GetComponent<platform::UiRect>();
+    if (child.get() == hint || !child->ActiveInHierarchy() || !rect) continue;
+    const glm::vec4 r = rect->ScreenRect();
+    if (r.x >= h.x + h.z || h.x >= r.x + r.z || r.y >= h.y + h.w || h.y >= r.y + r.w) continue;
+    ++crossed;
+    EXPECT_LT(child->SiblingIndex(), hint->SiblingIndex()) << child->name << " is drawn over the hint";
+  }
+  EXPECT_GT(crossed, 0) << "the hint crosses the row of round buttons";
 }
 
 // While the wheel turns its close button does nothing, and neither does the key; a prize
