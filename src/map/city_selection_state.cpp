@@ -337,7 +337,7 @@ bool CitySelectionState::IsAnyPopUpActive() const {
            Shown(challenge.over) || Shown(challenge.participate) || Shown(stats.statScreen) ||
            Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp) ||
            Shown(rewards.welcomeBackRewardPopUp) || Shown(rewards.freshUserGemRewardPopup) ||
-           Shown(rewards.dataLossRewardPopUp) || Shown(rewards.customerSupportPopup));
+           Shown(rewards.dataLossRewardPopUp) || Shown(rewards.customerSupportPopup) || LauncherPanelShown());
 }
 
 // ---------------------------------------------------------------------------
