@@ -34,7 +34,7 @@ constexpr int kMapSortOrder = 5;
 constexpr int kPopupSortOrder = 70;
 constexpr int kChallengeSortOrder = 72;
 constexpr int kRewardSortOrder = 98;
-constexpr glm::vec2 kCardSize{200, 232};
+constexpr glm::vec2 kCardSize{MapTables::kCardWidth, 232};
 
 using mapview::AddUpgradeMark;
 using mapview::Amount;
