@@ -8,19 +8,19 @@
 namespace kalvette::MapTables {
 namespace {
 
-// A little room between a card and the screen's edge.
-constexpr float kEdge = 12;
+// A little room between a card and the screen's right edge.
+constexpr float kEdge = 6;
 
-// The part of the screen a card must stand in: a lower card shares its height with the rows of
-// buttons at the bottom left, so its lines keep right of them.
+// The part of the screen a card must stand in: its name and level lines keep right of the launchers
+// beside it, the left edge's column for an upper card and the rows at the bottom left for a lower one.
 struct Window {
   float left, right;
 };
 
 Window WindowFor(int city, float viewWidth) {
   const bool lower = CardAt(city).y < kMapHeight / 2;
-  const float left = lower ? mapslots::kRowsRight + (kCardWidth - kCardLinesWidth) / 2 : kEdge;
-  return {left, viewWidth - kEdge};
+  const float launchers = lower ? mapslots::kRowsRight : mapslots::kColumn + mapslots::kRoundSize;
+  return {launchers - (kCardWidth - kCardLinesWidth) / 2, viewWidth - kEdge};
 }
 
 bool Fits(int city, float scroll, float viewWidth) {
