@@ -1,9 +1,12 @@
-// The back key over the panels the map's round launchers open: the wheel, the
-// gift code, the video offers and the welfare icons' panels with the server's
-// waiting and error layer. Each is closed by what its own close button calls; a
-// panel with no close button (a prize waiting to be claimed, a request under
-// way) keeps the press, so the key never leaves the game from under it.
+// The panels the map's round launchers open: the wheel, the gift code, the
+// video offers and the welfare icons' panels with the server's waiting and
+// error layer. The back key closes the topmost by what its own close button
+// calls; a panel with no close button (a prize waiting to be claimed, a request
+// under way) keeps the press, so the key never leaves the game from under it.
+// While any of them shows, the map is not clear: a tour or an event popup that
+// opened now would lie under it.
 #include <functional>
+#include <vector>
 
 #include "channel/eamil_data.h"
 #include "channel/first_pay.h"
@@ -18,11 +21,15 @@
 
 namespace kalvette {
 
-bool CitySelectionState::CloseLauncherPanel() {
-  struct Entry {
-    bool open;
-    std::function<void()> close;
-  };
+namespace {
+
+struct LauncherPanel {
+  bool open;
+  std::function<void()> close;
+};
+
+// Topmost first.
+std::vector<LauncherPanel> LauncherPanels() {
   const auto keep = [] {};
   HintNetError* hint = HintNetError::Instance();
   LuckyDraw* wheel = LuckyDraw::instance();
@@ -32,7 +39,7 @@ bool CitySelectionState::CloseLauncherPanel() {
   MonthCardData* month = MonthCardData::Instance();
   SignIn* signIn = SignIn::instance.Get();
   EamilData* mail = EamilData::Instance();
-  const Entry entries[] = {
+  return {
       // The server's layers lie over the welfare panels.
       {hint && Shown(hint->ErrorLayer), [hint] { hint->OnClickClose(); }},
       {hint && Shown(hint->LoadLayer), keep},
@@ -50,10 +57,22 @@ bool CitySelectionState::CloseLauncherPanel() {
       {mail && (Shown(mail->NotHaveAward) || Shown(mail->NotJoin)), [mail] { mail->OnClickCloseNotHaveAward(); }},
       {mail && Shown(mail->EamilLayer), [mail] { mail->OnClickClose(); }},
   };
-  for (const Entry& entry : entries) {
-    if (!entry.open) continue;
-    entry.close();
+}
+
+}  // namespace
+
+bool CitySelectionState::CloseLauncherPanel() {
+  for (const LauncherPanel& panel : LauncherPanels()) {
+    if (!panel.open) continue;
+    panel.close();
     return true;
+  }
+  return false;
+}
+
+bool CitySelectionState::LauncherPanelShown() {
+  for (const LauncherPanel& panel : LauncherPanels()) {
+    if (panel.open) return true;
   }
   return false;
 }

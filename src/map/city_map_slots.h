@@ -35,6 +35,8 @@ constexpr glm::vec2 kStore = Round(1);
 constexpr glm::vec2 kPartyBus = Round(2);
 constexpr glm::vec2 kLuckyDraw = Round(3);
 constexpr glm::vec2 kGiftCode = Round(4);
+constexpr float kRoundSize = 80;
+constexpr float kRowsRight = kGiftCode.x + kRoundSize;  // where the bottom left's rows end
 
 // Clear of the gem TV's count-down at its right and of the bus's over its top.
 constexpr glm::vec2 kStarHaulJar{170, 240};

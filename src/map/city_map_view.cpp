@@ -34,7 +34,8 @@ constexpr int kMapSortOrder = 5;
 constexpr int kPopupSortOrder = 70;
 constexpr int kChallengeSortOrder = 72;
 constexpr int kRewardSortOrder = 98;
-constexpr glm::vec2 kCardSize{200, 232};
+constexpr glm::vec2 kCardSize{MapTables::kCardWidth, 232};
+constexpr glm::vec2 kCookOffButtonSize{210, 88};
 
 using mapview::AddUpgradeMark;
 using mapview::Amount;
@@ -148,20 +149,23 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
                                      kBottomLeft, mapslots::kStore);
   store.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
 
+  // The cook-off's two buttons are narrower than the play button they stand over, so at 4:3 they keep right
+  // of the second card's name and level lines, and at 16:9 right of the fourth's.
   kit::Button shortcut =
-      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, {300, 88});
+      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, kCookOffButtonSize);
   Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
   s.challenge.shortcut = RefTo(shortcut.node);
-  s.challenge.shortcutTimer = RefTo(Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {220, 34}));
+  s.challenge.shortcutTimer =
+      RefTo(Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {kCookOffButtonSize.x - 20, 34}));
   s.challenge.shortcutTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   shortcut.node.SetActive(false);
 
   kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-20, 130},
-                            kit::ButtonKind::kOther, {300, 88});
+                            kit::ButtonKind::kOther, kCookOffButtonSize);
   Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);
   s.challenge.announcementButton = RefTo(announce.node);
   s.challenge.announcementButtonTimer =
-      RefTo(Text(announce.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {220, 34}));
+      RefTo(Text(announce.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {kCookOffButtonSize.x - 20, 34}));
   s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   announce.node.SetActive(false);
 

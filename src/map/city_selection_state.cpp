@@ -16,6 +16,7 @@
 #include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "map/city_map_friends.h"
+#include "map/city_map_opening.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
 #include "map/upgrade_marks.h"
@@ -150,10 +151,14 @@ void CitySelectionState::OnEnter() {
   SetEnabled(true);
   exitValue = 0;
   SetShown(pressAgainToExit, false);
-  // The map opens where the player last played: the group's first card stands about 700 in from the left.
-  if (platform::UiRect* grid = gridPos.Get()) {
-    const int last = Global::LatestPlayedCityID.Get();
-    grid->anchoredPosition.x = last <= 7 ? 0 : last <= 12 ? -1080 : -1920;
+  // The map opens where the player last played, with the next street to buy when it fits beside it.
+  const platform::UiScrollView* scroll = screenScroll.Get();
+  const platform::UiRect* view = scroll ? scroll->node().GetComponent<platform::UiRect>() : nullptr;
+  if (platform::UiRect* grid = gridPos.Get(); grid && view) {
+    int next = 0;
+    while (MapTables::IsStreet(next) && (Unlocked(next) || !Street::Of(next))) ++next;
+    grid->anchoredPosition.x = MapTables::OpeningScroll(Global::LatestPlayedCityID.Get(),
+                                                        MapTables::IsStreet(next) ? next : -1, view->Size().x);
   }
   ReportPlatformLoginOnce();
   PlayerExperience::CalculatePlayerExperience();
@@ -337,7 +342,7 @@ bool CitySelectionState::IsAnyPopUpActive() const {
            Shown(challenge.over) || Shown(challenge.participate) || Shown(stats.statScreen) ||
            Shown(cityNotUnlockedPopUp) || Shown(cityUnlockInfoObjects.cityLockedPopUp) ||
            Shown(rewards.welcomeBackRewardPopUp) || Shown(rewards.freshUserGemRewardPopup) ||
-           Shown(rewards.dataLossRewardPopUp) || Shown(rewards.customerSupportPopup));
+           Shown(rewards.dataLossRewardPopUp) || Shown(rewards.customerSupportPopup) || LauncherPanelShown());
 }
 
 // ---------------------------------------------------------------------------

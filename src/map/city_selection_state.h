@@ -266,7 +266,9 @@ class CitySelectionState : public MenuState {
   static bool CloseChefEventPopup();
   // The panels of the map's round launchers, after every popup above (city_map_launcher_back.cpp).
   static bool CloseLauncherPanel();
-  // True when no popup lies over the map, nor is about to (a locked card tapped a moment ago).
+  // True while any of those panels shows.
+  static bool LauncherPanelShown();
+  // True when no popup or launcher panel lies over the map, nor is about to (a locked card tapped a moment ago).
   bool IsAnyPopUpActive() const;
   // The chef events' checks of a map visit, each once the map is clear (city_map_event_checks.cpp).
   platform::Routine CheckChefEvents();

@@ -31,6 +31,8 @@ struct CardPlace {
   float x, y;
 };
 CardPlace CardAt(int city);
+inline constexpr float kCardWidth = 200;
+inline constexpr float kCardLinesWidth = 180;  // the widest of its name and level lines, centred on it
 // The street's name in analytics reports; empty outside the streets.
 std::string AnalyticsName(int city);
 // The daily location bonus: a street's base amount, and the amount for its

@@ -80,9 +80,13 @@ int WidestDigit(const PangoAnalysis& analysis) {
 }
 
 // Our face's digits differ in width ("4" is wide, "1" narrow), so a ticking
-// clock would shift and gap from second to second. Each digit is set in the
-// middle of a cell as wide as the font's widest digit. The lines are taken
-// writable, which tells Pango to measure them afresh.
+// clock would shift and gap from second to second. Each digit is set in a cell
+// as wide as the font's widest digit, its ink in the cell's middle: the face's
+// digits do not sit in the middle of their own advances (the "1" leans left,
+// the "4" right), and centring the advances left "1354" reading "135 4". Each
+// digit's place in its cell depends on that digit alone, so a clock still
+// holds still. The lines are taken writable, which tells Pango to measure them
+// afresh.
 void EvenOutDigits(PangoLayout* layout) {
   const char* text = pango_layout_get_text(layout);
   for (GSList* line = pango_layout_get_lines(layout); line != nullptr; line = line->next) {
@@ -94,9 +98,11 @@ void EvenOutDigits(PangoLayout* layout) {
       for (int i = 0; i < glyphs->num_glyphs; ++i) {
         const char c = text[run->item->offset + glyphs->log_clusters[i]];
         if (c < '0' || c > '9') continue;
-        PangoGlyphGeometry& geometry = glyphs->glyphs[i].geometry;
-        geometry.x_offset += (cell - geometry.width) / 2;
-        geometry.width = cell;
+        PangoGlyphInfo& glyph = glyphs->glyphs[i];
+        PangoRectangle ink;
+        pango_font_get_glyph_extents(run->item->analysis.font, glyph.glyph, &ink, nullptr);
+        glyph.geometry.x_offset += cell / 2 - (ink.x + ink.width / 2);
+        glyph.geometry.width = cell;
       }
     }
   }

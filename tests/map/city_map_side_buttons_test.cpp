@@ -110,34 +110,47 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
 }
 
 // At the map's first position the cards on the screen can be read: no button round the edges lies over a
-// card's name or its level line, from 4:3 to 21:9, whatever the language's names.
+// card's name or its level line, from 4:3 to 21:9, whatever the language's names; nor, with a cook-off on,
+// do its two buttons lifted over the play button.
 TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
-  AtEachShape("map_city", [](glm::ivec2 size) {
-    std::vector<std::pair<std::string, glm::vec4>> buttons;
-    for (const std::string& name : kSideButtons) {
-      platform::Node* node = AnyNode(name);
-      if (node && node->ActiveInHierarchy())
-        buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
-    }
-    ASSERT_GE(buttons.size(), 8u) << "the start's buttons stand";
-    int readable = 0;
-    for (int city = 1; city <= 17; ++city) {
-      platform::Node* card = AnyNode("City_" + std::to_string(city));
-      ASSERT_TRUE(card);
-      const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
-      if (whole.x < 0 || whole.x + whole.z > static_cast<float>(size.x)) continue;  // scrolled to later
-      ++readable;
-      for (const char* line : {"Name", "Unlock", "Lock"}) {
-        platform::Node* part = card->Find(line);
-        if (!part || !part->ActiveInHierarchy()) continue;
-        const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
-        for (const auto& [name, button] : buttons) {
-          EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line;
+  struct Case {
+    const char* shot;
+    std::vector<std::string> buttons;
+    std::size_t least;  // how many of them stand
+  };
+  const Case cases[] = {
+      {"map_city", kSideButtons, 8},
+      {"map_city_every_launcher", {"ChallengeShortcut", "AnnouncementButton", "NavigationButton"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    AtEachShape(c.shot, [&c](glm::ivec2 size) {
+      std::vector<std::pair<std::string, glm::vec4>> buttons;
+      for (const std::string& name : c.buttons) {
+        platform::Node* node = AnyNode(name);
+        if (node && node->ActiveInHierarchy())
+          buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
+      }
+      ASSERT_GE(buttons.size(), c.least) << "the start's buttons stand";
+      int readable = 0;
+      for (int city = 1; city <= 17; ++city) {
+        platform::Node* card = AnyNode("City_" + std::to_string(city));
+        ASSERT_TRUE(card);
+        const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
+        if (whole.x < 0 || whole.x + whole.z > static_cast<float>(size.x)) continue;  // scrolled to later
+        ++readable;
+        for (const char* line : {"Name", "Unlock", "Lock"}) {
+          platform::Node* part = card->Find(line);
+          if (!part || !part->ActiveInHierarchy()) continue;
+          const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+          for (const auto& [name, button] : buttons) {
+            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line;
+          }
         }
       }
-    }
-    EXPECT_GE(readable, 3) << "the first cards are on the screen";
-  });
+      EXPECT_GE(readable, 3) << "the first cards are on the screen";
+    });
+  }
 }
 
 }  // namespace

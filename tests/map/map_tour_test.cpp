@@ -1,6 +1,7 @@
 // A street's tour of the city map: it starts once a visit, only once nothing
-// lies over the map, can hold the map still, and hears which street the
-// player chooses even while the back key is held off.
+// lies over the map (a popup or a round launcher's panel), can hold the map
+// still, and hears which street the player chooses even while the back key is
+// held off.
 
 #include <memory>
 
@@ -79,6 +80,44 @@ TEST_F(MapTour, StartsOnceAVisitWhenTheMapIsClearAndHearsTheStreetChosen) {
   map->OnSelectCity(14);
   EXPECT_EQ(tourLog.chosen, std::vector<int>{14});
   MenuSystem::isBackDisabled = false;
+}
+
+// A panel a round launcher opened lies over the map as a popup does: the tour waits under it and
+// starts once the back key has closed it. Each case on a visit of its own, as a tour starts once a visit.
+TEST_F(MapTour, WaitsWhileALaunchersPanelIsOpen) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  struct Case {
+    const char* button;
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"LuckyDrawButton", "LuckyDrawPopUp/Window"},
+      {"GiftCodeButton", "GiftBagPopUp/Window"},
+      {"CoinOfferButton", "CoinOffer/Window"},
+      {"GemOfferButton", "GemOffer/Window"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    tourLog.armed = false;
+    Tap("CareerButton");
+    driver.Wait(0.4);
+    driver.Back();
+    driver.Wait(0.6);
+    ASSERT_EQ(Current(), StateID::CitySelectionState);
+    const int before = tourLog.starts;
+    Tap(c.button);
+    driver.Wait(0.3);
+    ASSERT_TRUE(Visible(c.panel)) << driver.Tree();
+    tourLog.armed = true;
+    driver.Wait(1.0);
+    EXPECT_EQ(tourLog.starts, before) << "the panel lies over the map";
+    driver.Back();
+    driver.Wait(0.6);
+    EXPECT_FALSE(Visible(c.panel));
+    EXPECT_EQ(tourLog.starts, before + 1) << "the map is clear again";
+  }
 }
 
 }  // namespace

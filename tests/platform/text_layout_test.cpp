@@ -2,6 +2,10 @@
 // gives a picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/text.h"
 
 namespace platform {
@@ -141,6 +145,45 @@ TEST(TextEvenDigits, AClockHoldsItsWidthAndColonAsItTicks) {
   EXPECT_GT(MeasureText("04:44", plain).textWidth - MeasureText("01:11", plain).textWidth, 2.0f);
   // Letters keep their own widths.
   EXPECT_NEAR(MeasureText("Pasta", even).textWidth, MeasureText("Pasta", plain).textWidth, 0.01f);
+}
+
+// The ink of each digit of a rendered number, left to right: first and last inked column.
+std::vector<std::pair<int, int>> DigitInk(const TextImage& image) {
+  std::vector<std::pair<int, int>> spans;
+  bool inside = false;
+  for (int x = 0; x < image.width; ++x) {
+    bool inked = false;
+    for (int y = 0; y < image.height && !inked; ++y) inked = At(image, x, y).a > 40;
+    if (inked && !inside) spans.push_back({x, x});
+    if (inked) spans.back().second = x;
+    inside = inked;
+  }
+  return spans;
+}
+
+// A number with even digits reads as evenly spaced: each digit's ink stands in the middle of its
+// cell, so the ink centres are one cell apart whatever the digits. Centred by their advances instead,
+// the face's narrow "1" sat two pixels left of its place and "1041" gapped.
+TEST(TextEvenDigits, TheInkOfEachDigitStandsInTheMiddleOfItsCell) {
+  for (bool bold : {false, true}) {
+    for (float size : {28.f, 48.f}) {
+      SCOPED_TRACE(std::string(bold ? "bold " : "regular ") + std::to_string(static_cast<int>(size)));
+      TextStyle even;
+      even.evenDigits = true;
+      even.bold = bold;
+      even.size = size;
+      const float cell = MeasureText("0000", even).textWidth / 4;
+      for (const char* number : {"1354", "1041", "7474", "9080", "2611"}) {
+        SCOPED_TRACE(number);
+        const auto spans = DigitInk(RenderText(number, even));
+        ASSERT_EQ(spans.size(), 4u);
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+          const float step = (spans[i].first + spans[i].second - spans[i - 1].first - spans[i - 1].second) / 2.0f;
+          EXPECT_NEAR(step, cell, 1.0f) << "between digits " << i - 1 << " and " << i;
+        }
+      }
+    }
+  }
 }
 
 TEST(TextInput, BadTextStillDrawsAndCountsWhatIsMissing) {
