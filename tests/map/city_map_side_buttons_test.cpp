@@ -153,5 +153,21 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   }
 }
 
+// The chef events' launchers stand over the upper cards at the right; the map reaches far enough past its
+// last street that, scrolled to its end, the last card stands whole and clear of every button.
+TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsClearOfEveryButton) {
+  AtEachShape("map_city_every_launcher_end", [](glm::ivec2 size) {
+    platform::Node* card = AnyNode("City_17");
+    ASSERT_TRUE(card);
+    const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(whole.x >= 0 && whole.x + whole.z <= static_cast<float>(size.x)) << "the last card is on the screen";
+    for (const std::string& name : kSideButtons) {
+      platform::Node* node = AnyNode(name);
+      if (!node || !node->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(Overlap(whole, node->GetComponent<platform::UiRect>()->ScreenRect())) << name << " covers City_17";
+    }
+  });
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -1,5 +1,6 @@
 #include "playtest/map_shots.h"
 
+#include <algorithm>
 #include <set>
 
 #include "analytics/swrve_manager.h"
@@ -10,9 +11,11 @@
 #include "map/career_state.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "map/map_tables.h"
 #include "map/weekly_challenge.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui_scroll_view.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_system.h"
@@ -81,6 +84,13 @@ bool OnCityMap(Driver& d, std::string* error) {
 }
 
 // Reaches the city map with progress set first, does something there and lets popups ease in.
+// The map scrolled as far along as it goes.
+void ScrollToTheEnd(K::CitySelectionState& m) {
+  const platform::UiScrollView* scroll = m.screenScroll.Get();
+  const platform::UiRect* view = scroll ? scroll->node().GetComponent<platform::UiRect>() : nullptr;
+  if (view && m.gridPos.Get()) m.gridPos->anchoredPosition.x = std::min(0.f, view->Size().x - K::MapTables::kMapWidth);
+}
+
 ShotPlan OnMap(std::string name, std::function<void()> before, std::function<void(K::CitySelectionState&)> act) {
   return {std::move(name), [before, act](Driver& d, std::string* error) {
             if (before) before();
@@ -182,12 +192,14 @@ ShotPlan StreetLevelMap(std::string name, int city, int won) {
 
 // Every launcher round the map's edges shown at once, as with every event and offer on; the play button
 // lifts the cook-off's two. They are shown last, so nothing that hides them runs before the picture.
-ShotPlan EveryLauncher(std::string name) {
+// At the map's far end the last street's card must stand clear of the launchers at the right.
+ShotPlan EveryLauncher(std::string name, bool atTheEnd = false) {
   return {
-      std::move(name), [](Driver& d, std::string* error) {
+      std::move(name), [atTheEnd](Driver& d, std::string* error) {
         SomeProgress();
         if (!OnCityMap(d, error)) return false;
         d.Wait(0.6);
+        if (atTheEnd) ScrollToTheEnd(*K::CitySelectionState::instance());
         K::CitySelectionState::instance()->LiftChallengeButtons(true);
         const std::set<std::string> launchers = {"CoinOfferButton",     "GemOfferButton",    "GemTv",
                                                  "DailyQuestButton",    "PartyBusButton",    "LuckyDrawButton",
@@ -218,6 +230,7 @@ std::vector<ShotPlan> MapShots() {
   return {
       OnMap("map_city", [] { SomeProgress(); }, {}),
       EveryLauncher("map_city_every_launcher"),
+      EveryLauncher("map_city_every_launcher_end", true),
       // The shortcut back to the street played last, beside the button row.
       OnMap(
           "map_city_shortcut", [] { SomeProgress(); },
