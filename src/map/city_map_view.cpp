@@ -153,6 +153,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   // of the second card's name and level lines, and at 16:9 right of the fourth's.
   kit::Button shortcut =
       Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, kCookOffButtonSize);
+  // On the narrower button the cook-off's longer names take two lines.
+  shortcut.label->style.wrap = true;
   Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
   s.challenge.shortcut = RefTo(shortcut.node);
   s.challenge.shortcutTimer =
@@ -162,6 +164,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
 
   kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-20, 130},
                             kit::ButtonKind::kOther, kCookOffButtonSize);
+  announce.label->style.wrap = true;
   Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);
   s.challenge.announcementButton = RefTo(announce.node);
   s.challenge.announcementButtonTimer =
