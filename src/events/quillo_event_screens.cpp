@@ -515,10 +515,13 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, QuilloEventUIHandler& ui) {
   // Beside the chef challenge's launcher, over the map's bottom right corner.
-  kit::Button b = kit::AddButton(screen, "CelebrityChefButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
-                                 at::kBottomRight, mapslots::kCelebrityChef);
+  kit::Button b =
+      kit::AddButton(screen, "CelebrityChefButton",
+                     {.kind = kit::ButtonKind::kOther, .size = {mapslots::kLauncherSize, mapslots::kLauncherSize}},
+                     at::kBottomRight, mapslots::kCelebrityChef);
   Picture(b.node, "Star", "CelebLauncher", at::kCenter, {0, 6}, {96, 96});
-  platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
+  platform::UiRect& pill =
+      kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {mapslots::kLauncherTimerWidth, 40});
   kit::AddImage(pill.node(), "Toast");
   ui.CityMapScreenQuilloEventTimerText =
       RefTo(Text(pill.node(), "Timer", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {136, 34}, true));

@@ -448,10 +448,13 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Button b = kit::AddButton(screen, "ChefChallengeButton", {.kind = kit::ButtonKind::kOther, .size = {120, 120}},
-                                 at::kBottomRight, mapslots::kChefChallenge);
+  kit::Button b =
+      kit::AddButton(screen, "ChefChallengeButton",
+                     {.kind = kit::ButtonKind::kOther, .size = {mapslots::kLauncherSize, mapslots::kLauncherSize}},
+                     at::kBottomRight, mapslots::kChefChallenge);
   Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 6}, {88, 88});
-  platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {150, 40});
+  platform::UiRect& pill =
+      kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {mapslots::kLauncherTimerWidth, 40});
   kit::AddImage(pill.node(), "Toast");
   ui.CityMapScreenSuperChefTimerText =
       RefTo(Text(pill.node(), "Timer", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {136, 34}, true));

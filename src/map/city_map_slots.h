@@ -45,5 +45,9 @@ constexpr glm::vec2 kStarHaulJar{170, 240};
 // cook-off's announcement, lifted, reaches 336 up.
 constexpr glm::vec2 kChefChallenge{-35, 380};
 constexpr glm::vec2 kCelebrityChef{-205, 380};
+constexpr float kLauncherSize = 120;
+constexpr float kLauncherTimerWidth = 150;
+// How far from the screen's right edge the two launchers and their timers reach.
+constexpr float kChefLaunchersReach = -kCelebrityChef.x + kLauncherSize / 2 + kLauncherTimerWidth / 2;
 
 }  // namespace kalvette::mapslots

@@ -152,14 +152,7 @@ void CitySelectionState::OnEnter() {
   exitValue = 0;
   SetShown(pressAgainToExit, false);
   // The map opens where the player last played, with the next street to buy when it fits beside it.
-  const platform::UiScrollView* scroll = screenScroll.Get();
-  const platform::UiRect* view = scroll ? scroll->node().GetComponent<platform::UiRect>() : nullptr;
-  if (platform::UiRect* grid = gridPos.Get(); grid && view) {
-    int next = 0;
-    while (MapTables::IsStreet(next) && (Unlocked(next) || !Street::Of(next))) ++next;
-    grid->anchoredPosition.x = MapTables::OpeningScroll(Global::LatestPlayedCityID.Get(),
-                                                        MapTables::IsStreet(next) ? next : -1, view->Size().x);
-  }
+  PlaceOpening();
   ReportPlatformLoginOnce();
   PlayerExperience::CalculatePlayerExperience();
   CheckChallengeTrigger();
@@ -243,6 +236,13 @@ void CitySelectionState::Update() {
   }
   CountDown();
   CheckMapTours();
+  KeepOpeningClearOfLaunchers();
+}
+
+int CitySelectionState::NextToBuy() const {
+  int next = 0;
+  while (MapTables::IsStreet(next) && (Unlocked(next) || !Street::Of(next))) ++next;
+  return MapTables::IsStreet(next) ? next : -1;
 }
 
 void CitySelectionState::ExitGame() { platform::Engine::RequestQuit(); }
