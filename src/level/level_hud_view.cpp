@@ -97,6 +97,7 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
   platform::UiLabel& customers = CustomerPill(gameplay);
 
   kit::ProgressBar bar = kit::AddProgressBar(gameplay, "CoinBar", kit::at::kTop, {20, -18}, kBarSize, false);
+  bar.label.style.evenDigits = true;  // it counts up with every order paid
   platform::UiImage& coin =
       kit::AddIcon(gameplay, "CoinIcon", kit::Icon::kCoin, 66, kit::at::kTop, {-kBarSize.x / 2 + 4, -12});
   BindLevelCoinCounter(scene, coin.node());

@@ -25,6 +25,7 @@ platform::UiLabel& AddCounter(platform::Node& row, const char* name, kit::Icon i
   kit::AddImage(pill.node(), "ProgressFrame");
   kit::AddIcon(pill.node(), "Icon", icon, kPillIcon, kLeft, {-18, 2});
   platform::UiLabel& label = kit::AddLabel(pill.node(), labelName, "0", kit::TextRole::kCounter, {46, 10, 16, 6});
+  label.style.evenDigits = true;  // it counts up as coins land; its digits must not shift or gape
   return label;
 }
 
