@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* AlpineStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "bratwurststreet",
-      .aboutKey = "aboutAlpine",
+      .aboutKey = "bratwurstStreetDesc",
       .awning = 0x2b8a3e,
       .wall = 0xf5ecd9,
       .analyticsName = "Bratwurst Street",

@@ -10,7 +10,7 @@ namespace kalvette {
 const StreetMapCard* AsianStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "orientalStreet",
-      .aboutKey = "aboutAsian",
+      .aboutKey = "orientalStreetDesc",
       .awning = 0xc8283c,
       .wall = 0xf4d7a8,
       .analyticsName = "Oriental Street",

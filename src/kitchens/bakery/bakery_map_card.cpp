@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* BakeryStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "bakerStreet",
-      .aboutKey = "aboutBakery",
+      .aboutKey = "hotChocoGoodness",
       .awning = 0xb0703c,
       .wall = 0xf7e7cf,
       .analyticsName = "Baker's Street",

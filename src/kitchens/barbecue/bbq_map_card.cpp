@@ -9,8 +9,8 @@ namespace kalvette {
 // and its unlock goes on sale for a while.
 const StreetMapCard* BbqStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
-      .nameKey = "barbecueStreet",
-      .aboutKey = "aboutBarbecue",
+      .nameKey = "bbqStreet",
+      .aboutKey = "BBQStreetDesc",
       .awning = 0x6b3a22,
       .wall = 0xe8c49a,
       .analyticsName = "BBQ Street",

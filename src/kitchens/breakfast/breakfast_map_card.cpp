@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* BreakfastStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "breakfastStreet",
-      .aboutKey = "aboutBreakfast",
+      .aboutKey = "breakfastStreetDesc",
       .awning = 0xf2b705,
       .wall = 0xfff3d6,
       .analyticsName = "Breakfast Street",

@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* BubbleTeaStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "bubbleteaStreet",
-      .aboutKey = "aboutBubbleTea",
+      .aboutKey = "bubbleteaStreetDesc",
       .awning = 0x8f5bd1,
       .wall = 0xf1e6fa,
       .analyticsName = "Bubbletea Street",

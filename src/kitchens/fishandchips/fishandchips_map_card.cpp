@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* FishAndChipsStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "fishAndChipsStreet",
-      .aboutKey = "aboutFishAndChips",
+      .aboutKey = "fishAndChipsStreetDesc",
       .awning = 0x1f6f9c,
       .wall = 0xf0efe6,
       .analyticsName = "Fish And Chips Street",

@@ -9,7 +9,7 @@ namespace kalvette {
 const StreetMapCard* IcecreamStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "icecreamStreet",
-      .aboutKey = "aboutIceCream",
+      .aboutKey = "icecreamStreetDesc",
       .awning = 0xf27eb0,
       .wall = 0xe8f7fb,
       .analyticsName = "Icecream Street",

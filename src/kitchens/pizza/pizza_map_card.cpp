@@ -9,7 +9,7 @@ namespace kalvette {
 const StreetMapCard* PizzaStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "pizzaStreet",
-      .aboutKey = "aboutPizza",
+      .aboutKey = "moreChLvlToGo",
       .awning = 0x2f9e5b,
       .wall = 0xf3d9b0,
       .analyticsName = "Pizza Street",

@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* RamenStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "ramenStreet",
-      .aboutKey = "aboutRamen",
+      .aboutKey = "ramenStreetDesc",
       .awning = 0xe0482f,
       .wall = 0xf4e4cf,
       .analyticsName = "Ramen Street",

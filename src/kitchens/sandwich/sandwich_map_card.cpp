@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* SandwichStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "sandwichStreet",
-      .aboutKey = "aboutSandwich",
+      .aboutKey = "sandwichStDesc",
       .awning = 0x3b7fc4,
       .wall = 0xe9eef5,
       .analyticsName = "Sandwich Street",

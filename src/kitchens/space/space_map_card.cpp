@@ -11,7 +11,7 @@ namespace kalvette {
 const StreetMapCard* SpaceStreet::MapCard() const {
   static const StreetMapCard kCard = {
       .nameKey = "spaceStreet",
-      .aboutKey = "aboutSpace",
+      .aboutKey = "spaceStreetDesc",
       .awning = 0x33367a,
       .wall = 0xc9d6f2,
       .levels = 30,

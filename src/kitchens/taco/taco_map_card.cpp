@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* TacoStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "tacoStreet",
-      .aboutKey = "aboutTaco",
+      .aboutKey = "city17locationpopup1",
       .awning = 0x14a38b,
       .wall = 0xf9dfa6,
       .analyticsName = "Taco Street",

@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* TapasStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "tapasStreet",
-      .aboutKey = "aboutTapas",
+      .aboutKey = "tapasStreetDesc",
       .awning = 0xc0392b,
       .wall = 0xf7d794,
       .analyticsName = "Tapas Street",

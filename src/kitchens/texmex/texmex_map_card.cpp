@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* TexMexStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "texMexStreet",
-      .aboutKey = "aboutTexMex",
+      .aboutKey = "authFromMexStreet",
       .awning = 0xe8892b,
       .wall = 0xf1c98f,
       .analyticsName = "TexMex Street",

@@ -8,7 +8,7 @@ namespace kalvette {
 const StreetMapCard* WaffleStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "waffleStreet",
-      .aboutKey = "aboutWaffle",
+      .aboutKey = "waffleStreetDesc",
       .awning = 0xd98c3f,
       .wall = 0xfbe3c0,
       .analyticsName = "Waffle Street",
