@@ -9,7 +9,7 @@ namespace kalvette {
 const StreetMapCard* PastaStreet::MapCard() const {
   static constexpr StreetMapCard kCard = {
       .nameKey = "pastaStreet",
-      .aboutKey = "",  // open from the start: its unlock popup never shows
+      .aboutKey = "",      // open from the start: its unlock popup never shows
       .awning = 0x1f5a3d,  // the bottle-green canvas over the shop front
       .wall = 0xeef2f4,    // the white marble of its counter
       .analyticsName = "Pasta Street",
