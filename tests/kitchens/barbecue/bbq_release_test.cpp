@@ -98,6 +98,16 @@ TEST_F(BbqReleaseTest, EachOfferToAPlateSoundsByWhatItIs) {
   EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{kPorkChop, kBread}));
 }
 
+// The root beer tap fills with the beer's own pour, not a coffee machine's start.
+TEST_F(BbqReleaseTest, TheRootBeerTapPoursWithTheBeersSound) {
+  Global::BBQRootBeerUnlock.Set(1);
+  PlayLevel(11, "232", true);
+  driver.Wait(0.5);
+  EXPECT_TRUE(sounds.Heard(BbqSound::SFX_BEER_FILLING));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+}
+
 TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
   PlayLevel(2, "216");
   sounds.Forget();
