@@ -344,7 +344,7 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
     EXPECT_EQ(sounds.Count(c.start), 1) << c.automatic;
     EXPECT_FALSE(sounds.Heard(c.notStart)) << c.automatic;
     sounds.Forget();
-    // The automatic fryer takes the row's own time, the chef challenge's is short.
+    // The automatic fryer takes its own three seconds, the chef challenge's is short.
     const ProductManager& first = *Kitchen().croquetteFyerManager->plates[0]->GetComponent<ProductManager>();
     for (int frame = 0; frame < 120 * 60 && first.productID != kCr; ++frame) driver.Frames(1);
     ASSERT_EQ(first.productID, kCr) << "the fryer fried nothing";
