@@ -53,10 +53,19 @@ std::optional<SoundState> GroupRules::TakeSound(int plateId, int ingredient) con
   return rule->sound;
 }
 
+void GroupRules::Offer(int plateId, const std::vector<int>& holds, int ingredient) const {
+  const GroupRule* rule = RuleFor(plateId);
+  if (!rule || !rule->offerSound || ingredient < 0 || std::ranges::find(holds, ingredient) != holds.end() ||
+      std::ranges::find(rule->quietOffers, ingredient) != rule->quietOffers.end())
+    return;
+  ProductManager::Sound(*rule->offerSound);
+}
+
 bool GroupPlateRules::Place(ProductManager& dish, int id) const {
   // The add is decided here and nowhere else, so a refused offer never reads
   // as taken from an earlier drop.
   ProductManager::added = false;
+  table_.places.Offer(PlateIdOf(dish), dish.ingredientIDs, id);
   if (!table_.places.Takes(PlateIdOf(dish), dish.ingredientIDs, dish.canPutIngredients, id)) return false;
   dish.Add(id);
   dish.ShowLayer(id);

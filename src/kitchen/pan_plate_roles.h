@@ -79,8 +79,8 @@ struct PanPlateRoles {
   // A tap on a raw tray, a main put in the warmer and a main put straight back.
   SoundState keepSound = SoundState::SFX_MEX_COSTER;
   PanPlateSounds sounds;
-  // A side added to a dish.
-  SoundState onPlateSound = SoundState::SFX_ON_PLATE;
+  // Food reaching a laid plate.
+  SoundState onPlateSound = SoundState::SFX_PLATE_ON_PLATE;
   // A stored count that rises with every side shown on a plate, whether the
   // dish is served or binned later; none on most streets.
   const Stored<ScrambledA>* sidesPlated = nullptr;

@@ -86,6 +86,9 @@ PanPlateRules::PanPlateRules(int city, const PanPlateRoles& roles) : city_(city)
 bool PanPlateRules::Place(ProductManager& dish, int id) const {
   const int role = roles_.RoleOf(id);
   if (role < 0 || !dish.canPutIngredients || dish.Holds(id)) return false;
+  // Whatever reaches a laid plate lands with its sound, a second main too,
+  // though the plate keeps only one.
+  ProductManager::Sound(roles_.onPlateSound);
   if (role < 3) {
     const bool hasMain = std::any_of(dish.ingredientIDs.begin(), dish.ingredientIDs.end(),
                                      [&](int held) { return roles_.RoleOf(held) >= 0 && roles_.RoleOf(held) < 3; });
@@ -93,7 +96,6 @@ bool PanPlateRules::Place(ProductManager& dish, int id) const {
   } else {
     // A side's copy is used up by the plate.
     ProductManager::added = true;
-    ProductManager::Sound(roles_.onPlateSound);
     if (roles_.sidesPlated) roles_.sidesPlated->Set(roles_.sidesPlated->Get() + 1);
   }
   dish.Add(id);

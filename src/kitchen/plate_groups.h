@@ -65,6 +65,10 @@ struct GroupRule {
   // A place that stands ready again at its base price once emptied (a side
   // tray); any other goes back on its stack.
   bool restocks = false;
+  // The sound of anything offered to a shown place that does not hold it
+  // yet, taken or refused, before the take's own; the quiet ones make none.
+  std::optional<SoundState> offerSound;
+  std::vector<int> quietOffers;
 };
 
 // A street's places and the rules of their kinds, with the city whose rows
@@ -81,6 +85,8 @@ struct GroupRules {
   int BasePrice(int plateId) const;
   // The sound of the place taking the ingredient.
   std::optional<SoundState> TakeSound(int plateId, int ingredient) const;
+  // Plays the place's offer sound for an ingredient it does not hold yet.
+  void Offer(int plateId, const std::vector<int>& holds, int ingredient) const;
 };
 
 }  // namespace kalvette

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "kitchen/product_manager.h"
+#include "kitchens/bakery/bakery_sounds.h"
+#include "kitchens/bakery/bakery_step_ids.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette {
 
@@ -85,6 +88,14 @@ bool BakeryPlateRules::Place(ProductManager& dish, int id) const {
   ProductManager::added = !IsBase(id);
   dish.Add(id);
   dish.ShowLayer(id);
+  if (id == kButterCream || id == kGlaze) {
+    // While a lesson waits on another step, the cream goes on quietly.
+    const OnBoarding* guide = OnBoarding::Instance();
+    const bool lessonElsewhere = id == kButterCream && guide && guide->onBoardingPlaying &&
+                                 guide->currentBoardingID != DragOnButterCream &&
+                                 guide->currentBoardingID != DragOnButterCreamAgain;
+    if (!lessonElsewhere) ProductManager::Sound(BakerySound::SFX_CREAM_ON_CAKE);
+  }
   return true;
 }
 

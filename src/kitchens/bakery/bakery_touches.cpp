@@ -207,8 +207,10 @@ DropTarget BakeryKitchenManager::PlateTarget() {
       .name = Containing("Plate"),
       .hover = [this](platform::Node& plate, platform::Node& held, bool) { HoverPlate(plate, held); },
       .drop =
-          [this](platform::Node& plate, platform::Node&) {
+          [this](platform::Node& plate, platform::Node& held) {
             if (isItemSelected) return OntoPlate(plate);  // only a baked cake from an oven stays
+            // A scoop or a piece of fruit lands with a plop, whether the cake takes it or not.
+            if (held.GetComponent<IngredientDetails>()) Play(SoundState::SFX_ON_PLATE);
             PutSelectedToTarget(plate);
             if (ProductManager* cake = CakeOn(plate)) bakery_lessons::LayerLanded(*cake);
             CheckCakeDisplay();

@@ -51,6 +51,8 @@ const std::vector<std::vector<int>>& ProductIngredients() {
 }
 
 const GroupRules& PlaceRules() {
+  // Whatever reaches a place but the chop makes the tray's clatter, taken or not.
+  constexpr SoundState kOffered = BbqSound::SFX_BBQ_ITEM_ON_PLATE;
   static const std::vector<GroupRule> rules = {
       {.kind = Kind(Place::mainPlate),
        .takes =
@@ -60,23 +62,30 @@ const GroupRules& PlaceRules() {
              return id == kPorkChop || id == kBread;
            },
        .base = {BaseTerm::Preparation(kPlateLook)},
-       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+       // The chop and the bread land on a main plate with the grill's thud.
+       .sounds = {{kPorkChop, BbqSound::SFX_BBQ_GRILLED_CHICKEN_ON_PLATE},
+                  {kBread, BbqSound::SFX_BBQ_GRILLED_CHICKEN_ON_PLATE}},
+       .offerSound = kOffered,
+       .quietOffers = {kPorkChop}},
       {.kind = Kind(Place::sideTray),
        .takes = [](const std::vector<int>&, bool,
                    int id) { return id == kMashedPotato || id == kHushPuppies || id == kBakedBeans || id == kBread; },
        .base = {BaseTerm::Preparation(kSideTrays)},
-       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE,
-       .restocks = true},
+       .restocks = true,
+       .offerSound = kOffered,
+       .quietOffers = {kPorkChop}},
       {.kind = Kind(Place::macPlate),
        .takes =
            [](const std::vector<int>& holds, bool, int id) {
              return (id == kMacCheese && holds.empty()) || (id == kRootBeer && Has(holds, kMacCheese));
            },
-       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+       .offerSound = kOffered,
+       .quietOffers = {kPorkChop}},
       {.kind = Kind(Place::cornDogPlate),
        .takes = [](const std::vector<int>& holds, bool,
                    int id) { return (id == kCornDog && holds.empty()) || (id == kZucchini && Has(holds, kCornDog)); },
-       .sound = BbqSound::SFX_BBQ_ITEM_ON_PLATE},
+       .offerSound = kOffered,
+       .quietOffers = {kPorkChop}},
   };
   static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};
   return places;

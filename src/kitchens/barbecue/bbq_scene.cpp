@@ -275,6 +275,9 @@ void BuildAppliances(Parts& parts) {
   // The oven hums and the fryer sizzles while they cook; each dings as its batch is ready.
   oven.startSound = SoundState::SFX_OVEN;
   oven.readySound = SoundState::SFX_ITEM_READY;
+  // The automatic oven bakes three plates in three seconds, whatever the oven row says.
+  oven.automaticCapacity = 3;
+  oven.automaticSeconds = 3;
   parts.manager.MacNCheeseManager = platform::Ref(&oven);
   parts.manager.macNCheeseOven = platform::Ref(&oven.node());
   Node& autoOven = Child(oven.node(), "Auto Oven", {0, 0, -0.01f});

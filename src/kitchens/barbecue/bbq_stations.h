@@ -32,6 +32,10 @@ class RootBeerFilling : public DrinkFilling {
   int FillSeconds() const override;
   int DrinkLevel() const override;
   DrinkProduct Ready() const override;
+  // The tap runs with the beer's own pour over the cup filling.
+  std::vector<SoundState> StartSounds() const override {
+    return {SoundState::SFX_CUP_FILLING, BbqSound::SFX_BEER_FILLING};
+  }
 };
 
 // The key lime pie, the street's dessert, from its stored stock.

@@ -111,8 +111,9 @@ const GroupRules& PlaceRules() {
              if (holds.empty()) return id == kBread;
              return id > kBread && id <= kOnion;
            },
-       .sound = SandwichSound::SFX_TOPPING_ON_SANDWICH,
-       .restocks = true},
+       .restocks = true,
+       // A topping refused by a plate without bread still lands with its sound.
+       .offerSound = SandwichSound::SFX_TOPPING_ON_SANDWICH},
   };
   static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};
   return places;
@@ -148,6 +149,7 @@ bool SandwichPlateRules::Place(ProductManager& dish, int id) const {
   ProductManager::added = false;
   // A grilled or burnt sandwich is finished; a plate takes nothing on it.
   if (dish.isItemPrepared || dish.isSandwichBurned || !dish.canPutIngredients) return false;
+  Places().Offer(PlateIdOf(dish), dish.ingredientIDs, id);
   if (id < 0 || !Places().Takes(PlateIdOf(dish), dish.ingredientIDs, true, id)) return false;
   platform::Node& object = DishObject(dish);
   object.SetActive(true);

@@ -85,15 +85,20 @@ const GroupRules& PlaceRules() {
              }
            },
        .base = {BaseTerm::Capacity(kPlateArea)},
-       .sound = SoundState::SFX_POUR_SAUCE,
-       .restocks = true},
+       // A pan's tapa is poured onto the plate; the garnishes only land.
+       .sounds = {{kCalamari, SoundState::SFX_POUR_SAUCE},
+                  {kChorizo, SoundState::SFX_POUR_SAUCE},
+                  {kPatatasBravas, SoundState::SFX_POUR_SAUCE},
+                  {kPadronPeppers, SoundState::SFX_POUR_SAUCE}},
+       .restocks = true,
+       .offerSound = SoundState::SFX_PLATE_ON_PLATE},
       {.kind = Kind(Place::croquettePlate),
        .takes =
            [](const std::vector<int>& holds, bool, int id) {
              return (id == kCroquette && holds.empty()) || (id == kBechamelSauce && Has(holds, kCroquette));
            },
        .base = {BaseTerm::Capacity(kPlateArea)},
-       .sound = SoundState::SFX_POUR_SAUCE},
+       .offerSound = SoundState::SFX_PLATE_ON_PLATE},
   };
   static const GroupRules places{.groups = kPlaces, .rules = rules, .city = kCity};
   return places;

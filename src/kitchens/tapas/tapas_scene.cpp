@@ -6,6 +6,7 @@
 #include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "appliances/plate_batch_cooker.h"
+#include "appliances/potato_wedges_manager.h"
 #include "kitchen/group_scene_kit.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/kitchen_counter.h"
@@ -180,6 +181,9 @@ void BuildFryer(Parts& parts) {
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
   cooker.automaticStartSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
+  // The automatic fryer fries at its own pace, the one its hum lasts; it fills
+  // as many of the four plates as the fryer's row gives.
+  cooker.automaticSeconds = PotatoWedgesManager::autoFryerCroquetteTimeTapas;
   Node& light = Child(appliance, "Busy", {Px(40), Px(34), -0.02f});
   kArt.Picture(light, "busyLight", kStation + 1);
   light.SetActive(false);

@@ -13,6 +13,8 @@ class WaffleCocoaFilling : public DrinkFilling {
   int FillSeconds() const override;
   int DrinkLevel() const override;
   DrinkProduct Ready() const override;
+  // The cocoa machine only fills; it has no espresso start.
+  std::vector<SoundState> StartSounds() const override { return {SoundState::SFX_CUP_FILLING}; }
 };
 
 // Kept on the machine's node, so that the rules live as long as the machine.

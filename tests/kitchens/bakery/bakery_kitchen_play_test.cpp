@@ -50,19 +50,27 @@ namespace {
 
 using K = BakeryKitchenManager;
 
+// Every scoop dropped on a plate plops, taken or not; cream and glaze that
+// go on spread with the cream's sound.
 TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
+  HeardSounds sounds;
   PlayLevel(7, "66");
   struct Step {
     std::string tray;
     int plate;
     int product;  // what the plate names after the step; -1 for no cake yet
+    int plops, spreads;
   };
   const Step steps[] = {
-      {Kitchen().Tray(K::squareBaseRow), 0, -1}, {Kitchen().Tray(K::butterCreamRow), 0, 66},
-      {Kitchen().Tray(K::glazeRow), 0, 67},      {Kitchen().Tray(K::glazeRow), 0, 67},  // a layer goes on once
-      {Kitchen().Tray(K::roundBaseRow), 3, -1},  {Kitchen().Tray(K::butterCreamRow), 3, 98},
+      {Kitchen().Tray(K::squareBaseRow), 0, -1, 0, 0},
+      {Kitchen().Tray(K::butterCreamRow), 0, 66, 1, 1},
+      {Kitchen().Tray(K::glazeRow), 0, 67, 1, 1},
+      {Kitchen().Tray(K::glazeRow), 0, 67, 1, 0},  // a layer goes on once
+      {Kitchen().Tray(K::roundBaseRow), 3, -1, 0, 0},
+      {Kitchen().Tray(K::butterCreamRow), 3, 98, 1, 1},
   };
   for (const Step& s : steps) {
+    sounds.Forget();
     if (s.product == -1 && s.tray.find("Ingredient_") == 0) {
       Tap(s.tray);
     } else {
@@ -71,6 +79,8 @@ TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
     EXPECT_EQ(Cake(s.plate).productID, s.product)
         << s.tray << " on plate " << s.plate << ": " << Cake(s.plate).spriteName;
     EXPECT_FALSE(Kitchen().Holding()) << s.tray << " stayed in the hand";
+    EXPECT_EQ(sounds.Count(SoundState::SFX_ON_PLATE), s.plops) << s.tray << " on plate " << s.plate;
+    EXPECT_EQ(sounds.Count(BakerySound::SFX_CREAM_ON_CAKE), s.spreads) << s.tray << " on plate " << s.plate;
   }
   // A second square sponge goes to the next square plate, never to a round one.
   Tap(Kitchen().Tray(K::squareBaseRow));

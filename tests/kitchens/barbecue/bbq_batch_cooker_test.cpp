@@ -41,5 +41,19 @@ TEST_F(BbqPlayTest, AnAutomaticCookerKeepsToItsOwnPlateCountAndTimeAndSwapsItsLi
   EXPECT_EQ(started, 1) << "its one plate is full, so no batch follows";
 }
 
+// The owned automatic oven bakes three plates in three seconds, however few
+// and slow the oven's own row at its level would give.
+TEST_F(BbqPlayTest, TheOwnedAutomaticOvenBakesThreePlatesInThreeSeconds) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  Global::isAutoOvenEnabledForBBQ.Set(true);
+  PlayLevel(11, "221", true);
+  PlateBatchCooker& oven = *Kitchen().MacNCheeseManager;
+  ASSERT_TRUE(oven.automatic);
+  EXPECT_EQ(oven.InUse(), 3);
+  auto baked = [&] { return Dish(6).productID == 221 && Dish(7).productID == 221 && Dish(8).productID == 221; };
+  for (int frame = 0; frame < 60 * 4 && !baked(); ++frame) driver.Frames(1);
+  EXPECT_TRUE(baked()) << "the first batch is not three plates within its three seconds";
+}
+
 }  // namespace
 }  // namespace kalvette::testing

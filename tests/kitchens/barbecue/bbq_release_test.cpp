@@ -71,6 +71,43 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   }
 }
 
+// On a laid main plate the chop lands with the grill's thud and the bread
+// with that and the tray's clatter; a side clatters wherever it is offered,
+// refused or not. The two sounds share one clip, so the test counts the clip.
+TEST_F(BbqReleaseTest, EachOfferToAPlateSoundsByWhatItIs) {
+  Global::BBQBreadUnlock.Set(1);
+  PlayLevel(30, "216");
+  Tap("PorkChopsPlatesChunk");
+  GrillChop();
+  struct Case {
+    std::string from, to;
+    int landings;
+  };
+  const Case cases[] = {
+      {"PorkChops_Cooked", "Chop plate 0", 1},
+      {Kitchen().Side("Bread_", kBread), "Chop plate 0", 2},
+      {Kitchen().Side("MashedPotato_", kMashedPotato), "Chop plate 0", 1},  // refused
+      {Kitchen().Side("MashedPotato_", kMashedPotato), "Side Tray 0", 1},
+  };
+  for (const Case& c : cases) {
+    sounds.Forget();
+    Drag(c.from, c.to);
+    driver.Wait(1.5);
+    EXPECT_EQ(sounds.Count(BbqSound::SFX_BBQ_ITEM_ON_PLATE), c.landings) << c.from << " on " << c.to;
+  }
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{kPorkChop, kBread}));
+}
+
+// The root beer tap fills with the beer's own pour, not a coffee machine's start.
+TEST_F(BbqReleaseTest, TheRootBeerTapPoursWithTheBeersSound) {
+  Global::BBQRootBeerUnlock.Set(1);
+  PlayLevel(11, "232", true);
+  driver.Wait(0.5);
+  EXPECT_TRUE(sounds.Heard(BbqSound::SFX_BEER_FILLING));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
+}
+
 TEST_F(BbqReleaseTest, AChopSetOnTheGrillSoundsLikeAGrill) {
   PlayLevel(2, "216");
   sounds.Forget();

@@ -10,6 +10,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/sandwich/sandwich_play_fixture.h"
+#include "kitchens/sandwich/sandwich_sounds.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -141,6 +142,33 @@ TEST_F(SandwichPlayTest, AToppingAnEmptyPlateAndAColaSentBackSoundAsTheirKind) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
   EXPECT_FALSE(sounds.Heard(S::SFX_SELECT_APPETIZER));
+}
+
+// The bread and each layer land on a plate with the topping's sound, the
+// bread with its own too; a layer already there lands with none.
+TEST_F(SandwichPlayTest, EachLayerOnAPlateLandsWithTheToppingsSound) {
+  HeardSounds sounds;
+  PlayLevel(1, "133");
+  struct Case {
+    std::string tray;
+    int toppingSounds, breadSounds;
+  };
+  const Case cases[] = {
+      {Tray("Ingredient_Bread_", kBread), 1, 1},
+      {Tray("Ingredient_Cheese_", kCheese), 1, 0},
+      {Tray("Ingredient_Cheese_", kCheese), 0, 0},  // already on the sandwich
+  };
+  for (const Case& c : cases) {
+    sounds.Forget();
+    if (c.breadSounds > 0)
+      Tap(c.tray);
+    else
+      Drag(c.tray, "Plate 0");
+    driver.Wait(1.5);
+    EXPECT_EQ(sounds.Count(SandwichSound::SFX_TOPPING_ON_SANDWICH), c.toppingSounds) << c.tray;
+    EXPECT_EQ(sounds.Count(SandwichSound::SFX_BREAD_ON_PLATE), c.breadSounds) << c.tray;
+  }
+  EXPECT_EQ(Plate(0).productID, ProductIds::BC);
 }
 
 // The chef challenge plays every plate it shows: a toasted sandwich goes on

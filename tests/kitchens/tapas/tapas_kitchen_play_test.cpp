@@ -177,22 +177,35 @@ TEST_F(TapasPlayTest, EachPickUpMakesItsKindsSound) {
   ASSERT_TRUE(driver.Release(&error)) << error;
 }
 
+// What reaches the plate lands with the plate's sound, but not a second
+// calamari, which is there already; only a pan's tapa is also poured.
 TEST_F(TapasPlayTest, CalamariWithOlivesIsPlatedServedAndTipped) {
+  using S = SoundState;
+  HeardSounds sounds;
   PlayLevel(3, "594");
   platform::Node* customer = Customer();
   ASSERT_TRUE(customer);
   Fry(0);
+  sounds.Forget();
   Drag(Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive), "Tapas Plate 0");
+  EXPECT_EQ(sounds.Count(S::SFX_PLATE_ON_PLATE), 1) << "the olives landed in silence";
+  EXPECT_EQ(sounds.Count(S::SFX_POUR_SAUCE), 0) << "the olives were poured";
+  sounds.Forget();
   Drag("Calamari", "Tapas Plate 0");
   EXPECT_EQ(Dish(0).productID, 594);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().pans[0][0]->GetComponent<FryingPanDetails>()->isEmpty)
       << "the plated calamari stayed in its pan";
+  EXPECT_EQ(sounds.Count(S::SFX_PLATE_ON_PLATE), 1) << "the calamari landed in silence";
+  EXPECT_EQ(sounds.Count(S::SFX_POUR_SAUCE), 1) << "the calamari was not poured";
   // A second calamari is refused and goes back into its pan.
   Fry(0);
+  sounds.Forget();
   Drag("Calamari", "Tapas Plate 0");
   EXPECT_TRUE(driver.Find("Calamari")) << "a refused calamari vanished";
   EXPECT_EQ(Dish(0).productID, 594);
+  EXPECT_EQ(sounds.Count(S::SFX_PLATE_ON_PLATE), 0) << "a calamari already on the plate sounded";
+  EXPECT_EQ(sounds.Count(S::SFX_POUR_SAUCE), 0) << "a refused calamari was poured";
 
   Drag("Tapas Plate 0", customer->name);
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
@@ -331,7 +344,7 @@ TEST_F(TapasPlayTest, ThePansFryQuietlyAndEachFryerStartsWithItsOwnSoundAndDings
     EXPECT_EQ(sounds.Count(c.start), 1) << c.automatic;
     EXPECT_FALSE(sounds.Heard(c.notStart)) << c.automatic;
     sounds.Forget();
-    // The automatic fryer takes the row's own time, the chef challenge's is short.
+    // The automatic fryer takes its own three seconds, the chef challenge's is short.
     const ProductManager& first = *Kitchen().croquetteFyerManager->plates[0]->GetComponent<ProductManager>();
     for (int frame = 0; frame < 120 * 60 && first.productID != kCr; ++frame) driver.Frames(1);
     ASSERT_EQ(first.productID, kCr) << "the fryer fried nothing";

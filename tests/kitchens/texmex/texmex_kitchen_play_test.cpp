@@ -170,30 +170,44 @@ TEST_F(TexMexPlayTest, OnlyFourPilesInARowFromTheLeftMakeALeftToRightRun) {
 }
 
 // What a plate refuses goes back where it came from, and nothing is used up.
+// Food that reaches a laid plate lands with the plate's sound, the refused
+// second main too; an unlaid place and a side already there make none.
 TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) {
+  HeardSounds sounds;
   PlayLevel(9, "39");
   Cook(0);
+  sounds.Forget();
   Drag("Quesadilla", "Plate0");
   EXPECT_TRUE(Dish(0).ingredientIDs.empty()) << "an unlaid counter place took a main";
   EXPECT_FALSE(Pan(0).isEmpty) << "the quesadilla left its pan";
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 0) << "an unlaid place sounded";
 
   Tap(Kitchen().PlateStack());
+  sounds.Forget();
   Drag("Quesadilla", "Plate0");
   ASSERT_EQ(Dish(0).productID, 39);
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 1) << "the main landed in silence";
   Cook(1);
   ASSERT_TRUE(driver.Find("ChickenSteak")) << "the chicken steak did not cook";
+  sounds.Forget();
   Drag("ChickenSteak", "Plate0");
   driver.Wait(1);
   EXPECT_EQ(Dish(0).productID, 39) << "a plate took a second main";
   EXPECT_FALSE(Pan(4).isEmpty) << "the chicken steak did not fly back to its pan";
   EXPECT_EQ(Kitchen().fryingPan[4]->Child(0)->name, "ChickenSteak");
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 1) << "the refused main reached the plate in silence";
 
+  sounds.Forget();
   Drag(Kitchen().SideTray(1), "Plate0");
   ASSERT_EQ(Dish(0).productID, 41);
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 1) << "the side landed in silence";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_ON_PLATE));
+  sounds.Forget();
   Drag(Kitchen().SideTray(1), "Plate0");
   driver.Wait(1);
   EXPECT_EQ(Dish(0).productID, 41);
   EXPECT_FALSE(Kitchen().Holding()) << "the second salad stayed in the hand";
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 0) << "a side already on the plate sounded";
 }
 
 TEST_F(TexMexPlayTest, AMainLeftInAPanCountsAsFoodLeftBehind) {

@@ -240,9 +240,13 @@ TEST_F(WafflePlayTest, EveryDomeFilledIsToldOnceTheLastTakesItsStack) {
   rows[K::storageRow].upgradeLevel = 0;
 }
 
-// The cocoa machine pours as the level starts; the full cup is handed over as it is.
+// The cocoa machine pours as the level starts, with the filling's sound and no
+// espresso start; the full cup is handed over as it is.
 TEST_F(WafflePlayTest, TheCocoaMachinePoursAtTheStartAndItsCupIsServed) {
+  HeardSounds sounds;
   PlayLevel(3, std::to_string(waffle_ids::kHotChocolate));
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_CUP_FILLING));
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_EXPRESSO_START));
   auto full = [] {
     BeverageManager* machine = BeverageManager::instance();
     return machine && !machine->productDetails.empty() && machine->productDetails[0]->ID == waffle_ids::kHotChocolate;
