@@ -8,6 +8,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchens/alpine/alpine_serve_profile.h"
 #include "kitchens/icecream/icecream_serve_profile.h"
+#include "kitchens/tapas/tapas_serve_profile.h"
 #include "platform/engine_fixture.h"
 #include "state/analytics_context.h"
 #include "state/run_context.h"
@@ -25,7 +26,7 @@ class ServedItemNames : public EngineTest {
   platform::Ref<PlayReporter> reporter;
 };
 
-TEST_F(ServedItemNames, SmoothiesCakePopsFondueSchorleAndCakeAreNamedAndDishesKeepTheLastName) {
+TEST_F(ServedItemNames, DrinksCounterItemsAndDessertsAreNamedAndDishesKeepTheLastName) {
   struct Case {
     int city;
     const ServeProfile& (*profile)();
@@ -43,6 +44,11 @@ TEST_F(ServedItemNames, SmoothiesCakePopsFondueSchorleAndCakeAreNamedAndDishesKe
       {12, AlpineServeProfile, ProductKind::mainBeverage, 591, "Schorle"},
       {12, AlpineServeProfile, ProductKind::dessert, 592, "Blackforest"},
       {12, AlpineServeProfile, ProductKind::dish, 550, "before"},  // a plate
+      {13, TapasServeProfile, ProductKind::dish, 641, "croquette"},
+      {13, TapasServeProfile, ProductKind::dish, 642, "croquette_bechamelsauce"},
+      {13, TapasServeProfile, ProductKind::mainBeverage, 643, "cucumber_fresca"},
+      {13, TapasServeProfile, ProductKind::mainBeverage, 646, "watermelon_fresca"},
+      {13, TapasServeProfile, ProductKind::dish, 600, "before"},  // a plate dish
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product);

@@ -58,7 +58,11 @@ ServeProfile Make() {
   dish.quest = QuestType::Dishes;
   dish.sound = SoundState::SFX_FOOD_DELIVERY;
   // The street's missions read these counters; they count barbecue play only.
-  dish.completed = CountTip;
+  // A plate or tray that completes an order adds its price to the lifetime coins earned from dishes.
+  dish.completed = [](const ServeReport& r) {
+    CountTip(r);
+    Global::totalNoOfCoinsEarnedFromServingPasta.Set(Global::totalNoOfCoinsEarnedFromServingPasta.Get() + r.price);
+  };
   dish.counted = [challenge](const ServeReport& r) {
     // The mac and cheese with its root beer is a drink served as well.
     if (r.productId == kRbMc) DrinkOnPlateServed();

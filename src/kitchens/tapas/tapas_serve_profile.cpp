@@ -99,6 +99,15 @@ ServeProfile Make() {
   p.discards = Discards();
   p.servedAchievements = {8, 12, 15};  // customers served: first, 700, 1500
   p.tipAchievements = {3, 10, 27};     // tips 1000 and 3000; 20000 coins earned
+  // Croquettes and frescas name themselves for the reports that follow; a
+  // plate dish leaves the last name as it was.
+  p.reportNames.assign(kWatermelonFresca + 1, "");
+  p.reportNames[kCr] = "croquette";
+  p.reportNames[kCrBs] = "croquette_bechamelsauce";
+  p.reportNames[kCucumberFresca] = "cucumber_fresca";
+  p.reportNames[kPineappleFresca] = "pineapple_fresca";
+  p.reportNames[kTamarindFresca] = "tamarind_fresca";
+  p.reportNames[kWatermelonFresca] = "watermelon_fresca";
   return p;
 }
 

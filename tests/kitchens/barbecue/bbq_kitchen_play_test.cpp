@@ -16,6 +16,7 @@
 #include "shell/sound_state.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 
@@ -52,6 +53,7 @@ TEST_F(BbqPlayTest, AChopWithCornIsServedAndTipsByTheStreetsOwnTable) {
   EXPECT_EQ(Global::NoOfBBQPorkChopServed.Get(), 1);
   EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 0);
   EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0);
+  EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta.Get(), 2 + 7 + 5) << "the coins earned from dishes";
   // The plate has gone back to the stack.
   driver.Wait(0.2);
   EXPECT_FALSE(Kitchen().slab[0]->Child(0)->ActiveSelf());
