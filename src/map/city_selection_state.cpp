@@ -587,6 +587,7 @@ void CitySelectionState::RecheckStreetOffer() {
   }
 }
 
+// The message offers the store on the tab of what is short, as the cook-off's does.
 void CitySelectionState::Shortage(bool coinsShort) {
   storeID = coinsShort ? 0 : 1;
   Refused();
@@ -594,6 +595,7 @@ void CitySelectionState::Shortage(bool coinsShort) {
   if (MainMenuState* title = MainMenuState::instance()) {
     title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
   }
+  SetShown(storeOkButton, true);
 }
 
 void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
@@ -656,7 +658,11 @@ void CitySelectionState::LoadExteriorUpgradeScreen() {
 
 void CitySelectionState::ShowAllLevelsCompletePopUp() {
   const int city = Global::cityID;
-  if (!Global::allLevelComplete || Global::isPlayerLevelUp.Get() || !MapTables::IsStreet(city)) return;
+  // It waits behind a daily reward, a level-up and a guide step; the next
+  // entry to the map, or the next message closed there, asks again.
+  if (!Global::allLevelComplete || Global::isShowingDailyReward || Global::isPlayerLevelUp.Get() ||
+      TutorialStepRunning() || !MapTables::IsStreet(city))
+    return;
   if (!CityProgress::AllComplete(city, false)) return;
   ReportCityCompletedOnce(city);
   const bool allThree = CityProgress::AllComplete(city, true);

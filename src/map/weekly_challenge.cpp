@@ -20,9 +20,11 @@
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_account.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
+#include "state/stored_offers.h"
 
 namespace kalvette::WeeklyChallenge {
 namespace {
@@ -71,15 +73,31 @@ void StartOverWhenAllCompleted() {
   Global::SaveChallengeCityDetails();
 }
 
+// Every field the spend or gift report reads is written here, so that none
+// is left over from the purchase reported before it.
 void Report(bool sunk, const std::string& kind, Reward amounts, int city) {
   if (sunk) {
+    Global::isSeasonalEventBoughtIn = false;
     Global::sinkType = kind;
     Global::gcSunk = std::to_string(amounts.coins);
     Global::pcSunk = std::to_string(amounts.gems);
+    Global::gcSunkDouble = amounts.coins;
+    Global::pcSunkDouble = amounts.gems;
+    Global::upgradeName = MapTables::AnalyticsName(city);
+    Global::itemCurrentUpgradeLevel = 0;
+    Global::currencySunkNameForSwrve = "challenge_mode_unlock." + AnalyticsManager::GetCityNameBasedOnID(city);
   } else {
     Global::sourceType = kind;
     Global::gcSourced = std::to_string(amounts.coins);
     Global::pcSourced = std::to_string(amounts.gems);
+    Global::gcSourcedDouble = amounts.coins;
+    Global::pcSourcedDouble = amounts.gems;
+    Global::monetizedGCCollection.Set(Global::monetizedGCCollection.Get() + amounts.coins);
+    Global::monetizedPCCollection.Set(Global::monetizedPCCollection.Get() + amounts.gems);
+    Global::sourceName = MapTables::AnalyticsName(city);
+    Global::offerID = "null";
+    Global::pitchResult = "null";
+    Global::pitchID = std::to_string(Global::challengeCountForAnalytics.Get());
   }
   Global::locationNoForAnalytics.Set(city + 1);
   AnalyticsManager::SendAnalyticsEvent(sunk ? AnalyticsEventName::currency_sunk : AnalyticsEventName::currency_sourced);

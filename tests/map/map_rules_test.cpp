@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/analytics_manager.h"
 #include "app/all_streets.h"
+#include "level/game_manager.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
@@ -14,11 +16,14 @@
 #include "platform/services.h"
 #include "sandbox/challenge_calendar.h"
 #include "startup/city_download_popup.h"
+#include "state/analytics_context.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/stored_counters.h"
 #include "state/stored_events.h"
+#include "state/stored_offers.h"
 
 namespace kalvette::testing {
 namespace {
@@ -132,6 +137,48 @@ TEST_F(MapRules, TheRewardMarksTheChallengesStreetAndIsPaidOnce) {
   EXPECT_FALSE(Global::isChallangeCompleted[5]);
   EXPECT_EQ(WeeklyChallenge::City(), -1);
   EXPECT_FALSE(WeeklyChallenge::PayIfWon(true)) << "nothing is paid twice";
+}
+
+// The buy-in's spend and the reward's gift are reported with every figure of
+// their own: nothing of the purchase reported before them goes out again.
+TEST_F(MapRules, TheBuyInAndTheRewardReportTheirOwnFigures) {
+  const int city = 2;
+  Global::cityIDForEnableChallenge.Set(city);
+  Global::isChallangeUnlocked[city] = true;
+  const int first = city * Global::kLevelsPerCity;
+  for (int i = 0; i < WeeklyChallenge::RequiredLevels(city); ++i) Global::starsAchievedPerLevel[first + i] = 1;
+  GameManager::SetTC(Global::challengeCoinCost[city]);
+  GameManager::SetTG(Global::challengeGemCost[city]);
+  // What the last purchase left behind.
+  Global::gcSunkDouble = 999;
+  Global::pcSunkDouble = 99;
+  Global::upgradeName = "Loc1_lamp_Lev2";
+  Global::itemCurrentUpgradeLevel = 2;
+  Global::currencySunkNameForSwrve = "upgrade.Pasta Street.external.lamp.level_02";
+  ASSERT_EQ(WeeklyChallenge::Participate(city), WeeklyChallenge::BuyIn::kBought);
+  EXPECT_EQ(Global::sinkType, "Challenge Mode Buy In");
+  EXPECT_EQ(Global::gcSunkDouble, Global::challengeCoinCost[city]);
+  EXPECT_EQ(Global::pcSunkDouble, Global::challengeGemCost[city]);
+  EXPECT_EQ(Global::upgradeName, MapTables::AnalyticsName(city));
+  EXPECT_EQ(Global::itemCurrentUpgradeLevel, 0);
+  EXPECT_EQ(Global::currencySunkNameForSwrve, "challenge_mode_unlock." + AnalyticsManager::GetCityNameBasedOnID(city));
+
+  Global::gcSourcedDouble = 999;
+  Global::pcSourcedDouble = 99;
+  Global::sourceName = "Pasta Street";
+  Global::offerID = "offer";
+  const int coinsBefore = Global::monetizedGCCollection.Get();
+  const int paidBefore = Global::challengeCountForAnalytics.Get();
+  for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[city * 15 + i] = 1;
+  const auto reward = WeeklyChallenge::PayIfWon(false);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(Global::sourceType, "Challenge Mode Reward");
+  EXPECT_EQ(Global::gcSourcedDouble, reward->coins);
+  EXPECT_EQ(Global::pcSourcedDouble, reward->gems);
+  EXPECT_EQ(Global::sourceName, MapTables::AnalyticsName(city));
+  EXPECT_EQ(Global::offerID, "null");
+  EXPECT_EQ(Global::pitchID, std::to_string(paidBefore + 1));
+  EXPECT_EQ(Global::monetizedGCCollection.Get(), coinsBefore + reward->coins);
 }
 
 }  // namespace

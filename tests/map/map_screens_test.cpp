@@ -30,6 +30,7 @@
 #include "state/global_tables.h"
 #include "state/player_prefs_x.h"
 #include "state/remote_switches.h"
+#include "state/session_state.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
@@ -387,7 +388,8 @@ TEST_F(MapScreens, TheBackKeyClosesOnePopupAPressAndLeavesOnlyFromABareMap) {
 }
 
 // While the barbecue street's sale runs, buying it charges the halved prices
-// the sale shows; without the sale the same wallet falls short.
+// the sale shows; without the sale the same wallet falls short, and the
+// message leads to the store.
 TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
   const int coins = Global::unlockCityCoinsRequired[6] / 2;
   const int gems = Global::unlockCityGemsRequired[6] / 2;
@@ -410,11 +412,41 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
     EXPECT_EQ(Global::citiesUnlocked[6], sale);
     EXPECT_EQ(GameManager::TC(), sale ? 0 : coins);
     EXPECT_EQ(GameManager::TG(), sale ? 0 : gems);
+    // Short of coins, the message offers the store on its coin tab.
+    const CitySelectionState& map = *CitySelectionState::instance();
+    EXPECT_EQ(Shown(map.storeOkButton), !sale);
+    if (!sale) EXPECT_EQ(map.storeID, 0);
     driver.Stop();
   }
   Global::citiesUnlocked[6] = false;
   Global::isDiscountAvailableForCity = false;
   Global::LocationDiscountStartTime.Set("");
+}
+
+// A street finished with a star on every level is congratulated once, but
+// never over the daily reward: the popup waits until the map asks again.
+TEST_F(MapScreens, TheStreetFinishedPopupWaitsBehindTheDailyReward) {
+  for (int i = 0; i < Global::kLevelsPerCity; ++i) Global::starsAchievedPerLevel[i] = 1;
+  Global::lastLevelPopUpShowedPerCity[0] = false;
+  Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[0] = false;
+  Global::isShowingDailyReward = true;
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  CitySelectionState& map = *CitySelectionState::instance();
+  EXPECT_FALSE(Shown(map.allLevelsCompletedPopUp)) << "not over the daily reward";
+  EXPECT_FALSE(Global::lastLevelPopUpShowedPerCity[0]) << "still owed";
+
+  Global::isShowingDailyReward = false;
+  map.ShowAllLevelsCompletePopUp();
+  EXPECT_TRUE(Shown(map.allLevelsCompletedPopUp));
+  EXPECT_TRUE(Global::lastLevelPopUpShowedPerCity[0]);
+  map.DisableAllLevelComplete();
+  Global::allLevelComplete = true;
+  map.ShowAllLevelsCompletePopUp();
+  EXPECT_FALSE(Shown(map.allLevelsCompletedPopUp)) << "once a street";
+  Global::lastLevelPopUpShowedPerCity[0] = false;
+  Global::allLevelComplete = false;
 }
 
 // A street bought on the map goes up with the next save and is reported as

@@ -83,7 +83,7 @@ StreetCards MakeCards() {
   s.cooker = CookerOffer(kCity, {.replacedRows = {kGyozaOven},
                                  .picture = std::string(art::kGyozaAutoOven),
                                  .reportName = "Loc16_AutoOven",
-                                 .ctaSource = "AutoOvenRamen_"});
+                                 .ctaSource = "AutoOvenRamenStreet_"});
   return s;
 }
 

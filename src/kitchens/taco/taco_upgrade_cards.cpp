@@ -63,7 +63,7 @@ StreetCards MakeCards() {
   s.cooker = CookerOffer(kCity, {.replacedRows = {kHardShellMakers, kBowlMakers},
                                  .picture = std::string(art::kAutoCooker),
                                  .reportName = "Loc17_AutoCooker",
-                                 .ctaSource = "AutoCookerTaco_"});
+                                 .ctaSource = "AutoCookerTacoStreet_"});
   return s;
 }
 

@@ -85,7 +85,7 @@ StreetCards MakeCards() {
   s.cooker = CookerOffer(kCity, {.replacedRows = {kCroquetteFryer},
                                  .picture = "fryerAuto",
                                  .reportName = "Loc14_AutoCooker",
-                                 .ctaSource = "AutoFryerTapas_"});
+                                 .ctaSource = "AutoCookerTapas_"});
   return s;
 }
 
