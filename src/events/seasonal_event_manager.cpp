@@ -419,12 +419,16 @@ void SeasonalEventManager::TapParticipate() {
   }
   SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
   if (answer == BuyIn::kNotEligible) return;
+  // The shortage message offers the way to the store, on the tab of what ran short.
   const bool coinsShort = answer == BuyIn::kNotEnoughCoins;
-  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = coinsShort ? 0 : 1;
+  CitySelectionState* map = CitySelectionState::instance();
+  if (map) map->storeID = coinsShort ? 0 : 1;
   if (MainMenuState* title = MainMenuState::instance()) {
     title->xForLooping = 0;
     title->DisplayTextPopUp(true, TitleLinks::Localize(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
   }
+  if (map) SetShown(map->storeOkButton, true);
+  SoundLink::PlaySFX(SoundLink::Sound::SFX_BUTTON_TAP_DISABLE);
 }
 
 void SeasonalEventManager::SetSeasonaleventUI() {

@@ -113,6 +113,31 @@ TEST_F(SeasonalMap, AJoinedEditionPaysItsRewardOnceAndTheNextRunsAgain) {
   }
 }
 
+// A buy-in short of coins or gems says so and offers the store, on the tab of what ran short.
+TEST_F(SeasonalMap, ABuyInShortOfCurrencyOffersTheStoreOnTheTabThatRanShort) {
+  struct Case {
+    int coins, gems;
+    const char* tab;
+  };
+  for (const Case& c : {Case{16499, 14, "CoinPackMenu/CoinPack1"}, Case{20000, 13, "GemPackMenu/GemPack1"}}) {
+    SCOPED_TRACE(c.tab);
+    OnMapAt("2027-03-12T12:00:00");
+    GameManager::SetTC(c.coins);
+    GameManager::SetTG(c.gems);
+    Tap("SeasonalParticipateButton");
+    Tap("SeasonalParticipatePopUp/Window/Content/Join");
+    driver.Wait(0.3);
+    EXPECT_FALSE(SeasonalEventManager::EventParticipated());
+    EXPECT_EQ(GameManager::TC(), c.coins);
+    EXPECT_EQ(GameManager::TG(), c.gems);
+    ASSERT_TRUE(Until("TextPopUp/Window/Content/StoreOkButton", 1.0));
+    Tap("TextPopUp/Window/Content/StoreOkButton");
+    driver.Wait(0.5);
+    EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::StoreMenuState);
+    EXPECT_TRUE(Until(c.tab, 2.0));
+  }
+}
+
 // The series' levels on the result screen: a lit ticket is the win.
 class SeasonalResultTest : public ResultTest {
  protected:

@@ -270,6 +270,18 @@ std::vector<ShotPlan> SeasonalShots() {
       SeasonalOnMap(
           "seasonal_participate_locked", [] { SeasonalDates(-1, false, false); },
           [](K::SeasonalEventManager& m) { m.OnClickParticipate(); }),
+      // Short of gems for the buy-in: the message and its way to the store.
+      SeasonalOnMap(
+          "seasonal_participate_short",
+          [] {
+            SeasonalDates(-1, false);
+            K::GameManager::SetTC(20000);
+            K::GameManager::SetTG(3);
+          },
+          [](K::SeasonalEventManager& m) {
+            m.OnClickParticipate();
+            m.TapParticipate();
+          }),
       SeasonalOnMap("seasonal_joined", [] { SeasonalDates(-2, true); }, {}),
       SeasonalOnMap(
           "seasonal_end", [] { SeasonalDates(-30, false); },
