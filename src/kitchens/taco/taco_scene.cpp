@@ -168,9 +168,11 @@ void BuildMakers(Parts& parts) {
 }
 
 // The automatic cooker: one machine, a hard-shell side and a bowl side, each
-// laying its shell on a little chute where it is picked up.
+// dropping its shell down a chute into the tray on its front, where it is
+// picked up. It stands in for both rows of makers, so it spans their shelf
+// boards and its feet rest on the lower one.
 void BuildAutoCooker(Parts& parts) {
-  Node& machine = Child(parts.kitchen, "AutoCooker", At(190, 520));
+  Node& machine = Child(parts.kitchen, "AutoCooker", At(185, 490));
   kArt.Picture(machine, art::kAutoCooker, kStation);
   parts.manager.autoCooker = platform::Ref(&machine);
   Node& rollers = Child(machine, "Rollers", {0, Px(30), -0.01f});
@@ -184,7 +186,7 @@ void BuildAutoCooker(Parts& parts) {
     cooker.automaticInScene = true;
     cooker.tacoCookerID = hard ? 0 : 1;
     cooker.autoCookerStartPos = {0, Px(20), -0.01f};
-    cooker.autoCookerEndPos = {0, -Px(60), -0.01f};
+    cooker.autoCookerEndPos = {0, -Px(26), -0.01f};  // in the tray, inside the machine's outline
     cooker.autoCookerMoveSpeed = 3;
     cooker.autoAnimator = platform::Ref(&rollers);
     Node& shell = Child(cookerNode, hard ? "HardTacoCooked" : "BowlTacoCooked", cooker.autoCookerEndPos);
