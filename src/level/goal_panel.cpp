@@ -292,6 +292,8 @@ platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
   }
   // A street's ambience plays through the wait; the loop starts once and plays on.
   if (auto ambience = Street::Here().AmbienceLoop()) SoundLink::PlayBGSound(*ambience);
+  // So does its simmer (the broth pot heats up behind the card); the pause silences it too.
+  if (auto simmer = Street::Here().ResumeSound()) SoundLink::PlaySFX(*simmer);
 }
 
 void InGameState::StartLevel() {

@@ -214,7 +214,8 @@ void InGameState::OnBack() {
 
 void InGameState::OnClickPauseButton() {
   if (PlayMode::Current().ExtraLifeOfferShown()) return;
-  if (Street::Here().AmbienceLoop()) SoundLink::StopAmbience();  // the pause screen starts it again
+  // The yard's loop and the broth pot's simmer rest under the pause screen, which starts them again.
+  if (Street::Here().AmbienceLoop() || Street::Here().ResumeSound()) SoundLink::StopAmbience();
   SoundLink::PlaySFX(SoundState::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::PauseMenuState, true);
 }

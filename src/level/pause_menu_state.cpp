@@ -45,6 +45,14 @@ constexpr double kDailyQuestDelay = 0.5;
 
 bool EventMode() { return PlayMode::Current().IsChefEvent(); }
 
+// The kitchen's own ambience (the yard's loop, the pot's simmer), which the pause silenced.
+void KitchenAmbienceBack() {
+  if (const StreetSounds* street = StreetSoundsHere()) {
+    if (street->ambience) SoundLink::PlayBGSound(*street->ambience);
+    if (street->resumeSound) SoundLink::PlaySFX(*street->resumeSound);
+  }
+}
+
 platform::Node* ScreenObject() {
   MenuSystem* menu = MenuSystem::instance();
   return menu ? &menu->node() : nullptr;
@@ -73,6 +81,7 @@ void PauseMenuState::ResumeLevel() {
   isGamePause = false;
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::InGameState, false);
+  KitchenAmbienceBack();  // also when the back key resumed
 }
 
 // An event controller keeps back from resuming for a moment after one of its popups closed;
@@ -191,10 +200,7 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
     case kResume:
       OnBack();
       // The kitchen's own ambience comes back whatever back did.
-      if (const StreetSounds* street = StreetSoundsHere()) {
-        if (street->ambience) SoundLink::PlayBGSound(*street->ambience);
-        if (street->resumeSound) SoundLink::PlaySFX(*street->resumeSound);
-      }
+      KitchenAmbienceBack();
       break;
     case kRestart:
       Restart();

@@ -8,6 +8,10 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_sounds.h"
+#include "level/in_game_state.h"
+#include "level/pause_menu_state.h"
+#include "shell/menu_system.h"
+#include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/stored_cookers.h"
 #include "state/stored_unlocks.h"
@@ -101,6 +105,35 @@ TEST_F(RamenSoundsTest, TheAutomaticGyozaOvenWhirsForItsLastSecondOnly) {
   UntilCooked(oven);
   EXPECT_EQ(sounds.Count(SoundState::SFX_ITEM_READY), 1);
   EXPECT_EQ(sounds.Count(RamenSound::SFX_GYOZA_AUTOCOOKER), 1);
+}
+
+// The broth pot heats up behind the goal card, rests under the pause screen
+// and simmers again whether the button or the back key resumes the level.
+TEST_F(RamenSoundsTest, TheBrothPotSimmersFromTheGoalCardAndRestsThroughThePause) {
+  OpenLevel(5);
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound && sound->ambienceSource);
+  const GameManager* level = GameManager::instance();
+  ASSERT_FALSE(level && level->node().ActiveInHierarchy()) << "the goal card should still be up";
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying()) << "silent behind the goal card";
+  StartOpenedLevel("676");
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying());
+
+  const auto pause = [&] {
+    InGameState::instance()->OnClickPauseButton();
+    driver.Wait(0.2);
+    ASSERT_TRUE(PauseMenuState::Instance());
+    EXPECT_FALSE(sound->ambienceSource->IsPlaying()) << "the pot simmers under the pause screen";
+  };
+  pause();
+  PauseMenuState::Instance()->OnClickPauseScreenEvents(PauseMenuState::kResume);
+  driver.Wait(0.2);
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying()) << "the resume button left the pot quiet";
+  pause();
+  PauseMenuState::Instance()->OnBack();
+  driver.Wait(0.2);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::InGameState);
+  EXPECT_TRUE(sound->ambienceSource->IsPlaying()) << "the back key left the pot quiet";
 }
 
 }  // namespace

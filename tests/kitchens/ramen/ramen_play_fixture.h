@@ -35,17 +35,28 @@ class RamenPlayTest : public StreetPlayTest {
       flag->Set(true);
   }
 
-  // Level `number` with one customer who comes at once and orders `order`; with
-  // `later`, a second one comes `laterAt` seconds in and orders `next`, so the
-  // level is still on meanwhile.
-  void PlayLevel(int number, const std::string& order, bool later = false, const std::string& next = "676",
-                 int laterAt = 60) {
+  // The level's scene with its goal card up; the level starts about 2 s later.
+  void OpenLevel(int number) {
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
     platform::SceneManager::Load("City16");
     driver.Frames(2);
     driver.Wait(1.2);
+  }
+
+  // Level `number` with one customer who comes at once and orders `order`; with
+  // `later`, a second one comes `laterAt` seconds in and orders `next`, so the
+  // level is still on meanwhile.
+  void PlayLevel(int number, const std::string& order, bool later = false, const std::string& next = "676",
+                 int laterAt = 60) {
+    OpenLevel(number);
+    StartOpenedLevel(order, later, next, laterAt);
+  }
+
+  // The opened level's customers, and its start as the goal card goes.
+  void StartOpenedLevel(const std::string& order, bool later = false, const std::string& next = "676",
+                        int laterAt = 60) {
     LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
     if (later) LevelData::level.push_back({"1", "1", "90", std::to_string(laterAt), next});
     LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
