@@ -361,7 +361,6 @@ void CoinToGemConverter::SetNewTimerAfterWatchinAds() {
   pending::ConverterTimerEndTime.Set(Global::DateText(ServerTimeOrZero() + remaingTime));
 }
 
-// The gems and the bus's return home are stored in the same frame.
 // The gems fly from the claim button to the screen's gem counter; the claim pays them itself.
 void CoinToGemConverter::FlyClaimedGems() {
   GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
@@ -371,6 +370,7 @@ void CoinToGemConverter::FlyClaimedGems() {
                        GenerateCollectableCoins::HolderPosition(counter ? &counter->node() : nullptr));
 }
 
+// The gems and the bus's return home are stored in the same frame.
 void CoinToGemConverter::ClaimCovertedGems() {
   if (!CanClaimConvertedReward()) return;
   SetCanClaimConvertedReward(false);
