@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "offers/ad_manager.h"
@@ -360,11 +361,21 @@ void CoinToGemConverter::SetNewTimerAfterWatchinAds() {
   pending::ConverterTimerEndTime.Set(Global::DateText(ServerTimeOrZero() + remaingTime));
 }
 
+// The gems fly from the claim button to the screen's gem counter; the claim pays them itself.
+void CoinToGemConverter::FlyClaimedGems() {
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (!icons) return;
+  const platform::UiLabel* counter = slotMachineState ? slotMachineState->gemText.Get() : nullptr;
+  icons->GenerateGolds(kClaimGemIcons, GenerateCollectableCoins::HolderPosition(claimButton.Get()),
+                       GenerateCollectableCoins::HolderPosition(counter ? &counter->node() : nullptr));
+}
+
 // The gems and the bus's return home are stored in the same frame.
 void CoinToGemConverter::ClaimCovertedGems() {
   if (!CanClaimConvertedReward()) return;
   SetCanClaimConvertedReward(false);
   SoundLink::PlaySFX(Sound::SFX_BUTTON_TAP);
+  FlyClaimedGems();
   SetShown(cityMapTimerObj, false);
   GameManager::AddTG(gemsOffered);
   PlayerExperience::IncreaseXPForSourceAndSync();

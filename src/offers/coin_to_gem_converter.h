@@ -131,6 +131,8 @@ class CoinToGemConverter : public platform::Component {
   bool CountdownStep();
 
  private:
+  static constexpr int kClaimGemIcons = 2;
+  void FlyClaimedGems();
   void ShowWheelsOfLevel();
   void SetCallout(const std::string& text);
   void StartClock();

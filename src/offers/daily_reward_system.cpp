@@ -8,6 +8,7 @@
 #include "analytics/facebook_manager.h"
 #include "events/seasonal_event_manager.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "offers/dated_offers.h"
@@ -364,12 +365,25 @@ void DailyRewardSystem::ClaimAmount() {
   Invoke(&DailyRewardSystem::InvokeDisableDailyRewardPopup, 0.5);
 }
 
-// The reward was paid when the day came; the icons only show it.
+// The reward was paid when the day came; the icons only show it, flying from
+// the day's card to the menu's counter of its currency.
 void DailyRewardSystem::ShowCoinLerp(int day) {
   const int n = day <= 4 ? 7 : 10;
   const bool gemDay = IsGemDay(day);
   lastCoinIcons = gemDay ? 0 : n;
   lastGemIcons = gemDay ? 2 : 0;
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  MainMenuState* title = MainMenuState::instance();
+  if (!icons || !title || day < 1 || day > kDays) return;
+  const platform::UiImage* card = rewardImage[static_cast<std::size_t>(day - 1)].Get();
+  const glm::vec3 from = GenerateCollectableCoins::HolderPosition(card ? &card->node() : nullptr);
+  const platform::UiLabel* counter = (gemDay ? title->menuHudTotalGolds : title->menuHudTotalCoins).Get();
+  const glm::vec3 to = GenerateCollectableCoins::HolderPosition(counter ? &counter->node() : nullptr);
+  if (gemDay) {
+    icons->GenerateGolds(lastGemIcons, from, to);
+  } else {
+    icons->GenerateCoins(lastCoinIcons, from, to);
+  }
 }
 
 void DailyRewardSystem::UpdateDailyRewardRecieved() {

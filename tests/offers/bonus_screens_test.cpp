@@ -3,10 +3,13 @@
 
 #include "channel/plugin_halvorn.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/reward_icons.h"
 #include "offers/ad_manager.h"
 #include "offers/advertising.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
+#include "offers/slot_machine_state.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -14,6 +17,7 @@
 #include "state/session_state.h"
 #include "state/stored_guides.h"
 #include "store/mini_store_script.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -27,6 +31,20 @@ class BonusScreens : public ShellTest {
   // The game clock's raw reading.
   void At(platform::DateTime when) { SessionHandler::instance()->currentTimeFromServer = when; }
   static inline const platform::DateTime kNow = platform::DateTime::Utc(2027, 1, 7, 12, 0);
+
+  // The reward icon now in flight, which must be the only one, and where it lands.
+  static const MoveCollectable* OneIconInFlight() {
+    const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+    if (!icons || !icons->parentObj || icons->parentObj->ChildCount() != 1) return nullptr;
+    return icons->parentObj->Child(0)->GetComponent<MoveCollectable>();
+  }
+  static glm::vec3 Spot(const platform::Ref<platform::UiLabel>& counter) {
+    return GenerateCollectableCoins::HolderPosition(counter ? &counter->node() : nullptr);
+  }
+  static int IconsInFlight() {
+    const GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+    return icons && icons->parentObj ? static_cast<int>(icons->parentObj->ChildCount()) : -1;
+  }
 };
 
 TEST_F(BonusScreens, ThePartyBusIsSentComesBackAndIsClaimedByTouches) {
@@ -50,9 +68,15 @@ TEST_F(BonusScreens, ThePartyBusIsSentComesBackAndIsClaimedByTouches) {
   for (int i = 0; i < 10 && !CoinToGemConverter::CanClaimConvertedReward(); ++i) driver.Wait(0.5);
   ASSERT_TRUE(CoinToGemConverter::CanClaimConvertedReward());
   driver.Wait(0.5);
+  ASSERT_EQ(IconsInFlight(), 0);
   Tap("ClaimButton");
   EXPECT_EQ(GameManager::TG(), 12 + payout);
   EXPECT_EQ(CoinToGemConverter::StatusName(), "bus_idle");
+  const MoveCollectable* gem = OneIconInFlight();
+  ASSERT_NE(gem, nullptr) << "the claimed gems fly";
+  EXPECT_NE(gem->node().name.find("Gem"), std::string::npos) << gem->node().name;
+  ASSERT_NE(SlotMachineState::instance(), nullptr);
+  EXPECT_EQ(gem->targetPos, Spot(SlotMachineState::instance()->gemText)) << "to the screen's gem counter";
   driver.Wait(1.5);
   EXPECT_TRUE(Visible("ParticipateButton")) << "home again";
   Tap("PartyBusBack");
@@ -80,10 +104,18 @@ TEST_F(BonusScreens, TheNextDaysRewardIsPaidOnTheMapAndCollectedByItsButton) {
   EXPECT_EQ(DailyRewardSystem::userCurrentDayInGame.Get(), 1);
   const int paid = GameManager::TC() - coins;
   EXPECT_GT(paid, 0) << "day 1 pays coins when it comes";
+  ASSERT_EQ(IconsInFlight(), 0);
   Tap("CollectButton");
+  const MoveCollectable* coin = OneIconInFlight();
+  ASSERT_NE(coin, nullptr) << "the day's coins fly";
+  EXPECT_NE(coin->node().name.find("Coin"), std::string::npos) << coin->node().name;
+  ASSERT_NE(MainMenuState::instance(), nullptr);
+  EXPECT_EQ(coin->targetPos, Spot(MainMenuState::instance()->menuHudTotalCoins)) << "to the menu's coin counter";
   driver.Wait(1.0);
   EXPECT_FALSE(Visible("DailyRewardPopUp/Window"));
   EXPECT_FALSE(Global::isShowingDailyReward);
+  for (int i = 0; i < 6 && IconsInFlight() > 0; ++i) driver.Wait(0.5);
+  EXPECT_EQ(IconsInFlight(), 0) << "the icon lands";
   EXPECT_EQ(GameManager::TC() - coins, paid) << "collecting pays nothing more";
 }
 
