@@ -67,22 +67,43 @@ std::optional<std::string> ConfigResponse::ReadCopy() {
   return text;
 }
 
+namespace {
+
+// Beside the copy lies the digest of the shipped document it was made from.
+std::filesystem::path DigestPath() {
+  return (VX_Data::GetMyPath() / ConfigResponse::SaveFile).replace_extension(".digest");
+}
+
+bool CopyMadeFrom(const std::string& digest) {
+  const auto kept = platform::ReadFile(DigestPath());
+  return kept && platform::ToText(*kept) == digest;
+}
+
+}  // namespace
+
 bool ConfigResponse::LoadBalanceDocument() {
   // The stored copy stands until the build's version code changes (the
-  // splash deletes it then); only a missing or unreadable copy is made again.
-  if (auto text = ReadCopy()) {
+  // splash deletes it then) or the game ships a changed document: a game
+  // update with new prices must not leave the player on the old ones. The
+  // copy is only ever made from the shipped document, so nothing else is lost.
+  auto shipped = ShippedDocument();
+  const std::string digest = shipped ? VX_Data::GetMd5Hash(*shipped) : std::string();
+  if (auto text = ReadCopy(); text && (!shipped || CopyMadeFrom(digest))) {
     ParseGameDataResult(*text);
     return true;
   }
-  auto shipped = ShippedDocument();
   if (!shipped) {
     platform::LogError("The shipped balance document is missing and no stored copy can be read");
     return false;
   }
-  if (std::filesystem::exists(CopyPath()))
+  if (std::filesystem::exists(CopyPath()) && !ReadCopy())
     platform::LogWarning("The stored balance document cannot be read; it is made again from the shipped one");
   ConfigResponse writer;
-  if (writer.WriteDataIntoText(*shipped)) return true;
+  // The digest goes last: a copy without its digest is made again next time.
+  if (writer.WriteDataIntoText(*shipped)) {
+    (void)platform::WriteFileAtomic(DigestPath(), digest);
+    return true;
+  }
   // The copy cannot be written: the game still starts, on the shipped text.
   ParseGameDataResult(*shipped);
   return true;

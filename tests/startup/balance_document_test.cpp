@@ -77,24 +77,30 @@ TEST_F(BalanceDocument, FirstStartWritesTheCipheredCopyUnderTheSettingsKeyAndPar
   EXPECT_EQ(ConfigResponse::JsonEncryptionKey(), "0123456789abcdef0123456789ABCDEF");
 }
 
-TEST_F(BalanceDocument, TheStoredCopyWinsOverTheShippedDocumentUntilTheVersionChanges) {
+TEST_F(BalanceDocument, TheStoredCopyStandsUntilTheGameShipsAChangedDocumentOrANewVersion) {
   Ship(Document(11));
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  // The stored copy is read as it stands, not rebuilt.
+  // The stored copy is read as it stands, not rebuilt, while the shipped document is the one it came from.
   WriteCopy(Document(12), ConfigResponse::JsonEncryptionKey());
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(Global::dishBurnTime, 12);
-  // A balance change shipped without a new version code leaves the copy alone.
+  // A game update with a changed document replaces the copy: the player gets the new prices.
   Ship(Document(13));
-  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
-  EXPECT_EQ(Global::dishBurnTime, 12);
-  EXPECT_EQ(CopyText(ConfigResponse::JsonEncryptionKey()), Document(12));
-  // A new version code deletes the copy (the splash does that), and the next
-  // start makes it from the shipped document.
-  std::filesystem::remove(Copy());
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
   EXPECT_EQ(Global::dishBurnTime, 13);
   EXPECT_EQ(CopyText(ConfigResponse::JsonEncryptionKey()), Document(13));
+  // A copy left by a build that kept no digest beside it is made again too.
+  std::filesystem::remove(std::filesystem::path(Copy()).replace_extension(".digest"));
+  WriteCopy(Document(12), ConfigResponse::JsonEncryptionKey());
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  EXPECT_EQ(Global::dishBurnTime, 13);
+  // A new version code deletes the copy (the splash does that), and the next
+  // start makes it from the shipped document.
+  std::filesystem::remove(Copy());
+  Ship(Document(14));
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  EXPECT_EQ(Global::dishBurnTime, 14);
+  EXPECT_EQ(CopyText(ConfigResponse::JsonEncryptionKey()), Document(14));
 }
 
 TEST_F(BalanceDocument, ADamagedCopyIsRebuiltFromTheShippedDocument) {
