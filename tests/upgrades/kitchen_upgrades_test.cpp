@@ -311,6 +311,9 @@ TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCatalog
   };
   for (const Case& c :
        {Case{3, "refilledOnceDonuts", "Loc4_Donuts", "special_item.Baker's Street.donuts.during_gameplay"},
+        Case{4, "refilledOnceCookies", "Loc5_Cookies", "special_item.Sandwich Street.cookies.during_gameplay"},
+        Case{5, "refilledOnceAsianPudding", "Loc6_AsianPudding",
+             "special_item.Oriental Street.asian_pudding.during_gameplay"},
         Case{6, "refilledOnceBBQ_KeyLime", "Loc7_BBQKeyLimePie",
              "special_item.BBQ Street.bbq_key_lime_pie.during_gameplay"},
         Case{13, "refilledOnceTresLechesCake", "Loc14_TresLechesCake",

@@ -47,6 +47,9 @@ void AlpineKitchenManager::Awake() {
   if (!platform::Instance<AlpineKitchenManager>::Get()) platform::Instance<AlpineKitchenManager>::Set(this);
   look.heldOrder = 20;
   look.refillButtonName = "RefillBlackForestButton";
+  // Under a dish it would take, every customer grows alike and the ordered icon a little.
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;
+  scaleOnDrag = 1.07f;
   platesOrignalScale = 0.86f;
 }
 

@@ -60,7 +60,7 @@ StreetCards MakeCards() {
                             .fullStock = UpgradeManager::maxCountPudding,
                             .refilledOnceKey = "refilledOnceAsianPudding",
                             .reportName = "Loc6_AsianPudding",
-                            .spendTail = ".pudding.during_gameplay"};
+                            .spendTail = ".asian_pudding.during_gameplay"};
   s.cooker = CookerOffer(AsianStreet::kCity, {.replacedRows = {K::tofuPans, K::fishPans, K::steakPans},
                                               .picture = S(art::kAutoCooker),
                                               .reportName = "Loc6_AutoCooker",

@@ -49,7 +49,7 @@ StreetCards MakeCards() {
                             .fullStock = 8,
                             .refilledOnceKey = "refilledOnceCookies",
                             .reportName = "Loc5_Cookies",
-                            .spendTail = ".sandwich_cookies.during_gameplay"};
+                            .spendTail = ".cookies.during_gameplay"};
   return s;
 }
 

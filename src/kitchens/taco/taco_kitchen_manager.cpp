@@ -109,6 +109,7 @@ void TacoKitchenManager::Awake() {
   look.heldOrder = 22;
   look.refillButtonName = "RefillFlanButton";
   look.coinLessonPiles = 3;
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;  // every customer grows alike under a match
   platesOrignalScale = 1;
   maxScaledSizeOfDeliveryItem = 0.15f;
   scaleOnDrag = 1.15f;

@@ -11,6 +11,7 @@
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_rows.h"
+#include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
@@ -44,6 +45,13 @@ void CustomerDone(const ServeReport& r) {
   TipEveryCustomer(r, Global::isCollectTipFromEveryCustomerInTacoStreet);
 }
 
+// A taco or chips plate finishing the order tips four coins, an empanada two;
+// in the chef challenge every last item tips two.
+int TacoTip(int lastProductId, int) {
+  if (PlayMode::Current().ChefKitchen()) return 2;
+  return lastProductId == kEmpanadaDish ? 2 : 4;
+}
+
 void GuacamoleRush() { MissionSystemManager::CheckTimedServe("Serve3dishesWithGlucamolein5secondsinTaco"); }
 
 bool IsShell(const std::string& name) {
@@ -75,7 +83,7 @@ ServeProfile Make() {
   flan.sound = SoundState::SFX_SELECT_APPETIZER;
   flan.giveBack = DessertPieceBack;
   p.kinds = {dish, flan};
-  p.tip = 4;
+  p.tipFor = TacoTip;
 
   // A shell thrown away leaves its cooker empty (the automatic cooker starts
   // its next one); it costs the tortilla it was made from.

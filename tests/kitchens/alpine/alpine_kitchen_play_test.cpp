@@ -2,6 +2,7 @@
 // bratwurst cooked and laid in a pretzel bun, sauces on top, potato skins
 // from the oven, the street's own counters and its rushes.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -39,7 +40,24 @@ TEST_F(AlpinePlayTest, ABratwurstGoesInItsBunAndIsServedWithKetchup) {
   // The plate's base price is its row's capacity at level 0; then its parts.
   EXPECT_EQ(Dish(0).productPrice, 2 + 19 + 19 + 15);
 
-  Drag("Plate 0", customer->Path());
+  // Carried over the customer, the ordered icon grows a little and the customer with it.
+  platform::Node* icon = customer->Find(std::to_string(alpine::kPreKet));
+  ASSERT_TRUE(icon && icon->ActiveSelf());
+  const float rest = icon->LocalScale().x;
+  float largest = 0, grown = 0;
+  std::string error;
+  const auto plate = driver.Centre(Kitchen().slab[0]->Child(0)->Path(), &error);
+  const auto over = driver.Centre(customer->Path(), &error);
+  ASSERT_TRUE(plate && over) << error;
+  DragPoints(*plate, *over + glm::vec2{0, Kitchen().offsetY}, [&, shown = platform::Ref<platform::Node>(icon)] {
+    if (shown) largest = std::max(largest, shown->LocalScale().x);
+    for (const auto& place : Kitchen().scaleCustomers) {
+      if (platform::Node* figure = place.customerobj.Get())
+        grown = std::max(grown, figure->LocalScale().x - place.originalScaleX);
+    }
+  });
+  EXPECT_NEAR(largest, rest * 1.07f, 1e-4) << "the bratwurst's icon did not grow under the plate";
+  EXPECT_NEAR(grown, 0.035f, 1e-4) << "the customer did not grow under the plate";
   CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(served.isServed);
   EXPECT_EQ(served.tipAmount, 4);

@@ -2,6 +2,9 @@
 // timer's beats, held, burnt and rescued; plates that take them, toppings
 // that make a dish or none; the automatic cooker and the level's end.
 
+#include <algorithm>
+#include <string>
+
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
 #include "platform/input.h"
@@ -123,6 +126,7 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   const int hardShells = Global::NoOfHardShellserved.Get();
   Drag(Kitchen().slab[static_cast<std::size_t>(plate)]->name, customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->tipAmount, 4) << "a last taco tips four";
   EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells + 1);
 }
 
@@ -205,6 +209,36 @@ TEST_F(TacoPlayTest, TheRushCountersStartEachLevelAtNought) {
   EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco.Get(), 0);
   EXPECT_EQ(Global::TotalNoOfGlucamoleServedin5Second, 0);
   EXPECT_EQ(Global::noOfCustomersGaveTipInALevel, 0);
+}
+
+// A customer whose order ends with an empanada grows under it as it comes and
+// tips two coins, not the four a last taco or chips plate brings.
+TEST_F(TacoPlayTest, AnEmpanadaFinishingTheOrderTipsTwoCoins) {
+  for (const auto* flag : {&Global::TacoEmpanadaUnlocked, &Global::TacoEmpanadaOvenUnlocked}) flag->Set(1);
+  PlayLevel(20, "727");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("Empanada_Oven");
+  ASSERT_TRUE(FramesUntil([&] {
+    const platform::Node* plate = driver.Find("Empanada_Plate");
+    return plate && plate->ActiveInHierarchy();
+  }));
+  // Carried over the customer, the customer grows as on every street.
+  float grown = 0;
+  std::string error;
+  const auto plate = driver.Centre(driver.Find("Empanada_Plate")->Path(), &error);
+  const auto over = driver.Centre(customer->Path(), &error);
+  ASSERT_TRUE(plate && over) << error;
+  DragPoints(*plate, *over + glm::vec2{0, Kitchen().offsetY}, [&] {
+    for (const auto& place : Kitchen().scaleCustomers) {
+      if (platform::Node* figure = place.customerobj.Get())
+        grown = std::max(grown, figure->LocalScale().x - place.originalScaleX);
+    }
+  });
+  EXPECT_NEAR(grown, 0.035f, 1e-4) << "the customer did not grow under the empanada";
+  const CustomerDetail& served = *CustomerHandler::instance()->customerDetails[0];
+  ASSERT_TRUE(served.isServed);
+  EXPECT_EQ(served.tipAmount, 2);
 }
 
 }  // namespace
