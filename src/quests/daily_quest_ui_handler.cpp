@@ -219,13 +219,63 @@ void DailyQuestUIHandler::OnHUDClaim() {
   if (txt_grandRewardCoin && txt_grandRewardCoin->Parent()) txt_grandRewardCoin->Parent()->SetActive(coins > 0);
   if (txt_grandRewardGem && txt_grandRewardGem->Parent()) txt_grandRewardGem->Parent()->SetActive(gems > 0);
   Show(go_GrandRewardPopUp, true);
+  grandRewardShown_ = {coins, gems};
+  isGradnRewardCollectClicked = false;
+  StopRoutine(grandReward_);
+  grandReward_ = StartRoutine(GrandRewardOpening());
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   ResetTopProgressBar();
 }
 
+platform::Routine DailyQuestUIHandler::GrandRewardOpening() {
+  constexpr double kBeat = 0.15;  // real seconds between the popup's three beats
+  iSoundPlayForAnimation = 0;
+  for (int beat = 0; beat < 3; ++beat) {
+    co_await platform::RealSeconds(kBeat);
+    PlaySoundOnGrandRewardAnimation();
+  }
+  grandReward_ = {};
+}
+
+void DailyQuestUIHandler::PlaySoundOnGrandRewardAnimation() {
+  constexpr SoundState kBeats[] = {SoundState::SFX_STAR_IN_GAME_2, SoundState::SFX_STAR_IN_GAME_3,
+                                   SoundState::SFX_GAME_START};
+  if (iSoundPlayForAnimation >= 0 && iSoundPlayForAnimation < static_cast<int>(std::size(kBeats)))
+    TitleLinks::PlaySFX(kBeats[iSoundPlayForAnimation]);
+  ++iSoundPlayForAnimation;
+}
+
 void DailyQuestUIHandler::OnGrandRewardOkClick() {
-  if (!Shown(go_GrandRewardPopUp)) return;
+  if (!Shown(go_GrandRewardPopUp) || isGradnRewardCollectClicked) return;
+  isGradnRewardCollectClicked = true;
+  StopRoutine(grandReward_);
+  grandReward_ = StartRoutine(GrandRewardCollecting(grandRewardShown_.first, grandRewardShown_.second));
+}
+
+// The reward was paid on the claim; its icons only show it, flying from the
+// popup to the menu's counters before the popup closes.
+platform::Routine DailyQuestUIHandler::GrandRewardCollecting(int coins, int gems) {
+  constexpr int kIcons = 50;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   TitleLinks::PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  MainMenuState* title = MainMenuState::instance();
+  const auto fly = [&](const platform::Ref<platform::Node>& group, const platform::Ref<platform::UiLabel>& counter,
+                       bool gem) {
+    if (!icons || !title || !group) return;
+    const glm::vec3 from = GenerateCollectableCoins::HolderPosition(group.Get());
+    const glm::vec3 to = GenerateCollectableCoins::HolderPosition(counter ? &counter->node() : flightTarget.Get());
+    if (gem) {
+      icons->GenerateGolds(kIcons, from, to);
+    } else {
+      icons->GenerateCoins(kIcons, from, to);
+    }
+  };
+  if (coins > 0) fly(txt_grandRewardCoin, title ? title->menuHudTotalCoins : platform::Ref<platform::UiLabel>{}, false);
+  if (gems > 0) fly(txt_grandRewardGem, title ? title->menuHudTotalGolds : platform::Ref<platform::UiLabel>{}, true);
+  co_await platform::RealSeconds(1.0);
+  grandReward_ = {};
+  isGradnRewardCollectClicked = false;
   Show(go_GrandRewardPopUp, false);
   EnableQuestUI();
   lessons::DailyQuestGrandRewardClosed();

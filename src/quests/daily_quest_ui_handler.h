@@ -90,6 +90,9 @@ class DailyQuestUIHandler : public platform::Component {
   void ResetTopProgressBar();
   void OnHUDClaim();
   void OnGrandRewardOkClick();
+  // The grand reward popup's beats as it opens, counted by iSoundPlayForAnimation.
+  void PlaySoundOnGrandRewardAnimation();
+  bool isGradnRewardCollectClicked = false;  // its OK was tapped: the icons are flying
   void UpdateRefreshTimer(const std::string& text);
   void RefreshedDaily();
   void RefreshedDailyAdvertising();
@@ -123,7 +126,11 @@ class DailyQuestUIHandler : public platform::Component {
   // The panel put where its slide was going, and the slide's closing work done.
   void EndSlide(bool open);
   void OnClickPage(eQuestPage page);
+  platform::Routine GrandRewardOpening();
+  platform::Routine GrandRewardCollecting(int coins, int gems);
   platform::RoutineId sliding_;
+  platform::RoutineId grandReward_;
+  std::pair<int, int> grandRewardShown_{};  // the coins and gems its popup shows
 };
 
 }  // namespace kalvette

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kitchens/heard_sounds.h"
 #include "map/city_selection_state.h"
 #include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
@@ -164,12 +165,27 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   Tap(Panel().questUIObjects.at(1)->claimButton->Path());
   ToStep(dailyQuestProgressRewardClaim);
   const int coins = GameManager::TC();
+  HeardSounds heard;
   FollowHand();
   EXPECT_TRUE(Global::isDailyQuestClaimProgressReward.Get());
   EXPECT_GT(GameManager::TC() + GameManager::TG(), coins + gems) << "the grand reward is paid";
   EXPECT_FALSE(TutorialStepRunning()) << "the popup's button is free";
+  driver.Wait(0.6);
+  for (SoundState beat : {SoundState::SFX_STAR_IN_GAME_2, SoundState::SFX_STAR_IN_GAME_3, SoundState::SFX_GAME_START})
+    EXPECT_EQ(heard.Count(beat), 1) << "the popup opens on three beats";
+  // Its OK sends the paid reward's icons to the counters, then closes it; nothing more is paid.
+  const int paid = GameManager::TC() + GameManager::TG();
+  const int tapsBefore = heard.Count(SoundState::SFX_BUTTON_TAP);
   Tap(Panel().go_GrandRewardPopUp->FindDeep("Ok")->Path());
+  EXPECT_EQ(heard.Count(SoundState::SFX_BUTTON_TAP), tapsBefore + 1);
+  EXPECT_EQ(heard.Count(SoundState::SFX_ITEM_PURCHASE_SUCCESS), 1);
+  driver.Wait(0.3);
+  EXPECT_TRUE(Panel().go_GrandRewardPopUp->ActiveSelf()) << "open while the icons fly";
+  Tap(Panel().go_GrandRewardPopUp->FindDeep("Ok")->Path());
+  EXPECT_EQ(heard.Count(SoundState::SFX_ITEM_PURCHASE_SUCCESS), 1) << "a second tap is not taken";
   ToStep(dailyQuestGrandRewardInstruction);
+  EXPECT_FALSE(Panel().go_GrandRewardPopUp->ActiveSelf());
+  EXPECT_EQ(GameManager::TC() + GameManager::TG(), paid);
   TapAnywhere();
   ToStep(dailyQuestGrandRewardIns_2);
   TapAnywhere();
