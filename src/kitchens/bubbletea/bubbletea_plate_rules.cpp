@@ -73,9 +73,13 @@ bool BubbleTeaPlateRules::Place(ProductManager& cup, int id) const {
   return true;
 }
 
+// Boba is part of the cup: it has no row of its own and adds neither coins
+// nor experience.
 std::optional<int> BubbleTeaPlateRules::PriceRow(int id) const {
-  if (id < kWhippedCream || id > kBoba) return std::nullopt;
+  if (id < kWhippedCream || id > kStrawberryRaspberry) return std::nullopt;
   return id - kWhippedCream;
 }
+
+int BubbleTeaPlateRules::Experience(int id) const { return id == kBoba ? 0 : PlateRules::Experience(id); }
 
 }  // namespace kalvette

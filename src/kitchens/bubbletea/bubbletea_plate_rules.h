@@ -18,6 +18,7 @@ class BubbleTeaPlateRules : public PlateRules {
   // The cup's own price: the glasses row's capacity at its stored level.
   int BasePrice(const ProductManager&) const override;
   std::optional<int> PriceRow(int ingredientId) const override;
+  int Experience(int ingredientId) const override;
   int TemplateCount() const override;
   int FirstProduct() const override;
   const std::vector<std::vector<int>>& Recipes() const override { return TeaRecipes(); }

@@ -42,17 +42,23 @@ TEST_F(BubbleTeaPlayTest, ATeaBlendedSteamedAndToppedIsServedWithItsTip) {
   EXPECT_FALSE(JuiceWaits(kLime)) << "the poured jug is free again";
   EXPECT_TRUE(Blenders().isjuiceMakersReady[kLime]);
 
+  const int juicePrice = Cup(0).productPrice, juiceXP = Cup(0).XP;
   SteamHeld(1);
   Drag(Portion(0), Place(0));
   EXPECT_FALSE(Steamer().PortionShown(0)) << "the portion went into the cup";
+  EXPECT_EQ(Cup(0).productPrice, juicePrice) << "boba adds nothing to the price";
+  EXPECT_EQ(Cup(0).XP, juiceXP) << "nor to the experience";
   Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
   EXPECT_EQ(Cup(0).productID, kLimeBobaCream);
+  const int teaPrice = Cup(0).productPrice;
+  EXPECT_GT(teaPrice, juicePrice) << "the cream has its price";
 
   platform::Node* customer = WaitingCustomer();
   ASSERT_TRUE(customer);
   Drag(Place(0) + "/Item", customer->Path());
   auto& record = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(record.isServed);
+  EXPECT_EQ(record.billAmount, teaPrice);
   EXPECT_EQ(record.tipAmount, 4) << "a tea served at once is tipped";
   EXPECT_EQ(Global::NoOfBubbleTeaServed.Get(), served + 1);
   EXPECT_EQ(Global::NoOfCustomersServedInTexMex.Get(), texMex) << "another street's count is its own";
