@@ -17,6 +17,7 @@
 #include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
+#include "platform/animator_controller.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -566,11 +567,42 @@ void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, Supe
 
 ChefEventBoosters* LiveBoosters();
 
+// "MinusLikes" drops a red "-1" from the likes and takes it away; each
+// throw into the bin starts it again.
+std::shared_ptr<const platform::AnimatorController> MinusLikesController() {
+  static const auto made = [] {
+    constexpr float t = 0.9f;
+    auto drop = std::make_shared<platform::AnimationClip>(platform::AnimationClip{.name = "MinusLikes", .length = t});
+    drop->localScale.push_back({"Figure", {{0, glm::vec3(0.6f)}, {0.15f, glm::vec3(1.2f)}, {t, glm::vec3(1)}}});
+    drop->active.push_back({"Figure", {{0, true}, {t, false}}});
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "MinusLikes";
+    controller->parameters.push_back({"MinusLikes", platform::ParameterType::kTrigger, 0});
+    controller->states.push_back({.name = "Idle"});
+    controller->states.push_back({.name = "MinusLikes", .clip = drop});
+    controller->transitions.push_back(
+        {.to = "MinusLikes", .conditions = {platform::Condition::Trigger("MinusLikes")}, .toSelf = true});
+    controller->transitions.push_back({.from = "MinusLikes", .to = "Idle", .exitTime = 1.f});
+    return controller;
+  }();
+  return made;
+}
+
+platform::Animator& AddMinusLikes(platform::Node& likesRow) {
+  platform::UiRect& box = kit::AddRect(likesRow, "MinusLikes", at::kBottomRight, {0, -44}, {80, 44});
+  platform::UiRect& figure = kit::AddFill(box.node(), "Figure");
+  platform::UiLabel& label = kit::AddLabel(figure.node(), "Text", "-1", kit::TextRole::kCounter, {}, true);
+  label.color = {0.86f, 0.16f, 0.12f, 1};
+  figure.node().SetActive(false);
+  return box.node().AddComponent<platform::Animator>(MinusLikesController());
+}
+
 void AddHud(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
   chef_view::HudView v = chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike");
   chef_view::AddPastryButton(v, "SuperChef_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
+  ui.inGame_minusLikesAnim = platform::Ref(&AddMinusLikes(*v.likes.node().Parent()));
   ui.inGame_Tickets = RefTo(v.tickets);
   ui.inGameHud = RefTo(v.canvas.node());
   v.canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
