@@ -263,7 +263,8 @@ TEST_F(OrderIconTopLevelTest, TheBakerysDrinkAndWaffleShowTheCelebrityChefsLook)
   } modes[] = {{PlayModeKind::kCelebrityChef, "3"}, {PlayModeKind::kChefChallenge, "0"}, {PlayModeKind::kCity, "0"}};
   for (const auto& m : modes) {
     PlayMode::Enter(m.mode);
-    for (const auto& [id, picture] : {std::pair{BakeryProductIds::HotChocolate, "cocoaCupFull_"}, std::pair{BakeryProductIds::Waffle, "waffle_"}}) {
+    for (const auto& [id, picture] :
+         {std::pair{BakeryProductIds::HotChocolate, "cocoaCupFull_"}, std::pair{BakeryProductIds::Waffle, "waffle_"}}) {
       const Case c{picture, bakeryArt, id, std::string(picture) + m.level, {}};
       SCOPED_TRACE(c.picture);
       AllRowsAt(c.street.city, 0);

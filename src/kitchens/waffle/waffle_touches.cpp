@@ -242,9 +242,9 @@ void WaffleKitchenManager::PutPlateBase(platform::Node& chunk) {
     dish->canPutIngredients = true;
     // A plate set out costs the plates row's price, so binning it empty charges it.
     const Row plates = ApplianceRow(platesRow);
-    dish->productPrice = street_rows::CapacityAt(WaffleStreet::kCity, plates,
-                                                 street_rows::StoredLevel(WaffleStreet::kCity, plates));
-    Play(SoundState::SFX_PLATE_ON_WOOD);
+    dish->productPrice =
+        street_rows::CapacityAt(WaffleStreet::kCity, plates, street_rows::StoredLevel(WaffleStreet::kCity, plates));
+    Play(SoundState::SFX_PLATE_PUT_DOWN);
     OnPlateChanged(i);
     return;
   }

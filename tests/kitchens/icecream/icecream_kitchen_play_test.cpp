@@ -15,14 +15,14 @@
 #include "kitchen/product_ids.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
-#include "tutorial/on_boarding.h"
-#include "kitchens/icecream/icecream_step_ids.h"
 #include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_step_ids.h"
 #include "level/game_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {

@@ -164,9 +164,11 @@ TEST_F(WafflePlayTest, TheBinTakesEachHeldThingAtItsPriceAndTheMakerGivesUpItsTo
   Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "DustBin");
   EXPECT_FALSE(Kitchen().Holding());
   // An empty plate set out by mistake is lifted and thrown away at its price.
+  HeardSounds heard;
   Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
   auto* place = Kitchen().slab[0]->GetComponent<PlateDetails>();
   ASSERT_FALSE(place->isEmpty) << "no plate was set out";
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_PLATE_PUT_DOWN)) << "the plate was set out in silence";
   driver.Frames(2);
   GameManager::coinsCollected = 100;
   Drag(Kitchen().slab[0]->Path(), "DustBin");
