@@ -17,7 +17,6 @@
 #include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
-#include "platform/animator_controller.h"
 #include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -28,6 +27,7 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
+#include "shell/widgets/pop_figure.h"
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -570,21 +570,7 @@ ChefEventBoosters* LiveBoosters();
 // "MinusLikes" drops a red "-1" from the likes and takes it away; each
 // throw into the bin starts it again.
 std::shared_ptr<const platform::AnimatorController> MinusLikesController() {
-  static const auto made = [] {
-    constexpr float t = 0.9f;
-    auto drop = std::make_shared<platform::AnimationClip>(platform::AnimationClip{.name = "MinusLikes", .length = t});
-    drop->localScale.push_back({"Figure", {{0, glm::vec3(0.6f)}, {0.15f, glm::vec3(1.2f)}, {t, glm::vec3(1)}}});
-    drop->active.push_back({"Figure", {{0, true}, {t, false}}});
-    auto controller = std::make_shared<platform::AnimatorController>();
-    controller->name = "MinusLikes";
-    controller->parameters.push_back({"MinusLikes", platform::ParameterType::kTrigger, 0});
-    controller->states.push_back({.name = "Idle"});
-    controller->states.push_back({.name = "MinusLikes", .clip = drop});
-    controller->transitions.push_back(
-        {.to = "MinusLikes", .conditions = {platform::Condition::Trigger("MinusLikes")}, .toSelf = true});
-    controller->transitions.push_back({.from = "MinusLikes", .to = "Idle", .exitTime = 1.f});
-    return controller;
-  }();
+  static const auto made = kit::PopFigureController("MinusLikes", "MinusLikes", 0.9f);
   return made;
 }
 
