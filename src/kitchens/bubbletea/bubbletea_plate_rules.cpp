@@ -61,10 +61,10 @@ int BubbleTeaPlateRules::BasePrice(const ProductManager&) const { return EmptyCu
 
 bool BubbleTeaPlateRules::Place(ProductManager& cup, int id) const {
   if (!cup.canPutIngredients || cup.Holds(id)) return false;
+  // One flavour to a cup; toppings go in before or after it, each once.
   if (IsFlavour(id)) {
-    // One flavour to a cup, and only into an empty one.
-    if (!cup.IsBare()) return false;
-  } else if (!IsTopping(id) || !HoldsFlavour(cup)) {
+    if (HoldsFlavour(cup)) return false;
+  } else if (!IsTopping(id)) {
     return false;
   }
   ProductManager::added = true;

@@ -84,27 +84,27 @@ TEST_F(BubbleTeaPlayTest, TheLockedFlavoursLeaveTheRestOfTheShopInItsColours) {
   }
 }
 
-// One flavour to a cup, toppings only on juice and each once; a jug that is
-// refused goes home full, and the cup it missed keeps what it had.
-TEST_F(BubbleTeaPlayTest, ACupTakesOneJuiceThenEachToppingOnce) {
+// One flavour to a cup and each topping once, in any order: cream may go in
+// before the juice. A jug that is refused goes home full, and the cup it
+// missed keeps what it had.
+TEST_F(BubbleTeaPlayTest, ACupTakesOneJuiceAndEachToppingOnceInAnyOrder) {
   PlayLevel(3, "476");
   Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
   Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  EXPECT_TRUE(Cup(0).IsBare()) << "cream on an empty cup";
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream})) << "cream refused by a cup with no juice yet";
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().whipperedcreamSpoonOnIcecream->ActiveSelf()) << "the spoon is back on its pot";
+  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream})) << "cream twice";
 
   Blend(kLime);
   Blend(kTaro);
   Drag(Jug(kLime), Place(0));
   Drag(Jug(kTaro), Place(0));
-  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kLimeMatcha}));
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream, kLimeMatcha}));
   EXPECT_TRUE(JuiceWaits(kTaro)) << "the refused jug is back, still full";
   EXPECT_FALSE(Kitchen().Holding());
-
-  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream, kLimeMatcha}));
+  EXPECT_TRUE(Cup(0).isjuicefilled);
   EXPECT_EQ(Cup(0).productID, 477);
 }
 
