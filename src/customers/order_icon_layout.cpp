@@ -40,6 +40,10 @@ int ChallengeLevel(UpgradeTable table, int row) {
   return PlayMode::Current().Is(PlayModeKind::kChefChallenge) ? 3 : PlainLevel(table, row);
 }
 
+int EventLevel(UpgradeTable table, int row) {
+  return PlayMode::Current().Is(PlayModeKind::kCelebrityChef) ? 3 : PlainLevel(table, row);
+}
+
 std::string LevelPicture(std::string_view name, int level) { return fmt::format("{}_{}", name, level); }
 
 void Paint(platform::Node& node, const OrderPictures& pictures, const std::string& name) {

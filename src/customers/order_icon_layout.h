@@ -43,6 +43,8 @@ enum class UpgradeTable { kIngredient, kProduct, kAppliance };
 int PlainLevel(UpgradeTable table, int row);
 // Level 3 in the chef challenge, the player's level otherwise.
 int ChallengeLevel(UpgradeTable table, int row);
+// Level 3 in the celebrity-chef event, the player's level otherwise.
+int EventLevel(UpgradeTable table, int row);
 // "name_L", the way the street art names its pictures by level.
 std::string LevelPicture(std::string_view name, int level);
 // Gives the node's sprite renderer the picture, when the art has it.

@@ -14,6 +14,7 @@
 #include "events/chef_event_boosters.h"
 #include "events/chef_event_ladder.h"
 #include "events/chef_event_variant.h"
+#include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/dates.h"
 #include "platform/node.h"
@@ -66,6 +67,8 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> inGame_Likes;
   platform::Ref<platform::UiLabel> inGame_Tickets;
   platform::Ref<platform::Node> inGame_HeartBreakAnim;  // the heart breaking when a life is lost
+  // The "-1" that drops off the likes when something goes into the bin.
+  platform::Ref<platform::Animator> inGame_minusLikesAnim;
   platform::Ref<platform::Node> superChef_ResultScreen;
   platform::Ref<platform::Node> superChef_LevelCleared;
   platform::Ref<platform::Node> superChef_LevelFailed;

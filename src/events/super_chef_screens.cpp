@@ -27,6 +27,7 @@
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
+#include "shell/widgets/pop_figure.h"
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -566,11 +567,28 @@ void AddNoInternetPopup(platform::Scene& scene, platform::Component& owner, Supe
 
 ChefEventBoosters* LiveBoosters();
 
+// "MinusLikes" drops a red "-1" from the likes and takes it away; each
+// throw into the bin starts it again.
+std::shared_ptr<const platform::AnimatorController> MinusLikesController() {
+  static const auto made = kit::PopFigureController("MinusLikes", "MinusLikes", 0.9f);
+  return made;
+}
+
+platform::Animator& AddMinusLikes(platform::Node& likesRow) {
+  platform::UiRect& box = kit::AddRect(likesRow, "MinusLikes", at::kBottomRight, {0, -44}, {80, 44});
+  platform::UiRect& figure = kit::AddFill(box.node(), "Figure");
+  platform::UiLabel& label = kit::AddLabel(figure.node(), "Text", "-1", kit::TextRole::kCounter, {}, true);
+  label.color = {0.86f, 0.16f, 0.12f, 1};
+  figure.node().SetActive(false);
+  return box.node().AddComponent<platform::Animator>(MinusLikesController());
+}
+
 void AddHud(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
   chef_view::HudView v = chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike");
   chef_view::AddPastryButton(v, "SuperChef_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
+  ui.inGame_minusLikesAnim = platform::Ref(&AddMinusLikes(*v.likes.node().Parent()));
   ui.inGame_Tickets = RefTo(v.tickets);
   ui.inGameHud = RefTo(v.canvas.node());
   v.canvas.node().SetActive(PlayMode::Current().Is(PlayModeKind::kChefChallenge));

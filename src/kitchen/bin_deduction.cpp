@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "shell/widgets/nodes.h"
+#include "shell/widgets/pop_figure.h"
 
 namespace kalvette {
 namespace {
@@ -20,22 +21,7 @@ constexpr platform::Color kInk{0.86f, 0.16f, 0.12f, 1};
 // "DeductTrigger" pops the figure up, holds it and takes it away; a second
 // throw while it shows starts it again.
 std::shared_ptr<const platform::AnimatorController> DeductController() {
-  static const auto made = [] {
-    const float t = BinDeduction::kShowSeconds;
-    auto pop = std::make_shared<platform::AnimationClip>(platform::AnimationClip{.name = "Deduct", .length = t});
-    pop->localScale.push_back(
-        {"Figure", {{0, glm::vec3(0.6f)}, {0.15f, glm::vec3(1.2f)}, {0.3f, glm::vec3(1)}, {t, glm::vec3(1)}}});
-    pop->active.push_back({"Figure", {{0, true}, {t, false}}});
-    auto controller = std::make_shared<platform::AnimatorController>();
-    controller->name = "ScoreDeduction";
-    controller->parameters.push_back({"DeductTrigger", platform::ParameterType::kTrigger, 0});
-    controller->states.push_back({.name = "Idle"});
-    controller->states.push_back({.name = "Deduct", .clip = pop});
-    controller->transitions.push_back(
-        {.to = "Deduct", .conditions = {platform::Condition::Trigger("DeductTrigger")}, .toSelf = true});
-    controller->transitions.push_back({.from = "Deduct", .to = "Idle", .exitTime = 1.f});
-    return controller;
-  }();
+  static const auto made = kit::PopFigureController("Deduct", "DeductTrigger", BinDeduction::kShowSeconds);
   return made;
 }
 

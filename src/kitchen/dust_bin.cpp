@@ -77,13 +77,16 @@ bool ThrowAway(const BinSite& site, const ServeProfile& profile) {
   report.accepted = false;
   platform::Node* held = site.hand.selectedObject.Get();
   const DiscardRule* rule = nullptr;
-  if (held) rule = profile.DiscardFor(*held);
-  // An item the bin has no rule for stays in the hand: no sound, no charge.
-  if (rule) {
-    // A chef event takes a like for each thing thrown away.
+  if (held) {
+    // Whatever is held goes at the bin: a chef event takes a like for it and
+    // the lid sounds, even for an item the bin then has no rule for, which
+    // stays in the hand and costs nothing.
     PlayMode::Current().DishThrown();
     site.hand.wrongDelivery = false;
     ProductManager::Sound(SoundState::SFX_DUST_BIN_DUMP);
+    rule = profile.DiscardFor(*held);
+  }
+  if (rule) {
     const int cost = rule->price ? rule->price(*held, site.hand.itemSelected.Get()) : 0;
     GameManager* level = GameManager::instance();
     report.accepted = true;

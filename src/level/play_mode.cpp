@@ -252,7 +252,11 @@ void PlayMode::CustomerGaveLikes() const {
 
 void PlayMode::DishThrown() const {
   if (Is(PlayModeKind::kChefChallenge)) {
-    if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->DecreaseLikeForFoodItemsThrown(1);
+    if (SuperChefMaster* chef = SuperChefMaster::Instance()) {
+      chef->DecreaseLikeForFoodItemsThrown(1);
+      if (platform::Animator* minus = chef->superChefUIHandler.inGame_minusLikesAnim.Get())
+        minus->SetTrigger("MinusLikes");
+    }
   } else if (Is(PlayModeKind::kCelebrityChef)) {
     if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->DecreaseLikeForFoodItemsThrownQuillo(1);
   }

@@ -14,6 +14,10 @@
 #include "customers/move_customer.h"
 #include "kitchen/ingredient_details.h"
 #include "kitchen/street.h"
+#include "kitchens/alpine/alpine_rows.h"
+#include "kitchens/alpine/alpine_street.h"
+#include "kitchens/bakery/bakery_product_ids.h"
+#include "kitchens/bakery/bakery_street.h"
 #include "kitchens/bubbletea/bubbletea_product_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
@@ -76,8 +80,12 @@ const std::vector<Case>& Cases() {
                                      sandwich::kFirstProduct};
   static const StreetArt tapasArt{tapas::kCity, [] { return std::make_unique<TapasStreet>(); }, "tapas",
                                   tapas::kFirstProduct};
+  static const StreetArt alpineArt{alpine::kCity, [] { return std::make_unique<AlpineStreet>(); }, "alpine",
+                                   alpine::kFirstProduct};
   using namespace waffle_ids;
   static const std::vector<Case> cases = {
+      {"alpine fondue", alpineArt, alpine::kFon, "fondue_3", {}},
+      {"alpine schorle", alpineArt, alpine::kSho, "schorle_3", {}},
       {"waffle plate", waffleArt, kFirstProduct, "plate_3", {{kWaffleBake, ""}, {kIceCream, ""}}},
       {"waffle hot chocolate", waffleArt, kHotChocolate, "cocoaCupFull_3", {}},
       {"waffle vanilla shake", waffleArt, kVanillaShake, "vanillaShake_3", {}},
@@ -241,6 +249,27 @@ TEST_F(OrderIconTopLevelTest, TheChefChallengeShowsTheTopPicturesWhateverWasBoug
     SCOPED_TRACE(c.name);
     AllRowsAt(c.street.city, 0);
     ExpectTopLevel(c);
+  }
+}
+
+// The bakery's cup and waffle follow the celebrity chef, who cooks with
+// everything bought; the chef challenge leaves them at the player's own look.
+TEST_F(OrderIconTopLevelTest, TheBakerysDrinkAndWaffleShowTheCelebrityChefsLook) {
+  static const StreetArt bakeryArt{BakeryStreet::kCity, [] { return std::make_unique<BakeryStreet>(); }, "bakery",
+                                   BakeryProductIds::SBc};
+  const struct {
+    PlayModeKind mode;
+    const char* level;
+  } modes[] = {{PlayModeKind::kCelebrityChef, "3"}, {PlayModeKind::kChefChallenge, "0"}, {PlayModeKind::kCity, "0"}};
+  for (const auto& m : modes) {
+    PlayMode::Enter(m.mode);
+    for (const auto& [id, picture] :
+         {std::pair{BakeryProductIds::HotChocolate, "cocoaCupFull_"}, std::pair{BakeryProductIds::Waffle, "waffle_"}}) {
+      const Case c{picture, bakeryArt, id, std::string(picture) + m.level, {}};
+      SCOPED_TRACE(c.picture);
+      AllRowsAt(c.street.city, 0);
+      ExpectTopLevel(c);
+    }
   }
 }
 

@@ -11,14 +11,17 @@
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
+#include "events/super_chef_master.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/chef_challenge_fixture.h"
 #include "kitchens/pasta/bruschetta_stand.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
@@ -302,6 +305,30 @@ TEST_F(PastaPlayTest, TheBinTakesNothingWhileTheFirstPastaLessonShows) {
   auto* bin = Kitchen().dustbin->GetComponent<platform::BoxCollider>();
   ASSERT_TRUE(bin) << "the bin takes drops through its collider";
   EXPECT_FALSE(bin->Enabled());
+}
+
+// In the chef challenge every throw into the bin takes one of the level's
+// likes, never below none, and drops a "-1" off the likes counter.
+TEST_F(PastaPlayTest, InTheChefChallengeEachThrowTakesALikeAndShowsItsMinusOne) {
+  const ChefChallengeLevel chef(0, 20, "0");
+  PlayLevel("0");
+  ASSERT_TRUE(PlayMode::Current().Is(PlayModeKind::kChefChallenge));
+  SuperChefMaster* master = SuperChefMaster::Instance();
+  ASSERT_TRUE(master);
+  platform::Animator* minus = master->superChefUIHandler.inGame_minusLikesAnim.Get();
+  ASSERT_TRUE(minus) << "the challenge's HUD has no minus-likes figure";
+  platform::Node* figure = minus->node().Find("Figure");
+  ASSERT_TRUE(figure);
+  EXPECT_FALSE(figure->ActiveSelf());
+  for (const int likes : {2, 0}) {
+    Global::SuperChefLikesCollectedInLevel = likes;
+    Drag(Kitchen().Tray(2), "DustBin");
+    EXPECT_FALSE(Kitchen().Holding());
+    EXPECT_EQ(Global::SuperChefLikesCollectedInLevel, std::max(0, likes - 1));
+    EXPECT_TRUE(figure->ActiveSelf()) << "no minus-likes figure after a throw with " << likes << " likes";
+  }
+  driver.Wait(1.5);
+  EXPECT_FALSE(figure->ActiveSelf()) << "the figure stays up";
 }
 
 TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {

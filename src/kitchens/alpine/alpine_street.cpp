@@ -61,13 +61,26 @@ const UnlockTable& AlpineStreet::Unlocks() const {
 namespace {
 
 // A dish in the bubble stands on the plate the kitchen makes it on, at the
-// look that row gives it there.
+// look that row gives it there. Potato skins have one look at every level.
 void LayOnTheKitchensPlate(platform::Node& icon, const OrderPictures& pictures) {
   const Kitchen* kitchen = Kitchen::Current();
   const auto* product = icon.GetComponent<ProductDetails>();
   if (!kitchen || !product || product->ingredientsContains.empty() || product->ingredientsContains.front() < 0) return;
   if (MadeOn(product->ingredientsContains.front()) == Place::plate)
     Paint(icon, pictures, LevelPicture("plate", kitchen->EffectiveLevel(ApplianceRow(kPlateLook))));
+}
+
+// The schorle and the fondue show the look of their own row.
+OrderIconRule OwnLook(int id, const char* picture, int productRow) {
+  return {.firstId = id,
+          .lastId = id,
+          .scale = 0.7f,
+          .dx = -0.2f,
+          .sortingOrder = 9,
+          .repaint = true,
+          .dress = [picture, productRow](platform::Node& icon, const OrderPictures& pictures) {
+            Paint(icon, pictures, LevelPicture(picture, ChallengeLevel(UpgradeTable::kProduct, productRow)));
+          }};
 }
 
 }  // namespace
@@ -79,8 +92,9 @@ const OrderIconLayout& AlpineOrderIcons() {
     l.y = {0.764f, -0.025f, -0.775f};
     l.rules = {
         {.firstId = kRos, .lastId = kLastPre, .scale = 0.55f, .dx = -0.2f, .repaint = true},
-        {.firstId = kPotS, .lastId = kLastPotS, .scale = 0.6f, .dx = -0.2f},
-        {.firstId = kFon, .lastId = kSho, .scale = 0.7f, .dx = -0.2f, .sortingOrder = 9},
+        {.firstId = kPotS, .lastId = kLastPotS, .scale = 0.6f, .dx = -0.2f, .repaint = true},
+        OwnLook(kFon, "fondue", kFondueRow),
+        OwnLook(kSho, "schorle", kSchorleRow),
     };
     l.repaint = LayOnTheKitchensPlate;
     // The bratwurst is taught on the first level, the rosti on the level it opens.

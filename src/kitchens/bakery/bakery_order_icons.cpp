@@ -16,12 +16,13 @@ constexpr int kHotChocolateRow = 0, kWaffleRow = 1, kDonutRow = 2;
 // The cake in the bubble keeps its layers; a round sponge shows round layers.
 void DressCake(platform::Node& icon, const OrderPictures&) { icon.SetLocalEulerZ(0); }
 
+// The celebrity chef's kitchen serves the top cup and waffle, whatever the player bought.
 void DressCocoa(platform::Node& icon, const OrderPictures& pictures) {
-  Paint(icon, pictures, LevelPicture("cocoaCupFull", PlainLevel(UpgradeTable::kProduct, kHotChocolateRow)));
+  Paint(icon, pictures, LevelPicture("cocoaCupFull", EventLevel(UpgradeTable::kProduct, kHotChocolateRow)));
 }
 
 void DressWaffle(platform::Node& icon, const OrderPictures& pictures) {
-  Paint(icon, pictures, LevelPicture("waffle", PlainLevel(UpgradeTable::kProduct, kWaffleRow)));
+  Paint(icon, pictures, LevelPicture("waffle", EventLevel(UpgradeTable::kProduct, kWaffleRow)));
 }
 
 void DressDonut(platform::Node& icon, const OrderPictures& pictures) {

@@ -61,10 +61,10 @@ int BubbleTeaPlateRules::BasePrice(const ProductManager&) const { return EmptyCu
 
 bool BubbleTeaPlateRules::Place(ProductManager& cup, int id) const {
   if (!cup.canPutIngredients || cup.Holds(id)) return false;
+  // One flavour to a cup; toppings go in before or after it, each once.
   if (IsFlavour(id)) {
-    // One flavour to a cup, and only into an empty one.
-    if (!cup.IsBare()) return false;
-  } else if (!IsTopping(id) || !HoldsFlavour(cup)) {
+    if (HoldsFlavour(cup)) return false;
+  } else if (!IsTopping(id)) {
     return false;
   }
   ProductManager::added = true;
@@ -73,9 +73,13 @@ bool BubbleTeaPlateRules::Place(ProductManager& cup, int id) const {
   return true;
 }
 
+// Boba is part of the cup: it has no row of its own and adds neither coins
+// nor experience.
 std::optional<int> BubbleTeaPlateRules::PriceRow(int id) const {
-  if (id < kWhippedCream || id > kBoba) return std::nullopt;
+  if (id < kWhippedCream || id > kStrawberryRaspberry) return std::nullopt;
   return id - kWhippedCream;
 }
+
+int BubbleTeaPlateRules::Experience(int id) const { return id == kBoba ? 0 : PlateRules::Experience(id); }
 
 }  // namespace kalvette

@@ -94,6 +94,16 @@ bool IcecreamKitchenManager::TrayOpen(int tray) const {
   }
 }
 
+bool IcecreamKitchenManager::SmoothiePouring() const {
+  for (const auto& ref : smoothies) {
+    const BeverageManager* machine = ref.Get();
+    if (!machine) continue;
+    for (const auto& drop : machine->colaDrop)
+      if (drop && drop->node().ActiveSelf()) return true;
+  }
+  return false;
+}
+
 bool IcecreamKitchenManager::SmoothieOpen(int smoothie) const {
   if (!ItemUnlocked(Global::SpearmintSmoothieUnlock)) return false;
   switch (smoothie) {

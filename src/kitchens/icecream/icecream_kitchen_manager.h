@@ -57,6 +57,8 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   static int TrayRow(int tray);
   bool TrayOpen(int tray) const;
   bool SmoothieOpen(int smoothie) const;
+  // Whether any smoothie machine's pour is running.
+  bool SmoothiePouring() const;
   // How many makers stand on the counter: two, then three with caramel and four with matcha.
   int MakersShown() const;
   // How many fridge slots are open; none while the fridge is locked.

@@ -58,15 +58,14 @@ void Pictures(platform::Node& node, bool on) {
 
 TapRules IcecreamKitchenManager::Taps() {
   TapRules rules = {
+      // The machines answer during every lesson step; none starts while another pours.
       {.name = Containing("Main Bevrage Dispenser"),
-       .during = NoLesson(),
+       .during = AnyLesson(),
        .action =
-           [](platform::Node& body) {
+           [this](platform::Node& body) {
              // An idle machine with an empty glass starts pouring.
              auto* machine = body.GetComponent<BeverageManager>();
-             if (!machine || machine->SpoutCount() == 0 || machine->IsReady(0)) return;
-             if (machine->colaDrop.empty() || !machine->colaDrop[0] || machine->colaDrop[0]->node().ActiveSelf())
-               return;
+             if (!machine || machine->SpoutCount() == 0 || machine->IsReady(0) || SmoothiePouring()) return;
              Kitchen::Play(SoundState::SFX_SMOOTGHI_TAP);
              machine->StartNow(0);
            },

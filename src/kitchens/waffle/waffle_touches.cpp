@@ -3,6 +3,7 @@
 
 #include "appliances/dessert_stand.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
@@ -12,6 +13,7 @@
 #include "kitchens/waffle/waffle_plate_rules.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "kitchens/waffle/waffle_step_ids.h"
+#include "kitchens/waffle/waffle_street.h"
 #include "missions/mission_system_manager.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
@@ -30,6 +32,11 @@ ProductManager* DishOn(platform::Node& plate) {
 }
 
 bool NameHas(const platform::Node& n, const char* part) { return n.name.find(part) != std::string::npos; }
+
+bool HasPicture(const platform::Node& n) {
+  const auto* picture = n.GetComponent<platform::SpriteRenderer>();
+  return picture && picture->sprite;
+}
 
 }  // namespace
 
@@ -85,8 +92,9 @@ TapRules WaffleKitchenManager::Taps() {
                          PlaceWaffleOnPlate, PlaceWaffleOnPlate_level15}),
        .action =
            [this](platform::Node& plate) {
+             // An empty plate set out by mistake lifts too, so it can be binned.
              ProductManager* dish = DishOn(plate);
-             if (!dish || dish->IsBare() || Holding()) return;
+             if (!dish || Holding() || (dish->spriteName.empty() && !HasPicture(dish->node()))) return;
              SelectItemFromSlab(dish->node());
            }},
       {.name = Containing("Slab"),
@@ -232,7 +240,11 @@ void WaffleKitchenManager::PutPlateBase(platform::Node& chunk) {
       if (picture && picture->sprite) r->sprite = picture->sprite;
     }
     dish->canPutIngredients = true;
-    Play(SoundState::SFX_PLATE_ON_WOOD);
+    // A plate set out costs the plates row's price, so binning it empty charges it.
+    const Row plates = ApplianceRow(platesRow);
+    dish->productPrice =
+        street_rows::CapacityAt(WaffleStreet::kCity, plates, street_rows::StoredLevel(WaffleStreet::kCity, plates));
+    Play(SoundState::SFX_PLATE_PUT_DOWN);
     OnPlateChanged(i);
     return;
   }

@@ -42,17 +42,23 @@ TEST_F(BubbleTeaPlayTest, ATeaBlendedSteamedAndToppedIsServedWithItsTip) {
   EXPECT_FALSE(JuiceWaits(kLime)) << "the poured jug is free again";
   EXPECT_TRUE(Blenders().isjuiceMakersReady[kLime]);
 
+  const int juicePrice = Cup(0).productPrice, juiceXP = Cup(0).XP;
   SteamHeld(1);
   Drag(Portion(0), Place(0));
   EXPECT_FALSE(Steamer().PortionShown(0)) << "the portion went into the cup";
+  EXPECT_EQ(Cup(0).productPrice, juicePrice) << "boba adds nothing to the price";
+  EXPECT_EQ(Cup(0).XP, juiceXP) << "nor to the experience";
   Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
   EXPECT_EQ(Cup(0).productID, kLimeBobaCream);
+  const int teaPrice = Cup(0).productPrice;
+  EXPECT_GT(teaPrice, juicePrice) << "the cream has its price";
 
   platform::Node* customer = WaitingCustomer();
   ASSERT_TRUE(customer);
   Drag(Place(0) + "/Item", customer->Path());
   auto& record = *CustomerHandler::instance()->customerDetails[0];
   EXPECT_TRUE(record.isServed);
+  EXPECT_EQ(record.billAmount, teaPrice);
   EXPECT_EQ(record.tipAmount, 4) << "a tea served at once is tipped";
   EXPECT_EQ(Global::NoOfBubbleTeaServed.Get(), served + 1);
   EXPECT_EQ(Global::NoOfCustomersServedInTexMex.Get(), texMex) << "another street's count is its own";
@@ -78,27 +84,27 @@ TEST_F(BubbleTeaPlayTest, TheLockedFlavoursLeaveTheRestOfTheShopInItsColours) {
   }
 }
 
-// One flavour to a cup, toppings only on juice and each once; a jug that is
-// refused goes home full, and the cup it missed keeps what it had.
-TEST_F(BubbleTeaPlayTest, ACupTakesOneJuiceThenEachToppingOnce) {
+// One flavour to a cup and each topping once, in any order: cream may go in
+// before the juice. A jug that is refused goes home full, and the cup it
+// missed keeps what it had.
+TEST_F(BubbleTeaPlayTest, ACupTakesOneJuiceAndEachToppingOnceInAnyOrder) {
   PlayLevel(3, "476");
   Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
   Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  EXPECT_TRUE(Cup(0).IsBare()) << "cream on an empty cup";
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream})) << "cream refused by a cup with no juice yet";
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().whipperedcreamSpoonOnIcecream->ActiveSelf()) << "the spoon is back on its pot";
+  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream})) << "cream twice";
 
   Blend(kLime);
   Blend(kTaro);
   Drag(Jug(kLime), Place(0));
   Drag(Jug(kTaro), Place(0));
-  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kLimeMatcha}));
+  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream, kLimeMatcha}));
   EXPECT_TRUE(JuiceWaits(kTaro)) << "the refused jug is back, still full";
   EXPECT_FALSE(Kitchen().Holding());
-
-  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  Drag(Supply("WhippedCream_", IngredientRow(K::whippedCreamRow)), Place(0));
-  EXPECT_EQ(Cup(0).ingredientIDs, (std::vector<int>{kWhippedCream, kLimeMatcha}));
+  EXPECT_TRUE(Cup(0).isjuicefilled);
   EXPECT_EQ(Cup(0).productID, 477);
 }
 

@@ -16,11 +16,13 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_product_ids.h"
+#include "kitchens/icecream/icecream_step_ids.h"
 #include "level/game_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -256,6 +258,37 @@ TEST_F(IcecreamPlayTest, TheBinTakesEachHeldThingAtItsPrice) {
 
 namespace kalvette::testing {
 namespace {
+
+// A machine standing idle with an empty glass starts at a tap, also while a
+// lesson step shows, but not while another machine pours.
+TEST_F(IcecreamPlayTest, AnIdleSmoothieMachineStartsAtATapEvenDuringALesson) {
+  Global::SpearmintSmoothieUnlock.Set(1);
+  Global::RoseSmoothieUnlock.Set(1);
+  PlayLevel(6, std::to_string(ProductIds::SpearmintSmoothie), 2);
+  BeverageManager& spearmint = *Kitchen().smoothies[0];
+  BeverageManager& rose = *Kitchen().smoothies[1];
+  auto full = [](BeverageManager& m) { return m.IsReady(0) && m.productDetails[0]->ID >= 0; };
+  auto pouring = [](BeverageManager& m) { return m.colaDrop[0]->node().ActiveSelf(); };
+  for (int frame = 0; frame < 60 * 30 && !(full(spearmint) && full(rose)); ++frame) driver.Frames(1);
+  ASSERT_TRUE(full(spearmint) && full(rose)) << "the glasses never filled";
+  ASSERT_FALSE(pouring(spearmint) || pouring(rose));
+  // Both glasses emptied by hand and left standing, the machines idle.
+  for (BeverageManager* m : {&spearmint, &rose}) {
+    m->colaDispencer[0]->node().name = "Empty Glass";
+    m->SetMainBeverageDispenser(0);
+  }
+  ASSERT_FALSE(full(spearmint));
+  OnBoarding& guide = *OnBoarding::Instance();
+  guide.onBoardingPlaying = true;
+  guide.currentBoardingID = ShowFridgeOnboarding;
+  Tap(spearmint.node().Path());
+  EXPECT_TRUE(pouring(spearmint)) << "the tapped machine did not pour";
+  Tap(rose.node().Path());
+  EXPECT_FALSE(pouring(rose)) << "a second machine poured beside a running one";
+  guide.onBoardingPlaying = false;
+  for (int frame = 0; frame < 60 * 30 && !full(spearmint); ++frame) driver.Frames(1);
+  EXPECT_TRUE(full(spearmint));
+}
 
 // A full glass is handed over as it is, counts as a smoothie of this street,
 // and its machine fills the next one.

@@ -12,6 +12,7 @@
 #include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "kitchen/ingredient_details.h"
+#include "kitchen/kitchen_levels.h"
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
 #include "kitchens/heard_sounds.h"
@@ -162,6 +163,23 @@ TEST_F(WafflePlayTest, TheBinTakesEachHeldThingAtItsPriceAndTheMakerGivesUpItsTo
   // A ladle of syrup goes, and the jug stays.
   Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "DustBin");
   EXPECT_FALSE(Kitchen().Holding());
+  // An empty plate set out by mistake is lifted and thrown away at its price.
+  HeardSounds heard;
+  Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+  auto* place = Kitchen().slab[0]->GetComponent<PlateDetails>();
+  ASSERT_FALSE(place->isEmpty) << "no plate was set out";
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_PLATE_PUT_DOWN)) << "the plate was set out in silence";
+  driver.Frames(2);
+  GameManager::coinsCollected = 100;
+  Drag(Kitchen().slab[0]->Path(), "DustBin");
+  driver.Frames(2);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(place->isEmpty) << "the binned plate left its place";
+  const Row plates = ApplianceRow(K::platesRow);
+  const int platePrice =
+      street_rows::CapacityAt(WaffleStreet::kCity, plates, street_rows::StoredLevel(WaffleStreet::kCity, plates));
+  EXPECT_GT(platePrice, 0);
+  EXPECT_EQ(GameManager::coinsCollected, 100 - platePrice);
 }
 
 // A stack with its syrup waits under an open dome and is plated from there;
