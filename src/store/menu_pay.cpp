@@ -36,7 +36,9 @@ void MenuPay::Start() {
 }
 
 void MenuPay::Update() {
-  if (!Shown(PingbiBtn) || !PizzLoad) return;
+  if (!Shown(PingbiBtn)) return;
+  fWaitTime += static_cast<float>(platform::Time::deltaTime());
+  if (!PizzLoad) return;
   // Clockwise on the screen, whose y axis points up.
   PizzLoad->SetLocalRotation(PizzLoad->LocalRotation() * glm::angleAxis(glm::radians(-fSpeed), glm::vec3(0, 0, 1)));
 }
@@ -63,6 +65,10 @@ void MenuPay::OpenBuyFailLayer() {
 
 void MenuPay::OnClickSucceed() { SetShownWithParent(Mask, false); }
 void MenuPay::OnClickUpLose() { SetShownWithParent(Mask, false); }
+// A tap anywhere on a decided result puts it away; the waiting layer stays.
+void MenuPay::OnClickAllClose() {
+  if (Shown(Succeed) || Shown(UpLose)) SetShownWithParent(Mask, false);
+}
 void MenuPay::OnClickBuyFailLayer() {
   SetShown(BuyFail, false);
   SetShownWithParent(Mask, false);
@@ -129,8 +135,48 @@ platform::Routine MenuPay::CheckTypedOrder(std::string typed) {
   CloseInputIDLayer();
 }
 
+void MenuPay::OpenVerifyPay() {
+  SetShownWithParent(PayMask, true);
+  SetShown(GuanBiBtn, true);
+  SetShown(PingbiBtn, false);
+}
+
+// The pending order is granted only once the partner's server says it is
+// paid: the order checks ask, grant and show the result layer; the panel
+// closes when they have decided or after a long silence.
 void MenuPay::OnClickVerifyPay() {
-  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReadAndroidPayID();
+  if (!PayOrders::pending.Exists()) return;
+  std::optional<PayOrder> order = PayOrders::Pending();
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (!order || !bridge) {
+    CloseMyVerifyPay();
+    return;
+  }
+  SetShown(GuanBiBtn, true);
+  SetShown(PingbiBtn, true);
+  fWaitTime = 0;
+  bridge->iPlayerPayResult = 0;
+  if (!bridge->ReadAndroidPayID()) {
+    CloseMyVerifyPay();
+    return;
+  }
+  StartRoutine(VerifyFollowUp(order->orderId));
+}
+
+platform::Routine MenuPay::VerifyFollowUp(std::string orderId) {
+  co_await platform::Until([this, orderId] {
+    const PluginHalvorn* bridge = PluginHalvorn::Instance();
+    const std::optional<PayOrder> still = PayOrders::Pending();
+    const bool decided = !bridge || bridge->iPlayerPayResult != 0 || !still || still->orderId != orderId;
+    return decided || fWaitTime > kVerifyGiveUpSeconds || !Shown(PingbiBtn);
+  });
+  CloseMyVerifyPay();
+}
+
+void MenuPay::CloseMyVerifyPay(std::string_view) {
+  SetShownWithParent(PayMask, false);
+  SetShown(GuanBiBtn, false);
+  SetShown(PingbiBtn, false);
 }
 
 }  // namespace kalvette
