@@ -1,5 +1,7 @@
 #include "store/menu_pay.h"
 
+#include "shell/back_key_overlays.h"
+
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +31,33 @@ std::string Trimmed(std::string text) {
 }  // namespace
 
 MenuPay* MenuPay::instance() { return platform::Instance<MenuPay>::Get(); }
+
+// The order panels and layers lie over every screen: the back key closes the
+// top one first, and is held while a payment is being checked.
+void MenuPay::Awake() {
+  back_key::AddOverlay(*this, kBackKeyLayer, [this] { return TakeBackKey(); });
+}
+
+bool MenuPay::TakeBackKey() {
+  if (Shown(Mask)) {
+    if (Shown(BuyFail)) {
+      OnClickBuyFailLayer();
+    } else {
+      OnClickAllClose();
+    }
+    return true;
+  }
+  if (Shown(PingbiBtn)) return true;
+  if (Shown(PayMask)) {
+    CloseMyVerifyPay();
+    return true;
+  }
+  if (Shown(PayInput)) {
+    CloseInputIDLayer();
+    return true;
+  }
+  return false;
+}
 
 void MenuPay::Start() {
   PluginHalvorn* bridge = PluginHalvorn::Instance();

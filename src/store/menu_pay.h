@@ -22,6 +22,8 @@ class MenuPay : public platform::Component {
   static constexpr std::string_view kNothingPending = "当前没有补单的信息";
 
   static MenuPay* instance();
+  // The result layers' canvas; the panels lie just under it.
+  static constexpr int kBackKeyLayer = 60;
 
   // --- the result layers ---
   platform::Ref<platform::Node> Mask;
@@ -43,6 +45,7 @@ class MenuPay : public platform::Component {
   // A verify check that has heard nothing by then gives up and closes its panel.
   static constexpr float kVerifyGiveUpSeconds = 25;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -65,6 +68,7 @@ class MenuPay : public platform::Component {
   platform::Routine CheckTypedOrder(std::string typed);
   platform::Routine VerifyFollowUp(std::string orderId);
   void Message(std::string_view text);
+  bool TakeBackKey();
 };
 
 }  // namespace kalvette

@@ -17,7 +17,7 @@ using kit::at::kTop;
 // Over the store, which opens the order-number panel, and over the HUD: the
 // order-number panel, the verify panel over it, the blocker over both, and
 // the result layers on top.
-constexpr int kSortOrder = 60;
+constexpr int kSortOrder = MenuPay::kBackKeyLayer;
 constexpr int kInputSortOrder = kSortOrder - 3;
 constexpr int kVerifySortOrder = kSortOrder - 2;
 constexpr int kBlockerSortOrder = kSortOrder - 1;
