@@ -33,12 +33,15 @@ std::string Trimmed(std::string text) {
 MenuPay* MenuPay::instance() { return platform::Instance<MenuPay>::Get(); }
 
 // The order panels and layers lie over every screen: the back key closes the
-// top one first, and is held while a payment is being checked.
+// top one first, and is held while a typed or waiting order is being checked.
 void MenuPay::Awake() {
   back_key::AddOverlay(*this, kBackKeyLayer, [this] { return TakeBackKey(); });
 }
 
 bool MenuPay::TakeBackKey() {
+  // The waiting layer has no way out of its own: the press goes on to the screen, and the answer shows over
+  // whatever screen is left.
+  if (Shown(Loading)) return false;
   if (Shown(Mask)) {
     if (Shown(BuyFail)) {
       OnClickBuyFailLayer();

@@ -361,7 +361,9 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
         [] { StoreMenuState::instance()->OnClickChooseInApp(1); },
         [] { StoreMenuState::instance()->OnClickChooseInApp(2); },
         [] { MenuPay::instance()->OpenInputIDLayer(); },
+        [] { MenuPay::instance()->OpenVerifyPay(); },
         [] {
+          MenuPay::instance()->CloseMyVerifyPay();
           MenuPay::instance()->CloseInputIDLayer();
           MenuPay::instance()->StopLayer(false);
         },
