@@ -68,7 +68,7 @@ void MarkForCloudSave(int block) {
 
 // The menu HUD's next-reward row: x in the normal layout and in Arabic, y.
 struct RowPlace {
-  platform::Ref<platform::Node> MenuSystem::* object;
+  platform::Ref<platform::Node> MenuSystem::*object;
   float x, xArabic, y;
 };
 constexpr RowPlace kNextRewardRow[] = {
@@ -133,6 +133,8 @@ void MenuSystem::OnDestroy() {
 }
 
 void MenuSystem::Update() {
+  // The panels over the screens hear the back key even when the current screen does not poll it.
+  (void)BackPressed();
   if (!OnUpdate.Empty()) OnUpdate.Raise();
   if (ShellHooks::machineFrame) ShellHooks::machineFrame(*this);
   if (currentStateID_ == StateID::PauseMenuState && Global::isPlayerLevelUp.Get()) {
