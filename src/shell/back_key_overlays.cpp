@@ -46,9 +46,8 @@ bool OfferToPanels() {
 
 }  // namespace
 
-void AddOverlay(const platform::Component& owner, int layer, Overlay overlay) {
-  Entries().push_back(
-      {platform::Ref<platform::Component>(const_cast<platform::Component*>(&owner)), layer, std::move(overlay)});
+void AddOverlay(platform::Component& owner, int layer, Overlay overlay) {
+  Entries().push_back({platform::Ref<platform::Component>(&owner), layer, std::move(overlay)});
 }
 
 bool PressLeftForTheScreen(bool pressed) {

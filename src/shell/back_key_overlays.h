@@ -17,7 +17,7 @@ using Overlay = std::function<bool()>;
 
 // `layer` orders the panels as they are drawn: the highest is offered the press first.
 // The panel is forgotten with its owner.
-void AddOverlay(const platform::Component& owner, int layer, Overlay overlay);
+void AddOverlay(platform::Component& owner, int layer, Overlay overlay);
 
 // This frame's press, once the open panels have been offered it: false when there was
 // none or a panel took it.
