@@ -177,19 +177,16 @@ void MenuPay::OpenVerifyPay() {
 // paid: the order checks ask, grant and show the result layer; the panel
 // closes when they have decided or after a long silence.
 void MenuPay::OnClickVerifyPay() {
-  if (!PayOrders::pending.Exists()) return;
-  std::optional<PayOrder> order = PayOrders::Pending();
   PluginHalvorn* bridge = PluginHalvorn::Instance();
-  if (!order || !bridge) {
-    CloseMyVerifyPay();
-    return;
-  }
+  std::optional<PayOrder> order = PayOrders::Pending();
   SetShown(GuanBiBtn, true);
   SetShown(PingbiBtn, true);
   fWaitTime = 0;
-  bridge->iPlayerPayResult = 0;
-  if (!bridge->ReadAndroidPayID()) {
+  if (bridge) bridge->iPlayerPayResult = 0;
+  // Nothing waits here, or nothing this account may be granted: the player is told on the order panel.
+  if (!order || !bridge || !bridge->ReadAndroidPayID()) {
     CloseMyVerifyPay();
+    Message(kNothingPending);
     return;
   }
   StartRoutine(VerifyFollowUp(order->orderId));

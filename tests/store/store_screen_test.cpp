@@ -187,7 +187,8 @@ TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOn
 
 // The verify panel grants the payment the device still waits for once the
 // server says it is paid, blocks the panel while it asks, and closes itself;
-// with nothing pending it closes at once. A tap beside a decided result puts it away.
+// with nothing pending it closes at once and says so. A tap beside a decided
+// result puts it away.
 TEST_F(StoreScreen, TheVerifyPanelGrantsTheWaitingPaymentOnceTheServerConfirmsIt) {
   StartFromBoot();
   Partner().SetPaymentSheet({.answer = Answer::kKill, .waitForTap = true});
@@ -226,6 +227,17 @@ TEST_F(StoreScreen, TheVerifyPanelGrantsTheWaitingPaymentOnceTheServerConfirmsIt
   Tap("VerifyPay/Window/Content/Check");
   driver.Frames(2);
   EXPECT_FALSE(Visible("VerifyPay/Window")) << "nothing waits: the panel closes";
+  EXPECT_EQ(pay.ErrorText->text, MenuPay::kNothingPending) << "and the order panel says so";
+
+  // Another account's order is never granted here, and the panel says there is nothing for this one.
+  PayOrders::pending.Set("KV77/someoneelse/2/1");
+  pay.ErrorText->text.clear();
+  Tap("PayInput/Window/Content/LastPayment");
+  driver.Wait(0.4);
+  Tap("VerifyPay/Window/Content/Check");
+  Answered(1);
+  EXPECT_FALSE(Visible("VerifyPay/Window"));
+  EXPECT_EQ(pay.ErrorText->text, MenuPay::kNothingPending);
   EXPECT_EQ(GameManager::TG(), gems + 10);
 }
 
