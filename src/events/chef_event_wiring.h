@@ -16,7 +16,7 @@ namespace kalvette {
 
 template <typename Master, typename Ui>
 void WireBoosters(Master& master, Ui& ui, const ChefBoosterConfig& config, ChefEventParticleHandler& effects,
-                  platform::Ref<platform::Node> Ui::*shop) {
+                  platform::Ref<platform::Node> Ui::* shop) {
   effects.owner = &master;
   effects.ResetPool();
   ChefEventBoosters& boosters = ui.boosters;
