@@ -181,6 +181,11 @@ bool PluginHalvorn::MarkOrder(int kind, int pack) {
 bool PluginHalvorn::ReadAndroidPayID() {
   std::optional<PayOrder> order = PayOrders::Pending();
   if (!order) return false;
+  // Another account's order is never granted here: a restore finds nothing to ask about.
+  if (order->channelUid != VX_Data::UserOldID()) {
+    platform::LogWarning("order {} belongs to another account: nothing to restore", order->orderId);
+    return false;
+  }
   MarkOrder(order->Kind(), order->PackIndex());
   playerPayNumber = AccountServer::Url(PayOrders::QueryPath(*order, GameChannel)) + ";" + order->pack;
   if (order->Kind() == PayOrder::kMonthCard) {

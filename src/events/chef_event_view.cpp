@@ -80,7 +80,7 @@ TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name
 }
 
 HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, std::move(canvasName), 30);
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, std::move(canvasName), kChefEventLayer);
   platform::UiRect& bar = kit::AddRect(canvas.node(), std::move(barName), at::kTop, {0, -10}, {580, 72});
   kit::AddImage(bar.node(), "Toast");
   platform::UiLabel& lives =

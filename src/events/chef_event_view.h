@@ -17,6 +17,9 @@
 
 namespace kalvette::chef_view {
 
+// The events' canvases, under the order screen and the settings.
+inline constexpr int kChefEventLayer = 30;
+
 void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text);
 void ShowPopup(const platform::Ref<platform::Node>& popup, bool shown);
 void Tap();

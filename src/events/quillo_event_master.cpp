@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_view.h"
 #include "events/chef_event_wiring.h"
 #include "events/event_popups.h"
 #include "level/play_mode.h"
@@ -10,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "save/cloud_data_manager.h"
+#include "shell/back_key_overlays.h"
 #include "shell/menu_system.h"
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
@@ -46,6 +48,7 @@ QuilloEventMaster* QuilloEventMaster::Instance() { return platform::Instance<Qui
 
 void QuilloEventMaster::Awake() {
   if (!platform::Instance<QuilloEventMaster>::Get()) platform::Instance<QuilloEventMaster>::Set(this);
+  back_key::AddOverlay(*this, chef_view::kChefEventLayer, [this] { return quilloEventUIHandler.OnBackQuilloEvent(); });
   // Before any screen's gate asks for the ladder.
   ReadVarientData();
 }

@@ -130,6 +130,9 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   void GoingToMainMenu();
   // The pause screen's back key closes an open restart or quit popup as its close button does.
   bool CloseRestartOrQuitPopUp();
+  // The back key over the event's popups off the city map, whose own key answers them there (the
+  // pause screen's answers the restart and quit popups): true when it answered one.
+  bool OnBackQuilloEvent();
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
 

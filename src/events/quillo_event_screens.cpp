@@ -36,6 +36,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
@@ -404,6 +405,42 @@ bool QuilloEventUIHandler::CloseRestartOrQuitPopUp() {
   const int open = Shown(quilloEvent_LevelQuitPopUp.Get()) ? 6 : Shown(quilloEvent_LevelRestartPopUp.Get()) ? 7 : 0;
   if (open) DisablePopUp(open);
   return open != 0;
+}
+
+bool QuilloEventUIHandler::OnBackQuilloEvent() {
+  MenuSystem* menu = MenuSystem::instance();
+  const StateID screen = menu ? menu->CurrentStateID() : StateID::NullStateID;
+  if (screen == StateID::StoreMenuState || screen == StateID::CitySelectionState) return false;
+  MiniStoreScript* mini = MiniStoreScript::instance();
+  const bool shop = Shown(quilloEventTicketBuyingPopUp.Get());
+  const bool miniOverShop = shop && mini && mini->IsOpen();
+  const bool offer = static_cast<bool>(ExtraLifePopUp());
+  const bool result = Shown(quilloEvent_ResultScreen.Get());
+  const bool start = Shown(quilloEventLevelStartPopUp.Get());
+  if (master && Shown(master->cookBook._goCookbookPopup.Get())) {
+    master->cookBook.OnDisableCookbook();
+  } else if (Shown(quilloEventNoInternetPopUp.Get())) {
+    DisablePopUp(9);
+  } else if (miniOverShop && offer) {
+    mini->DisableMiniStore(true);
+  } else if ((result && start && shop) || (offer && shop)) {
+    DisablePopUp(2);
+  } else if (miniOverShop && Shown(quilloEvent_LevelRestartPopUp.Get())) {
+    mini->DisableMiniStore(true);
+  } else if (shop) {
+    DisablePopUp(2);
+  } else if (Shown(quilloEventEndPopUp.Get())) {
+    DisablePopUp(3);
+  } else if (result && start) {
+    DisablePopUp(1);
+  } else if (result) {
+    QuilloEventLevelResultHomeButton();
+  } else if (Shown(ExtraLifePopUp().Get())) {
+    DisablePopUp(5);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void QuilloEventUIHandler::DisablePopUp(int number) {

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "events/chef_event_countdown.h"
+#include "events/chef_event_view.h"
 #include "events/chef_event_wiring.h"
 #include "events/event_popups.h"
 #include "level/play_mode.h"
@@ -13,6 +14,7 @@
 #include "save/ciphers.h"
 #include "save/cloud_data_manager.h"
 #include "services/download_manager.h"
+#include "shell/back_key_overlays.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -73,6 +75,7 @@ SuperChefMaster* SuperChefMaster::Instance() { return platform::Instance<SuperCh
 
 void SuperChefMaster::Awake() {
   if (!platform::Instance<SuperChefMaster>::Get()) platform::Instance<SuperChefMaster>::Set(this);
+  back_key::AddOverlay(*this, chef_view::kChefEventLayer, [this] { return superChefUIHandler.OnBackSuperChef(); });
 }
 
 void SuperChefMaster::OnDestroy() {

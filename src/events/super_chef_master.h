@@ -113,6 +113,9 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   void GoingToMainMenu();
   // The pause screen's back key closes an open restart or quit popup as its close button does.
   bool CloseRestartOrQuitPopUp();
+  // The back key over the event's popups off the city map, whose own key answers them there (the
+  // pause screen's answers the restart and quit popups): true when it answered one.
+  bool OnBackSuperChef();
   platform::Ref<platform::Node> superChef_LevelRestartPopUp;
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_TicketCount;
   platform::Ref<platform::UiLabel> superChef_LevelRestartPopUp_Cost;

@@ -36,6 +36,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "store/mini_store_script.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -333,6 +334,31 @@ bool SuperChefUIHandler::CloseRestartOrQuitPopUp() {
   const int open = Shown(superChef_LevelQuitPopUp.Get()) ? 6 : Shown(superChef_LevelRestartPopUp.Get()) ? 7 : 0;
   if (open) DisablePopUp(open);
   return open != 0;
+}
+
+bool SuperChefUIHandler::OnBackSuperChef() {
+  MenuSystem* menu = MenuSystem::instance();
+  const StateID screen = menu ? menu->CurrentStateID() : StateID::NullStateID;
+  if (screen == StateID::StoreMenuState || screen == StateID::CitySelectionState) return false;
+  MiniStoreScript* mini = MiniStoreScript::instance();
+  const bool shop = Shown(superChefTicketBuyingPopUp.Get());
+  const bool result = Shown(superChef_ResultScreen.Get());
+  if (Shown(superChefNoInternetPopUp.Get())) {
+    DisablePopUp(9);
+  } else if (shop && mini && mini->IsOpen()) {
+    mini->DisableMiniStore();
+  } else if (shop) {
+    DisablePopUp(2);
+  } else if (result && Shown(superChefLevelStartPopUp.Get())) {
+    DisablePopUp(1);
+  } else if (result) {
+    SuperChefLevelResultHomeButton();
+  } else if (Shown(ExtraLifePopUp().Get())) {
+    DisablePopUp(5);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SuperChefUIHandler::DisablePopUp(int number) {

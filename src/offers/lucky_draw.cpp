@@ -127,7 +127,7 @@ void LuckyDraw::Roulette() {
 }
 
 void LuckyDraw::ClaimShown() {
-  if (Weight_value <= 0 && !chehsizyiyuiu) {
+  if (bonusShown_) {
     Award_10();
   } else if (shownFactor_ == 2) {
     DoubleAwardInterface();
@@ -146,6 +146,7 @@ void LuckyDraw::close() {
 void LuckyDraw::CheckBonus() {
   if (DrawTheCount.Get() != kBonusDraws || !chehsizyiyuiu) return;
   chehsizyiyuiu = false;
+  bonusShown_ = true;
   SetShown(jiemain[0], true);
   SetShown(jiemain[2], true);
   offers::SetLabel(xiangshi[1], std::to_string(DrawTheCount.Get()));
@@ -154,8 +155,15 @@ void LuckyDraw::CheckBonus() {
 void LuckyDraw::DrawButtonAdvertising() {
   if (isRotate) return;
   if (DrawLeft() && !draw) {
+    // The draw counts when its video is asked for, so the tap that makes the
+    // tenth draw is the one that offers the bonus.
     draw = true;
+    lotteryNumber = LotteryNumber.Get() + 1;
+    LotteryNumber.Set(lotteryNumber);
+    drawTheCount = DrawTheCount.Get() + 1;
+    DrawTheCount.Set(drawTheCount);
     Report(ChannelStatistics::kLuckyDrawAd);
+    RefreshCounters();
     AskForVideo(PluginHalvorn::RewardVideo::kLuckyDraw);
   }
   CheckBonus();
@@ -163,17 +171,12 @@ void LuckyDraw::DrawButtonAdvertising() {
 
 void LuckyDraw::SetTime() { SetTimeWithWeight(platform::GameRandom().Range(1, kWeights + 1)); }
 
-// The draw's video was watched: the draw is counted and stored now, and the wheel spins.
+// The draw's video was watched: the wheel spins.
 void LuckyDraw::SetTimeWithWeight(int weight) {
   if (!draw) return;
   receive = false;
   doubleButton = false;
   draw = false;
-  lotteryNumber = LotteryNumber.Get() + 1;
-  LotteryNumber.Set(lotteryNumber);
-  drawTheCount = DrawTheCount.Get() + 1;
-  DrawTheCount.Set(drawTheCount);
-  RefreshCounters();
   Weight_value = weight;
   Angle = AngleOf(WedgeOf(weight));
   time_ = platform::Time::time() + ContinuousTime;
@@ -214,6 +217,7 @@ int LuckyDraw::ShownPrize() const {
 
 void LuckyDraw::ShowResult(int factor) {
   shownFactor_ = factor;
+  bonusShown_ = false;
   SetShown(jiemain[0], true);
   if (!PaysGems(Weight_value)) {
     SetShown(jiemain[1], true);
@@ -224,8 +228,18 @@ void LuckyDraw::ShowResult(int factor) {
   }
 }
 
+// A claim tapped while the wheel still eases out (the buttons take taps from
+// the moment it slows down) brings it to rest on the drawn wedge first, so the
+// amount under the pointer is the one the result shows and pays.
+void LuckyDraw::ComeToRest() {
+  if (settleStart_ < 0) return;
+  settleStart_ = -1;
+  Wheel().SetLocalEulerZ(settleTo_);
+}
+
 void LuckyDraw::ReceiveButton() {
   if (receive) return;
+  ComeToRest();
   receive = true;
   doubleButton = true;
   ShowResult(1);
@@ -253,17 +267,18 @@ void LuckyDraw::Claim(int factor) {
   }
   // A result is paid once: the next claim needs a new spin.
   Weight_value = 0;
+  bonusShown_ = false;
   for (const auto& panel : jiemain) SetShown(panel, false);
   SetShown(Receive_button, false);
   SetShown(Double_receive_button, false);
   ShowDrawButtons();
-  CheckBonus();  // the tenth draw's bonus, once its own prize is paid
 }
 
 void LuckyDraw::AnInterface() { Claim(1); }
 
 void LuckyDraw::DoubleReceiveAdvertising() {
   if (doubleButton) return;
+  ComeToRest();
   receive = true;
   doubleButton = true;
   doubleReceive = true;
@@ -285,6 +300,7 @@ void LuckyDraw::Award_10() {
   drawTheCount = 0;
   DrawTheCount.Set(0);
   chehsizyiyuiu = true;
+  bonusShown_ = false;
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
   SetShown(jiemain[0], false);
   SetShown(jiemain[2], false);

@@ -5,8 +5,7 @@
 // video, doubled. Five draws in all (the stored draw counter), and a bonus of
 // 10 gems when the draws since the last bonus reach exactly ten.
 //
-// A draw counts when its video was watched: a video that fails or is left
-// uses no draw.
+// A draw counts when its video is asked for, watched or not.
 
 #include <array>
 
@@ -99,12 +98,14 @@ class LuckyDraw : public platform::Component {
   void ShowResult(int factor);
   void Claim(int factor);
   void CheckBonus();
+  void ComeToRest();
   platform::Node& Wheel();
 
   double settleStart_ = -1;
   float settleFrom_ = 0;
   float settleTo_ = 0;
   int shownFactor_ = 1;
+  bool bonusShown_ = false;  // the result panel offers the ten-draw bonus
 };
 
 }  // namespace kalvette

@@ -11,6 +11,7 @@
 #include "platform/outside_json.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/world.h"
 #include "quests/daily_quest_manager.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_fields.h"
@@ -302,26 +303,78 @@ std::string DailyQuestServerHandler::NetworkPath() {
          "/DailyQuestServerData.txt";
 }
 
-void DailyQuestServerHandler::DownloadDataFromServer() {
-  if (isDownloadStarted) return;
-  isDownloadStarted = true;
-  if (storageHost.empty() || !MenuSystem::CheckInternetConnection()) return;
-  const std::string path = NetworkPath();
-  if (VX_Data::GetString(kLinkKey) == path ||
-      VX_Data::GetString(kLocalVersionKey, "1.0.0") == str_DailyQuestServerVersionNumber)
+namespace {
+
+// The document's fetch in flight and its watchdog; a new fetch retires the hooks of the one before.
+struct Fetch {
+  std::uint64_t generation = 0;
+  std::shared_ptr<platform::HttpReply> reply;
+  double nextTick = 0;    // game time of the watchdog's next look
+  int seconds = 0;        // watched seconds of this transfer
+  double restartAt = -1;  // real time of the next start, after a drop
+};
+Fetch fetch_;
+
+void Watch(std::uint64_t generation);
+
+// The fetch: offline, or with the document already fetched from this
+// address, the cached copy stands; otherwise the document is asked for and
+// watched.
+void StartFetch() {
+  ++fetch_.generation;
+  fetch_.reply.reset();
+  fetch_.seconds = 0;
+  fetch_.restartAt = -1;
+  if (DailyQuestServerHandler::storageHost.empty() || !MenuSystem::CheckInternetConnection()) return;
+  const std::string path = DailyQuestServerHandler::NetworkPath();
+  if (VX_Data::GetString(kLinkKey) == path || VX_Data::GetString(DailyQuestServerHandler::kLocalVersionKey, "1.0.0") ==
+                                                  DailyQuestServerHandler::str_DailyQuestServerVersionNumber)
     return;
   auto request = platform::HttpRequest::Get(path);
   request.maxRedirects = 0;
-  platform::Services::Http().Send(std::move(request), [path](const platform::HttpReply& reply) {
+  // The watchdog decides when a slow transfer is given up; this only ends one it no longer watches.
+  request.timeoutSeconds = DailyQuestServerHandler::kStalledSeconds * 2;
+  fetch_.reply = platform::Services::Http().Send(std::move(request), [path](const platform::HttpReply& reply) {
     if (!reply.ok) {
       platform::LogWarning("daily quests: the quest document did not download ({}); the cached copy stays",
                            reply.error);
       return;
     }
-    if (!AcceptFetchedText(reply.body)) return;
+    if (!DailyQuestServerHandler::AcceptFetchedText(reply.body)) return;
     VX_Data::SetString(kLinkKey, path);
-    VX_Data::SetString(kLocalVersionKey, str_DailyQuestServerVersionNumber);
+    VX_Data::SetString(DailyQuestServerHandler::kLocalVersionKey,
+                       DailyQuestServerHandler::str_DailyQuestServerVersionNumber);
   });
+  fetch_.nextTick = platform::Time::time() + 1;
+  const std::uint64_t generation = fetch_.generation;
+  platform::World::Get().AddPhaseHook(platform::FramePhase::kAfterUpdate, [generation] { Watch(generation); });
+}
+
+// Once a second of game time while the fetch runs: a connection lost, or a
+// transfer running past its limit, is dropped and the fetch starts again a
+// moment later (offline, that leaves the cached copy).
+void Watch(std::uint64_t generation) {
+  if (generation != fetch_.generation) return;
+  if (fetch_.restartAt >= 0) {
+    if (platform::Time::realtimeSinceStartup() >= fetch_.restartAt) StartFetch();
+    return;
+  }
+  if (!fetch_.reply || fetch_.reply->done || platform::Time::time() < fetch_.nextTick) return;
+  fetch_.nextTick += 1;
+  const bool lost = !MenuSystem::CheckInternetConnection();
+  if (!lost && ++fetch_.seconds <= DailyQuestServerHandler::kStalledSeconds) return;
+  platform::LogWarning("daily quests: the quest document download {}; it starts again",
+                       lost ? "lost its connection" : "stalled");
+  platform::Services::Http().Cancel(fetch_.reply);
+  fetch_.restartAt = platform::Time::realtimeSinceStartup() + DailyQuestServerHandler::kRestartPause;
+}
+
+}  // namespace
+
+void DailyQuestServerHandler::DownloadDataFromServer() {
+  if (isDownloadStarted) return;
+  isDownloadStarted = true;
+  StartFetch();
 }
 
 std::string DailyQuestServerHandler::BuildRecord() {
@@ -399,6 +452,8 @@ void DailyQuestServerHandler::DeleteDatasOnResetGame() {
 
 void DailyQuestServerHandler::ResetForTests() {
   loaded_ = false;
+  ++fetch_.generation;
+  fetch_.reply.reset();
   isDownloadStarted = false;
   isDataLoadedFromPB = false;
   lis_dailyQuestDatas.clear();

@@ -47,8 +47,11 @@ class DailyQuestServerHandler {
   static bool AcceptFetchedText(std::string_view text);
 
   // Once a run, when the remote switch turns daily quests on: fetches the
-  // document when the stored link differs from the network path.
+  // document when the stored link differs from the network path. A fetch
+  // that loses its connection or runs past the limit starts again.
   static void DownloadDataFromServer();
+  static constexpr int kStalledSeconds = 100;
+  static constexpr double kRestartPause = 0.1;  // real seconds between a dropped fetch and the next
   static std::string NetworkPath();
 
   // The saved record of today's quests and the mirror, as JSON.

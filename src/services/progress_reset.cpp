@@ -19,8 +19,10 @@
 #include "state/key_catalogue.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_desserts.h"
 #include "state/stored_events.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_settings.h"
@@ -117,6 +119,11 @@ void WriteFreshValues() {
   PlayerExperience::SetPX(0);
   if (UpgradeManager::playerXP) PlayerExperience::SetLastTarget(UpgradeManager::playerXP->initialTarget);
   GooglePlayServices::isResetDone.Set(true);
+  // Three lessons of the pasta and pizza kitchens are remembered through a reset
+  // when they were learnt since the game started, and taught again otherwise.
+  IsFTUE028_WhiteSaucePastaFTUEDone.Set(ftue_temp_container[1]);
+  IsFTUE029_L2_FTUETapOnPizzaBase_Done.Set(ftue_temp_container[2]);
+  IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Set(ftue_temp_container[3]);
 }
 
 // The arrays held in memory go back to what the cleared store holds.

@@ -1,5 +1,7 @@
 #include "services/setting_script.h"
 
+#include "shell/back_key_overlays.h"
+
 #include <cctype>
 #include <filesystem>
 
@@ -87,6 +89,15 @@ std::string DeletionMailBody(std::string_view utcNow, std::string_view deviceId,
   body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", "");
   body = ReplaceAll(std::move(body), "ReplaceIDFAID", "");
   return ReplaceAll(std::move(body), "ReplaceUserID", userId);
+}
+
+// Over any screen, the back key closes the settings' top layer before the screen sees it.
+void SettingScript::Awake() {
+  back_key::AddOverlay(*this, kSettingsLayer, [this] {
+    if (!Enabled()) return false;
+    OnSettingsBack();
+    return true;
+  });
 }
 
 void SettingScript::OnEnable() {

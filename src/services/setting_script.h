@@ -37,6 +37,9 @@ class SettingScript : public platform::Component {
   platform::Ref<platform::UiLabel> bundleVersionCodeText, currentLanguageText;
   std::vector<platform::Ref<platform::Node>> languageMarks;  // the tick on the chosen language
 
+  // The settings' canvas, drawn over every screen and the order panels.
+  static constexpr int kSettingsLayer = 80;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -95,7 +95,7 @@ void LanguageList(platform::Node& canvas, SettingScript& s) {
 }  // namespace
 
 SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuObject) {
-  platform::Node& canvas = kit::AddCanvas(scene, "Canvas_Settings", 80).node();
+  platform::Node& canvas = kit::AddCanvas(scene, "Canvas_Settings", SettingScript::kSettingsLayer).node();
   auto& s = menuObject.AddComponent<SettingScript>();
   kit::Popup panel = kit::AddPopup(canvas, "SettingScreen", {.title = " ", .size = {820, 560}});
   startup_view::KeyLabel(panel.title, "settingsTitle");

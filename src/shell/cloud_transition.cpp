@@ -1,5 +1,7 @@
 #include "shell/cloud_transition.h"
 
+#include "shell/back_key_overlays.h"
+
 #include <string>
 
 #include "platform/input.h"
@@ -58,7 +60,9 @@ bool MenuSystem::CurtainClosing() {
   return animator->GetBool(kCloudClose) || animator->IsInState(kCloudClose) || animator->IsInState(kCloudClosed);
 }
 
-bool MenuSystem::BackPressed() { return platform::Input::BackPressed() && !CurtainClosing(); }
+bool MenuSystem::BackPressed() {
+  return back_key::PressLeftForTheScreen(platform::Input::BackPressed() && !CurtainClosing());
+}
 
 platform::Routine WaitForSilence(std::function<float()> volume, double limitSeconds) {
   if (volume() <= 0) co_return;

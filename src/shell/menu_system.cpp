@@ -133,6 +133,8 @@ void MenuSystem::OnDestroy() {
 }
 
 void MenuSystem::Update() {
+  // The panels over the screens hear the back key even when the current screen does not poll it.
+  (void)BackPressed();
   if (!OnUpdate.Empty()) OnUpdate.Raise();
   if (ShellHooks::machineFrame) ShellHooks::machineFrame(*this);
   if (currentStateID_ == StateID::PauseMenuState && Global::isPlayerLevelUp.Get()) {

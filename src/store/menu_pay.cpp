@@ -1,5 +1,7 @@
 #include "store/menu_pay.h"
 
+#include "shell/back_key_overlays.h"
+
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,13 +32,45 @@ std::string Trimmed(std::string text) {
 
 MenuPay* MenuPay::instance() { return platform::Instance<MenuPay>::Get(); }
 
+// The order panels and layers lie over every screen: the back key closes the
+// top one first, and is held while a typed or waiting order is being checked.
+void MenuPay::Awake() {
+  back_key::AddOverlay(*this, kBackKeyLayer, [this] { return TakeBackKey(); });
+}
+
+bool MenuPay::TakeBackKey() {
+  // The waiting layer has no way out of its own: the press goes on to the screen, and the answer shows over
+  // whatever screen is left.
+  if (Shown(Loading)) return false;
+  if (Shown(Mask)) {
+    if (Shown(BuyFail)) {
+      OnClickBuyFailLayer();
+    } else {
+      OnClickAllClose();
+    }
+    return true;
+  }
+  if (Shown(PingbiBtn)) return true;
+  if (Shown(PayMask)) {
+    CloseMyVerifyPay();
+    return true;
+  }
+  if (Shown(PayInput)) {
+    CloseInputIDLayer();
+    return true;
+  }
+  return false;
+}
+
 void MenuPay::Start() {
   PluginHalvorn* bridge = PluginHalvorn::Instance();
   if (bridge && bridge->GameChannel == GameChannels::HuaWei && bridge->HWBuDanBtn) bridge->SendBuDanYanZheng();
 }
 
 void MenuPay::Update() {
-  if (!Shown(PingbiBtn) || !PizzLoad) return;
+  if (!Shown(PingbiBtn)) return;
+  fWaitTime += static_cast<float>(platform::Time::deltaTime());
+  if (!PizzLoad) return;
   // Clockwise on the screen, whose y axis points up.
   PizzLoad->SetLocalRotation(PizzLoad->LocalRotation() * glm::angleAxis(glm::radians(-fSpeed), glm::vec3(0, 0, 1)));
 }
@@ -63,6 +97,10 @@ void MenuPay::OpenBuyFailLayer() {
 
 void MenuPay::OnClickSucceed() { SetShownWithParent(Mask, false); }
 void MenuPay::OnClickUpLose() { SetShownWithParent(Mask, false); }
+// A tap anywhere on a decided result puts it away; the waiting layer stays.
+void MenuPay::OnClickAllClose() {
+  if (Shown(Succeed) || Shown(UpLose)) SetShownWithParent(Mask, false);
+}
 void MenuPay::OnClickBuyFailLayer() {
   SetShown(BuyFail, false);
   SetShownWithParent(Mask, false);
@@ -129,8 +167,45 @@ platform::Routine MenuPay::CheckTypedOrder(std::string typed) {
   CloseInputIDLayer();
 }
 
+void MenuPay::OpenVerifyPay() {
+  SetShownWithParent(PayMask, true);
+  SetShown(GuanBiBtn, true);
+  SetShown(PingbiBtn, false);
+}
+
+// The pending order is granted only once the partner's server says it is
+// paid: the order checks ask, grant and show the result layer; the panel
+// closes when they have decided or after a long silence.
 void MenuPay::OnClickVerifyPay() {
-  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReadAndroidPayID();
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  std::optional<PayOrder> order = PayOrders::Pending();
+  SetShown(GuanBiBtn, true);
+  SetShown(PingbiBtn, true);
+  fWaitTime = 0;
+  if (bridge) bridge->iPlayerPayResult = 0;
+  // Nothing waits here, or nothing this account may be granted: the player is told on the order panel.
+  if (!order || !bridge || !bridge->ReadAndroidPayID()) {
+    CloseMyVerifyPay();
+    Message(kNothingPending);
+    return;
+  }
+  StartRoutine(VerifyFollowUp(order->orderId));
+}
+
+platform::Routine MenuPay::VerifyFollowUp(std::string orderId) {
+  co_await platform::Until([this, orderId] {
+    const PluginHalvorn* bridge = PluginHalvorn::Instance();
+    const std::optional<PayOrder> still = PayOrders::Pending();
+    const bool decided = !bridge || bridge->iPlayerPayResult != 0 || !still || still->orderId != orderId;
+    return decided || fWaitTime > kVerifyGiveUpSeconds || !Shown(PingbiBtn);
+  });
+  CloseMyVerifyPay();
+}
+
+void MenuPay::CloseMyVerifyPay(std::string_view) {
+  SetShownWithParent(PayMask, false);
+  SetShown(GuanBiBtn, false);
+  SetShown(PingbiBtn, false);
 }
 
 }  // namespace kalvette

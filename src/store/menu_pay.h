@@ -22,6 +22,8 @@ class MenuPay : public platform::Component {
   static constexpr std::string_view kNothingPending = "当前没有补单的信息";
 
   static MenuPay* instance();
+  // The result layers' canvas; the panels lie just under it.
+  static constexpr int kBackKeyLayer = 60;
 
   // --- the result layers ---
   platform::Ref<platform::Node> Mask;
@@ -35,8 +37,15 @@ class MenuPay : public platform::Component {
   platform::Ref<platform::UiLabel> ErrorText;
   platform::Ref<platform::Node> PingbiBtn;  // lies over the panel while a check runs
   platform::Ref<platform::Node> PizzLoad;   // the spinner on it
+  // --- the verify panel: the payment this device still waits for, checked again ---
+  platform::Ref<platform::Node> PayMask;
+  platform::Ref<platform::Node> GuanBiBtn;  // its close button
   float fSpeed = 2;
+  float fWaitTime = 0;  // seconds the blocker has been shown since the last verify check started
+  // A verify check that has heard nothing by then gives up and closes its panel.
+  static constexpr float kVerifyGiveUpSeconds = 25;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -45,16 +54,21 @@ class MenuPay : public platform::Component {
   void OpenBuyFailLayer();
   void OnClickSucceed();
   void OnClickUpLose();
+  void OnClickAllClose();
   void OnClickBuyFailLayer();
   void OpenInputIDLayer();
   void CloseInputIDLayer();
   void OnClickYanZhen();
+  void OpenVerifyPay();
   // Asks the server about the pending order, which is granted once it is paid.
   void OnClickVerifyPay();
+  void CloseMyVerifyPay(std::string_view ignored = {});
 
  private:
   platform::Routine CheckTypedOrder(std::string typed);
+  platform::Routine VerifyFollowUp(std::string orderId);
   void Message(std::string_view text);
+  bool TakeBackKey();
 };
 
 }  // namespace kalvette

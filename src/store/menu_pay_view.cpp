@@ -14,8 +14,13 @@ using kit::at::kBottom;
 using kit::at::kCenter;
 using kit::at::kTop;
 
-// Over the store, which opens the order-number panel, and over the HUD.
-constexpr int kSortOrder = 60;
+// Over the store, which opens the order-number panel, and over the HUD: the
+// order-number panel, the verify panel over it, the blocker over both, and
+// the result layers on top.
+constexpr int kSortOrder = MenuPay::kBackKeyLayer;
+constexpr int kInputSortOrder = kSortOrder - 3;
+constexpr int kVerifySortOrder = kSortOrder - 2;
+constexpr int kBlockerSortOrder = kSortOrder - 1;
 
 template <typename T>
 platform::Ref<T> RefTo(T& t) {
@@ -61,6 +66,9 @@ void AddLayers(platform::Node& root, MenuPay& pay) {
   // These layers follow every purchase, not only an order typed in again, so their title names no missing goods.
   TitleLinks::LocalizeLabel(popup.title, "payOrderTitle");
   pay.Mask = RefTo(popup.node);
+  popup.dim.node().AddComponent<platform::UiButton>().onClick.Add(pay, [owner = platform::Ref<MenuPay>(&pay)] {
+    if (owner) owner->OnClickAllClose();
+  });
   pay.Loading = RefTo(AddLayer(popup.content, pay, "Loading", "payWaiting", nullptr));
   pay.Succeed = RefTo(AddLayer(popup.content, pay, "Succeed", "paySucceeded", &MenuPay::OnClickSucceed));
   pay.UpLose = RefTo(AddLayer(popup.content, pay, "UpLose", "payFailed", &MenuPay::OnClickUpLose));
@@ -68,7 +76,7 @@ void AddLayers(platform::Node& root, MenuPay& pay) {
 }
 
 void AddInputPanel(platform::Scene& scene, MenuPay& pay) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_PayInput", kSortOrder - 1);
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_PayInput", kInputSortOrder);
   kit::Popup popup = kit::AddPopup(canvas.node(), "PayInput", {.title = " ", .size = {640, 450}});
   TitleLinks::LocalizeLabel(popup.title, "payTitle");
   platform::Ref<MenuPay> owner = &pay;
@@ -88,19 +96,49 @@ void AddInputPanel(platform::Scene& scene, MenuPay& pay) {
   pay.InputText = RefTo(input);
   platform::UiLabel& error = Text(popup.content, "ErrorText", "", kit::TextRole::kSmall, kCenter, {0, -22}, {540, 36});
   pay.ErrorText = RefTo(error);
-  kit::Button check = Labelled(popup.content, "Check", "payCheck", kBottom, {0, 14});
+  kit::Button check = Labelled(popup.content, "Check", "payCheck", kBottom, {-125, 14});
   check.button.onClick.Add(pay, [owner] {
     if (owner) owner->OnClickYanZhen();
   });
-  // While a check runs the panel takes no touches, and the spinner turns.
-  platform::UiRect& blocker = kit::AddFill(popup.content, "PingbiBtn");
-  blocker.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x1a0f0a, 0.25f);
+  kit::Button last = Labelled(popup.content, "LastPayment", "payLast", kBottom, {125, 14}, kit::ButtonKind::kOther);
+  last.button.onClick.Add(pay, [owner] {
+    if (owner) owner->OpenVerifyPay();
+  });
+  pay.PayInput = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
+void AddVerifyPanel(platform::Scene& scene, MenuPay& pay) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_VerifyPay", kVerifySortOrder);
+  kit::Popup popup = kit::AddPopup(canvas.node(), "VerifyPay", {.title = " ", .size = {600, 380}});
+  TitleLinks::LocalizeLabel(popup.title, "payLastTitle");
+  platform::Ref<MenuPay> owner = &pay;
+  if (popup.close) {
+    popup.close->onClick.Add(pay, [owner] {
+      if (owner) owner->CloseMyVerifyPay();
+    });
+    pay.GuanBiBtn = RefTo(popup.close->node());
+  }
+  Text(popup.content, "Text", "payLastText", kit::TextRole::kBody, kTop, {0, -20}, {520, 130});
+  kit::Button check = Labelled(popup.content, "Check", "payCheck", kBottom, {0, 18});
+  check.button.onClick.Add(pay, [owner] {
+    if (owner) owner->OnClickVerifyPay();
+  });
+  pay.PayMask = RefTo(popup.node);
+  canvas.node().SetActive(false);
+}
+
+// While a check runs neither panel takes touches, and the spinner turns.
+void AddBlocker(platform::Scene& scene, MenuPay& pay) {
+  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_PayBlocker", kBlockerSortOrder);
+  platform::UiRect& blocker = kit::AddFill(canvas.node(), "PingbiBtn");
+  platform::UiImage& shade = blocker.node().AddComponent<platform::UiImage>();
+  shade.color = platform::Color::Hex(0x1a0f0a, 0.25f);
+  shade.raycastTarget = true;
   platform::UiImage& spinner = kit::AddIcon(blocker.node(), "PizzLoad", kit::Icon::kClock, 72, kCenter, {0, 0});
   pay.PingbiBtn = RefTo(blocker.node());
   pay.PizzLoad = RefTo(spinner.node());
   blocker.node().SetActive(false);
-  pay.PayInput = RefTo(popup.node);
-  canvas.node().SetActive(false);
 }
 
 }  // namespace
@@ -112,6 +150,8 @@ MenuPay& BuildMenuPayView(platform::Scene& scene) {
   AddLayers(canvas.node(), pay);
   canvas.node().SetActive(false);
   AddInputPanel(scene, pay);
+  AddVerifyPanel(scene, pay);
+  AddBlocker(scene, pay);
   return pay;
 }
 

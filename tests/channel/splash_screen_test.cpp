@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/pay_orders.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "channel/hint_net_error.h"
+#include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/splash_screen_manager.h"
 #include "channel/splash_screen_view.h"
@@ -180,18 +183,33 @@ TEST_F(FirstScene, TheNetworkHintSwitchesLayersAndOnlyOneRegisters) {
 
 TEST_F(FirstScene, TheRestoreButtonAsksThePlugInOrSaysThereIsNothingToRestore) {
   Start();
-  for (bool pluginChecks : {true, false}) {
-    SCOPED_TRACE(pluginChecks);
-    PluginHalvorn::Instance()->HWBuDanBtn = pluginChecks;
+  struct Case {
+    bool pluginChecks;
+    std::string record;  // the pending order stored, "" for none
+    bool nothingToRestore;
+  };
+  ASSERT_TRUE(kalvette::VX_Data::SignIn("123456789"));
+  const std::string me = kalvette::VX_Data::UserOldID();
+  const Case cases[] = {
+      {true, "", false},  // the plug-in's own check answers for itself
+      {false, "", true},
+      {false, "KV77/" + me + "/2/1", false},  // this account's order is asked about
+      {false, "KV78/someoneelse/2/1", true},  // another account's is refused, and the player is told
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    PluginHalvorn::Instance()->HWBuDanBtn = c.pluginChecks;
+    kalvette::PayOrders::pending.Set(c.record.empty() ? "null" : c.record);
     platform::Node& panel = platform::CreateNode("RestorePanel");
     auto& restore = panel.AddComponent<kalvette::VX_HuaweiSet>();
     platform::Node& nothing = platform::CreateNode("ShowChild", &panel);
     nothing.SetActive(false);
     restore.ShowChild = &nothing;
     restore.OnClickHuiHu();
-    EXPECT_EQ(nothing.ActiveSelf(), !pluginChecks);  // the plug-in's own check answers for itself
+    EXPECT_EQ(nothing.ActiveSelf(), c.nothingToRestore);
     platform::DestroyImmediate(panel);
   }
+  kalvette::PayOrders::ClearPending();
 }
 
 }  // namespace

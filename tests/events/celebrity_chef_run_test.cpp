@@ -578,3 +578,42 @@ TEST_F(RecipeBookTest, TheBookStopsAtItsLastRecipeAndShowsLockedPeriodsWithTheir
 
 }  // namespace
 }  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The back key over the event's popups in its level, top one first: the shop
+// over the extra-life offer, then the offer (declined, nothing taken), then
+// the result, which leads home to the city map.
+TEST_F(CelebrityChefRun, TheBackKeyAnswersTheEventsPopupsOverItsLevelTopFirst) {
+  InFirstLevel();
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  for (int life = 0; life < 20 && quillo.iLivesAvalaibleForQuilloEventLevel > 0; ++life)
+    PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  const int tickets = Global::QuilloEventTicketsCollected.Get();
+  Ui().TapOnTicketsBuyButton();
+  ASSERT_TRUE(Shown(Ui().quilloEventTicketBuyingPopUp));
+  const auto press = [&] {
+    driver.Back();
+    driver.Wait(0.5);
+  };
+  press();
+  EXPECT_FALSE(Shown(Ui().quilloEventTicketBuyingPopUp));
+  EXPECT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << "the offer under the shop stays";
+  press();
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets);
+  WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
+  ASSERT_TRUE(Shown(Ui().quilloEvent_LevelFailed));
+  driver.Back();
+  WaitFor([&] {
+    MenuSystem* menu = MenuSystem::instance();
+    return menu && menu->CurrentStateID() == StateID::CitySelectionState;
+  });
+  ASSERT_TRUE(MenuSystem::instance());
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState) << driver.Tree();
+}
+
+}  // namespace
+}  // namespace kalvette::testing

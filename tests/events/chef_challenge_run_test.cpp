@@ -737,3 +737,38 @@ TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {
 
 }  // namespace
 }  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The back key over the event's popups in its level: the ticket shop closes
+// and the level plays on; the extra-life offer is declined and the level ends
+// as lost; its result leads home to the city map.
+TEST_F(ChefChallengeRun, TheBackKeyAnswersTheEventsPopupsOverItsLevel) {
+  ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  Ui().TapOnTicketsBuyButton();
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(Ui().superChefTicketBuyingPopUp));
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(Ui().superChefTicketBuyingPopUp));
+  EXPECT_EQ(Screen(), StateID::InGameState) << "the level plays on";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+
+  while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown());
+  const int tickets = Global::SuperChefEventTicketsCollected.Get();
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_FALSE(PlayMode::Current().ExtraLifeOfferShown());
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets) << "declined: nothing is taken";
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); }, 2400);
+  ASSERT_TRUE(Shown(Ui().superChef_LevelFailed));
+  driver.Back();
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -220,7 +220,7 @@ TEST_F(AdsTest, RewardPanelKeepsItsAmountForAMinuteAndACollectionPaysOnceAndIsSt
   }
 }
 
-TEST_F(AdsTest, AFailedVideoClearsEveryWaitingRequestAndUsesNoDraw) {
+TEST_F(AdsTest, AFailedVideoClearsEveryWaitingRequestAndALateAnswerSpinsNothing) {
   Advertising::coinGG = Advertising::gemGG = Advertising::coinorgem = true;
   LuckyDraw::draw = true;
   bridge->ActiveRewardVideo(Video::kLuckyDraw);

@@ -144,22 +144,21 @@ TEST_F(LuckyDrawTest, ClaimsPayTheWedgeOnceAndADoubledClaimPaysTwice) {
   EXPECT_EQ(GameManager::TG(), 4) << "a second claim of one result pays nothing";
 }
 
-TEST_F(LuckyDrawTest, FiveDrawsInAllThroughARestartAndAFailedVideoUsesNone) {
+TEST_F(LuckyDrawTest, FiveDrawsInAllThroughARestartAndAFailedVideosDrawStaysCounted) {
   Draw(1);
   Draw(1);
-  // A video that does not play: its request is answered by nothing.
+  // A video that does not play: the draw was counted when it was asked for.
   wheel->DrawButtonAdvertising();
-  LuckyDraw::draw = false;  // the plug-in's failure answer
-  EXPECT_EQ(LuckyDraw::LotteryNumber.Get(), 2);
+  LuckyDraw::VideoFailed();  // the plug-in's failure answer
+  EXPECT_EQ(LuckyDraw::LotteryNumber.Get(), 3);
   NewRun();
   LuckyDraw::ResetRunStatics();
   Make();
-  EXPECT_EQ(LuckyDraw::lotteryNumber, 2) << "the count is read from the store";
-  Draw(1);
+  EXPECT_EQ(LuckyDraw::lotteryNumber, 3) << "the count is read from the store";
   Draw(1);
   Draw(1);
   EXPECT_EQ(LuckyDraw::LotteryNumber.Get(), 5);
-  EXPECT_EQ(GameManager::TC(), 50);
+  EXPECT_EQ(GameManager::TC(), 40);
   wheel->DrawButtonAdvertising();
   EXPECT_FALSE(LuckyDraw::draw) << "no sixth draw";
   NewRun();
@@ -169,16 +168,26 @@ TEST_F(LuckyDrawTest, FiveDrawsInAllThroughARestartAndAFailedVideoUsesNone) {
   EXPECT_FALSE(LuckyDraw::draw) << "nor in a new run";
 }
 
-TEST_F(LuckyDrawTest, TheTenthDrawOffersTenGemsOnce) {
+// The tap that makes the tenth draw offers the bonus at once, before its video
+// comes back; claiming it pays the bonus, and the draw's own prize after its spin.
+TEST_F(LuckyDrawTest, TheTapOfTheTenthDrawOffersTenGemsOnce) {
   LuckyDraw::DrawTheCount.Set(9);
   LuckyDraw::ResetRunStatics();
   Make();
-  Draw(30);
-  EXPECT_TRUE(wheel->jiemain[2]->ActiveSelf()) << "the bonus shows";
+  wheel->DrawButtonAdvertising();
+  EXPECT_TRUE(wheel->jiemain[2]->ActiveSelf()) << "the bonus shows on the tap";
+  EXPECT_EQ(LuckyDraw::DrawTheCount.Get(), 10);
+  wheel->SetTimeWithWeight(30);  // the video comes back while the bonus is shown
+  wheel->ClaimShown();
+  EXPECT_EQ(GameManager::TG(), 10) << "the shown bonus is paid, not the wedge";
+  EXPECT_EQ(GameManager::TC(), 0);
   wheel->Award_10();
-  wheel->Award_10();
-  EXPECT_EQ(GameManager::TG(), 10);
+  EXPECT_EQ(GameManager::TG(), 10) << "once";
   EXPECT_EQ(LuckyDraw::DrawTheCount.Get(), 0);
+  ASSERT_TRUE(FramesUntil([] { return !LuckyDraw::isRotate; }, 60 * 10));
+  wheel->ReceiveButton();
+  wheel->ClaimShown();
+  EXPECT_EQ(GameManager::TC(), 20);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
 #include "state/analytics_context.h"
+#include "state/session_state.h"
+#include "state/stored_ftue.h"
 #include "state/stored_settings.h"
 #include "title/main_menu_state.h"
 
@@ -137,6 +139,23 @@ TEST_F(SettingsTest, AConfirmedResetRunsBehindTheClosedCurtain) {
   driver.Wait(1.2);
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
   EXPECT_NE(GameManager::TC(), 4321);
+}
+
+// Three lessons learnt since the game started stay learnt through a reset; one
+// learnt in an earlier run of the game is taught again.
+TEST_F(SettingsTest, AResetKeepsOnlyThePastaAndPizzaLessonsLearntSinceTheStart) {
+  Open();
+  Global::IsFTUE028_WhiteSaucePastaFTUEDone.Set(true);
+  Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done.Set(true);  // learnt before this start
+  Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Set(true);
+  Global::ftue_temp_container = {false, true, false, true};
+  Tap("ResetProgress");
+  Tap("ResetConfirmScreen/Window/Content/Yes");
+  driver.Wait(1.2);
+  ASSERT_EQ(platform::SceneManager::ActiveScene()->name, "Splash");
+  EXPECT_TRUE(Global::IsFTUE028_WhiteSaucePastaFTUEDone.Get());
+  EXPECT_FALSE(Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done.Get());
+  EXPECT_TRUE(Global::IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Get());
 }
 
 // The reset leaves the closed curtain up over the scene change; the title

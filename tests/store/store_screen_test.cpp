@@ -185,6 +185,62 @@ TEST_F(StoreScreen, TheOrderScreenGrantsOnlyThePendingOrderTypedByItsOwnNumberOn
   EXPECT_EQ(PayOrders::pending.Get(), "null");
 }
 
+// The verify panel grants the payment the device still waits for once the
+// server says it is paid, blocks the panel while it asks, and closes itself;
+// with nothing pending it closes at once and says so. A tap beside a decided
+// result puts it away.
+TEST_F(StoreScreen, TheVerifyPanelGrantsTheWaitingPaymentOnceTheServerConfirmsIt) {
+  StartFromBoot();
+  Partner().SetPaymentSheet({.answer = Answer::kKill, .waitForTap = true});
+  OpenStore();
+  Tap("StoreTabs/Tab1");
+  Tap("GemPack1/Footer/Buy");
+  Answered(0.5);
+  Tap("SheetPay");
+  Answered(1);
+  ASSERT_TRUE(PayOrders::Pending().has_value());
+  const int gems = GameManager::TG();
+  MenuPay& pay = *MenuPay::instance();
+
+  Tap("StoreTabs/Tab2");
+  Tap("MissingGoods/Button");
+  driver.Wait(0.4);
+  Tap("PayInput/Window/Content/LastPayment");
+  driver.Wait(0.4);
+  ASSERT_TRUE(Visible("VerifyPay/Window"));
+  Tap("VerifyPay/Window/Content/Check");
+  EXPECT_TRUE(Visible("PingbiBtn")) << "the panels wait while the server is asked";
+  EXPECT_EQ(GameManager::TG(), gems) << "nothing is granted before the server's answer";
+  Answered(1);
+  EXPECT_EQ(GameManager::TG(), gems + 10);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_TRUE(Visible("Succeed/OK"));
+  EXPECT_FALSE(Visible("VerifyPay/Window"));
+  EXPECT_FALSE(Visible("PingbiBtn"));
+  EXPECT_GT(pay.fWaitTime, 0);
+  pay.OnClickAllClose();
+  EXPECT_FALSE(Visible("PayLayers/Window"));
+
+  driver.Wait(0.4);
+  Tap("PayInput/Window/Content/LastPayment");
+  driver.Wait(0.4);
+  Tap("VerifyPay/Window/Content/Check");
+  driver.Frames(2);
+  EXPECT_FALSE(Visible("VerifyPay/Window")) << "nothing waits: the panel closes";
+  EXPECT_EQ(pay.ErrorText->text, MenuPay::kNothingPending) << "and the order panel says so";
+
+  // Another account's order is never granted here, and the panel says there is nothing for this one.
+  PayOrders::pending.Set("KV77/someoneelse/2/1");
+  pay.ErrorText->text.clear();
+  Tap("PayInput/Window/Content/LastPayment");
+  driver.Wait(0.4);
+  Tap("VerifyPay/Window/Content/Check");
+  Answered(1);
+  EXPECT_FALSE(Visible("VerifyPay/Window"));
+  EXPECT_EQ(pay.ErrorText->text, MenuPay::kNothingPending);
+  EXPECT_EQ(GameManager::TG(), gems + 10);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
 
@@ -317,7 +373,9 @@ TEST_F(StoreScreen, TheStoresTextsFitInEveryLanguage) {
         [] { StoreMenuState::instance()->OnClickChooseInApp(1); },
         [] { StoreMenuState::instance()->OnClickChooseInApp(2); },
         [] { MenuPay::instance()->OpenInputIDLayer(); },
+        [] { MenuPay::instance()->OpenVerifyPay(); },
         [] {
+          MenuPay::instance()->CloseMyVerifyPay();
           MenuPay::instance()->CloseInputIDLayer();
           MenuPay::instance()->StopLayer(false);
         },

@@ -147,6 +147,12 @@ std::vector<ShotPlan> StoreShots() {
               pay->InputText->SetText("KV1798685580981F277F599");
               pay->ErrorText->text = std::string(K::MenuPay::kNothingPending);
             }),
+      Store("store_pay_verify", false, 2, {},
+            [] {
+              K::MenuPay* pay = K::MenuPay::instance();
+              pay->OpenInputIDLayer();
+              pay->OpenVerifyPay();
+            }),
       Store("store_mini", true, 0, {},
             [] {
               K::MenuSystem::instance()->changeState(K::StateID::LevelSelectionState, false);
