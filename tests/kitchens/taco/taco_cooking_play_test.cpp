@@ -94,11 +94,13 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   Tap("TacoPlatesChunk");
   const std::string guacamole = Kitchen().Source("Guacamole_", taco::kGuacamole);
   const std::string cheese = Kitchen().Source("Cheese_", taco::kCheese);
+  // Cheese waits for a shell; a dip does not.
+  Drag(cheese, Kitchen().slab[0]->name);
+  EXPECT_TRUE(Dish(0).IsBare()) << "cheese waits for its shell";
   Drag(guacamole, Kitchen().slab[0]->name);
-  EXPECT_TRUE(Dish(0).IsBare()) << "a topping waits for its shell";
+  EXPECT_EQ(Dish(0).ingredientIDs, std::vector<int>{taco::kGuacamole}) << "a dip goes on before the shell";
   ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
   Drag("HardTacoCooked", Kitchen().slab[0]->name);
-  Drag(guacamole, Kitchen().slab[0]->name);
   EXPECT_EQ(Dish(0).productID, taco::kHstG);
   // Salsa on guacamole is refused; cheese is taken, and a taco with both
   // is on nobody's menu: it is no longer the guacamole taco.
@@ -128,6 +130,24 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->tipAmount, 4) << "a last taco tips four";
   EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells + 1);
+}
+
+// The street's hard-shell count is of dressed shells: a plain one served
+// bills the customer but is not counted.
+TEST_F(TacoPlayTest, APlainHardShellServedIsNotCountedAsAHardShellTaco) {
+  PlayLevel(10, "704");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("TacoPlatesChunk");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).productID, taco::kHst);
+  const int hardShells = Global::NoOfHardShellserved.Get();
+  Drag(Kitchen().slab[0]->name, customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells);
 }
 
 // A plate set out from the pile lands with the pour's sound. Whatever is
