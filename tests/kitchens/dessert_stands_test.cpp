@@ -1,0 +1,157 @@
+// Every street's dessert stand in a level: the shadows its pieces stand on,
+// one under each piece on most streets, one marker on the first street, none
+// on the ramen and taco streets; and the last piece thrown away, which leaves
+// no piece drawn and puts the level screen's plus up at once, not from the
+// next level on.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "appliances/dessert_stand.h"
+#include "kitchen/street.h"
+#include "kitchens/street_play_fixture.h"
+#include "level/in_game_state.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
+
+namespace kalvette::testing {
+namespace {
+
+const Global::Dessert& StandOf(int city) {
+  for (const Global::Dessert& d : Global::kDesserts)
+    if (d.city == city && d.stock) return d;
+  throw std::runtime_error("no stocked dessert");
+}
+
+// Every street's lessons are behind the player, so nothing but the stand asks for a touch.
+void LessonsDone() {
+  for (const Stored<Flag>* done : {
+           &Global::isPastaOnBoardingDone,
+           &Global::isCoffeeOnBoardingDone,
+           &Global::isGarlicBreadOnBoardingDone,
+           &Global::isWhitePastaOnBoardingDone,
+           &Global::isBasilUnlockedOnBoardingDone,
+           &Global::isCheeseUnlockedOnBoardingDone,
+           &Global::isOlivesUnlockedOnBoardingDone,
+           &Global::isCheeseCakeOnBoardingDone,
+           &Global::isBruschettaOnBoardingDone,
+           &Global::isPeachTeaOnBoardingDone,
+           &Global::isRanOutOfCheeseOnBoardingDone,
+           &Global::isRanOutOfBruschettaOnBoardingDone,
+           &Global::isBurnedPastaOnBoardingDone,
+           &Global::isLemonTeaOnBoardingDone,
+           &Global::isPizzaFirstOrderOnBoardingDone,
+           &Global::isPizzaBakeWithOliveOnBoardingDone,
+           &Global::isBakerFirstOrderOnBoardingDone,
+           &Global::isBakerGlazeButterCakeOnBoardingDone,
+           &Global::IsGlazeUnlockingOnBoardingDone,
+           &Global::IsMeringueForGarnishingOnBoardingDone,
+           &Global::isMashPotatoOnBoardingDone,
+           &Global::isGrilledCornOnBoardingDone,
+           &Global::isMacNCheeseOnBoardingDone,
+           &Global::isCornDogOnBoardingDone,
+           &Global::isLevel_1_OnboardingInWaffleStreetDone,
+           &Global::isLevel_5_OnboardingInWaffleStreetDone,
+           &Global::isLevel_15_OnboardingInWaffleStreetDone,
+           &Global::isLevel_25_OnboardingInWaffleStreetDone,
+           &Global::IsIceCreamStreetFridgeOnboardingDone,
+           &Global::Islevel_1_BubbleteaOnboardingDone,
+           &Global::Islevel_18_BubbleteaOnboardingDone,
+           &Global::Islevel_1_FishAndOnboardingDone,
+           &Global::TeachBratwurstDone,
+           &Global::TeachRostiDone,
+           &Global::IsSpaceStreetGamePlayBoardingDone,
+           &Global::IsSpaceStreetLevelResultBoardingDone,
+           &Global::isRamenStreetLevel1OnBoardingDone,
+           &Global::isRamenStreetLevel3OnBoardingDone,
+           &Global::isRamenStreetLevel11OnBoardingDone,
+           &Global::isRamenStreetLevel27OnBoardingDone,
+           &Global::isTacoStreetLevel1TacoOnBoardingDone,
+           &Global::isTacoStreetLevel1ChipsOnBoardingDone,
+           &Global::isTacoStreetLevel14MexicanRiceOnBoardingDone,
+           &Global::tacoLevel7OnBoardingDone,
+           &Global::tacoLevel18OnBoardingDone,
+       })
+    done->Set(true);
+}
+
+class StandPlay : public StreetPlayTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // A level of the street with its dessert on the menu and `stock` pieces on its stand.
+  const SpecialItem2* Play(int stock) {
+    const int city = GetParam();
+    const Global::Dessert& dessert = StandOf(city);
+    LessonsDone();
+    dessert.unlocked.Set(1);
+    dessert.stock->Set(stock);
+    Global::cityID = city;
+    OpenLevel(Street::At(city).SceneName().c_str(), 30,
+              {{"0", "1", "90", "0", std::to_string(Street::At(city).FirstProduct())}});
+    return SpecialItem2::instance();
+  }
+};
+
+std::vector<bool> Shown(const std::vector<platform::Ref<platform::Node>>& nodes) {
+  std::vector<bool> shown;
+  for (const auto& n : nodes) shown.push_back(n && n->ActiveInHierarchy());
+  return shown;
+}
+
+using StandShadows = StandPlay;
+
+TEST_P(StandShadows, FollowTheStreetsRule) {
+  const int city = GetParam();
+  const SpecialItem2* stand = Play(3);
+  ASSERT_TRUE(stand && stand->Places() > 3);
+  // Three pieces stand on the last three places; the next one taken is the first of them.
+  const int next = stand->Places() - 3;
+  std::vector<bool> marker(static_cast<std::size_t>(stand->Places()), false);
+  std::vector<bool> perPiece = marker;
+  marker[static_cast<std::size_t>(next)] = true;
+  for (int place = next; place < stand->Places(); ++place) perPiece[static_cast<std::size_t>(place)] = true;
+  if (city == 15 || city == 16) {
+    EXPECT_EQ(Shown(stand->shadowObj), std::vector<bool>(stand->shadowObj.size(), false));
+    if (city == 16) {
+      const platform::Node* caramel = driver.Find("FlanCaramel");
+      EXPECT_TRUE(caramel && caramel->ActiveInHierarchy()) << "the flan stands without its caramel";
+    }
+    return;
+  }
+  ASSERT_EQ(stand->shadowObj.size(), perPiece.size()) << "the stand has no shadow under each place";
+  EXPECT_EQ(Shown(stand->shadowObj), city == 0 ? marker : perPiece);
+  if (city == 0) return;
+  // The piece lifted leaves its place bare; sent home unserved, its shadow is back.
+  const auto first = static_cast<std::size_t>(next);
+  LetGoOverNothing(stand->node().name, [&] { EXPECT_FALSE(stand->shadowObj[first]->ActiveSelf()); });
+  EXPECT_EQ(Shown(stand->shadowObj), perPiece);
+  EXPECT_TRUE(stand->specialItem2SpriteRenderer[first]->node().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, StandShadows, ::testing::Range(0, 17));
+
+using EmptiedStand = StandPlay;
+
+TEST_P(EmptiedStand, ShowsThePlusAsSoonAsItsLastPieceIsBinned) {
+  const Global::Dessert& dessert = StandOf(GetParam());
+  const SpecialItem2* stand = Play(1);
+  ASSERT_TRUE(stand);
+  ASSERT_FALSE(driver.Find("RefillSpecialItem2")) << "a stocked stand shows no plus";
+  ASSERT_FALSE(driver.Find("TruffleRefillButton")) << "a stocked stand shows no plus";
+  Drag(stand->node().name, "DustBin");
+  ASSERT_EQ(dessert.stock->Get(), 0) << "the piece did not reach the bin";
+  driver.Wait(0.5);
+  // The plus is the level screen's, or the button a street's stand wears in its place.
+  const platform::Node* plus = InGameState::instance() ? InGameState::instance()->refillSpecialItem2.Get() : nullptr;
+  const bool sells = Street::At(GetParam()).Levels().dessertRefill != DessertRefillGate::kNever;
+  EXPECT_EQ(plus && plus->ActiveInHierarchy(), sells) << "the empty stand's refill offer";
+  for (const auto& piece : stand->specialItem2SpriteRenderer)
+    EXPECT_FALSE(piece->node().ActiveInHierarchy()) << piece->node().name << " stays on the empty stand";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, EmptiedStand, ::testing::Range(0, 17));
+
+}  // namespace
+}  // namespace kalvette::testing
