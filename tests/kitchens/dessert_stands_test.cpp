@@ -1,8 +1,8 @@
 // Every street's dessert stand in a level: the shadows its pieces stand on,
 // one under each piece on most streets, one marker on the first street, none
-// on the ramen and taco streets; and the last piece thrown away, which leaves
-// no piece drawn and puts the level screen's plus up at once, not from the
-// next level on.
+// on the ramen and taco streets; the last piece thrown away, which leaves no
+// piece drawn and puts the level screen's plus up at once, not from the next
+// level on; and the streets whose stock the unlimited-dessert power-up spares.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "appliances/dessert_stand.h"
+#include "kitchen/product_details.h"
 #include "kitchen/street.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/in_game_state.h"
+#include "platform/ui_label.h"
+#include "state/session_state.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 
@@ -152,6 +155,32 @@ TEST_P(EmptiedStand, ShowsThePlusAsSoonAsItsLastPieceIsBinned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, EmptiedStand, ::testing::Range(0, 17));
+
+// The unlimited-dessert power-up, on for every street, spares the stock up to
+// the Alpine street; the tapas, space, ramen and taco stands count down all the same.
+using PoweredStand = StandPlay;
+
+TEST_P(PoweredStand, KeepsItsStockOnlyUpToTheAlpineStreet) {
+  const int city = GetParam();
+  const Global::Dessert& dessert = StandOf(city);
+  const SpecialItem2* stand = Play(2);
+  ASSERT_TRUE(stand);
+  Global::isUnlimitedSpecialItemPowerUpActivated = true;
+  Global::isUnlimitedSpecialItemPowerUpOnCityID = -1;
+  const int price = stand->specialItem2SpriteRenderer[static_cast<std::size_t>(stand->NextPlace())]
+                        ->node()
+                        .GetComponent<ProductDetails>()
+                        ->price;
+  Drag(stand->node().name, "DustBin");
+  Global::isUnlimitedSpecialItemPowerUpActivated = false;
+  Global::isUnlimitedSpecialItemPowerUpOnCityID = 0;
+  const platform::UiLabel* charged = Kitchen::Current()->scoreDeduction.Get();
+  ASSERT_TRUE(charged);
+  EXPECT_EQ(charged->text, "-" + std::to_string(price)) << "the piece did not reach the bin";
+  EXPECT_EQ(dessert.stock->Get(), city <= 12 ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, PoweredStand, ::testing::Range(0, 17));
 
 }  // namespace
 }  // namespace kalvette::testing
