@@ -115,7 +115,7 @@ TapRules SandwichKitchenManager::Taps() {
         HoldSide(*s, SoundState::SFX_PICK2);
     };
   };
-  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
+  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3", "C4"};
   return {
       {.name = Named("Coin_Gold"),
        .during = AnyLesson(),

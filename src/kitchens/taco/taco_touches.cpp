@@ -81,7 +81,7 @@ TapRules TacoKitchenManager::Taps() {
       if (cooker && cooker->ReadyShell() == &s) HoldShell(s, toFinger);
     };
   };
-  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
+  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3", "C4"};
   return {
       {.name = Named("Chips_Maker"),
        .during = During({TapOnChipsMaker}),

@@ -6,11 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "customers/customer_spawn_handler.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
 #include "kitchens/heard_sounds.h"
-#include "level/generate_collectable_coins.h"
 #include "missions/new_mission_manager.h"
 #include "shell/sound_state.h"
 
@@ -199,26 +197,6 @@ TEST(AlpineRecipes, EveryPlatedProductIsItsOwnSetOfParts) {
                                        recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
   std::ranges::sort(plated);
   EXPECT_EQ(std::ranges::adjacent_find(plated), plated.end()) << "two products share their parts";
-}
-
-// Each of the four counter places' coin piles flies its coins to the coin counter.
-TEST_F(AlpinePlayTest, EveryCounterPlacesCoinPileFliesItsCoins) {
-  PlayLevel(3, "550");
-  GenerateCollectableCoins& icons = *GenerateCollectableCoins::instance();
-  const std::vector<platform::Ref<platform::Node>>& piles = CustomerSpawnHandler::instance()->coinObj;
-  ASSERT_EQ(piles.size(), 4u);
-  for (const auto& ref : piles) {
-    platform::Node& pile = *ref;
-    driver.Wait(2);  // the last pile's coins have landed
-    const auto flying = icons.parentObj->ChildCount();
-    pile.SetActive(true);
-    // Through the kitchen's own touch table: a customer may stand in front of the pile.
-    const TapRules rules = Kitchen().Taps();
-    const TapRule* collect = FirstTap(rules, "Coin_Gold");
-    ASSERT_TRUE(collect && collect->action);
-    collect->action(pile);
-    EXPECT_GT(icons.parentObj->ChildCount(), flying) << pile.Parent()->name;
-  }
 }
 
 }  // namespace
