@@ -8,6 +8,7 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
 #include "platform/input.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
@@ -148,6 +149,37 @@ TEST_F(TacoPlayTest, APlainHardShellServedIsNotCountedAsAHardShellTaco) {
   Drag(Kitchen().slab[0]->name, customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells);
+}
+
+// A lifted taco plate draws above the kitchen at 22 with its layers heaped
+// in order over it: the shell, the dip, the cheese on top.
+TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
+  PlayLevel(10, "705");
+  Tap("TacoPlatesChunk");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  Drag(Kitchen().Source("Guacamole_", taco::kGuacamole), Kitchen().slab[0]->name);
+  Drag(Kitchen().Source("Cheese_", taco::kCheese), Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).ingredientIDs.size(), 3u);
+  std::string error;
+  const auto at = driver.Centre(Kitchen().slab[0]->name, &error);
+  ASSERT_TRUE(at) << error;
+  driver.TouchAt(*at, true);
+  platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+  driver.Frames(2);
+  const platform::Node* taco = Kitchen().selectedObject.Get();
+  ASSERT_TRUE(taco);
+  auto order = [](const platform::Node* n) {
+    return n ? n->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
+  };
+  EXPECT_EQ(order(taco), 22);
+  EXPECT_EQ(order(taco->Find("HardShellTaco")), 24);
+  EXPECT_EQ(order(taco->Find("Guacamole")), 26);
+  EXPECT_EQ(order(taco->Find("Cheese")), 27);
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1.5);
 }
 
 // A plate set out from the pile lands with the pour's sound. Whatever is
