@@ -16,9 +16,9 @@
 #include "kitchens/street_play_fixture.h"
 #include "level/in_game_state.h"
 #include "platform/ui_label.h"
+#include "playtest/level_open.h"
 #include "state/session_state.h"
 #include "state/stored_desserts.h"
-#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -29,65 +29,13 @@ const Global::Dessert& StandOf(int city) {
   throw std::runtime_error("no stocked dessert");
 }
 
-// Every street's lessons are behind the player, so nothing but the stand asks for a touch.
-void LessonsDone() {
-  for (const Stored<Flag>* done : {
-           &Global::isPastaOnBoardingDone,
-           &Global::isCoffeeOnBoardingDone,
-           &Global::isGarlicBreadOnBoardingDone,
-           &Global::isWhitePastaOnBoardingDone,
-           &Global::isBasilUnlockedOnBoardingDone,
-           &Global::isCheeseUnlockedOnBoardingDone,
-           &Global::isOlivesUnlockedOnBoardingDone,
-           &Global::isCheeseCakeOnBoardingDone,
-           &Global::isBruschettaOnBoardingDone,
-           &Global::isPeachTeaOnBoardingDone,
-           &Global::isRanOutOfCheeseOnBoardingDone,
-           &Global::isRanOutOfBruschettaOnBoardingDone,
-           &Global::isBurnedPastaOnBoardingDone,
-           &Global::isLemonTeaOnBoardingDone,
-           &Global::isPizzaFirstOrderOnBoardingDone,
-           &Global::isPizzaBakeWithOliveOnBoardingDone,
-           &Global::isBakerFirstOrderOnBoardingDone,
-           &Global::isBakerGlazeButterCakeOnBoardingDone,
-           &Global::IsGlazeUnlockingOnBoardingDone,
-           &Global::IsMeringueForGarnishingOnBoardingDone,
-           &Global::isMashPotatoOnBoardingDone,
-           &Global::isGrilledCornOnBoardingDone,
-           &Global::isMacNCheeseOnBoardingDone,
-           &Global::isCornDogOnBoardingDone,
-           &Global::isLevel_1_OnboardingInWaffleStreetDone,
-           &Global::isLevel_5_OnboardingInWaffleStreetDone,
-           &Global::isLevel_15_OnboardingInWaffleStreetDone,
-           &Global::isLevel_25_OnboardingInWaffleStreetDone,
-           &Global::IsIceCreamStreetFridgeOnboardingDone,
-           &Global::Islevel_1_BubbleteaOnboardingDone,
-           &Global::Islevel_18_BubbleteaOnboardingDone,
-           &Global::Islevel_1_FishAndOnboardingDone,
-           &Global::TeachBratwurstDone,
-           &Global::TeachRostiDone,
-           &Global::IsSpaceStreetGamePlayBoardingDone,
-           &Global::IsSpaceStreetLevelResultBoardingDone,
-           &Global::isRamenStreetLevel1OnBoardingDone,
-           &Global::isRamenStreetLevel3OnBoardingDone,
-           &Global::isRamenStreetLevel11OnBoardingDone,
-           &Global::isRamenStreetLevel27OnBoardingDone,
-           &Global::isTacoStreetLevel1TacoOnBoardingDone,
-           &Global::isTacoStreetLevel1ChipsOnBoardingDone,
-           &Global::isTacoStreetLevel14MexicanRiceOnBoardingDone,
-           &Global::tacoLevel7OnBoardingDone,
-           &Global::tacoLevel18OnBoardingDone,
-       })
-    done->Set(true);
-}
-
 class StandPlay : public StreetPlayTest, public ::testing::WithParamInterface<int> {
  protected:
   // A level of the street with its dessert on the menu and `stock` pieces on its stand.
   const SpecialItem2* Play(int stock) {
     const int city = GetParam();
     const Global::Dessert& dessert = StandOf(city);
-    LessonsDone();
+    playtest::MarkLessonsDone();  // nothing but the stand asks for a touch
     dessert.unlocked.Set(1);
     dessert.stock->Set(stock);
     Global::cityID = city;
