@@ -12,12 +12,12 @@
 #include "kitchens/sandwich/sandwich_play_fixture.h"
 #include "kitchens/sandwich/sandwich_sounds.h"
 #include "shell/sound_state.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
-#include "startup/upgrade_manager.h"
 
 namespace kalvette::testing {
 namespace {
