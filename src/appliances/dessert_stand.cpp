@@ -42,8 +42,23 @@ bool SpecialItem2::PowerUpOn() const {
          (city == rules->city || city == -1);
 }
 
+void SpecialItem2::ShowCompanion() const {
+  platform::SpriteRenderer* picture = companion.Get();
+  if (!picture) return;
+  const int level = rows::Stored(rows::Product(rules->productRow, rules->city));
+  const int last = static_cast<int>(companionSprites.size()) - 1;
+  if (last >= 0) picture->sprite = companionSprites[static_cast<size_t>(std::clamp(level, 0, last))];
+  picture->node().SetActive(true);
+}
+
+void SpecialItem2::OnDisable() {
+  if (platform::SpriteRenderer* picture = companion.Get()) picture->node().SetActive(false);
+}
+
 void SpecialItem2::Fill() {
   if (!Unlocked()) return;
+  // Shown with an empty stand too: it is the dessert's, not a piece's.
+  ShowCompanion();
   int stock = rules->stock.Get();
   const ProductUpgrade* row = rows::Product(rules->productRow, rules->city);
   for (int place = NextPlace(); place < Places(); ++place) {
@@ -77,6 +92,12 @@ void SpecialItem2::ResetAfterRightDelivery() {
   if (selectedPeace) selectedPeace->SetActive(false);
   selectedPeace = {};
   if (rules->shadows == DessertShadows::kMarker && stock - 1 > 0) ShowShadow(NextPlace(), true);
+}
+
+void SpecialItem2::PieceBack(const platform::Node& piece) const {
+  if (!rules || rules->shadows != DessertShadows::kPerPiece) return;
+  for (int place = 0; place < Places(); ++place)
+    if (&Piece(place) == &piece) ShowShadow(place, true);
 }
 
 }  // namespace kalvette

@@ -49,6 +49,11 @@ class SpecialItem2 : public platform::Component {
   std::vector<SpecialItem2Upgrade> specialItem2UpgradeSprites;  // by upgrade level
   std::vector<platform::Ref<platform::Node>> shadowObj;
 
+  // What stands beside the stand whenever the dessert is on the menu (the
+  // flan's caramel), pictured by the dessert's level; most stands have none.
+  platform::Ref<platform::SpriteRenderer> companion;
+  std::vector<std::shared_ptr<platform::Sprite>> companionSprites;  // by upgrade level
+
   const DessertRules* rules = nullptr;
   // Raised whenever a fill leaves a piece on the stand, whoever asked for it: what
   // stands over the empty stand (its refill button) makes way for the pieces.
@@ -58,6 +63,9 @@ class SpecialItem2 : public platform::Component {
   void Fill();
   // The piece in selectedPeace was served or binned.
   void ResetAfterRightDelivery();
+  // A piece lifted from the stand came back unserved: under per-piece
+  // shadows its place shows its shadow again. Anything else is left alone.
+  void PieceBack(const platform::Node& piece) const;
 
   int Places() const { return static_cast<int>(specialItem2SpriteRenderer.size()); }
   // The place of the next piece to be taken.
@@ -66,8 +74,11 @@ class SpecialItem2 : public platform::Component {
 
   void Awake() override;
   void Start() override { Fill(); }
+  // The companion goes with the stand (the chef challenge hides the stand).
+  void OnDisable() override;
 
  private:
+  void ShowCompanion() const;
   platform::Node& Piece(int place) const;
   void ShowShadow(int place, bool shown) const;
   bool PowerUpOn() const;

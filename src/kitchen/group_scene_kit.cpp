@@ -94,6 +94,7 @@ SpecialItem2& Art::DessertStand(Node& kitchen, float x, float y, const DessertRu
     piece.AddComponent<ProductDetails>();
     piece.SetLocalScale(glm::vec3(0.6f));
     piece.SetActive(false);
+    if (rules.shadows == DessertShadows::kNone) continue;
     Node& mark =
         Child(marks, std::string(look.name) + " Mark " + std::to_string(place), local + glm::vec3{0, -Px(8), 0});
     Picture(mark, look.mark, foodOrder - 1).node().SetLocalScale(glm::vec3(0.5f));

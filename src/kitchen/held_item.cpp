@@ -2,6 +2,8 @@
 
 #include "kitchen/held_item.h"
 
+#include <algorithm>
+
 #include "appliances/dessert_stand.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
@@ -52,6 +54,15 @@ void Kitchen::HoldStandPiece(platform::Node& piece, SpecialItem2* stand, int mar
   const auto place = static_cast<std::size_t>(mark);
   if (mark >= 0 && place < stand->shadowObj.size() && stand->shadowObj[place])
     stand->shadowObj[place]->SetActive(false);
+}
+
+// A stand may carry more than its pieces (a dip, a sign), so the place is
+// counted in its row of pieces, never among its children.
+void Kitchen::HoldNextStandPiece(platform::Node& stand) {
+  SpecialItem2* desserts = stand.GetComponent<SpecialItem2>();
+  if (!desserts || desserts->Places() == 0) return;
+  const int place = std::min(desserts->NextPlace(), desserts->Places() - 1);
+  HoldStandPiece(desserts->specialItem2SpriteRenderer[static_cast<std::size_t>(place)]->node(), desserts, place);
 }
 
 platform::Node& Kitchen::HoldCopy(platform::Node& source, const std::string& name, bool toFinger, bool hideSource) {

@@ -79,7 +79,7 @@ void Kitchen::CheckForItemUnlocking(int levelNo) {
   }
   if (table.policy == UnlockPolicy::storeByLevel) {
     for (const UnlockRow& item : table.rows) {
-      if (levelNo < UnlockLevel(item.row) || item.unlocked()) continue;
+      if ((!item.fromStart && levelNo < UnlockLevel(item.row)) || item.unlocked()) continue;
       item.unlock();
       Global::totalNumberOfItemsUnlocked.Set(Global::totalNumberOfItemsUnlocked.Get() + item.counts);
     }
@@ -90,7 +90,7 @@ void Kitchen::CheckForItemUnlocking(int levelNo) {
 bool Kitchen::ItemUnlocked(const void* flag, bool stored) const {
   if (!PlayMode::Current().ChefKitchen()) return stored;
   for (const UnlockRow& item : street().Unlocks().rows)
-    if (item.flag == flag) return Global::referenceLevelForSuperChef >= UnlockLevel(item.row);
+    if (item.flag == flag) return item.fromStart || Global::referenceLevelForSuperChef >= UnlockLevel(item.row);
   return stored;
 }
 

@@ -256,6 +256,8 @@ class Kitchen : public platform::Component, public HeldItem {
   // A copy of a dessert stand's piece in the hand: the stand remembers the
   // piece and the place marker at `mark` leaves (none below 0).
   void HoldStandPiece(platform::Node& piece, SpecialItem2* stand, int mark);
+  // The same for the stand's next piece, the first one it shows.
+  void HoldNextStandPiece(platform::Node& stand);
   // A copy of a plate's dish.
   void SelectItemFromSlab(platform::Node& dish);
   // A tap on a customer while a picked item's copy is gone offers the item to them.
@@ -273,6 +275,11 @@ class Kitchen : public platform::Component, public HeldItem {
   static void Play(SoundState id);
 
  protected:
+  // After every release and every glide home: a stand whose last piece went
+  // (served or binned) shows the level screen's plus at once.
+  void OfferEmptyStandsRefill();
+  // A stand piece's copy went home unserved: the piece's place shows it again.
+  void StandPieceReturned(platform::Node& source);
   // What a touch ray or a drop ray hit.
   platform::Node* TouchHit() const;
   platform::Node* DropHit(platform::Node& held);

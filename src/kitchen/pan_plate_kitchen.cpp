@@ -277,10 +277,7 @@ bool PanPlateKitchen::LayPlate(platform::Node& stack) {
 }
 
 void PanPlateKitchen::HoldDessertPiece(platform::Node& stand) {
-  if (stand.ChildCount() == 0) return;
-  const int count = stand.ChildCount();
-  const int index = std::clamp(count - DessertStock(), 0, count - 1);
-  HoldStandPiece(*stand.Child(index), SpecialItem2::instance(), -1);
+  HoldNextStandPiece(stand);
   if (platform::Node* copy = selectedObject.Get(); copy && roles().dessertPickScale) {
     const float s = *roles().dessertPickScale;
     copy->SetLocalScale({s, s, copy->LocalScale().z});

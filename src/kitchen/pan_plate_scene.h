@@ -163,6 +163,8 @@ struct DessertStand {
   std::vector<RefPoint> pieces;  // offsets from the stand's middle, pixels, y up
   std::vector<float> tilts;      // each piece's lean, degrees
   std::string pieceName = "Piece";
+  std::string shadow;    // a picture under each piece while it stands there; empty: none
+  float shadowDrop = 6;  // how far below its piece a shadow lies, pixels
   float scale = 1;
   glm::vec2 box{1.5f, 0.7f};
   const DessertRules* rules = nullptr;

@@ -123,6 +123,12 @@ platform::Node& BuildDessertStand(PanPlateKitchen& kitchen, platform::Node& pare
     dessert.specialItem2SpriteRenderer.emplace_back(&Picture(piece, nullptr, layout.pieceOrder));
     piece.AddComponent<ProductDetails>();
     piece.SetActive(false);
+    if (layout.shadow.empty()) continue;
+    platform::Node& shadow = Child(stand, layout.pieceName + "Shadow" + std::to_string(place),
+                                   {Px(at.x), Px(at.y - layout.shadowDrop), -0.04f});
+    Picture(shadow, art.Sprite(layout.shadow), layout.pieceOrder - 1);
+    shadow.SetActive(false);
+    dessert.shadowObj.emplace_back(&shadow);
   }
   kitchen.dessertStand = platform::Ref(&stand);
   stand.SetActive(false);  // shown once the dessert is unlocked

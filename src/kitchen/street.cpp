@@ -86,4 +86,10 @@ UnlockRow UnlockFlag(Row row, const Stored<ScrambledA>& flag, int counts) {
   return {row, [&flag] { return flag.Get() != 0; }, [&flag] { flag.Set(1); }, counts, &flag};
 }
 
+UnlockRow UnlockFromStart(Row row, const Stored<ScrambledA>& flag, int counts) {
+  UnlockRow item = UnlockFlag(row, flag, counts);
+  item.fromStart = true;
+  return item;
+}
+
 }  // namespace kalvette

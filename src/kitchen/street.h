@@ -48,11 +48,14 @@ struct UnlockRow {
   std::function<void()> unlock;    // sets it
   int counts = 1;                  // added to the number of items unlocked
   const void* flag = nullptr;      // the stored flag itself, so a kitchen can find its row
+  bool fromStart = false;          // open from the first level, whatever the row's unlock level
 };
 
 // A stored flag or whole number that marks an item unlocked (1 or true).
 UnlockRow UnlockFlag(Row row, const Stored<Flag>& flag, int counts = 1);
 UnlockRow UnlockFlag(Row row, const Stored<ScrambledA>& flag, int counts = 1);
+// An item with no unlock level of its own: every check opens it.
+UnlockRow UnlockFromStart(Row row, const Stored<ScrambledA>& flag, int counts = 1);
 
 enum class UnlockPolicy {
   storeByLevel,   // a level at or past the unlock level sets the stored flag

@@ -50,6 +50,7 @@ void Kitchen::OnMouseUpCustom() {
   matched = false;
   isRefillButtonPressed = false;
   AfterDrop(false);
+  OfferEmptyStandsRefill();
   RestPlates();
   AchievementHooks::DishDelivered();
   // The platform's copy of the long-play achievement follows the game's own.

@@ -53,7 +53,10 @@ void Kitchen::OnMouseUpCustom1() {
       if (Holding()) resetSelected1();
       if (isItemSelected) {
         canMatchWithCustomers = false;
-        if (platform::Node* source = itemSelected.Get()) OnSourceReturned(*source);
+        if (platform::Node* source = itemSelected.Get()) {
+          StandPieceReturned(*source);
+          OnSourceReturned(*source);
+        }
         EnableItem();
       } else if (itemSelected) {
         EnableItem();
@@ -67,6 +70,7 @@ void Kitchen::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   AfterDrop(true);
+  OfferEmptyStandsRefill();
   if (wrongDelivery)
     for (SoundState sound : sounds) Play(sound);
   EnablePlateParticle();
@@ -75,7 +79,10 @@ void Kitchen::OnMouseUpCustom1() {
 
 void Kitchen::PutBackQuietly() {
   if (Holding()) resetSelected1();
-  if (platform::Node* source = itemSelected.Get(); source && isItemSelected) OnSourceReturned(*source);
+  if (platform::Node* source = itemSelected.Get(); source && isItemSelected) {
+    StandPieceReturned(*source);
+    OnSourceReturned(*source);
+  }
   EnableItem();
   canMatchWithCustomers = false;
   moved = false;

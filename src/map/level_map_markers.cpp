@@ -77,6 +77,7 @@ void LevelSelection::SetItemUnlockUI(int city, bool challenge) {
     const int cleared = CityProgress::Count(city).levelsWithStars;
     MarkCooker(street->Cards(), cleared, levels, marked);
     for (const UnlockRow& row : street->Unlocks().rows) {
+      if (row.fromStart) continue;  // nothing to wait for
       const int at = street_rows::UnlockLevel(city, row.row) - 1;
       // Two items of one level: the bubble shows the cooker, or else the first of them.
       if (at <= cleared || at >= levels || row.unlocked() || marked[static_cast<std::size_t>(at)]) continue;

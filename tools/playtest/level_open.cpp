@@ -161,6 +161,10 @@ void KeepChefChallengeRows() {
 
 }  // namespace
 
+void MarkLessonsDone() {
+  for (const auto* lesson : kLessons) lesson->Set(true);
+}
+
 std::optional<Upgrades> UpgradesNamed(const std::string& name) {
   for (Upgrades u : {Upgrades::none, Upgrades::expected, Upgrades::max}) {
     if (name == NameOf(u)) return u;
@@ -281,7 +285,7 @@ bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error) {
     *error = "the balance document cannot be read";
     return false;
   }
-  for (const auto* lesson : kLessons) lesson->Set(true);
+  MarkLessonsDone();
   for (const char* talk : {"OpenDemoBoot", "experience"}) PlayerPrefsX::SetBool(talk, true);
   const bool demo = !series && choice.level == 0;
   Global::IsDemoLevelCompleted.Set(!demo);

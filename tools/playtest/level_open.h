@@ -41,6 +41,9 @@ void SetUpgrades(int street, int level, Upgrades upgrades);
 
 // Loads the level and waits until it runs; false with an error text when it cannot.
 bool OpenLevel(Driver& driver, const LevelChoice& choice, std::string* error);
+// Marks done every lesson a level may start on its first items, as a level
+// opened from a tool has them.
+void MarkLessonsDone();
 
 // The celebrity-chef week's street and number of levels.
 inline constexpr int kCelebrityStreet = 3;

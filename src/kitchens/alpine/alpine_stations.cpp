@@ -66,8 +66,7 @@ const DessertRules& AlpineBlackForestCake() {
                                   .unlocked = Global::AlpineBlackForestCakeUnlocked,
                                   .stock = Global::AlpineBlackForestCakeCount,
                                   .productRow = kCakeRow,
-                                  .xp = &Products::BlackForestXp,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::BlackForestXp};
   return rules;
 }
 

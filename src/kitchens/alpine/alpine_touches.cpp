@@ -30,8 +30,8 @@ platform::Node* LevelItem(const NodeList& list, int level) {
   return list[static_cast<std::size_t>(level)].Get();
 }
 
-// Only the first three places fly coin icons to the counter.
-constexpr const char* kCoinPlaces[] = {"C1", "C2", "C3"};
+// Every counter place's pile flies its coin icons to the counter.
+constexpr const char* kCoinPlaces[] = {"C1", "C2", "C3", "C4"};
 
 }  // namespace
 
@@ -193,12 +193,7 @@ TapRules AlpineKitchenManager::Taps() {
 }
 
 void AlpineKitchenManager::HoldCake(platform::Node& stand) {
-  SpecialItem2* cakes = stand.GetComponent<SpecialItem2>();
-  if (!cakes || cakes->Places() == 0) return;
-  const int index = std::clamp(cakes->Places() - Global::AlpineBlackForestCakeCount.Get(), 0, cakes->Places() - 1);
-  HoldStandPiece(cakes->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), cakes, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < cakes->shadowObj.size() && cakes->shadowObj[mark + 1]) cakes->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 

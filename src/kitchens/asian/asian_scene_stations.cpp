@@ -93,6 +93,7 @@ void BuildPuddingStand(AsianSceneParts& parts, platform::Node& root) {
   stand.pieceStem = S(art::kPudding);
   for (int i = 0; i < 8; ++i) stand.pieces.push_back({-60 + 17 * static_cast<float>(i), 4});
   stand.box = {Px(150) / kPuddingScale, Px(70) / kPuddingScale};
+  stand.shadow = S(art::kPuddingShadow);
   stand.rules = &AsianPudding();
   kit::BuildDessertStand(parts.manager, root, parts.Art(), stand).SetLocalScale(glm::vec3(kPuddingScale));
 }

@@ -30,8 +30,7 @@ const DessertRules& BakeryDonuts() {
                                   .unlocked = Global::DonutUnlocked,
                                   .stock = Global::DonutCount,
                                   .productRow = K::donutRow,
-                                  .xp = &Products::donutXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::donutXP};
   return rules;
 }
 

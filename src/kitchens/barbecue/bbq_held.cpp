@@ -1,7 +1,10 @@
 // How a held item of the barbecue kitchen looks: it draws above the kitchen,
 // with a dish's layers stacked in a fixed order.
 
-#include "kitchen/ingredient_details.h"
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "kitchen/product_manager.h"
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
@@ -16,22 +19,31 @@ void SetOrder(platform::Node& node, int order) {
   if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->sortingOrder = order;
 }
 
-// Above the held plate: bread lowest, then the mains, the sides and the toppings.
-int LayerOrder(int id) {
-  switch (id) {
-    case kBread:
-      return 22;
-    case kPorkChop:
-    case kHushPuppies:
-      return 23;
-    case kGrilledCorn:
-    case kZucchini:
-    case kRootBeer:
-      return 24;
-    case kMashedPotato:
-      return 25;
-    default:
-      return 21;
+// A held dish's layers by name, on a side tray and on a main plate. A layer
+// not named keeps the order of the one before it, the first 21.
+struct LayerOrder {
+  std::string_view name;
+  int order;
+};
+constexpr LayerOrder kOnTray[] = {{"MashedPotato", 25}, {"HushPuppies", 23}, {"BakedBeans", 22}, {"Bread", 24}};
+constexpr LayerOrder kOnPlate[] = {{"PorkChops", 23}, {"GrilledZucchini", 24}, {"GrilledCorn", 24}, {"Bread", 22}};
+constexpr int kFirstLayer = 21;
+
+bool Has(const platform::Node& n, std::string_view part) { return n.name.find(part) != std::string::npos; }
+
+void SetFirstChild(platform::Node& node, int order) {
+  if (node.ChildCount() > 0) SetOrder(*node.Child(0), order);
+}
+
+void OrderLayers(platform::Node& held, bool onTray) {
+  int order = kFirstLayer;
+  for (const auto& child : held.Children()) {
+    if (!child->ActiveSelf()) continue;
+    for (const LayerOrder& row : onTray ? std::span(kOnTray) : std::span(kOnPlate))
+      if (child->name == row.name) order = row.order;
+    SetOrder(*child, order);
+    // The chop's own part (its grill marks) lies just above the plate.
+    if (!onTray && child->name == "PorkChops") SetFirstChild(*child, kFirstLayer);
   }
 }
 
@@ -41,10 +53,21 @@ constexpr int kResting = 6;  // a chop lying in its pan
 
 void BBQKitchenManager::HeldSortingOrder(platform::Node& held) {
   SetOrder(held, look.heldOrder);
-  for (const auto& child : held.Children()) {
-    const auto* tag = child->GetComponent<IngredientDetails>();
-    SetOrder(*child, tag ? LayerOrder(tag->ID) : look.heldOrder + 1);
+  if (held.name == "Item" || held.name == "Item(Clone)") {
+    const platform::Node* source = itemSelected.Get();
+    OrderLayers(held, source && source->Parent() && Has(*source->Parent(), "Tray"));
+    return;
   }
+  if (Has(held, "BakedBeans_")) {
+    SetFirstChild(held, kFirstLayer);
+    if (held.ChildCount() > 0) SetFirstChild(*held.Child(0), kFirstLayer + 1);
+    return;
+  }
+  if (Has(held, "CornDogPlate") || Has(held, "MacNCheesePlate")) {
+    SetFirstChild(held, kFirstLayer);
+    return;
+  }
+  for (const auto& child : held.Children()) SetOrder(*child, look.heldOrder + 1);
 }
 
 void BBQKitchenManager::HeldPicture(platform::Node& held) {

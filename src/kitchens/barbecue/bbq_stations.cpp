@@ -66,8 +66,7 @@ const DessertRules& BbqKeyLimePie() {
                                   .unlocked = Global::BBQKeyLimePieUnlock,
                                   .stock = Global::BBQKeyLimePieCount,
                                   .productRow = kKeyLimePie,
-                                  .xp = &Products::bbqMiniKeyLimePieXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::bbqMiniKeyLimePieXP};
   return rules;
 }
 

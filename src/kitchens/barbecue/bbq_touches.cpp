@@ -161,12 +161,7 @@ TapRules BBQKitchenManager::Taps() {
 }
 
 void BBQKitchenManager::HoldPie(platform::Node& stand) {
-  SpecialItem2* pies = stand.GetComponent<SpecialItem2>();
-  if (!pies || pies->Places() == 0) return;
-  const int index = std::clamp(pies->Places() - Global::BBQKeyLimePieCount.Get(), 0, pies->Places() - 1);
-  HoldStandPiece(pies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), pies, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < pies->shadowObj.size() && pies->shadowObj[mark + 1]) pies->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 

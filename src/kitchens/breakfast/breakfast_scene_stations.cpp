@@ -49,6 +49,7 @@ void BuildDanishStand(BreakfastSceneParts& parts, platform::Node& root) {
   stand.pieceStem = S(art::kDanish);
   for (int i = 0; i < 8; ++i) stand.pieces.push_back({-60 + 17 * static_cast<float>(i), 4});
   stand.box = {Px(150) / kDanishScale, Px(70) / kDanishScale};
+  stand.shadow = S(art::kDanishShadow);
   stand.rules = &BreakfastDanishPastry();
   kit::BuildDessertStand(parts.manager, root, parts.Art(), stand).SetLocalScale(glm::vec3(kDanishScale));
 }

@@ -19,15 +19,13 @@ DrinkRow BreakfastJuiceRow() {
           .startSounds = {SoundState::SFX_BREAKFAST_JUICE_ON}};
 }
 
-// The pastries stand on their own paper: the stand draws no shadows.
 const DessertRules& BreakfastDanishPastry() {
   static const DessertRules rules{.city = 7,
                                   .productId = BreakfastProductIds::danishPastry,
                                   .unlocked = Global::BreakfastDanishPastryUnlock,
                                   .stock = Global::BreakfastDanishPastryCount,
                                   .productRow = K::danishRow,
-                                  .xp = &Products::breakfastDanishPastryXP,
-                                  .shadows = DessertShadows::kNone};
+                                  .xp = &Products::breakfastDanishPastryXP};
   return rules;
 }
 

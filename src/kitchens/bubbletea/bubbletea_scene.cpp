@@ -467,8 +467,7 @@ const DessertRules& BubbleTeaFortuneCookies() {
                                   .unlocked = Global::BubbleTeaFortuneCookiesUnlock,
                                   .stock = Global::BubbleTeaFortuneCookiesCount,
                                   .productRow = K::cookiesRow,
-                                  .xp = &Products::FortuneCookiesXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::FortuneCookiesXP};
   return rules;
 }
 

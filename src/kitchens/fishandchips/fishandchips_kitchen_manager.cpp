@@ -52,7 +52,6 @@ void FishAndChipsKitchenManager::Awake() {
   Kitchen::Awake();
   fishandchips_lessons::AddSteps();
   if (!platform::Instance<FishAndChipsKitchenManager>::Get()) platform::Instance<FishAndChipsKitchenManager>::Set(this);
-  look.heldOrder = 20;
   look.refillButtonName = "CherryTartRefillButton";
   platesOrignalScale = 1;
   look.coinLessonPiles = 3;

@@ -79,8 +79,7 @@ const DessertRules& FishAndChipsCherryTart() {
                                   .unlocked = Global::FishAndChipsCherryTratUnlock,
                                   .stock = Global::FishAndChipsCherryTratCount,
                                   .productRow = FishAndChipsRows::kCherryTart,
-                                  .xp = &Products::CherrytratXp,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::CherrytratXp};
   return rules;
 }
 

@@ -128,12 +128,7 @@ void FishAndChipsKitchenManager::HoldCrumpet(platform::Node& crumpet) {
 }
 
 void FishAndChipsKitchenManager::HoldTart(platform::Node& stand) {
-  SpecialItem2* tarts = stand.GetComponent<SpecialItem2>();
-  if (!tarts || tarts->Places() == 0) return;
-  const int index = std::clamp(tarts->Places() - Global::FishAndChipsCherryTratCount.Get(), 0, tarts->Places() - 1);
-  HoldStandPiece(tarts->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), tarts, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < tarts->shadowObj.size() && tarts->shadowObj[mark + 1]) tarts->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
@@ -293,33 +288,22 @@ void SetOrder(platform::Node& node, int order) {
   if (auto* r = node.GetComponent<platform::SpriteRenderer>()) r->sortingOrder = order;
 }
 
-// Above the held plate: the cod lowest, then the chips, the peas and the sauces on top.
-int LayerOrder(int id) {
-  switch (id) {
-    case kCod:
-      return 22;
-    case kChips:
-      return 23;
-    case kMushyBeans:
-      return 24;
-    case kKetchup:
-    case kMustard:
-      return 25;
-    default:
-      return 21;
-  }
-}
+constexpr int kResting = 6;      // a cod lying in its pan
+constexpr int kHeldCopy = 18;    // a copy lifted from its place
+constexpr int kHeldItself = 14;  // a cod or a burnt one lifted from its pan
+constexpr int kHeldLayers = 19;  // a lifted plate's layers, all above it
 
-constexpr int kResting = 6;  // a cod lying in its pan
+bool IsPlateCopy(const platform::Node& held) { return held.name == "Item" || held.name == "Item(Clone)"; }
 
 }  // namespace
 
+// A plate's layers share one order; their depths keep them lying on the
+// plate as they lay on its place, the cod over the sides, the sauces on top.
 void FishAndChipsKitchenManager::HeldSortingOrder(platform::Node& held) {
-  SetOrder(held, look.heldOrder);
-  for (const auto& child : held.Children()) {
-    const auto* tag = child->GetComponent<IngredientDetails>();
-    SetOrder(*child, tag ? LayerOrder(tag->ID) : look.heldOrder + 1);
-  }
+  SetOrder(held, isItemSelected ? kHeldCopy : kHeldItself);
+  if (!isItemSelected || !IsPlateCopy(held)) return;
+  for (const auto& child : held.Children())
+    if (child->ActiveSelf()) SetOrder(*child, kHeldLayers);
 }
 
 void FishAndChipsKitchenManager::OwnItemBack(platform::Node& held, bool atOnce) {

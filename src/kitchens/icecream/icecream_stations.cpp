@@ -34,8 +34,7 @@ const DessertRules& IcecreamCakePops() {
                                   .unlocked = Global::CakePopUnlock,
                                   .stock = Global::CakePopCount,
                                   .productRow = cakePopRow,
-                                  .xp = &Products::cakepopXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::cakepopXP};
   return rules;
 }
 

@@ -187,12 +187,12 @@ void KitchenManager::PutBase(platform::Node& tray, int firstPlate, Row capacityR
 }
 
 void KitchenManager::HoldDessertPiece(platform::Node& stand) {
+  // The touch box sits on the stand, which also wears its padlock: the
+  // slice is counted in the stand's row of pieces. The stand remembers the
+  // slice in the hand, and its marker leaves it.
   platform::Node* pieces = stand.Parent();
-  if (!pieces || pieces->ChildCount() == 0) return;
-  const int index = std::clamp(pieces->ChildCount() - Global::SI_2_Count.Get(), 0, pieces->ChildCount() - 1);
-  // The stand remembers the slice in the hand, and its marker leaves it.
-  SpecialItem2* cakes = SpecialItem2::instance();
-  HoldStandPiece(*pieces->Child(index), cakes, cakes ? cakes->NextPlace() : -1);
+  if (!pieces) return;
+  HoldNextStandPiece(*pieces);
   Play(SoundState::SFX_PICK2);
 }
 

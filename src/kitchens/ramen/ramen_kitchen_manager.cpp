@@ -64,7 +64,9 @@ void RamenStreetKitchenManager::Awake() {
   if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
   look.heldOrder = 22;
   look.refillButtonName = "RefillMochiButton";
+  // The street's coin lesson waits for two piles, and never runs in the chef challenge.
   look.coinLessonPiles = 2;
+  look.coinLessonInChef = false;
   platesOrignalScale = 1;
   maxScaledSizeOfDeliveryItem = 0.15f;
   scaleOnDrag = 1.15f;

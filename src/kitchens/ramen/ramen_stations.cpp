@@ -68,7 +68,8 @@ const DessertRules& RamenMochi() {
                                   .stock = Global::RamenMochiCount,
                                   .productRow = kMochiRow,
                                   .xp = &Products::Ramen_Mochi_XP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .shadows = DessertShadows::kNone,
+                                  .keepsStockWithPowerUp = false};
   return rules;
 }
 

@@ -83,12 +83,7 @@ void RamenStreetKitchenManager::PourBroth() {
 }
 
 void RamenStreetKitchenManager::HoldMochi(platform::Node& stand) {
-  SpecialItem2* mochi = stand.GetComponent<SpecialItem2>();
-  if (!mochi || mochi->Places() == 0) return;
-  const int index = std::clamp(mochi->Places() - Global::RamenMochiCount.Get(), 0, mochi->Places() - 1);
-  HoldStandPiece(mochi->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), mochi, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < mochi->shadowObj.size() && mochi->shadowObj[mark + 1]) mochi->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 

@@ -297,8 +297,7 @@ const DessertRules& Cookies() {
                                   .unlocked = Global::CookiesUnlocked,
                                   .stock = Global::CookiesCount,
                                   .productRow = kCookiesRow,
-                                  .xp = &Products::sandwichCookiesXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::sandwichCookiesXP};
   return rules;
 }
 

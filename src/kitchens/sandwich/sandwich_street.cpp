@@ -50,20 +50,21 @@ const ServeProfile& SandwichStreet::Serves() const { return SandwichServeProfile
 
 std::shared_ptr<const PlateRules> SandwichStreet::Plates() const { return sandwich::Plates(); }
 
-// Bread and cheese are there from the start; avocado opens with the first
-// level; the rest by their rows' levels. The unlocks add nothing to the
+// Bread and cheese are there from the start; avocado has no unlock level and
+// opens at the first check, whatever its row says; the rest by their rows' levels. The unlocks add nothing to the
 // count of items unlocked.
 const UnlockTable& SandwichStreet::Unlocks() const {
-  static const UnlockTable table{UnlockPolicy::storeByLevel,
-                                 {
-                                     UnlockFlag(ProductRow(kSoupRow), Global::SoupUnlocked, 0),
-                                     UnlockFlag(IngredientRow(RowOf(kAvocado)), Global::SandwichAvocadoUnlocked, 0),
-                                     UnlockFlag(IngredientRow(RowOf(kTomato)), Global::SandwichTomatoUnlocked, 0),
-                                     UnlockFlag(IngredientRow(RowOf(kLettuce)), Global::SandwichLettuceUnlocked, 0),
-                                     UnlockFlag(IngredientRow(RowOf(kHam)), Global::SandwichHamUnlocked, 0),
-                                     UnlockFlag(IngredientRow(RowOf(kOnion)), Global::SandwichOnionUnlocked, 0),
-                                     UnlockFlag(ProductRow(kCookiesRow), Global::CookiesUnlocked, 0),
-                                 }};
+  static const UnlockTable table{
+      UnlockPolicy::storeByLevel,
+      {
+          UnlockFlag(ProductRow(kSoupRow), Global::SoupUnlocked, 0),
+          UnlockFromStart(IngredientRow(RowOf(kAvocado)), Global::SandwichAvocadoUnlocked, 0),
+          UnlockFlag(IngredientRow(RowOf(kTomato)), Global::SandwichTomatoUnlocked, 0),
+          UnlockFlag(IngredientRow(RowOf(kLettuce)), Global::SandwichLettuceUnlocked, 0),
+          UnlockFlag(IngredientRow(RowOf(kHam)), Global::SandwichHamUnlocked, 0),
+          UnlockFlag(IngredientRow(RowOf(kOnion)), Global::SandwichOnionUnlocked, 0),
+          UnlockFlag(ProductRow(kCookiesRow), Global::CookiesUnlocked, 0),
+      }};
   return table;
 }
 

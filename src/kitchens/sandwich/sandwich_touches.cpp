@@ -104,13 +104,7 @@ void SandwichKitchenManager::SelectItemFromGrill(platform::Node& item) {
 }
 
 void SandwichKitchenManager::HoldCookie(platform::Node& stand) {
-  SpecialItem2* cookies = stand.GetComponent<SpecialItem2>();
-  if (!cookies || cookies->Places() == 0) return;
-  const int index = std::clamp(cookies->Places() - Global::CookiesCount.Get(), 0, cookies->Places() - 1);
-  HoldStandPiece(cookies->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), cookies, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < cookies->shadowObj.size() && cookies->shadowObj[mark + 1])
-    cookies->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
@@ -121,7 +115,7 @@ TapRules SandwichKitchenManager::Taps() {
         HoldSide(*s, SoundState::SFX_PICK2);
     };
   };
-  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
+  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3", "C4"};
   return {
       {.name = Named("Coin_Gold"),
        .during = AnyLesson(),

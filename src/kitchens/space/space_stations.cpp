@@ -25,7 +25,8 @@ const DessertRules& SpaceChurros() {
                                   .stock = Global::TessaractChurrosCount,
                                   .productRow = K::tessaractChurrosRow,
                                   .xp = &Products::Space_tessaractChurrosXP,
-                                  .shadows = DessertShadows::kPerPiece};
+                                  .shadows = DessertShadows::kPerPiece,
+                                  .keepsStockWithPowerUp = false};
   return rules;
 }
 

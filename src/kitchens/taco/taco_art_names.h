@@ -77,6 +77,7 @@ inline constexpr std::string_view kEmpanadaOven = "empanadaOven_";
 inline constexpr std::string_view kFlanStand = "flanStand";
 inline constexpr std::string_view kFlan = "flan_";
 inline constexpr std::string_view kFlanShadow = "flanShadow";
+inline constexpr std::string_view kFlanCaramel = "flanCaramel_";
 
 // --- The rest of the stand.
 inline constexpr std::string_view kDustbin = "dustbin";

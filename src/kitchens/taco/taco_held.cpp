@@ -2,6 +2,7 @@
 // dish's layers stacked by what they are, and a copy of a tub shows the
 // scoop it is, not the tub.
 
+#include <span>
 #include <string_view>
 
 #include "kitchen/product_manager.h"
@@ -21,22 +22,30 @@ struct LayerOrder {
   std::string_view layer;
   int order;
 };
-// The shell lowest, the rice in it, the dip over the rice and the cheese on top.
-constexpr LayerOrder kOnPlate[] = {{"HardShellTaco", 23}, {"BowlTaco", 23}, {"MexicanRice", 24}, {"RefridBeans", 25},
-                                   {"Guacamole", 25},     {"Salsa", 25},    {"Cheese", 26},      {"Chips", 23},
-                                   {"Refried_Beans", 25}, {"Empanada", 23}};
-constexpr int kFirstLayer = 22;
-constexpr int kResting = 6;  // a shell lying on its cooker
+// On a taco plate the shell lowest, the rice in it, the dip over the rice and
+// the cheese on top; on a chips or empanada plate the food, then its dip. A
+// layer not named keeps the order of the one before it, the first 21.
+constexpr LayerOrder kOnPlate[] = {{"HardShellTaco", 24}, {"BowlTaco", 24}, {"MexicanRice", 25}, {"RefridBeans", 26},
+                                   {"Guacamole", 26},     {"Salsa", 26},    {"Cheese", 27}};
+constexpr LayerOrder kOnAppliancePlate[] = {
+    {"Chips", 23}, {"Empanada", 23}, {"Guacamole", 24}, {"Salsa", 24}, {"Refried_Beans", 24}};
+constexpr int kFirstLayer = 21;
+constexpr int kHeldRice = 23;  // a portion of rice draws over every other held thing
+constexpr int kResting = 6;    // a shell lying on its cooker
+
+bool FromAppliance(const platform::Node& held) { return held.name == "NachoItem" || held.name == "Empanada_Plate"; }
 
 }  // namespace
 
 void TacoKitchenManager::HeldSortingOrder(platform::Node& held) {
-  SetOrder(held, look.heldOrder);
+  SetOrder(held, held.name.starts_with("MexicanRice") ? kHeldRice : look.heldOrder);
   if (!held.GetComponent<ProductManager>()) return;
+  const std::span<const LayerOrder> layers =
+      FromAppliance(held) ? std::span<const LayerOrder>(kOnAppliancePlate) : std::span<const LayerOrder>(kOnPlate);
   int order = kFirstLayer;
   for (const auto& child : held.Children()) {
     if (!child->ActiveSelf()) continue;
-    for (const LayerOrder& l : kOnPlate)
+    for (const LayerOrder& l : layers)
       if (child->name == l.layer) order = l.order;
     SetOrder(*child, order);
   }

@@ -83,9 +83,9 @@ const GroupRules& PlaceRules() {
              if (id == kHardShell || id == kBowlShell) return !HasShell(holds);
              // Rice may wait on the plate for its shell (the rice lesson plates it first).
              if (id == kMexicanRice) return !Has(holds, kMexicanRice);
-             if (!HasShell(holds)) return false;
+             // One dip goes on with or without a shell; only cheese waits for one.
              if (IsDip(id)) return !HasDip(holds);
-             return id == kCheese;
+             return id == kCheese && HasShell(holds);
            },
        // The plate and its stand are priced together, at the plates' level.
        .base = {BaseTerm::Capacity(kTableTopPlates), BaseTerm::Preparation(kServingSpots).At(kTableTopPlates)},

@@ -1,7 +1,7 @@
 #pragma once
 // The taco street's serving places. A taco plate set out from the stack
-// takes one shell, hard or bowl, and then at most one of guacamole, salsa
-// and refried beans, and cheese and rice once each; a chips plate the chips
+// takes one shell, hard or bowl, at most one of guacamole, salsa and refried
+// beans, rice once, and cheese once it holds a shell; a chips plate the chips
 // maker filled takes one dip; an empanada plate holds what the oven made.
 
 #include <memory>

@@ -6,6 +6,7 @@
 
 #include "kitchens/taco/taco_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "appliances/dessert_stand.h"
@@ -282,11 +283,17 @@ void BuildAppliances(Parts& parts) {
   parts.manager.empanadaOven = platform::Ref(&oven.node());
 }
 
-// The flan stand before the chips: two rows of four flans.
+// The flan stand before the chips: two rows of four flans, and beside them
+// the jug of caramel they are served with, finer as the flan is upgraded.
 void BuildFlanStand(Parts& parts) {
   static constexpr group_scene::DessertStandLook kLook{
       "Flan", "Flan", art::kFlanStand, {170, 80}, art::kFlan, art::kFlanShadow, -54, 36, 14, -8};
-  kArt.DessertStand(parts.kitchen, 960, 655, TacoFlan(), kLook, kStation, kFood);
+  SpecialItem2& stand = kArt.DessertStand(parts.kitchen, 960, 655, TacoFlan(), kLook, kStation, kFood);
+  Node& caramel = Child(parts.kitchen, "FlanCaramel", At(1062, 648));
+  stand.companion = platform::Ref(&kArt.Picture(caramel, Level(art::kFlanCaramel, 0), kFood));
+  for (int level = 0; level < 4; ++level)
+    stand.companionSprites.push_back(Sprite(Level(art::kFlanCaramel, std::min(level, 2))));
+  caramel.SetActive(false);
 }
 
 void BuildBin(Parts& parts) {

@@ -31,7 +31,9 @@ void Raise(const Counter& counter) {
 
 TacoKitchenManager* Here() { return dynamic_cast<TacoKitchenManager*>(Kitchen::Current()); }
 
-bool IsHardShell(int id) { return id >= kHst && id <= TacoProductIds::Taco_HstMrRb; }
+// The street's hard-shell count leaves the plain shell out; its bowl count
+// takes the plain bowl in.
+bool IsHardShell(int id) { return id > kHst && id <= TacoProductIds::Taco_HstMrRb; }
 bool IsBowl(int id) { return id >= kBwlt && id <= TacoProductIds::Taco_BwltMrRb; }
 bool WithGuacamole(int id) {
   return id == kHstG || id == TacoProductIds::Taco_HstGMr || id == TacoProductIds::Taco_BwltG ||

@@ -13,7 +13,8 @@ const DessertRules& TacoFlan() {
                                   .stock = Global::TacoFlanCount,
                                   .productRow = taco::kFlanRow,
                                   .xp = &Products::Taco_Flan_XP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .shadows = DessertShadows::kNone,
+                                  .keepsStockWithPowerUp = false};
   return rules;
 }
 

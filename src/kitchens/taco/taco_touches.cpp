@@ -62,12 +62,7 @@ void TacoKitchenManager::HoldShell(platform::Node& shell, bool toFinger) {
 }
 
 void TacoKitchenManager::HoldFlan(platform::Node& stand) {
-  SpecialItem2* flan = stand.GetComponent<SpecialItem2>();
-  if (!flan || flan->Places() == 0) return;
-  const int index = std::clamp(flan->Places() - Global::TacoFlanCount.Get(), 0, flan->Places() - 1);
-  HoldStandPiece(flan->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), flan, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < flan->shadowObj.size() && flan->shadowObj[mark + 1]) flan->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
@@ -86,7 +81,7 @@ TapRules TacoKitchenManager::Taps() {
       if (cooker && cooker->ReadyShell() == &s) HoldShell(s, toFinger);
     };
   };
-  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3"};
+  static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3", "C4"};
   return {
       {.name = Named("Chips_Maker"),
        .during = During({TapOnChipsMaker}),

@@ -95,7 +95,7 @@ const DessertRules& TapasTresLechesCake() {
                                   .stock = Global::TapasTresLechesCakeCount,
                                   .productRow = kCakeRow,
                                   .xp = &Products::tresLechesCakeXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .keepsStockWithPowerUp = false};
   return rules;
 }
 

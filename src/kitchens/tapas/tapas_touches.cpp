@@ -115,12 +115,7 @@ TapRules TapasKitchenManager::Taps() {
 }
 
 void TapasKitchenManager::HoldCake(platform::Node& stand) {
-  SpecialItem2* cakes = stand.GetComponent<SpecialItem2>();
-  if (!cakes || cakes->Places() == 0) return;
-  const int index = std::clamp(cakes->Places() - Global::TapasTresLechesCakeCount.Get(), 0, cakes->Places() - 1);
-  HoldStandPiece(cakes->specialItem2SpriteRenderer[static_cast<std::size_t>(index)]->node(), cakes, index);
-  const auto mark = static_cast<std::size_t>(index);
-  if (mark + 1 < cakes->shadowObj.size() && cakes->shadowObj[mark + 1]) cakes->shadowObj[mark + 1]->SetActive(true);
+  HoldNextStandPiece(stand);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 

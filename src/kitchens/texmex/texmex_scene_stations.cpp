@@ -61,6 +61,8 @@ pan_plate_scene::DessertStand Churros() {
     dish.tilts.push_back(kChurroTilts[place]);
   }
   dish.pieceName = "Churro";
+  dish.shadow = "churrosShadow";
+  dish.shadowDrop = 26;  // at the foot of a standing churro
   dish.rules = &TexMexChurros();
   return dish;
 }

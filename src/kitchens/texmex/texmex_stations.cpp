@@ -21,8 +21,7 @@ const DessertRules& TexMexChurros() {
                                   .unlocked = Global::ChurrosUnlocked,
                                   .stock = Global::ChurrosCount,
                                   .productRow = MaxiconKitchenManager::churrosRow,
-                                  .xp = &Products::churrosXP,
-                                  .shadows = DessertShadows::kNone};
+                                  .xp = &Products::churrosXP};
   return rules;
 }
 

@@ -31,8 +31,7 @@ const DessertRules& WaffleCupcakes() {
                                   .unlocked = Global::CupCakeUnlocked,
                                   .stock = Global::CupCakeCount,
                                   .productRow = K::cupCakeRow,
-                                  .xp = &Products::waffletCupCakeXP,
-                                  .shadows = DessertShadows::kMarker};
+                                  .xp = &Products::waffletCupCakeXP};
   return rules;
 }
 

@@ -11,6 +11,8 @@
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/pause_menu_state.h"
+#include "platform/input.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui_label.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
@@ -19,6 +21,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -176,6 +179,40 @@ TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack
   driver.Wait(0.2);
   EXPECT_FALSE(Dish(0).node().ActiveSelf());
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+// A side tray lifted from its place draws its sides in their own order above
+// it: the beans lowest, the hush puppies, the bread, the mash on top; none
+// of them down with the tray itself.
+TEST_F(BbqPlayTest, ACarriedSideTrayDrawsItsSidesInTheirOrder) {
+  Global::BBQBreadUnlock.Set(1);
+  Global::BBQBakedBeansUnlock.Set(1);
+  PlayLevel(20, "216");
+  const std::pair<const char*, int> sides[] = {{"MashedPotato_", bbq::kMashedPotato},
+                                               {"HushPuppies_", bbq::kHushPuppies},
+                                               {"BakedBeans_", bbq::kBakedBeans},
+                                               {"Bread_", bbq::kBread}};
+  for (const auto& [side, id] : sides) Drag(Kitchen().Side(side, id), "Side Tray 0");
+  ASSERT_EQ(Dish(4).ingredientIDs.size(), 4u);
+  std::string error;
+  const auto at = driver.Centre("Side Tray 0", &error);
+  ASSERT_TRUE(at) << error;
+  driver.TouchAt(*at, true);
+  platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+  driver.Frames(2);
+  const platform::Node* tray = Kitchen().selectedObject.Get();
+  ASSERT_TRUE(tray);
+  auto order = [&](const char* name) {
+    const platform::Node* layer = tray->Find(name);
+    return layer ? layer->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
+  };
+  EXPECT_EQ(tray->GetComponent<platform::SpriteRenderer>()->sortingOrder, 20);
+  EXPECT_EQ(order("BakedBeans"), 22);
+  EXPECT_EQ(order("HushPuppies"), 23);
+  EXPECT_EQ(order("Bread"), 24);
+  EXPECT_EQ(order("MashedPotato"), 25);
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1.5);
 }
 
 // A place grows under a held item it would take, whatever the item's level.

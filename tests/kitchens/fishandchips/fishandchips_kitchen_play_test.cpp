@@ -26,6 +26,7 @@
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/sound_state.h"
 #include "startup/config_response.h"
@@ -142,6 +143,39 @@ TEST_F(FishAndChipsPlayTest, CodIsBatteredFriedPlatedServedAndTipped) {
   driver.Wait(0.2);
   EXPECT_FALSE(Dish(0).node().ActiveSelf());
   EXPECT_EQ(Dish(0).productID, -1);
+}
+
+// What the finger carries draws above the kitchen: a cod lifted from its pan
+// at 14, a plate's copy at 18 with every layer on it at 19, the layers still
+// lying as they lie on the plate.
+TEST_F(FishAndChipsPlayTest, ACarriedItemDrawsAtItsKindsOrder) {
+  PlayLevel(2, "531");
+  FryCod();
+  Tap(Kitchen().PlateStack());
+  auto lift = [&](const std::string& name) {
+    std::string error;
+    const auto at = driver.Centre(name, &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+    driver.Frames(2);
+    ASSERT_TRUE(Kitchen().Holding()) << name;
+  };
+  auto order = [](const platform::Node& n) { return n.GetComponent<platform::SpriteRenderer>()->sortingOrder; };
+  lift(kCooked);
+  EXPECT_EQ(order(*Kitchen().selectedObject.Get()), 14) << "a cod lifted from its pan";
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1.5);
+  Drag(kCooked, "FishPlate 0");
+  ASSERT_EQ(Dish(0).productID, kCodAlone);
+  lift("FishPlate 0");
+  const platform::Node& plate = *Kitchen().selectedObject.Get();
+  EXPECT_EQ(order(plate), 18) << "a plate's copy";
+  const platform::Node* cod = plate.Find("Cod");
+  ASSERT_TRUE(cod && cod->ActiveSelf());
+  EXPECT_EQ(order(*cod), 19);
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1.5);
 }
 
 // The first level's first cod is taught step by step: dipped, fried, laid on

@@ -3,14 +3,17 @@
 // level, gyoza with kombucha tea and takoyaki with nori at the levels they
 // open. An item let go away from where the hand leads asks for itself again.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kitchens/chef_challenge_fixture.h"
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_step_ids.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 
@@ -113,6 +116,21 @@ TEST_F(RamenLessonTest, OnigiriLetGoAwayFromTheTrayAskForThemAgain) {
   EXPECT_FALSE(Kitchen().Holding());
   Drag("Onigiri_0", "Side Plate 0");
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, serveOnigiri);
+}
+
+// The collect-the-coins lesson starts at two piles on the counter, but never
+// in the chef challenge.
+TEST_F(RamenLessonTest, TheCoinLessonStartsAtTwoPilesButNotInTheChefChallenge) {
+  for (const bool chef : {true, false}) {
+    SCOPED_TRACE(chef ? "chef challenge" : "street level");
+    std::optional<ChefChallengeLevel> challenge;
+    if (chef) challenge.emplace(kCity, 5, "675");
+    PlayLevel(30, "675");
+    OnBoarding& guide = *OnBoarding::Instance();
+    ASSERT_FALSE(guide.onBoardingPlaying);
+    lessons::CoinsWaiting(*Kitchen::Current(), 2);
+    EXPECT_EQ(guide.onBoardingPlaying, !chef);
+  }
 }
 
 }  // namespace

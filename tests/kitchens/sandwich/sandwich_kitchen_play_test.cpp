@@ -12,6 +12,7 @@
 #include "kitchens/sandwich/sandwich_play_fixture.h"
 #include "kitchens/sandwich/sandwich_sounds.h"
 #include "shell/sound_state.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_guides.h"
@@ -45,6 +46,23 @@ TEST_F(SandwichPlayTest, ASandwichGoesFromItsPlateToAGrillAndIsServedToasted) {
   EXPECT_EQ(OnGrill(0).productID, -1);
   EXPECT_EQ(Global::NoOfMainDishesServedInSandwichStreet.Get(), 1);
   EXPECT_EQ(Global::NoOfSandwichWithCheesServedInSandwichStreet.Get(), 1);
+}
+
+// Avocado has no unlock level: whatever level its catalogue row names, the
+// first check of a level opens it and its tray stands ready.
+TEST_F(SandwichPlayTest, AvocadoIsOpenFromTheFirstLevelWhateverItsRowSays) {
+  PlayLevel(1, "133");
+  int& unlockLevel = UpgradeManager::ingredientUpgardePerCity[kCity].ingredientUpgrade[RowOf(kAvocado)].unlockLevel;
+  const int shipped = unlockLevel;
+  unlockLevel = 9;
+  Global::SandwichAvocadoUnlocked.Set(0);
+  Global::SandwichTomatoUnlocked.Set(0);
+  Kitchen().CheckForItemUnlocking(1);
+  EXPECT_NE(Global::SandwichAvocadoUnlocked.Get(), 0);
+  EXPECT_EQ(Global::SandwichTomatoUnlocked.Get(), 0) << "tomato keeps its row's level";
+  Build({{"Ingredient_Avocado_", kAvocado}});
+  EXPECT_EQ(Plate(0).ingredientIDs.size(), 2u) << "the avocado tray was not there to drag from";
+  unlockLevel = shipped;
 }
 
 TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheBin) {

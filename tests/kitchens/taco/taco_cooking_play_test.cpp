@@ -8,6 +8,7 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
 #include "platform/input.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
@@ -94,11 +95,13 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   Tap("TacoPlatesChunk");
   const std::string guacamole = Kitchen().Source("Guacamole_", taco::kGuacamole);
   const std::string cheese = Kitchen().Source("Cheese_", taco::kCheese);
+  // Cheese waits for a shell; a dip does not.
+  Drag(cheese, Kitchen().slab[0]->name);
+  EXPECT_TRUE(Dish(0).IsBare()) << "cheese waits for its shell";
   Drag(guacamole, Kitchen().slab[0]->name);
-  EXPECT_TRUE(Dish(0).IsBare()) << "a topping waits for its shell";
+  EXPECT_EQ(Dish(0).ingredientIDs, std::vector<int>{taco::kGuacamole}) << "a dip goes on before the shell";
   ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
   Drag("HardTacoCooked", Kitchen().slab[0]->name);
-  Drag(guacamole, Kitchen().slab[0]->name);
   EXPECT_EQ(Dish(0).productID, taco::kHstG);
   // Salsa on guacamole is refused; cheese is taken, and a taco with both
   // is on nobody's menu: it is no longer the guacamole taco.
@@ -128,6 +131,55 @@ TEST_F(TacoPlayTest, ToppingsMakeTheirDishOrNoneAndTheDishIsServed) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->tipAmount, 4) << "a last taco tips four";
   EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells + 1);
+}
+
+// The street's hard-shell count is of dressed shells: a plain one served
+// bills the customer but is not counted.
+TEST_F(TacoPlayTest, APlainHardShellServedIsNotCountedAsAHardShellTaco) {
+  PlayLevel(10, "704");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("TacoPlatesChunk");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).productID, taco::kHst);
+  const int hardShells = Global::NoOfHardShellserved.Get();
+  Drag(Kitchen().slab[0]->name, customer->name);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::NoOfHardShellserved.Get(), hardShells);
+}
+
+// A lifted taco plate draws above the kitchen at 22 with its layers heaped
+// in order over it: the shell, the dip, the cheese on top.
+TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
+  PlayLevel(10, "705");
+  Tap("TacoPlatesChunk");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  Drag(Kitchen().Source("Guacamole_", taco::kGuacamole), Kitchen().slab[0]->name);
+  Drag(Kitchen().Source("Cheese_", taco::kCheese), Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).ingredientIDs.size(), 3u);
+  std::string error;
+  const auto at = driver.Centre(Kitchen().slab[0]->name, &error);
+  ASSERT_TRUE(at) << error;
+  driver.TouchAt(*at, true);
+  platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+  driver.Frames(2);
+  const platform::Node* taco = Kitchen().selectedObject.Get();
+  ASSERT_TRUE(taco);
+  auto order = [](const platform::Node* n) {
+    return n ? n->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
+  };
+  EXPECT_EQ(order(taco), 22);
+  EXPECT_EQ(order(taco->Find("HardShellTaco")), 24);
+  EXPECT_EQ(order(taco->Find("Guacamole")), 26);
+  EXPECT_EQ(order(taco->Find("Cheese")), 27);
+  driver.TouchAt({640, 130}, false);
+  driver.Wait(1.5);
 }
 
 // A plate set out from the pile lands with the pour's sound. Whatever is
