@@ -64,6 +64,7 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiLabel> totalBalanceLabel;
   platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;
+  platform::Ref<platform::UiLabel> resultScreenNextLabel;  // names where the go-on button leads
   platform::Ref<platform::UiButton> retryButton;
   platform::Ref<platform::UiButton> homeButton;
   platform::Ref<platform::UiButton> missionButton;
@@ -114,6 +115,12 @@ class LevelResultState : public MenuState {
   void OnClickCitySelectionButton();
   void CitySelectionStateButton();
 
+  // Where the go-on button leads from this result, as things stand now.
+  enum class WayOn { kKitchenUpgrades, kExteriorUpgrades, kLevelMap, kLevelMapScreen, kCityMap, kAllLevelsComplete };
+  WayOn WayOnFrom(bool checkpoint) const;
+  // The go-on button's words follow where it leads (the wallet may change it while the result shows).
+  void LabelWayOn();
+
   void Awake() override;
   void Update() override;
 
@@ -133,6 +140,8 @@ class LevelResultState : public MenuState {
   bool CloseLevel();
   void Navigate(bool checkpoint);
   void GoToLevelMap();
+  void ShowExits();
+  int labelledCoins_ = -1;  // the wallet the go-on button's words were chosen for
   bool Refused();
   bool AnswerOpenPopup();
   // Whether the player is asked for a rating after this result, and the asking.

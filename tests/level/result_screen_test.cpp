@@ -25,6 +25,7 @@
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "startup/upgrade_manager.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -280,6 +281,55 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   Tap("Result_Next");
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
   EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map") << "measured as the way back from a result";
+}
+
+// The go-on button says where it leads: "Next" only where the level map waits with the next stop.
+TEST_F(ResultTest, TheGoOnButtonNamesTheScreenItOpens) {
+  struct Case {
+    const char* what;
+    int level, appliance, exteriorLeft;
+    const char* words;
+    StateID to;
+  };
+  const Case cases[] = {
+      {"an appliance left to buy", 2, 0, 0, "mapKitchenButton", StateID::UpgradeMenuState},
+      {"a fifth level with the truck's items left", 5, 3, 1, "mapExteriorButton", StateID::ExteriorUpgradeState},
+      {"everything bought", 2, 3, 0, "resultNext", StateID::LevelSelectionState},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart("City1");
+    Global::isUpgradeScreenOnBoardingDone.Set(true);
+    SetPastaAppliance(c.appliance, 3);
+    ExteriorUpgradePerCity truck;
+    truck.interiorUpgrade.resize(1);
+    truck.interiorUpgrade[0].maxUpgradeLevel = c.exteriorLeft;
+    UpgradeManager::exteriorUpgradePerCity = {truck};
+    EndLevel(c.level, 1);
+    ASSERT_NE(Result().resultScreenNextLabel.Get(), nullptr);
+    EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get(c.words));
+    Tap("Result_Next");
+    EXPECT_EQ(Current(), c.to);
+  }
+}
+
+// Before the upgrade guide the first street opens the kitchen's upgrades once the wallet covers the
+// third appliance's second price: a doubled reward that reaches it changes the button's words and way.
+TEST_F(ResultTest, ARewardThatCoversTheFirstUpgradeTurnsTheGoOnButtonToTheKitchen) {
+  Global::isUpgradeScreenOnBoardingDone.Set(false);
+  ApplianceUpgradePerCity pasta;
+  pasta.applianceUpgrade.resize(3);
+  for (auto& row : pasta.applianceUpgrade) row.maxUpgradeLevel = 3;
+  pasta.applianceUpgrade[2].upgradeCostCoins = {100, 500};
+  UpgradeManager::applianceUpgradePerCity = {pasta};
+  PlayerWallet::coins.Set(100);
+  EndLevel(2, 1);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("resultNext"));
+  PlayerWallet::coins.Set(600);
+  driver.Frames(2);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("mapKitchenButton"));
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
 }
 
 TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {
