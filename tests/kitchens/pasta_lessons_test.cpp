@@ -179,8 +179,8 @@ TEST_F(BurntSauceLessonTest, AFirstBurntWhiteSauceIsShownAndBinnedByTheHand) {
 // A level that ends takes away any burnt-sauce words; neither that nor a level without a burnt sauce
 // reports the lesson learnt.
 TEST_F(BurntSauceLessonTest, ALevelEndReportsNoSauceBinned) {
-  for (const Stored<Flag>* lesson : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
-                                     &Global::isCollectAllCoinsOnBoardingDone}) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isCollectAllCoinsOnBoardingDone}) {
     lesson->Set(true);
   }
   OpenLevel("City1", 3, {{"0", "1", "90", "300", "5"}});
