@@ -117,7 +117,8 @@ class LevelResultState : public MenuState {
 
   // Where the go-on button leads from this result, as things stand now.
   enum class WayOn { kKitchenUpgrades, kExteriorUpgrades, kLevelMap, kLevelMapScreen, kCityMap, kAllLevelsComplete };
-  WayOn WayOnFrom(bool checkpoint) const;
+  // `lookAhead` leaves the automatic cooker's offer as it is (the exit itself may open it).
+  WayOn WayOnFrom(bool checkpoint, bool lookAhead = false) const;
   // The go-on button's words follow where it leads (the wallet may change it while the result shows).
   void LabelWayOn();
 

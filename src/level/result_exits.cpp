@@ -175,7 +175,7 @@ void LevelResultState::ReturnsTheCheckpoint() {
   if (SoundManager* sound = SoundManager::Instance()) sound->DecreaseBGVolume(1);
 }
 
-LevelResultState::WayOn LevelResultState::WayOnFrom(bool checkpoint) const {
+LevelResultState::WayOn LevelResultState::WayOnFrom(bool checkpoint, bool lookAhead) const {
   const int city = Global::cityID;
   const Street& street = Street::At(city);
   const bool guideDone = Global::isUpgradeScreenOnBoardingDone.Get();
@@ -192,7 +192,7 @@ LevelResultState::WayOn LevelResultState::WayOnFrom(bool checkpoint) const {
     const bool early = Global::latestLevelUnlocked[row] < 2 || coins < price;
     return early ? WayOn::kLevelMap : WayOn::kKitchenUpgrades;
   }
-  const ResultRules::Purchases left = ResultRules::RemainingPurchases(city);
+  const ResultRules::Purchases left = ResultRules::RemainingPurchases(city, !lookAhead);
   const ResultRules::Cleared cleared = ResultRules::ClearedLevels(city);
   const int count = Global::totalLevelsPerCity[city];
   // A street with levels still to come counts as cleared once its playable ones are.
@@ -245,7 +245,7 @@ void LevelResultState::LabelWayOn() {
   labelledCoins_ = PlayerWallet::coins.Get();
   const char* key = "resultNext";
   if (!ServerDataHandler::OpenDemoLevel()) {
-    switch (WayOnFrom(false)) {
+    switch (WayOnFrom(false, true)) {
       case WayOn::kKitchenUpgrades:
         key = "mapKitchenButton";
         break;

@@ -30,6 +30,7 @@
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
@@ -311,6 +312,22 @@ TEST_F(ResultTest, TheGoOnButtonNamesTheScreenItOpens) {
     Tap("Result_Next");
     EXPECT_EQ(Current(), c.to);
   }
+}
+
+// A street that has just earned its automatic cooker's offer: the button already names the kitchen, but
+// only going on opens the offer (its window runs from that moment, as before the button had words).
+TEST_F(ResultTest, TheGoOnButtonsWordsOpenNoCookerOffer) {
+  const Global::AutoCooker* cooker = Global::AutoCookerOf(0);
+  ASSERT_NE(cooker, nullptr);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  SetPastaAppliance(3, 3);
+  for (int level = 0; level < cooker->threshold; ++level) Global::starsAchievedPerLevel[level] = 1;
+  EndLevel(cooker->threshold, 1);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("mapKitchenButton"));
+  EXPECT_FALSE(cooker->unlocked.Get()) << "the words opened the offer";
+  Tap("Result_Next");
+  EXPECT_TRUE(cooker->unlocked.Get());
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
 }
 
 // Before the upgrade guide the first street opens the kitchen's upgrades once the wallet covers the
