@@ -32,12 +32,14 @@ bool AnyBelowMax(const Rows& rows) {
 
 // The automatic cooker counts while it is open to buy and its offer still runs.
 // A level just won may be the one that earns the offer, so its check runs first.
-bool CookerOnOffer(int city) {
+bool CookerOnOffer(int city, bool opensOffer) {
   const StreetCards* cards = CardsOf(city);
   if (!cards || !cards->cooker) return false;
   const StreetCooker& cooker = *cards->cooker;
-  if (cooker.checkedAfterLevels) CheckCookerOffer(cooker, city);
-  return cooker.unlocked->Get() && !cooker.purchased->Get() && !cooker.offerEnded->Get();
+  if (cooker.purchased->Get() || cooker.offerEnded->Get()) return false;
+  if (cooker.unlocked->Get()) return true;
+  if (!cooker.checkedAfterLevels) return false;
+  return opensOffer ? CheckCookerOffer(cooker, city) : StarredRun(city) >= cooker.starredLevelsNeeded;
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ void OpenNextChallengeLevel(int city, int challengeLevelNumber) {
   Global::SaveChallengeCityDetails();
 }
 
-Purchases RemainingPurchases(int city) {
+Purchases RemainingPurchases(int city, bool opensOffer) {
   Purchases p;
   auto has = [city](const auto& perCity) { return city >= 0 && city < static_cast<int>(perCity.size()); };
   if (has(UpgradeManager::ingredientUpgardePerCity)) {
@@ -104,7 +106,7 @@ Purchases RemainingPurchases(int city) {
   if (has(UpgradeManager::applianceUpgradePerCity)) {
     p.upgrades |= AnyBelowMax(UpgradeManager::applianceUpgradePerCity[city].applianceUpgrade);
   }
-  p.upgrades |= CookerOnOffer(city);
+  p.upgrades |= CookerOnOffer(city, opensOffer);
   if (has(UpgradeManager::exteriorUpgradePerCity)) {
     p.exterior = AnyBelowMax(UpgradeManager::exteriorUpgradePerCity[city].interiorUpgrade);
   }

@@ -32,7 +32,9 @@ struct Purchases {
   bool upgrades = false;  // ingredients, products or appliances
   bool exterior = false;  // items of the truck's exterior
 };
-Purchases RemainingPurchases(int city);
+// The exits run the automatic cooker's offer check first (it may open the offer); a look
+// ahead (`opensOffer` false) counts an offer the check would open without opening it.
+Purchases RemainingPurchases(int city, bool opensOffer = true);
 
 // Levels of a street's block with a star, and with three.
 struct Cleared {

@@ -1,6 +1,7 @@
 #include "level/level_result_state.h"
 
 #include "analytics/analytics_manager.h"
+#include "analytics/player_wallet.h"
 #include "analytics/swrve_manager.h"
 #include "channel/plugin_halvorn.h"
 #include "events/seasonal_event_manager.h"
@@ -109,6 +110,8 @@ void LevelResultState::Awake() {
 
 void LevelResultState::Update() {
   if (MenuSystem::BackPressed()) OnBack();
+  // A doubled reward may open the kitchen's upgrades to the wallet: the button's words follow.
+  if (Shown(buttonsParent) && labelledCoins_ != PlayerWallet::coins.Get()) LabelWayOn();
   if (Shown(resultScreen) && !isSoundPlayed && playSound) {
     if (isLevelFailed) Play(SoundState::SFX_GAMEOVER);
     isSoundPlayed = true;
@@ -398,7 +401,7 @@ void LevelResultState::Headline() {
 }
 
 void LevelResultState::FailedBranch() {
-  Show(buttonsParent, true);
+  ShowExits();
   if (levelRibben && levelRibbenRed) levelRibben->sprite = levelRibbenRed;
   Headline();
   // The empty slots turn red: the level's own pictures where it has them, a red tint otherwise.
@@ -472,7 +475,7 @@ platform::Routine LevelResultState::DisplayStars(int stars) {
     co_await platform::Seconds(0.3);
     Play(SoundState::SFX_STAR_ACHIEVED_3);
     Play(SoundState::SFX_WIN_3_STARS);
-    Show(buttonsParent, true);
+    ShowExits();
     co_return;
   }
   constexpr SoundState kStarSounds[] = {SoundState::SFX_STAR_ACHIEVED_1, SoundState::SFX_STAR_ACHIEVED_2,
@@ -488,7 +491,7 @@ platform::Routine LevelResultState::DisplayStars(int stars) {
     constexpr const char* kClearance[] = {"One_StarClearance", "Two_StarClearance", "Three_StarClearance"};
     channel->Data_Event(kClearance[std::min(stars, 3) - 1]);
   }
-  Show(buttonsParent, true);
+  ShowExits();
 }
 
 void LevelResultState::OnExit() {

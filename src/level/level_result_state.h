@@ -64,6 +64,7 @@ class LevelResultState : public MenuState {
   platform::Ref<platform::UiLabel> totalBalanceLabel;
   platform::Ref<platform::Node> buttonsParent;
   platform::Ref<platform::UiButton> resultScreenNextButton;
+  platform::Ref<platform::UiLabel> resultScreenNextLabel;  // names where the go-on button leads
   platform::Ref<platform::UiButton> retryButton;
   platform::Ref<platform::UiButton> homeButton;
   platform::Ref<platform::UiButton> missionButton;
@@ -114,6 +115,13 @@ class LevelResultState : public MenuState {
   void OnClickCitySelectionButton();
   void CitySelectionStateButton();
 
+  // Where the go-on button leads from this result, as things stand now.
+  enum class WayOn { kKitchenUpgrades, kExteriorUpgrades, kLevelMap, kLevelMapScreen, kCityMap, kAllLevelsComplete };
+  // `lookAhead` leaves the automatic cooker's offer as it is (the exit itself may open it).
+  WayOn WayOnFrom(bool checkpoint, bool lookAhead = false) const;
+  // The go-on button's words follow where it leads (the wallet may change it while the result shows).
+  void LabelWayOn();
+
   void Awake() override;
   void Update() override;
 
@@ -133,6 +141,8 @@ class LevelResultState : public MenuState {
   bool CloseLevel();
   void Navigate(bool checkpoint);
   void GoToLevelMap();
+  void ShowExits();
+  int labelledCoins_ = -1;  // the wallet the go-on button's words were chosen for
   bool Refused();
   bool AnswerOpenPopup();
   // Whether the player is asked for a rating after this result, and the asking.

@@ -190,6 +190,7 @@ void AddExits(LevelResultState& result, platform::Node& window) {
     AchievementsState::OpenFromLevelSelection();
   });
   result.resultScreenNextButton = &go.button;
+  result.resultScreenNextLabel = go.label;
   AddDoubleEarnings(result, row.node());
   // The row comes up where the kitchen's trays were: a finger still playing must not press it unseen.
   kit::SettleButtons(row.node());

@@ -18,10 +18,14 @@
 #include "services/progress_reset.h"
 #include "services/rateus_manager.h"
 #include "shell/cloud_transition.h"
+#include "shell/localization.h"
+#include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_state.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
 #include "startup/level_data.h"
 #include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
@@ -171,7 +175,7 @@ void LevelResultState::ReturnsTheCheckpoint() {
   if (SoundManager* sound = SoundManager::Instance()) sound->DecreaseBGVolume(1);
 }
 
-void LevelResultState::Navigate(bool checkpoint) {
+LevelResultState::WayOn LevelResultState::WayOnFrom(bool checkpoint, bool lookAhead) const {
   const int city = Global::cityID;
   const Street& street = Street::At(city);
   const bool guideDone = Global::isUpgradeScreenOnBoardingDone.Get();
@@ -185,14 +189,10 @@ void LevelResultState::Navigate(bool checkpoint) {
       if (rows.size() > 2 && rows[2].upgradeCostCoins.size() > 1) price = rows[2].upgradeCostCoins[1];
     }
     const int coins = PlayerWallet::coins.Get();
-    if (Global::latestLevelUnlocked[row] < 2 || coins < price) {
-      GoToLevelMap();
-    } else {
-      Change(StateID::UpgradeMenuState);
-    }
-    return;
+    const bool early = Global::latestLevelUnlocked[row] < 2 || coins < price;
+    return early ? WayOn::kLevelMap : WayOn::kKitchenUpgrades;
   }
-  const ResultRules::Purchases left = ResultRules::RemainingPurchases(city);
+  const ResultRules::Purchases left = ResultRules::RemainingPurchases(city, !lookAhead);
   const ResultRules::Cleared cleared = ResultRules::ClearedLevels(city);
   const int count = Global::totalLevelsPerCity[city];
   // A street with levels still to come counts as cleared once its playable ones are.
@@ -202,34 +202,75 @@ void LevelResultState::Navigate(bool checkpoint) {
   if (CitySelectionState::isPlayButtonClicked && seasonalOff &&
       ((adjusted(cleared.any) == count && !Global::lastLevelPopUpShowedPerCity[city]) ||
        (adjusted(cleared.three) == count && !Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[city]))) {
-    Global::allLevelComplete = true;
-    CitySelectionStateButton();
-    return;
+    return WayOn::kAllLevelsComplete;
   }
   if (ChallengeSeries()) {
     const bool seasonal = PlayMode::Current().Is(PlayModeKind::kSeasonal);
     const int n = seasonal ? Global::seasonalEventLevelNo : Global::challangeLevelNumber;
     const int series = seasonal ? 15 : Global::totalChallengeLevelsPerCity[city];
-    if (series > 0 && n % series == 0) {
-      GoToLevelMap();
-    } else if (left.exterior && n % countForNavigationToExteriorUpgradeScreen == 0) {
-      Change(StateID::ExteriorUpgradeState);
-    } else if (left.upgrades) {
-      Change(StateID::UpgradeMenuState);
-    } else {
-      GoToLevelMap();
-    }
-    return;
+    if (series > 0 && n % series == 0) return WayOn::kLevelMap;
+    if (left.exterior && n % countForNavigationToExteriorUpgradeScreen == 0) return WayOn::kExteriorUpgrades;
+    return left.upgrades ? WayOn::kKitchenUpgrades : WayOn::kLevelMap;
   }
   if (Global::levelNumber % countForNavigationToExteriorUpgradeScreen == 0 && left.exterior) {
-    Change(street.Levels().kitchenUpgradesOnExteriorTurn ? StateID::UpgradeMenuState : StateID::ExteriorUpgradeState);
-  } else if (left.upgrades) {
-    Change(checkpoint ? StateID::LevelSelectionState : StateID::UpgradeMenuState);
-  } else if (Global::latestLevelUnlocked[city] > count) {
-    CitySelectionStateButton();
-  } else {
-    GoToLevelMap();
+    return street.Levels().kitchenUpgradesOnExteriorTurn ? WayOn::kKitchenUpgrades : WayOn::kExteriorUpgrades;
   }
+  if (left.upgrades) return checkpoint ? WayOn::kLevelMapScreen : WayOn::kKitchenUpgrades;
+  if (Global::latestLevelUnlocked[city] > count) return WayOn::kCityMap;
+  return WayOn::kLevelMap;
+}
+
+void LevelResultState::Navigate(bool checkpoint) {
+  switch (WayOnFrom(checkpoint)) {
+    case WayOn::kKitchenUpgrades:
+      return Change(StateID::UpgradeMenuState);
+    case WayOn::kExteriorUpgrades:
+      return Change(StateID::ExteriorUpgradeState);
+    case WayOn::kLevelMap:
+      return GoToLevelMap();
+    case WayOn::kLevelMapScreen:
+      return Change(StateID::LevelSelectionState);
+    case WayOn::kAllLevelsComplete:
+      Global::allLevelComplete = true;
+      return CitySelectionStateButton();
+    case WayOn::kCityMap:
+      return CitySelectionStateButton();
+  }
+}
+
+// "Next" only where the level map waits with the next stop; otherwise the button names the screen it opens.
+void LevelResultState::LabelWayOn() {
+  platform::UiLabel* label = resultScreenNextLabel.Get();
+  if (!label || PlayMode::Current().Exit() == ResultExit::kEventScreen) return;
+  labelledCoins_ = PlayerWallet::coins.Get();
+  const char* key = "resultNext";
+  if (!ServerDataHandler::OpenDemoLevel()) {
+    switch (WayOnFrom(false, true)) {
+      case WayOn::kKitchenUpgrades:
+        key = "mapKitchenButton";
+        break;
+      case WayOn::kExteriorUpgrades:
+        key = "mapExteriorButton";
+        break;
+      case WayOn::kCityMap:
+      case WayOn::kAllLevelsComplete:
+        key = "chefHome";
+        break;
+      case WayOn::kLevelMap:
+      case WayOn::kLevelMapScreen:
+        break;
+    }
+  }
+  auto* localize = label->node().GetComponent<UiLocalize>();
+  if (!localize) return TitleLinks::LocalizeLabel(*label, key);
+  if (localize->key == key) return;
+  localize->key = key;
+  PresentText(*label, Localization::Get(key));
+}
+
+void LevelResultState::ShowExits() {
+  LabelWayOn();
+  if (platform::Node* row = buttonsParent.Get()) row->SetActive(true);
 }
 
 void LevelResultState::GoToLevelMap() {

@@ -183,8 +183,8 @@ void LevelEnded() {
 void SauceBinned() {
   if (!Showing(dropSauceInDustbinMsg)) return;
   OnBoarding& guide = *Guide();
+  Global::isBurnedPastaOnBoardingDone.Set(true);  // first: the words' going reports the lesson learnt
   guide.HideInGameOnBoarding(dropSauceInDustbinMsg);
-  Global::isBurnedPastaOnBoardingDone.Set(true);
   guide.disableTimer = false;
   guide.burnedPastaFirstTime = false;
   guide.onBoardingPlaying = false;

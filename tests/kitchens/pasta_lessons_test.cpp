@@ -18,6 +18,7 @@
 #include "platform/ui_label.h"
 #include "platform/world.h"
 #include "shell/localization.h"
+#include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "state/run_context.h"
@@ -170,8 +171,23 @@ TEST_F(BurntSauceLessonTest, AFirstBurntWhiteSauceIsShownAndBinnedByTheHand) {
   DragPoints(hand->from, hand->to + glm::vec2{0, KitchenManager::instance()->offsetY});
   driver.Wait(1);
   EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
+  EXPECT_TRUE(Global::IsFTUENonLinear_SauceBurntCompleted.Get());
   EXPECT_FALSE(guide.onBoardingPlaying);
   EXPECT_FALSE(guide.disableTimer) << "the level clock runs again";
+}
+
+// A level that ends takes away any burnt-sauce words; neither that nor a level without a burnt sauce
+// reports the lesson learnt.
+TEST_F(BurntSauceLessonTest, ALevelEndReportsNoSauceBinned) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isCollectAllCoinsOnBoardingDone}) {
+    lesson->Set(true);
+  }
+  OpenLevel("City1", 3, {{"0", "1", "90", "300", "5"}});
+  MenuSystem::instance()->changeState(StateID::LevelResultState, false);
+  driver.Wait(1);
+  EXPECT_FALSE(Global::IsFTUENonLinear_SauceBurntCompleted.Get());
+  EXPECT_FALSE(Global::isBurnedPastaOnBoardingDone.Get());
 }
 
 // A lesson that ends reads the mark its start left; a mark left by an earlier

@@ -25,10 +25,12 @@
 #include "shell/localization.h"
 #include "startup/server_data_handler.h"
 #include "startup/session_handler.h"
+#include "startup/upgrade_manager.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
+#include "state/stored_cookers.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
@@ -280,6 +282,71 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   Tap("Result_Next");
   EXPECT_EQ(Current(), StateID::LevelSelectionState);
   EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map") << "measured as the way back from a result";
+}
+
+// The go-on button says where it leads: "Next" only where the level map waits with the next stop.
+TEST_F(ResultTest, TheGoOnButtonNamesTheScreenItOpens) {
+  struct Case {
+    const char* what;
+    int level, appliance, exteriorLeft;
+    const char* words;
+    StateID to;
+  };
+  const Case cases[] = {
+      {"an appliance left to buy", 2, 0, 0, "mapKitchenButton", StateID::UpgradeMenuState},
+      {"a fifth level with the truck's items left", 5, 3, 1, "mapExteriorButton", StateID::ExteriorUpgradeState},
+      {"everything bought", 2, 3, 0, "resultNext", StateID::LevelSelectionState},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart("City1");
+    Global::isUpgradeScreenOnBoardingDone.Set(true);
+    SetPastaAppliance(c.appliance, 3);
+    ExteriorUpgradePerCity truck;
+    truck.interiorUpgrade.resize(1);
+    truck.interiorUpgrade[0].maxUpgradeLevel = c.exteriorLeft;
+    UpgradeManager::exteriorUpgradePerCity = {truck};
+    EndLevel(c.level, 1);
+    ASSERT_NE(Result().resultScreenNextLabel.Get(), nullptr);
+    EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get(c.words));
+    Tap("Result_Next");
+    EXPECT_EQ(Current(), c.to);
+  }
+}
+
+// A street that has just earned its automatic cooker's offer: the button already names the kitchen, but
+// only going on opens the offer (its window runs from that moment, as before the button had words).
+TEST_F(ResultTest, TheGoOnButtonsWordsOpenNoCookerOffer) {
+  const Global::AutoCooker* cooker = Global::AutoCookerOf(0);
+  ASSERT_NE(cooker, nullptr);
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
+  SetPastaAppliance(3, 3);
+  for (int level = 0; level < cooker->threshold; ++level) Global::starsAchievedPerLevel[level] = 1;
+  EndLevel(cooker->threshold, 1);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("mapKitchenButton"));
+  EXPECT_FALSE(cooker->unlocked.Get()) << "the words opened the offer";
+  Tap("Result_Next");
+  EXPECT_TRUE(cooker->unlocked.Get());
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
+}
+
+// Before the upgrade guide the first street opens the kitchen's upgrades once the wallet covers the
+// third appliance's second price: a doubled reward that reaches it changes the button's words and way.
+TEST_F(ResultTest, ARewardThatCoversTheFirstUpgradeTurnsTheGoOnButtonToTheKitchen) {
+  Global::isUpgradeScreenOnBoardingDone.Set(false);
+  ApplianceUpgradePerCity pasta;
+  pasta.applianceUpgrade.resize(3);
+  for (auto& row : pasta.applianceUpgrade) row.maxUpgradeLevel = 3;
+  pasta.applianceUpgrade[2].upgradeCostCoins = {100, 500};
+  UpgradeManager::applianceUpgradePerCity = {pasta};
+  PlayerWallet::coins.Set(100);
+  EndLevel(2, 1);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("resultNext"));
+  PlayerWallet::coins.Set(600);
+  driver.Frames(2);
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("mapKitchenButton"));
+  Tap("Result_Next");
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
 }
 
 TEST_F(ResultTest, APendingLevelUpHoldsEveryExitWithTheRefusalSound) {

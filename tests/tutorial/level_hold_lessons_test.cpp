@@ -2,16 +2,21 @@
 // wait on the counter, the guide asks for them: the words come a second
 // later, game time stops a moment after the piles were counted, and one touch
 // lets the level run on without the still span counting on the level clock.
-// A step that waits for an appliance answers a touch with the hourglass.
+// A step that waits for an appliance answers a touch with the hourglass, and
+// the guide's patience talk holds every waiting customer while it shows.
 
 #include <gtest/gtest.h>
 
 #include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
 #include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
 #include "platform/world.h"
+#include "state/player_prefs_x.h"
 #include "state/stored_guides.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -83,6 +88,47 @@ TEST_F(LevelHoldLessons, ATouchWhileAnApplianceWorksShowsTheHourglassAndTheStepS
   driver.Wait(1.5);
   EXPECT_FALSE(glass->ActiveSelf()) << "it goes by itself";
   EXPECT_EQ(Guide().currentBoardingID, waitTillGarlicBreaReadyMsg);
+}
+
+// The first customer to turn impatient opens the guide's patience talk over a busy counter: while its
+// five pages show, nobody's patience falls and the level's clock stands; its last page lets the rush go on.
+TEST_F(LevelHoldLessons, ThePatienceTalkHoldsEveryWaitingCustomerUntilItsLastPage) {
+  for (const Stored<Flag>* done : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
+                                   &Global::isCollectAllCoinsOnBoardingDone, &Global::isBurnedPastaOnBoardingDone}) {
+    done->Set(true);
+  }
+  PlayerPrefsX::SetBool("OpenDemoBoot", false);
+  OpenLevel(
+      "City1", 3,
+      {{"0", "1", "30", "0", "0"}, {"1", "1", "60", "0", "0"}, {"2", "1", "60", "0", "0"}, {"3", "1", "60", "0", "0"}});
+  LevelReselection& talk = *LevelReselection::instance();
+  for (int frame = 0; frame < 90 * 60 && !talk.IsOpen(); ++frame) driver.Frames(1);
+  ASSERT_TRUE(talk.IsOpen()) << "no customer turned impatient";
+  driver.Frames(1);  // the frame the talk opened in has already run the clock
+  auto bars = [] {
+    std::vector<float> heights;
+    for (const auto& c : CustomerHandler::instance()->Customers) {
+      auto* move = c && c->ActiveSelf() ? c->GetComponent<MoveCustomer>() : nullptr;
+      if (move && move->waitingBar) heights.push_back(move->waitingBar->LocalScale().y);
+    }
+    return heights;
+  };
+  const std::vector<float> before = bars();
+  ASSERT_GE(before.size(), 2u) << "the counter is not busy";
+  const float left = GameManager::instance()->timeRemaining;
+  driver.Wait(10);
+  EXPECT_EQ(bars(), before) << "patience fell under the talk";
+  EXPECT_EQ(GameManager::instance()->timeRemaining, left);
+  int pages = 0;
+  for (; pages < 8 && talk.OpenButton(); ++pages) {
+    std::string error;
+    ASSERT_TRUE(driver.Tap(talk.OpenButton()->Path(), &error)) << error;
+    driver.Frames(2);
+  }
+  EXPECT_EQ(pages, 5);
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  driver.Wait(2);
+  EXPECT_LT(GameManager::instance()->timeRemaining, left) << "the level runs on";
 }
 
 }  // namespace

@@ -155,7 +155,9 @@ std::vector<StepRow> BurntAndRanOutRows() {
                 .hand = Drag(burnt, bin),
                 .groups = {sauceBurnedParent},
                 .hideGroups = {sauceBurnedParent}};
-  bin17.hide = [](OnBoarding&) {
+  // Only a sauce that reached the bin counts: the level's end also takes the words away.
+  bin17.hide = [](OnBoarding& g) {
+    if (!g.PanelShown(dropSauceInDustbinMsg) || !Global::isBurnedPastaOnBoardingDone.Get()) return;
     Once(Global::IsFTUENonLinear_SauceBurntCompleted, PastaReport::ftue_l1_nonLinear_sauce_burnt_completed);
   };
   rows.push_back(std::move(bin17));
