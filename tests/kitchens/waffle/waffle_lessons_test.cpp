@@ -71,5 +71,34 @@ TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
   }
 }
 
+// A first-order lesson's level holds the kitchen until its customer orders: a
+// waffle baked before that would leave the lesson asking for a full maker.
+TEST_F(WaffleLessonTest, TheKitchenWaitsForTheLessonCustomersOrder) {
+  struct Case {
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+  };
+  const Case cases[] = {{1, "272", Global::isLevel_1_OnboardingInWaffleStreetDone},
+                        {15, "360", Global::isLevel_15_OnboardingInWaffleStreetDone}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    PlayLevel(c.level, c.order, 2, false, "12");
+    for (const Stored<Flag>* other :
+         {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_5_OnboardingInWaffleStreetDone,
+          &Global::isLevel_15_OnboardingInWaffleStreetDone, &Global::isLevel_25_OnboardingInWaffleStreetDone}) {
+      if (other != &c.done) other->Set(true);
+    }
+    Tap("WaffleMaker");
+    driver.Wait(10);  // as long as a batch bakes, with the customer still on the way
+    EXPECT_EQ(Maker().Waffles(), 0) << "the maker baked before the lesson's order";
+    EXPECT_TRUE(Maker().canStartWaffle);
+    ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    FollowHand(c.done);
+    EXPECT_TRUE(c.done.Get()) << "the lesson did not reach its end";
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing
