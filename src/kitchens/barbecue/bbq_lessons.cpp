@@ -11,6 +11,7 @@
 
 #include "kitchens/barbecue/bbq_kitchen_manager.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_street.h"
 #include "level/play_mode.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
@@ -129,12 +130,14 @@ StepRow GrilledCornRow() {
   return row;
 }
 
-int GrilledCornLevel() {
+int IngredientLevel(int row) {
   const auto& all = UpgradeManager::ingredientUpgardePerCity;
   if (kStreet >= static_cast<int>(all.size())) return -1;
   const auto& rows = all[kStreet].ingredientUpgrade;
-  return kGrilledCornRow < static_cast<int>(rows.size()) ? rows[kGrilledCornRow].unlockLevel : -1;
+  return row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].unlockLevel : -1;
 }
+
+int GrilledCornLevel() { return IngredientLevel(kGrilledCornRow); }
 
 }  // namespace
 
@@ -208,6 +211,24 @@ void BBQKitchenManager::AfterDrop(bool fromGlide) {
     bbq_lessons::ReturnedUnused();
   } else {
     AfterRelease();
+  }
+}
+
+// The oven's and the fryer's first-order lessons hold the kitchen from the
+// start of their level for their customer: an appliance started before the
+// order would leave the lesson asking for one that is already cooking. The
+// first level's lesson is left to start with its customer's order: held from
+// the start, the level would never let its pork-chop customer in.
+void BbqStreet::ArmLevelLessons() const {
+  struct LessonLevel {
+    int level;
+    const Stored<Flag>* done;
+  };
+  const LessonLevel lessons[] = {{IngredientLevel(bbq::RowOf(bbq::kMacCheese)), &Global::isMacNCheeseOnBoardingDone},
+                                 {IngredientLevel(bbq::RowOf(bbq::kCornDog)), &Global::isCornDogOnBoardingDone}};
+  OnBoarding* guide = OnBoarding::Instance();
+  for (const LessonLevel& l : lessons) {
+    if (guide && Global::levelNumber == l.level && !l.done->Get()) guide->onBoardingPlaying = true;
   }
 }
 

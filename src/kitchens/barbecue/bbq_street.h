@@ -38,6 +38,7 @@ class BbqStreet : public Street {
   void AddSounds(StreetSounds& sounds) const override;
   std::optional<SoundState> AmbienceLoop() const override;
   const SupportGrants* Grants() const override;  // bbq_support.cpp
+  void ArmLevelLessons() const override;         // bbq_lessons.cpp
 };
 
 struct CustomerStreet;

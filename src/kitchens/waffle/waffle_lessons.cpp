@@ -261,6 +261,21 @@ void DishServed(int productId) {
 
 namespace kalvette {
 
-void WaffleStreet::ArmLevelLessons() const {}
+// A first-order lesson's level holds the kitchen from the start for its
+// customer: a waffle baked before the order would leave the lesson asking for
+// a maker that is already full. The domes hold the game themselves when shown.
+void WaffleStreet::ArmLevelLessons() const {
+  struct LessonLevel {
+    int level;
+    const Stored<Flag>* done;
+  };
+  const LessonLevel lessons[] = {{1, &Global::isLevel_1_OnboardingInWaffleStreetDone},
+                                 {15, &Global::isLevel_15_OnboardingInWaffleStreetDone},
+                                 {25, &Global::isLevel_25_OnboardingInWaffleStreetDone}};
+  OnBoarding* guide = OnBoarding::Instance();
+  for (const LessonLevel& l : lessons) {
+    if (guide && Global::levelNumber == l.level && !l.done->Get()) guide->onBoardingPlaying = true;
+  }
+}
 
 }  // namespace kalvette

@@ -160,6 +160,31 @@ TEST_F(BbqLessonTest, TheFirstMacAndCheeseAndCornDogArePlayedByFollowingTheHand)
   }
 }
 
+// The oven's and the fryer's lesson levels hold the kitchen until the lesson's
+// customer orders: an appliance started before that would leave the lesson
+// asking for one already cooking.
+TEST_F(BbqLessonTest, TheOvenAndFryerLessonLevelsWaitForTheirCustomersOrder) {
+  struct Case {
+    int level;
+    const char* order;
+    const char* appliance;
+    const Stored<Flag>& done;
+  };
+  const Case cases[] = {{11, "232", "Mac n cheese oven", Global::isMacNCheeseOnBoardingDone},
+                        {27, "231", "Corn Dog Fryer", Global::isCornDogOnBoardingDone}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.appliance);
+    c.done.Set(false);
+    PlayLevel(c.level, c.order, true, "217", 80, "12");
+    Tap(c.appliance);
+    driver.Wait(10);  // as long as the dish cooks, with the customer still on the way
+    ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    FollowHand(c.done);
+    EXPECT_TRUE(c.done.Get()) << "the lesson did not reach its end";
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  }
+}
+
 // An item let go away from where the hand leads goes home, and the step that
 // asks to pick it up shows again; let go where it leads, the lesson goes on.
 TEST_F(BbqLessonTest, AnItemLetGoAwayFromWhereTheHandLeadsAsksForItAgain) {

@@ -65,14 +65,14 @@ class BbqPlayTest : public StreetPlayTest {
   // `later`, a second one comes `laterAt` seconds in and orders `next`, so the
   // level is still on meanwhile.
   void PlayLevel(int number, const std::string& order, bool later = false, const std::string& next = "217",
-                 int laterAt = 60) {
+                 int laterAt = 60, const char* firstAt = "0") {
     Global::levelNumber = number;
     Global::cityID = kCity;
     Global::isGamePlayState = true;
     platform::SceneManager::Load("City7");
     driver.Frames(2);
     driver.Wait(1.2);
-    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", "0", order}};
+    LevelData::level = {{"0", std::to_string(std::count(order.begin(), order.end(), '|') + 1), "90", firstAt, order}};
     if (later) LevelData::level.push_back({"1", "1", "90", std::to_string(laterAt), next});
     LevelData::maxCustomer = static_cast<int>(LevelData::level.size());
     driver.Wait(3.3);

@@ -10,7 +10,9 @@
 #include "customers/customer_handler.h"
 #include "kitchens/waffle/waffle_play_fixture.h"
 #include "kitchens/waffle/waffle_step_ids.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
+#include "shell/localization.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
@@ -69,6 +71,57 @@ TEST_F(WaffleLessonTest, EachLessonIsPassedByFollowingTheHand) {
     if (c.serves)
       EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the lesson's dish was not served";
   }
+}
+
+// A first-order lesson's level holds the kitchen until its customer orders: a
+// waffle baked before that would leave the lesson asking for a full maker.
+TEST_F(WaffleLessonTest, TheKitchenWaitsForTheLessonCustomersOrder) {
+  struct Case {
+    int level;
+    const char* order;
+    const Stored<Flag>& done;
+  };
+  const Case cases[] = {{1, "272", Global::isLevel_1_OnboardingInWaffleStreetDone},
+                        {15, "360", Global::isLevel_15_OnboardingInWaffleStreetDone}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    PlayLevel(c.level, c.order, 2, false, "12");
+    for (const Stored<Flag>* other :
+         {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_5_OnboardingInWaffleStreetDone,
+          &Global::isLevel_15_OnboardingInWaffleStreetDone, &Global::isLevel_25_OnboardingInWaffleStreetDone}) {
+      if (other != &c.done) other->Set(true);
+    }
+    Tap("WaffleMaker");
+    driver.Wait(10);  // as long as a batch bakes, with the customer still on the way
+    EXPECT_EQ(Maker().Waffles(), 0) << "the maker baked before the lesson's order";
+    EXPECT_TRUE(Maker().canStartWaffle);
+    ASSERT_TRUE(Customer()) << "nobody came to the counter";
+    FollowHand(c.done);
+    EXPECT_TRUE(c.done.Get()) << "the lesson did not reach its end";
+    EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+  }
+}
+
+// A language chosen while a step's words show (from the pause screen's
+// settings) rewrites them in the new language.
+TEST_F(WaffleLessonTest, AStepsWordsFollowALanguageChange) {
+  PlayLevel(1, "272", 2, false);
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  driver.Wait(1.5);
+  const OnBoarding& guide = *OnBoarding::Instance();
+  ASSERT_EQ(guide.currentBoardingID, FirstCustomerInWaffleStreet);
+  platform::Node* panel = guide.inGameOnBoardingObjs[FirstCustomerInWaffleStreet].Get();
+  platform::Node* text = panel ? panel->Find("Bubble/Text") : nullptr;
+  auto* label = text ? text->GetComponent<platform::UiLabel>() : nullptr;
+  ASSERT_TRUE(label) << "the step shows no words";
+  const std::string english = label->text;
+  Localization::SetLanguage("German");
+  driver.Frames(3);
+  const std::string german = label->text;
+  const std::string wanted = Localization::Get("guideWaffleHello");
+  Localization::SetLanguage("English");
+  EXPECT_NE(german, english);
+  EXPECT_EQ(german, wanted) << "the words stayed in the old language";
 }
 
 }  // namespace

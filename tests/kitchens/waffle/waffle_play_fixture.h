@@ -22,8 +22,10 @@ class WafflePlayTest : public StreetPlayTest {
  protected:
   using K = WaffleKitchenManager;
 
-  // Level `level` of the street with one customer who comes at once and orders `order`.
-  void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true) {
+  // Level `level` of the street with one customer who comes at once (or
+  // `firstComes` seconds in) and orders `order`.
+  void PlayLevel(int level, const std::string& order, int customers = 1, bool lessonsDone = true,
+                 const char* firstComes = "0") {
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
     for (const Stored<Flag>* done :
          {&Global::isLevel_1_OnboardingInWaffleStreetDone, &Global::isLevel_5_OnboardingInWaffleStreetDone,
@@ -39,7 +41,7 @@ class WafflePlayTest : public StreetPlayTest {
     platform::SceneManager::Load("City9");
     driver.Frames(2);
     driver.Wait(1.2);
-    LevelData::level = {{"0", "1", "90", "0", order}};
+    LevelData::level = {{"0", "1", "90", firstComes, order}};
     for (int c = 1; c < customers; ++c) LevelData::level.push_back({std::to_string(c), "1", "90", "85", order});
     LevelData::maxCustomer = customers;
     LevelData::levelTarget[0] = 5;
