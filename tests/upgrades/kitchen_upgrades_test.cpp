@@ -161,6 +161,28 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
 }
 
+// Some streets' appliance cards finish at level 2 although their rows hold figures for a third.
+TEST_F(KitchenUpgradeTest, TheShortAppliancesFinishAtLevelTwo) {
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  Global::fridgeUnlockedForIceCream.Set(1);
+  struct Case {
+    int city, row;
+  };
+  for (const Case& c : {Case{0, 4}, Case{3, 0}, Case{9, 2}}) {
+    SCOPED_TRACE(c.city);
+    Global::cityID = c.city;
+    UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, c.city, c.row);
+    UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, c.city, c.row);
+    Wallet(100000, 100);
+    Open(StateID::UpgradeMenuState);
+    const std::string card = "UpgCard_A" + std::to_string(c.row);
+    EXPECT_EQ(driver.Find(card + "/BuyButton"), nullptr);
+    EXPECT_EQ(Text(card + "/Note/Label"), "Max");
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
+}
+
 // A copy restored while the game runs (the server's copy after a damaged
 // store) raises the kitchen's levels under an open upgrade screen: the cards
 // then sell from the restored level, never past the row's top, and the next
@@ -647,14 +669,36 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   driver.Wait(0.6);
   EXPECT_FALSE(Visible("CookerPopup/Window"));
   EXPECT_FALSE(heard.Heard(SoundState::SFX_BUTTON_TAP));
-  EXPECT_FALSE(Visible("UpgCard_A1"));  // the pans it works hide while it is on
-  EXPECT_FALSE(Visible("UpgCard_A5"));
+  EXPECT_TRUE(Visible("UpgCard_A1"));  // the pans it works stay on the screen while it is on
+  EXPECT_TRUE(Visible("UpgCard_A5"));
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
   driver.Wait(1.5);
   ASSERT_EQ(Current(), StateID::UpgradeMenuState);
   Tap("CookerCard/ToggleButton");
   EXPECT_FALSE(Global::isAutoCookerEnabledForPasta.Get());
   EXPECT_TRUE(Visible("UpgCard_A1"));
+}
+
+// The pans the cooker works keep their cards, lit when affordable, but while it
+// is on they are no reason for the appliances tab's mark.
+TEST_F(CookerOfferTest, PansTheCookerWorksStayShownButLeaveTheTabsMarkOut) {
+  BuyLevel(Kind::kAppliance, 0);
+  BuyLevel(Kind::kAppliance, 0);  // the plates are finished, so only the red pans (210) are affordable
+  Global::isAutoCookerUnlockedForPasta.Set(true);
+  Global::isAutoCookerPurchased.Set(true);
+  Wallet(210, 0);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    Global::isAutoCookerEnabledForPasta.Set(on);
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab0");
+    EXPECT_TRUE(Visible("UpgCard_A1"));
+    EXPECT_TRUE(Visible("UpgCard_A1/BuyButton"));
+    EXPECT_EQ(UpgradeMenuState::availableKitchenItems, on ? 0 : 1);
+    EXPECT_EQ(Visible("UpgradeTab0/Badge"), !on);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
 }
 
 TEST_F(CookerOfferTest, TheOfferEndsForGoodWhenItsWindowRunsOutUnbought) {
