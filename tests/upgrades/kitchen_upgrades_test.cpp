@@ -260,6 +260,26 @@ TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   EXPECT_EQ(GameManager::TG(), 0);
 }
 
+// A locked dessert's card shows its padlock, its gem unlock and the level at which it opens, together.
+TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
+  struct Case {
+    int city;
+    const char *card, *gems, *opens;
+  };
+  for (const Case& c : {Case{0, "UpgCard_P4", "10", "Opens at level 26"}, Case{0, "UpgCard_P5", "10", "Opens at level 22"},
+                        Case{9, "UpgCard_P3", "28", "Opens at level 35"}}) {
+    SCOPED_TRACE(c.card);
+    Global::cityID = c.city;
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab1");
+    EXPECT_TRUE(Visible(std::string(c.card) + "/Lock"));
+    EXPECT_EQ(Text(std::string(c.card) + "/UnlockButton/Label"), c.gems);
+    EXPECT_EQ(Text(std::string(c.card) + "/Effect/Label"), c.opens);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
+}
+
 // The bruschetta is bought once, for gems alone, on its own card beside the
 // cheesecake's: its board never runs out, so the stock is left as it was and
 // the card has nothing more to sell.
