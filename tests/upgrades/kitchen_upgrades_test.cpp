@@ -344,6 +344,32 @@ TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
 }
 
+// Short of gems for the dessert, the message points the store at gems but
+// offers no way there beside it, unlike a card's level.
+TEST_F(KitchenUpgradeTest, ADessertShortOfGemsSaysSoWithoutTheStoreButton) {
+  struct Case {
+    bool unlocked;
+    const char* button;
+  };
+  for (const Case& c : {Case{false, "UpgCard_P5/UnlockButton"}, Case{true, "UpgCard_P5/RefillButton"}}) {
+    SCOPED_TRACE(c.button);
+    Global::IsSpecialItem_2_Unlocked.Set(c.unlocked ? 1 : 0);
+    Global::SI_2_Count.Set(0);
+    Wallet(500, 0);
+    CitySelectionState::instance()->storeID = 0;
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab1");
+    Tap(c.button);
+    EXPECT_TRUE(PopupSays("notEnoughGems"));
+    EXPECT_EQ(CitySelectionState::instance()->storeID, 1);
+    EXPECT_FALSE(Visible("UpgradeStoreOkButton"));
+    EXPECT_EQ(Global::SI_2_Count.Get(), 0);
+    MainMenuState::instance()->DisableTextPopUp();
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
+}
+
 // Each street's refill sets its own catalogued flag and reports its own names
 // and the stand's level.
 TEST_F(KitchenUpgradeTest, ARefillReportsTheStreetsDessertNamesAndSetsItsCataloguedFlag) {
