@@ -266,7 +266,7 @@ bool CitySelectionState::HandleBack() {
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
     MainMenuState* title = MainMenuState::instance();
     if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp(), true;
-    return mini->DisableMiniStore(), true;
+    return mini->DisableMiniStore(false), true;
   }
   if (CloseChefEventPopup()) return true;
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return true;

@@ -15,7 +15,9 @@
 #include "startup/game_bundles.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
+#include "store/server_iap_handler.h"
 
 namespace kalvette::testing {
 namespace {
@@ -35,6 +37,37 @@ class MapBackKey : public ShellTest {
   }
   CitySelectionState* map = nullptr;
 };
+
+// The mini store closed from either map, unbought, weighs the store's offers
+// again: an offer the configuration now holds gets its tile.
+TEST_F(MapBackKey, ClosingTheMiniStoreWeighsTheStoresOffersAgain) {
+  OnMap();
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
+  ASSERT_TRUE(store && MiniStoreScript::instance());
+  const nlohmann::json offer = {
+      {"id", "deal"},           {"priority", "0"},      {"minLevel", "0"},       {"maxCount", "3"},
+      {"startDate", "-1"},      {"endDate", "-1"},      {"validDays", "7"},      {"frequency", "-1"},
+      {"type", "coin"},         {"popUpId", "-1"},      {"showPopUp", "false"},  {"skuName", "deal"},
+      {"price", "$1.99"},       {"coinRewarded", "10"}, {"gemRewarded", "0"},    {"offerCoinMultipier", "2"},
+      {"offerGemMultipier", "1"}, {"offerCoinRewarded", "0"}, {"offerGemRewarded", "0"}, {"offerPercent", "0"},
+      {"showCount", "false"},   {"showTimer", "true"}};
+  ServerIAPHandler::checkOfferInNextSession = false;
+  for (StateID screen : {StateID::CitySelectionState, StateID::LevelSelectionState}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    if (screen != Current()) Menu().changeState(screen, false);
+    driver.Wait(0.5);
+    store->offerStackElements.clear();
+    store->prevFinalList = nlohmann::json::array();
+    ServerIAPHandler::serverControlJSONData = nlohmann::json{{"offerData", nlohmann::json::array({offer})}}.dump();
+    MiniStoreScript::instance()->DisplayMiniStore();
+    driver.Frames(1);
+    Press();
+    EXPECT_FALSE(MiniStoreScript::instance()->IsOpen());
+    EXPECT_EQ(store->offerStackElements.size(), 1u);
+  }
+  ServerIAPHandler::serverControlJSONData.reset();
+  IAPMenuUIElements::elementDataList.list.clear();
+}
 
 QuilloEventUIHandler& Quillo() { return QuilloEventMaster::Instance()->quilloEventUIHandler; }
 SuperChefUIHandler& SuperChef() { return SuperChefMaster::Instance()->superChefUIHandler; }

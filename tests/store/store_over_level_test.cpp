@@ -9,7 +9,9 @@
 #include "level/level_fixture.h"
 #include "platform/world.h"
 #include "shell/main_menu_links.h"
+#include "level/in_game_state.h"
 #include "store/iap_menu_ui_elements.h"
+#include "store/mini_store_script.h"
 #include "store/server_iap_handler.h"
 
 namespace kalvette::testing {
@@ -63,6 +65,18 @@ TEST_F(StoreOverLevel, TheLevelStandsStillUnderTheStoreWhileTheOfferCountdownsRu
   driver.Frames(2);
   EXPECT_EQ(Current(), StateID::InGameState);
   EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// The mini store opened over the dessert's refill offer takes its place.
+TEST_F(StoreOverLevel, TheMiniStoreHidesTheDessertsRefillOffer) {
+  StartPlaying();
+  InGameState* level = InGameState::instance();
+  ASSERT_TRUE(level && level->refillPopup && MiniStoreScript::instance());
+  level->refillPopup->SetActive(true);
+  MiniStoreScript::instance()->DisplayMiniStore();
+  driver.Frames(1);
+  EXPECT_TRUE(MiniStoreScript::instance()->IsOpen());
+  EXPECT_FALSE(level->refillPopup->ActiveSelf());
 }
 
 }  // namespace
