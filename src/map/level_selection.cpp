@@ -6,6 +6,7 @@
 #include "events/super_chef_master.h"
 #include "level/play_mode.h"
 #include "map/level_map_scroll.h"
+#include "platform/ui_canvas.h"
 #include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/dated_offers.h"
@@ -24,6 +25,7 @@
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "map/level_map_scroll.h"
+#include "platform/ui_canvas.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
 #include "offers/persistent_starter_pack_system.h"
@@ -500,9 +502,12 @@ void LevelSelection::ScrollTo(int index) {
   platform::UiRect* grid = scrollGrid.Get();
   if (!grid) return;
   const float width = grid->sizeDelta.x;
+  // The board's window is as wide as the canvas is on this screen (narrower on a squarer one).
+  const platform::UiCanvas* canvas = grid->Canvas();
+  const float shown = canvas && canvas->Size().x > 0 ? canvas->Size().x : 1280;
   if (CurrentBoard() != Board::kNormal) {
-    const float target = -(SlotPosition(index).x - 640);
-    grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
+    const float target = -(SlotPosition(index).x - shown / 2);
+    grid->anchoredPosition.x = std::clamp(target, std::min(0.f, shown - width), 0.f);
     return;
   }
   // The normal board opens on the designed page of the level; the space street's
@@ -510,7 +515,7 @@ void LevelSelection::ScrollTo(int index) {
   const int city = Global::cityID;
   const int levels = CityProgress::LevelsOn(city, Board::kNormal);
   const float used = std::min(width, SlotPosition(levels - 1).x + kFirstStopX);
-  grid->anchoredPosition.x = level_map_scroll::BoardX(city, index, used, 1280);
+  grid->anchoredPosition.x = level_map_scroll::BoardX(city, index, used, shown);
 }
 
 // ---------------------------------------------------------------------------
