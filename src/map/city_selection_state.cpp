@@ -43,6 +43,7 @@
 #include "shell/sound_state.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
+#include "shell/localization.h"
 #include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
@@ -535,6 +536,16 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                          : TitleLinks::Localize("reqExpLvl") + " " +
                                                std::to_string(Global::unlockCityExperienceLevel[city]) + "\n " +
                                                TitleLinks::Localize("toUnlock"));
+  // A street whose art ships with the game says it needs no download.
+  const MapTables::StreetLook& look = MapTables::Look(city);
+  SetText(u.downloadingText, look.artDownloaded ? Localization::ReplaceLocalize("mapDownloadSize", "XX",
+                                                                                  look.downloadSize)
+                                                : TitleLinks::Localize("mapDownloadNone"));
+  if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
+  const bool onSale =
+      look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;
+  SetShown(rewards.cityUnlockPopUpDiscountTimerObject, onSale);
+  if (onSale) SetText(rewards.cityUnlockPopUpDiscountTimer, SaleTimeLeftText());
   ShowPopup(u.cityLockedPopUp, true);
 }
 

@@ -116,6 +116,8 @@ struct UnlockPopup {
   platform::Ref<platform::UiLabel> gemsForUnlock;
   platform::Ref<platform::Node> unlockGreen;
   platform::Ref<platform::Node> unlockGray;
+  platform::Ref<platform::UiLabel> downloadingText;  // the size of the street's art download
+  platform::Ref<platform::UiImage> dishImage;        // the street's dish
 };
 
 // The weekly challenge's popups on the map.
@@ -334,6 +336,9 @@ class CitySelectionState : public MenuState {
   platform::Routine StartDailyBonusTimer(int city);
   void ShowLocationDiscount(int city);
   platform::Routine LocationDiscountTimer();
+  // What is left of the street sale, and as the popups show it ("0d:5h:12m").
+  static platform::TimeSpan SaleTimeLeft();
+  static std::string SaleTimeLeftText();
   void OnClickHotAirBalloon();
   // The notice of a street still being built.
   void ShowComingSoon();

@@ -52,6 +52,11 @@ class MapScreens : public ShellTest {
     ShellTest::TearDown();
   }
   std::string language_;
+  std::string LabelText(const std::string& node) {
+    const platform::Node* n = driver.Find(node);
+    const auto* label = n ? n->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : "(not shown)";
+  }
   static void ClearProgress() {
     Global::starsAchievedPerLevel = {};
     Global::starsAchievedPerChallangeLevel = {};
@@ -408,6 +413,10 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
     driver.Wait(0.5);
     Tap("City_7");
     driver.Wait(0.5);
+    // The popup counts the sale down; the street's art ships with the game.
+    EXPECT_EQ(driver.Find("CityLockedPopUp/Window/Content/SaleTimer") != nullptr, sale);
+    if (sale) EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/SaleTimer/Timer/Text").substr(0, 5), "0d:7h");
+    EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/Download/Text"), Localization::Get("mapDownloadNone"));
     Tap("Content/UnlockButton");
     EXPECT_EQ(Global::citiesUnlocked[6], sale);
     EXPECT_EQ(GameManager::TC(), sale ? 0 : coins);
@@ -463,6 +472,14 @@ TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
   GameManager::SetTG(gems);
   Tap("City_3");
   driver.Wait(0.5);
+  // The popup shows the street's dish and the size of its art's download.
+  EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/Download/Text"),
+            Localization::ReplaceLocalize("mapDownloadSize", "XX", "5.6 MB"));
+  const platform::Node* dish = driver.Find("CityLockedPopUp/Window/Content/DishImage");
+  ASSERT_TRUE(dish);
+  const auto* picture = dish->GetComponent<platform::UiImage>();
+  ASSERT_TRUE(picture && picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "StreetDish2");
   Tap("Content/UnlockButton");
   ASSERT_TRUE(Global::citiesUnlocked[2]);
   EXPECT_TRUE(GooglePlayServices::isLoadCalled);

@@ -25,6 +25,7 @@
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/game_clock.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -266,6 +267,15 @@ std::vector<ShotPlan> MapShots() {
             K::PlayerExperience::SetPL(2);
           },
           [](K::CitySelectionState& m) { m.OpenUnlockPopup(7); }),
+      // A street on sale: its countdown over the unlock.
+      OnMap(
+          "map_unlock_sale",
+          [] {
+            SomeProgress();
+            K::Global::isDiscountAvailableForCity = true;
+            K::Global::LocationDiscountStartTime.Set(K::Global::DateText(K::Global::GameNow()));
+          },
+          [](K::CitySelectionState& m) { m.OpenUnlockPopup(K::MapTables::SaleStreet()); }),
       OnMap(
           "map_coming_soon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnSelectCity(4); }),
       OnMap("map_all_levels",
