@@ -2,6 +2,7 @@
 // street's challenge popup with the buy-in, the countdowns, the reward popup
 // and the popup that says the time ran out.
 
+#include "events/seasonal_event_manager.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
@@ -72,7 +73,7 @@ void CitySelectionState::ShowChallengeTimes() {
   const platform::DateTime now = WeeklyChallenge::Now();
   const std::string left = WeeklyChallenge::TimeLeftText(now);
   SetText(challenge.shortcutTimer, left);
-  SetText(stats.challangeTimer, left);
+  SetText(stats.challangeTimer, SeasonalChosen() ? SeasonalEventManager::TimeLeftText() : left);
   const platform::TimeSpan toOpen = WeeklyChallenge::Trigger() - now;
   const std::string opens = std::to_string(std::max(0, toOpen.Days())) +
                             "d:" + std::to_string(std::max(0, toOpen.Hours())) +

@@ -264,12 +264,13 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kBottomLeft, {0, 4}));
   AddDailyBonusControls(bonus.node(), s);
 
-  // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
+  // The challenge's road of fifteen stars: the street's bought-in cook-off, or the seasonal event.
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;
+  st.challengeTitle = RefTo(title);
   st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -4}, {130, 44}));
   for (int i = 0; i < 15; ++i) {
     platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
@@ -277,8 +278,14 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
     st.challengeRoad.push_back(RefTo(star));
   }
   st.completeLevelstext = RefTo(Text(panel.node(), "Count", "", kit::TextRole::kSmall, kRight, {-12, 4}, {44, 30}));
-  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {22, 14}));
-  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-22, 14}));
+  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {16, 10}));
+  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-16, 10}));
+  // The seasonal reward runs to five digits: each amount keeps to its half of the panel.
+  for (platform::UiLabel* amount : {st.coinReward.Get(), st.gemReward.Get()}) {
+    platform::Node* row = amount->node().Parent()->Parent();
+    if (auto* rect = row->GetComponent<platform::UiRect>()) rect->sizeDelta.x = 164;
+    if (auto* rect = amount->node().Parent()->GetComponent<platform::UiRect>()) rect->sizeDelta.x = 112;
+  }
   panel.node().SetActive(false);
   st.challangestatScreen = RefTo(panel.node());
 

@@ -72,6 +72,7 @@ struct StatScreen {
   std::vector<platform::Ref<platform::UiImage>> challengeRoad;  // 15 stars
   platform::Ref<platform::UiLabel> completeLevelstext;
   platform::Ref<platform::UiLabel> challangeTimer;
+  platform::Ref<platform::UiLabel> challengeTitle;  // the cook-off's name, or the seasonal event's
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
   // The daily location bonus: its claim button, or the countdown to the next one.
@@ -370,6 +371,11 @@ class CitySelectionState : public MenuState {
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void ReportPlatformLoginOnce();
   void RefreshStatScreen(int city);
+  void FillChallengePanel(int city);
+  static bool SeasonalChosen();
+  static bool ChallengePanelDue(int city);
+  // Offline with the challenge panel due: says so and answers true.
+  bool ChallengeNeedsNetwork(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);
   void ShowLockedCity();

@@ -10,6 +10,9 @@
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "state/vx_data.h"
+#include "shell/connectivity.h"
+#include "events/seasonal_event_manager.h"
 #include "map/level_selection.h"
 #include "map/weekly_challenge.h"
 #include "missions/mission_keys.h"
@@ -171,6 +174,7 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsSayWhichUpgradeScreenThePlayerWen
     Start("MainMenu");
     driver.Wait(1.0);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the upgrade rows behind the two buttons
+    Global::isUpgradeScreenOnBoardingDone.Set(true);       // the buttons show from then on
     Tap("City_1");
     driver.Wait(0.5);
     Tap(button);
@@ -493,9 +497,11 @@ TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
 // The statistics screen's ways to the upgrade screens show while a level is
 // left to buy there, each marked while the wallet pays for one.
 TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAffordable) {
+  Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 1;  // the third level is open
   Start("MainMenu");
   driver.Wait(1.0);
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
   GameManager::SetTC(0);
   GameManager::SetTG(0);
   Tap("City_1");
@@ -513,6 +519,85 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAfford
   driver.Wait(0.5);
   EXPECT_TRUE(Visible("KitchenButton/UpgradeIndicator"));
   EXPECT_FALSE(Visible("ExteriorButton")) << "every exterior item is at its best";
+}
+
+// Before the upgrade lesson the first street's buttons wait for its third
+// level and the coins for the lesson's item; the truck's mark waits for the
+// lesson and that level, the kitchen's for either.
+TEST_F(MapScreens, TheFirstStreetsUpgradeButtonsAndMarksFollowItsUpgradeLesson) {
+  struct Case {
+    const char* what;
+    bool lessonDone;
+    int starredLevels;
+    bool buttons, kitchenMark, exteriorMark;
+  };
+  const Case cases[] = {
+      {"before the lesson, the second level open", false, 1, false, false, false},
+      {"before the lesson, the third level open", false, 2, true, true, false},
+      {"after the lesson, on the first level", true, 0, true, true, false},
+      {"after the lesson, the third level open", true, 2, true, true, true},
+  };
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::isUpgradeScreenOnBoardingDone.Set(c.lessonDone);
+    Global::starsAchievedPerLevel = {};
+    for (int i = 0; i < c.starredLevels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 1;
+    GameManager::SetTC(100'000);
+    GameManager::SetTG(100);
+    Tap("City_1");
+    driver.Wait(0.5);
+    EXPECT_EQ(Visible("StatScreen/Window/Content/KitchenButton"), c.buttons);
+    EXPECT_EQ(Visible("StatScreen/Window/Content/ExteriorButton"), c.buttons);
+    EXPECT_EQ(Visible("KitchenButton/UpgradeIndicator"), c.kitchenMark);
+    EXPECT_EQ(Visible("ExteriorButton/UpgradeIndicator"), c.exteriorMark);
+    CitySelectionState::instance()->HideStatScreen();
+  }
+  Global::isUpgradeScreenOnBoardingDone.Set(false);
+}
+
+// The seasonal event chosen on the map opens its street's stat screen with the
+// event's panel: its name, its fifteen-star road, its reward and its countdown.
+// Offline the map says the event needs the network in place of the screen.
+TEST_F(MapScreens, TheSeasonalEventsStreetShowsItsChallengePanelAndNeedsTheNetwork) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  CitySelectionState& map = *CitySelectionState::instance();
+  Global::citiesUnlocked[1] = true;
+  SeasonalEventManager::isSeasonalEventRunning = true;
+  SeasonalEventManager::IsSeasonalEventClicked = 1;
+  for (int level : {0, 1, 4}) VX_Data::SetInt("starsAchievedPerSeasonalEventLevel" + std::to_string(level), 0);
+  Global::starsAchievedPerSeasonalEvent = {};
+  for (int level : {0, 1, 4}) Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(level)] = 2;
+  Global::SaveEventStarsAchievedPerLevel();
+  map.SetStatScreen(1);
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(map.stats.statScreen));
+  EXPECT_TRUE(Shown(map.stats.challangestatScreen));
+  EXPECT_EQ(map.stats.challengeTitle->text, Localization::Get("seasonalEventName"));
+  EXPECT_EQ(map.stats.completeLevelstext->text, "3/15");
+  EXPECT_EQ(map.stats.coinReward->text, "30000");
+  EXPECT_EQ(map.stats.gemReward->text, "30");
+  EXPECT_EQ(map.stats.challangeTimer->text, SeasonalEventManager::TimeLeftText());
+  map.HideStatScreen();
+
+  Connectivity::SetReachability(NetworkReachability::NotReachable);
+  map.SetStatScreen(1);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(map.stats.statScreen));
+  MainMenuState& title = *MainMenuState::instance();
+  EXPECT_TRUE(Shown(title.notificationPopUp));
+  EXPECT_EQ(title.notificationText->text, Localization::Get("onlineToParticipateInChallenge"));
+  EXPECT_TRUE(CitySelectionState::challengeOfflinePopupActive);
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  CitySelectionState::challengeOfflinePopupActive = false;
+  SeasonalEventManager::isSeasonalEventRunning = false;
+  SeasonalEventManager::IsSeasonalEventClicked = 0;
+  Global::starsAchievedPerSeasonalEvent = {};
+  Global::SaveEventStarsAchievedPerLevel();
+  Global::citiesUnlocked[1] = false;
 }
 
 TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {

@@ -59,9 +59,9 @@ TEST_F(CityMapLessons, ANewPlayerIsLedFromTheWelcomeIntoTheFirstStreet) {
   ASSERT_EQ(Step(), statsOnBoarding);
   EXPECT_FALSE(Global::isWelcomingOnBoardingDone.Get()) << "done only once the street is reached";
 
-  // The back key and the screen's other buttons wait for the play button.
+  // The back key waits for the play button; a new player has no upgrade buttons yet.
   driver.Back();
-  Tap("KitchenButton");
+  EXPECT_FALSE(driver.Find("StatScreen/Window/Content/KitchenButton"));
   driver.Wait(0.5);
   EXPECT_TRUE(driver.Find("StatScreen/Window")) << "the screen stays";
   EXPECT_EQ(Screen(), StateID::CitySelectionState);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "analytics/swrve_manager.h"
+#include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -257,6 +258,15 @@ std::vector<ShotPlan> MapShots() {
             OpenChallenge(true, 6);
           },
           [](K::CitySelectionState& m) { m.CarnivalShortcut(); }),
+      // The seasonal event's street, chosen from the map, with the event's panel.
+      OnMap(
+          "map_stat_seasonal",
+          [] { SomeProgress(25); },
+          [](K::CitySelectionState& m) {
+            K::SeasonalEventManager::isSeasonalEventRunning = true;
+            K::SeasonalEventManager::IsSeasonalEventClicked = 1;
+            m.SetStatScreen(1);
+          }),
       // The unlock popup, as a street with its kitchen shows it once it stands locked on the map.
       OnMap(
           "map_unlock", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenUnlockPopup(2); }),
