@@ -224,7 +224,7 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // Each icon swells the counter of what it carries: a gem landing on the gem
   // counter must not swell the coins beside it.
   const bool gem = isMenuHUD && icon.isGold;
-  const platform::Ref<platform::Animator>& counter = !isMenuHUD ? inGameHUDCoinAnimator
+  const platform::Ref<platform::Animator>& counter = !isMenuHUD  ? inGameHUDCoinAnimator
                                                      : icon.isXP ? inMenuHUDXPAnimator
                                                      : gem       ? inMenuHUDGoldAnimator
                                                                  : inMenuHUDCoinAnimator;

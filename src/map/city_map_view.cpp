@@ -323,8 +323,7 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {110, -136}, {380, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {20, -186}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {200, -186}));
-  u.downloadingText =
-      RefTo(Text(popup.content, "Download", "", kit::TextRole::kSmall, kTop, {0, -252}, {640, 36}));
+  u.downloadingText = RefTo(Text(popup.content, "Download", "", kit::TextRole::kSmall, kTop, {0, -252}, {640, 36}));
   platform::UiRect& sale = kit::AddRect(popup.content, "SaleTimer", kTop, {0, -292}, {460, 40});
   kit::AddImage(sale.node(), "BadgePill");
   Text(sale.node(), "Label", "offerEndsIn", kit::TextRole::kSmall, kit::at::kLeft, {16, 0}, {200, 34}, true);

@@ -37,14 +37,14 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/cust_support.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "shell/ui_localize.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
-#include "shell/localization.h"
-#include "shell/ui_localize.h"
 #include "shell/widgets/sprites.h"
 #include "startup/city_download_popup.h"
 #include "startup/game_bundles.h"
@@ -589,9 +589,9 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                                TitleLinks::Localize("toUnlock"));
   // A street whose art ships with the game says it needs no download.
   const MapTables::StreetLook& look = MapTables::Look(city);
-  SetText(u.downloadingText, look.artDownloaded ? Localization::ReplaceLocalize("mapDownloadSize", "XX",
-                                                                                  look.downloadSize)
-                                                : TitleLinks::Localize("mapDownloadNone"));
+  SetText(u.downloadingText, look.artDownloaded
+                                 ? Localization::ReplaceLocalize("mapDownloadSize", "XX", look.downloadSize)
+                                 : TitleLinks::Localize("mapDownloadNone"));
   if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
   const bool onSale =
       look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;

@@ -4,14 +4,14 @@
 
 #include "analytics/player_wallet.h"
 #include "level/player_experience.h"
+#include "shell/localization.h"
 #include "shell/main_menu_fixture.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
-#include "state/stored_counters.h"
-#include "state/stored_progress.h"
-#include "shell/localization.h"
-#include "state/stored_offers.h"
 #include "state/stored_account.h"
+#include "state/stored_counters.h"
+#include "state/stored_offers.h"
+#include "state/stored_progress.h"
 
 namespace kalvette::testing {
 namespace {

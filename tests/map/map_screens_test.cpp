@@ -6,13 +6,11 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
-#include "state/vx_data.h"
-#include "shell/connectivity.h"
-#include "events/seasonal_event_manager.h"
 #include "map/level_selection.h"
 #include "map/weekly_challenge.h"
 #include "missions/mission_keys.h"
@@ -21,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "services/cust_support.h"
+#include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
@@ -37,6 +36,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "state/vx_data.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette::testing {
@@ -174,7 +174,7 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsSayWhichUpgradeScreenThePlayerWen
     Start("MainMenu");
     driver.Wait(1.0);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the upgrade rows behind the two buttons
-    Global::isUpgradeScreenOnBoardingDone.Set(true);       // the buttons show from then on
+    Global::isUpgradeScreenOnBoardingDone.Set(true);     // the buttons show from then on
     Tap("City_1");
     driver.Wait(0.5);
     Tap(button);

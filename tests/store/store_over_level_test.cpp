@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/in_game_state.h"
 #include "level/level_fixture.h"
 #include "platform/world.h"
 #include "shell/main_menu_links.h"
-#include "level/in_game_state.h"
 #include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
 #include "store/server_iap_handler.h"

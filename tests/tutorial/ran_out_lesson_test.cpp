@@ -7,8 +7,8 @@
 
 #include "appliances/dessert_stand.h"
 #include "customers/customer_handler.h"
-#include "level/game_manager.h"
 #include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
 #include "platform/world.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"

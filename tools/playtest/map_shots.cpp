@@ -260,8 +260,7 @@ std::vector<ShotPlan> MapShots() {
           [](K::CitySelectionState& m) { m.CarnivalShortcut(); }),
       // The seasonal event's street, chosen from the map, with the event's panel.
       OnMap(
-          "map_stat_seasonal",
-          [] { SomeProgress(25); },
+          "map_stat_seasonal", [] { SomeProgress(25); },
           [](K::CitySelectionState& m) {
             K::SeasonalEventManager::isSeasonalEventRunning = true;
             K::SeasonalEventManager::IsSeasonalEventClicked = 1;

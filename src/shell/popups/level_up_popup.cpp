@@ -87,8 +87,10 @@ CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
   // The experience code puts the street's own picture here; until then, the player's truck.
   platform::UiImage& picture = kit::AddImage(pictureRect.node(), "KitchenTruck1");
   picture.preserveAspect = true;
-  platform::Node& picture2 = kit::AddRect(page, "unlockScreenImage2", kTopLeft, kNoticePictureAt, kNoticePicture).node();
-  platform::Node& picture3 = kit::AddRect(page, "unlockScreenImage3", kTopLeft, kNoticePictureAt, kNoticePicture).node();
+  platform::Node& picture2 =
+      kit::AddRect(page, "unlockScreenImage2", kTopLeft, kNoticePictureAt, kNoticePicture).node();
+  platform::Node& picture3 =
+      kit::AddRect(page, "unlockScreenImage3", kTopLeft, kNoticePictureAt, kNoticePicture).node();
   for (platform::Node* n : {&picture2, &picture3}) {
     auto& image = n->AddComponent<platform::UiImage>();
     image.preserveAspect = true;

@@ -47,7 +47,9 @@ class SpaceResultTest : public GuidedResultTest {
   }
   // Where the space street's levels start in the star list.
   static int First() { return kSpace * Global::totalLevelsPerCity[kSpace]; }
-  static int& StarsOf(int level) { return Global::starsAchievedPerLevel[static_cast<std::size_t>(First() + level - 1)]; }
+  static int& StarsOf(int level) {
+    return Global::starsAchievedPerLevel[static_cast<std::size_t>(First() + level - 1)];
+  }
   int Step() const { return OnBoarding::Instance()->currentBoardingID; }
   bool PrizeShown() { return Result().city15RewardScreen && Result().city15RewardScreen->ActiveInHierarchy(); }
 };
