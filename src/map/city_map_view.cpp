@@ -271,7 +271,11 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;
   st.challengeTitle = RefTo(title);
-  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -4}, {130, 44}));
+  // The countdown over a bar of the time left.
+  kit::ProgressBar clock = kit::AddProgressBar(panel.node(), "Timer", kTopRight, {-18, -10}, {140, 30});
+  clock.label.style.shrinkToFit = true;
+  st.challangeTimer = RefTo(clock.label);
+  st.challangeTimerProgressBar = RefTo(clock.fill);
   for (int i = 0; i < 15; ++i) {
     platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
                                            {22 + 20.f * static_cast<float>(i), 4});

@@ -72,7 +72,8 @@ struct StatScreen {
   std::vector<platform::Ref<platform::UiImage>> challengeRoad;  // 15 stars
   platform::Ref<platform::UiLabel> completeLevelstext;
   platform::Ref<platform::UiLabel> challangeTimer;
-  platform::Ref<platform::UiLabel> challengeTitle;  // the cook-off's name, or the seasonal event's
+  platform::Ref<platform::UiImage> challangeTimerProgressBar;  // the share of the challenge's time left
+  platform::Ref<platform::UiLabel> challengeTitle;             // the cook-off's name, or the seasonal event's
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
   // The daily location bonus: its claim button, or the countdown to the next one.

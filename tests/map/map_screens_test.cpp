@@ -25,6 +25,7 @@
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
 #include "startup/google_play_services.h"
+#include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -568,6 +569,9 @@ TEST_F(MapScreens, TheSeasonalEventsStreetShowsItsChallengePanelAndNeedsTheNetwo
   Global::citiesUnlocked[1] = true;
   SeasonalEventManager::isSeasonalEventRunning = true;
   SeasonalEventManager::IsSeasonalEventClicked = 1;
+  // Joined, with half of the player's five days left.
+  Global::EventParticipated.Set(true);
+  Global::seasonalEventEndDate.Set(Global::DateText(SessionHandler::CurrentTimeFromServer().AddHours(60)));
   for (int level : {0, 1, 4}) VX_Data::SetInt("starsAchievedPerSeasonalEventLevel" + std::to_string(level), 0);
   Global::starsAchievedPerSeasonalEvent = {};
   for (int level : {0, 1, 4}) Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(level)] = 2;
@@ -580,7 +584,8 @@ TEST_F(MapScreens, TheSeasonalEventsStreetShowsItsChallengePanelAndNeedsTheNetwo
   EXPECT_EQ(map.stats.completeLevelstext->text, "3/15");
   EXPECT_EQ(map.stats.coinReward->text, "30000");
   EXPECT_EQ(map.stats.gemReward->text, "30");
-  EXPECT_EQ(map.stats.challangeTimer->text, SeasonalEventManager::TimeLeftText());
+  EXPECT_EQ(map.stats.challangeTimer->text.substr(0, 6), "2d:11h") << "60 hours, less the second just gone";
+  EXPECT_NEAR(map.stats.challangeTimerProgressBar->fillAmount, 0.5f, 0.01f);
   map.HideStatScreen();
 
   Connectivity::SetReachability(NetworkReachability::NotReachable);
@@ -595,6 +600,8 @@ TEST_F(MapScreens, TheSeasonalEventsStreetShowsItsChallengePanelAndNeedsTheNetwo
   CitySelectionState::challengeOfflinePopupActive = false;
   SeasonalEventManager::isSeasonalEventRunning = false;
   SeasonalEventManager::IsSeasonalEventClicked = 0;
+  Global::EventParticipated.Set(false);
+  Global::seasonalEventEndDate.Set("");
   Global::starsAchievedPerSeasonalEvent = {};
   Global::SaveEventStarsAchievedPerLevel();
   Global::citiesUnlocked[1] = false;
