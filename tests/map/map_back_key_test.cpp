@@ -15,6 +15,7 @@
 #include "startup/game_bundles.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
+#include "store/coin_offer.h"
 #include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
 #include "store/server_iap_handler.h"
@@ -44,28 +45,7 @@ TEST_F(MapBackKey, ClosingTheMiniStoreWeighsTheStoresOffersAgain) {
   OnMap();
   IAPMenuUIElements* store = IAPMenuUIElements::instance();
   ASSERT_TRUE(store && MiniStoreScript::instance());
-  const nlohmann::json offer = {{"id", "deal"},
-                                {"priority", "0"},
-                                {"minLevel", "0"},
-                                {"maxCount", "3"},
-                                {"startDate", "-1"},
-                                {"endDate", "-1"},
-                                {"validDays", "7"},
-                                {"frequency", "-1"},
-                                {"type", "coin"},
-                                {"popUpId", "-1"},
-                                {"showPopUp", "false"},
-                                {"skuName", "deal"},
-                                {"price", "$1.99"},
-                                {"coinRewarded", "10"},
-                                {"gemRewarded", "0"},
-                                {"offerCoinMultipier", "2"},
-                                {"offerGemMultipier", "1"},
-                                {"offerCoinRewarded", "0"},
-                                {"offerGemRewarded", "0"},
-                                {"offerPercent", "0"},
-                                {"showCount", "false"},
-                                {"showTimer", "true"}};
+  const nlohmann::json offer = CoinOffer("-1");
   ServerIAPHandler::checkOfferInNextSession = false;
   for (StateID screen : {StateID::CitySelectionState, StateID::LevelSelectionState}) {
     SCOPED_TRACE(static_cast<int>(screen));
