@@ -145,6 +145,7 @@ platform::Node* GenerateCollectableCoins::IntializeObjs(int size, glm::vec3 star
   if (!move) move = &icon.AddComponent<MoveCollectable>();
   icon.SetActive(true);
   move->isXP = isXP;
+  move->isGold = isGold && !flyingTicket_;
   move->isTicket = flyingTicket_;
   // The gem icon carries no goal's reward.
   if (!isGold && !isInGameCoin) {
@@ -220,10 +221,14 @@ platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<pl
 }
 
 void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
-  // An icon does not know whether it carries coins or gems: gems take the coin counter's flag.
-  const platform::Ref<platform::Animator>& counter =
-      !isMenuHUD ? inGameHUDCoinAnimator : (icon.isXP ? inMenuHUDXPAnimator : inMenuHUDCoinAnimator);
-  const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : "CoinAnim";
+  // Each icon swells the counter of what it carries: a gem landing on the gem
+  // counter must not swell the coins beside it.
+  const bool gem = isMenuHUD && icon.isGold;
+  const platform::Ref<platform::Animator>& counter = !isMenuHUD  ? inGameHUDCoinAnimator
+                                                     : icon.isXP ? inMenuHUDXPAnimator
+                                                     : gem       ? inMenuHUDGoldAnimator
+                                                                 : inMenuHUDCoinAnimator;
+  const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : gem ? "GoldAnim" : "CoinAnim";
   if (icon.isTicket) return;  // the shop's own counter shows the tickets
   if (icon.isFirstCoinAdded) SetFlag(counter, flag, true);
   if (!icon.isLastCoinAdded) return;

@@ -291,10 +291,11 @@ void LevelResultState::PayDoubleEarnings() {
 void LevelResultState::Show30GemsReward() {
   const StreetReward* reward = Street::Here().AllStarsReward();
   if (!reward || !reward->claimed || reward->claimed->Get()) return;
-  // The records are kept from the first level at 0.
-  const int levels = LastLevel();
-  for (int i = 0; i < levels; ++i) {
-    if (i >= Global::kLevelStars || Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] != 3) return;
+  // The street's records start at its own block of the star list, not at the first street's.
+  const int city = Global::cityID;
+  const int first = city * Global::totalLevelsPerCity[city];
+  for (int i = first; i < first + LastLevel(); ++i) {
+    if (i < 0 || i >= Global::kLevelStars || Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] != 3) return;
   }
   if (city15RewardAmount) city15RewardAmount->text = std::to_string(reward->gems);
   Show(city15RewardScreen, true);

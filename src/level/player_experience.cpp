@@ -10,15 +10,20 @@
 #include "kitchen/street.h"
 #include "level/xp_tables_curve.h"
 #include "map/street_map_card.h"
+#include "offers/pitch_system.h"
 #include "platform/log.h"
+#include "platform/services.h"
 #include "quests/achievement_hooks.h"
 #include "save/cloud_data_manager.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
+#include "shell/popups/level_up_popup.h"
+#include "shell/widgets/sprites.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
+#include "state/date_text.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -90,6 +95,106 @@ void ShowCity(MainMenuState& title, int city) {
 void Notify(MainMenuState& title, int city, std::string_view key) {
   SetText(title.playerLevelTextCityUnlock, NoticeText(city, Localization::Get(key)));
   ShowCity(title, city);
+}
+
+void BannerOff() {
+  if (EnableCityBanner* banner = EnableCityBanner::instance()) banner->OnDisableCustom();
+}
+
+void CaptionOff(MainMenuState& title) {
+  if (platform::Node* caption = title.cruiseRoyalObject.Get()) caption->SetActive(false);
+}
+
+// The second street's picture, in the place's right half or alone in the whole of it.
+void ShowSecondPicture(MainMenuState& title, platform::Node& picture, int city, bool alone, float yScale = 1) {
+  if (auto* image = picture.GetComponent<platform::UiImage>()) {
+    // The street's own shop front, as its banner draws it, where no picture was given for it.
+    const bool given = city < static_cast<int>(title.unlockScreenSprite.size()) && title.unlockScreenSprite[city];
+    if (given) image->sprite = title.unlockScreenSprite[city];
+    if (!given) kit::SetSprite(*image, "StreetShop" + std::to_string(city));
+  }
+  PlaceNoticePicture(picture, alone ? NoticePlace::kWhole : NoticePlace::kRight, alone ? yScale : 1);
+  picture.SetActive(true);
+}
+
+void Reached(MainMenuState& title, int city) {
+  SetText(title.playerLevelTextCityUnlock, NoticeText(city, "YOU HAVE UNLOCKED"));
+}
+
+void MainPicture(MainMenuState& title, NoticePlace place) {
+  if (platform::UiImage* main = title.unlockScreenImage.Get()) PlaceNoticePicture(main->node(), place);
+}
+
+// Only the second street's picture shows, in the whole place; the banner
+// goes with the first street's picture.
+void SecondPictureAlone(MainMenuState& title, platform::Node* second, int city, float yScale = 1) {
+  BannerOff();
+  if (platform::UiImage* main = title.unlockScreenImage.Get()) main->node().SetActive(false);
+  if (second) ShowSecondPicture(title, *second, city, true, yScale);
+}
+
+// Level 4 opens two streets at once: while either is locked both are
+// announced, side by side; with one of them open the notice says the level
+// was reached.
+void FirstPairNotice(MainMenuState& title, const std::vector<int>& pair) {
+  CaptionOff(title);
+  if (pair.size() != 2) return;
+  const int a = pair[0], b = pair[1];
+  platform::Node* second = title.unlockScreenImage2.Get();
+  if (Locked(a) || Locked(b)) {
+    BannerOff();
+    MainPicture(title, NoticePlace::kLeft);
+    Notify(title, a, "city7Available");
+    if (second) ShowSecondPicture(title, *second, b, false);
+  }
+  if (Locked(a) && !Locked(b)) {
+    Reached(title, a);
+    ShowCity(title, a);
+  }
+  if (!Locked(a) && Locked(b)) {
+    Reached(title, a);
+    SecondPictureAlone(title, second, b);
+  }
+}
+
+// Levels 8 to 10 lead to the two streets level 10 opens: the second, while
+// locked, is announced beside the first; the first alone otherwise.
+void SecondPairNotice(MainMenuState& title, const std::vector<int>& pair) {
+  CaptionOff(title);
+  if (pair.size() != 2) return;
+  const int a = pair[0], b = pair[1];
+  platform::Node* third = title.unlockScreenImage3.Get();
+  if (Locked(b)) {
+    BannerOff();
+    SetText(title.playerLevelTextCityUnlock, NoticeText(a, Localization::Get("city7AvailableNew")));
+    MainPicture(title, NoticePlace::kLeft);
+    if (third) ShowSecondPicture(title, *third, b, false);
+  } else if (Locked(a)) {
+    BannerOff();
+    SetText(title.playerLevelTextCityUnlock, NoticeText(a, Localization::Get("city3Available")));
+  }
+  ShowCity(title, a);
+  if (!Locked(a) && Locked(b)) {
+    Reached(title, a);
+    SecondPictureAlone(title, third, b, 0.8f);  // a little flatter, as the art is drawn
+  }
+}
+
+// Levels 5 to 7 point at the cruise, or the party bus where the cruise is switched off.
+void PartyBusNotice(MainMenuState& title) {
+  const bool cruise = Global::ZBK_Feature_Enabled.Get() != 0;
+  std::string text = Localization::Get("youReachedXpLvl") + " " + std::to_string(Global::unlockCasinoExperienceLevel) +
+                     "\n" + Localization::Get(cruise ? "cruiseAvailable" : "partyBusAvailable");
+  SetText(title.playerLevelTextCityUnlock, text);
+  if (platform::UiImage* image = title.unlockScreenImage.Get()) {
+    image->sprite = cruise ? title.unlockCasinoImage : title.unlockPartyBusImage;
+    // The map's own pictures of the ship and the bus, where the popup was given none.
+    if (!image->sprite) kit::SetSprite(*image, cruise ? "CasinoShip" : "PartyBus");
+    image->node().SetActive(true);
+  }
+  if (platform::Node* caption = title.cruiseRoyalObject.Get()) caption->SetActive(true);
+  SetText(title.cruiseRoyalTextText, cruise ? Localization::Get("cruiseRoyale") : "");
+  BannerOff();
 }
 
 }  // namespace
@@ -180,40 +285,22 @@ void PlayerExperience::WriteLevelUpTexts() {
   SetText(title->levelUpCoinRewardTextCityUnlock, std::to_string(curve.rewardedCoins.at(k)));
   SetText(title->levelUpGoldRewardText, std::to_string(curve.rewardedGolds.at(k)));
   SetText(title->levelUpGoldRewardTextCityUnlock, std::to_string(curve.rewardedGolds.at(k)));
-  if (platform::Node* second = title->unlockScreenImage2.Get()) second->SetActive(false);
+  // Each popup starts from one picture in the whole place; the rows below add the second.
+  for (platform::Node* extra : {title->unlockScreenImage2.Get(), title->unlockScreenImage3.Get()}) {
+    if (extra) extra->SetActive(false);
+  }
+  if (platform::UiImage* image = title->unlockScreenImage.Get()) PlaceNoticePicture(image->node(), NoticePlace::kWhole);
 
-  if (level == 4) {
-    // Level 4 opens two streets together; with one of them already open the notice only says it was reached.
-    const std::vector<int> pair = OpenedAt(level);
-    if (pair.size() != 2) return;
-    const int first = pair[0], second = pair[1];
-    if (Locked(first) && Locked(second)) {
-      Notify(*title, first, "city7Available");
-    } else if (Locked(first) || Locked(second)) {
-      SetText(title->playerLevelTextCityUnlock, NoticeText(first, "YOU HAVE UNLOCKED"));
-      ShowCity(*title, Locked(first) ? first : second);
-    }
+  if (level == 3) {
+    // The starter offer's clock starts from the third level, until an offer runs.
+    if (!PitchSystem::IsStarterPackTimerEnded() && !PitchSystem::IsOfferAvailable())
+      Global::OfferTriggerTime.Set(Global::DateText(platform::Services::Clock().LocalNow()));
     return;
   }
-  if (level >= 5 && level <= 7) {
-    const bool cruise = Global::ZBK_Feature_Enabled.Get() != 0;
-    std::string text = Localization::Get("youReachedXpLvl") + " " +
-                       std::to_string(Global::unlockCasinoExperienceLevel) + "\n" +
-                       Localization::Get(cruise ? "cruiseAvailable" : "partyBusAvailable");
-    SetText(title->playerLevelTextCityUnlock, text);
-    if (platform::UiImage* image = title->unlockScreenImage.Get()) {
-      image->sprite = cruise ? title->unlockCasinoImage : title->unlockPartyBusImage;
-    }
-    return;
-  }
-  if (level >= 8 && level <= 10) {
-    // Level 10 opens two streets too; the notice names the first, and the second while it is locked.
-    const std::vector<int> pair = OpenedAt(10);
-    if (pair.size() != 2) return;
-    const int first = pair[0], second = pair[1];
-    if (Locked(first) || Locked(second)) Notify(*title, first, Locked(second) ? "city7AvailableNew" : "city3Available");
-    return;
-  }
+  if (level == 4) return FirstPairNotice(*title, OpenedAt(level));
+  if (level >= 5 && level <= 7) return PartyBusNotice(*title);
+  if (level >= 8 && level <= 10) return SecondPairNotice(*title, OpenedAt(10));
+  CaptionOff(*title);
   for (const Street* street : Street::All()) {
     const StreetMapCard* card = street->MapCard();
     const int city = street->City();

@@ -37,6 +37,7 @@ class MoveCollectable : public platform::Component {
   bool isFirstCoinAdded = false;
   bool isLastCoinAdded = false;
   bool isXP = false;
+  bool isGold = false;    // a gem: it lands on the gem counter
   bool isTicket = false;  // a chef challenge ticket: no counter of the HUD takes it
   int achievementId = -1;
   int missionSetID = -1;

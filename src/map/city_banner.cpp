@@ -33,7 +33,16 @@ void EnableCityBanner::OnEnableCustom() {
   const int slot = SlotOf(index);
   if (slot < 0 || slot >= static_cast<int>(cityBanner.size()) || !cityBanner[slot]) return;
   cityBanner[slot]->SetActive(true);
-  if (platform::Node* picture = defaultPicture.Get()) picture->SetActive(false);
+  if (platform::Node* picture = defaultPicture.Get()) {
+    // The banner stands where the picture stands now: beside a second street's picture it is halved too.
+    const platform::UiRect* place = picture->GetComponent<platform::UiRect>();
+    if (auto* rect = cityBanner[slot]->GetComponent<platform::UiRect>(); rect && place) {
+      rect->anchoredPosition = place->anchoredPosition;
+      rect->sizeDelta = place->sizeDelta;
+      cityBanner[slot]->SetLocalScale(picture->LocalScale());
+    }
+    picture->SetActive(false);
+  }
 }
 
 void EnableCityBanner::OnDisableCustom() {

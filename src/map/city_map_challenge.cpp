@@ -2,6 +2,9 @@
 // street's challenge popup with the buy-in, the countdowns, the reward popup
 // and the popup that says the time ran out.
 
+#include <algorithm>
+
+#include "events/seasonal_event_manager.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "map/city_selection_state.h"
@@ -12,6 +15,7 @@
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -68,11 +72,27 @@ void CitySelectionState::settingChallengeUI() {
   }
 }
 
+namespace {
+
+// The seasonal event's time left, as a share of the five days a player has for it.
+double SeasonalShareLeft() {
+  const platform::DateTime end = SeasonalEventManager::EventParticipated() ? SeasonalEventManager::PlayerEndDate()
+                                                                           : SeasonalEventManager::FinalEndDate();
+  const double left = (end - SessionHandler::CurrentTimeFromServer()).TotalSeconds();
+  return std::clamp(left / (5 * 86400.0), 0.0, 1.0);
+}
+
+}  // namespace
+
 void CitySelectionState::ShowChallengeTimes() {
   const platform::DateTime now = WeeklyChallenge::Now();
   const std::string left = WeeklyChallenge::TimeLeftText(now);
   SetText(challenge.shortcutTimer, left);
-  SetText(stats.challangeTimer, left);
+  const bool seasonal = SeasonalChosen();
+  SetText(stats.challangeTimer, seasonal ? SeasonalEventManager::TimeLeftText() : left);
+  if (platform::UiImage* bar = stats.challangeTimerProgressBar.Get()) {
+    bar->fillAmount = static_cast<float>(seasonal ? SeasonalShareLeft() : WeeklyChallenge::FractionLeft(now));
+  }
   const platform::TimeSpan toOpen = WeeklyChallenge::Trigger() - now;
   const std::string opens = std::to_string(std::max(0, toOpen.Days())) +
                             "d:" + std::to_string(std::max(0, toOpen.Hours())) +

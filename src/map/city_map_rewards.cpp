@@ -302,13 +302,20 @@ void CitySelectionState::ShowLocationDiscount(int city) {
   StartRoutine(LocationDiscountTimer());
 }
 
+platform::TimeSpan CitySelectionState::SaleTimeLeft() {
+  return Global::ConvertDate(Global::LocationDiscountStartTime.Get()) + kDiscountPeriod - Now();
+}
+
+std::string CitySelectionState::SaleTimeLeftText() {
+  const platform::TimeSpan remaining = SaleTimeLeft();
+  return fmt::format("{}d:{}h:{}m", remaining.Days(), remaining.Hours(), remaining.Minutes());
+}
+
 platform::Routine CitySelectionState::LocationDiscountTimer() {
   while (!Global::LocationDiscountStartTime.Get().empty()) {
     co_await platform::Seconds(1);
-    const platform::TimeSpan remaining =
-        Global::ConvertDate(Global::LocationDiscountStartTime.Get()) + kDiscountPeriod - Now();
-    SetText(rewards.cityUnlockPopUpDiscountTimer,
-            fmt::format("{}d:{}h:{}m", remaining.Days(), remaining.Hours(), remaining.Minutes()));
+    const platform::TimeSpan remaining = SaleTimeLeft();
+    SetText(rewards.cityUnlockPopUpDiscountTimer, SaleTimeLeftText());
     if (remaining.TotalHours() < 1 && remaining.TotalMinutes() < 1 && remaining.TotalSeconds() < 1) {
       SetShown(rewards.forSaleDiscountTag, false);
       Global::LocationDiscountStartTime.Set("");

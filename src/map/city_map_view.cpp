@@ -264,21 +264,32 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   st.dailyBonusText = RefTo(Amount(bonus.node(), "Amount", kit::Icon::kCoin, kBottomLeft, {0, 4}));
   AddDailyBonusControls(bonus.node(), s);
 
-  // The weekly challenge's road of fifteen stars, while the street holds a bought-in challenge.
+  // The challenge's road of fifteen stars: the street's bought-in cook-off, or the seasonal event.
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;
-  st.challangeTimer = RefTo(Text(panel.node(), "Timer", "", kit::TextRole::kSmall, kTopRight, {-22, -4}, {130, 44}));
+  st.challengeTitle = RefTo(title);
+  // The countdown over a bar of the time left.
+  kit::ProgressBar clock = kit::AddProgressBar(panel.node(), "Timer", kTopRight, {-18, -10}, {140, 30});
+  clock.label.style.shrinkToFit = true;
+  st.challangeTimer = RefTo(clock.label);
+  st.challangeTimerProgressBar = RefTo(clock.fill);
   for (int i = 0; i < 15; ++i) {
     platform::UiImage& star = kit::AddIcon(panel.node(), "RoadStar" + std::to_string(i), kit::Icon::kStar, 18, kLeft,
                                            {22 + 20.f * static_cast<float>(i), 4});
     st.challengeRoad.push_back(RefTo(star));
   }
   st.completeLevelstext = RefTo(Text(panel.node(), "Count", "", kit::TextRole::kSmall, kRight, {-12, 4}, {44, 30}));
-  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {22, 14}));
-  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-22, 14}));
+  st.coinReward = RefTo(Amount(panel.node(), "CoinReward", kit::Icon::kCoin, kBottomLeft, {16, 10}));
+  st.gemReward = RefTo(Amount(panel.node(), "GemReward", kit::Icon::kGem, kBottomRight, {-16, 10}));
+  // The seasonal reward runs to five digits: each amount keeps to its half of the panel.
+  for (platform::UiLabel* amount : {st.coinReward.Get(), st.gemReward.Get()}) {
+    platform::Node* row = amount->node().Parent()->Parent();
+    if (auto* rect = row->GetComponent<platform::UiRect>()) rect->sizeDelta.x = 164;
+    if (auto* rect = amount->node().Parent()->GetComponent<platform::UiRect>()) rect->sizeDelta.x = 112;
+  }
   panel.node().SetActive(false);
   st.challangestatScreen = RefTo(panel.node());
 
@@ -300,18 +311,32 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
 // --- buying a street, and the streets still being built ---
 
 void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
-  // The page is 612 x 434.
-  kit::Popup popup = PopupOn(scene, "CityLockedPopUp", "mapUnlockTitle", {680, 560}, kPopupSortOrder);
+  // The page is 692 x 494: the street's name and description, its dish beside the
+  // price, the download line, the sale's countdown while its unlock is on sale,
+  // the level it needs and the unlock button.
+  kit::Popup popup = PopupOn(scene, "CityLockedPopUp", "mapUnlockTitle", {760, 620}, kPopupSortOrder);
   UnlockPopup& u = s.cityUnlockInfoObjects;
   u.cityLockedPopUp = RefTo(popup.node);
   Bind(s, *popup.close, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -20}, {560, 44}));
-  u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -70}, {560, 90}));
-  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {0, -160}, {560, 46});
-  u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {-110, -208}));
-  u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {110, -208}));
+  u.cityName = RefTo(Text(popup.content, "CityName", "", kit::TextRole::kHeading, kTop, {0, -14}, {640, 44}));
+  u.cityInfo = RefTo(Text(popup.content, "CityInfo", "", kit::TextRole::kBody, kTop, {0, -60}, {640, 70}));
+  platform::UiRect& dish = kit::AddRect(popup.content, "DishImage", kTop, {-190, -136}, {180, 110});
+  platform::UiImage& dishImage = kit::AddImage(dish.node(), "StreetDish0");
+  dishImage.preserveAspect = true;
+  u.dishImage = RefTo(dishImage);
+  Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {110, -136}, {380, 46});
+  u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {20, -186}));
+  u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {200, -186}));
+  u.downloadingText = RefTo(Text(popup.content, "Download", "", kit::TextRole::kSmall, kTop, {0, -252}, {640, 36}));
+  platform::UiRect& sale = kit::AddRect(popup.content, "SaleTimer", kTop, {0, -292}, {460, 40});
+  kit::AddImage(sale.node(), "BadgePill");
+  Text(sale.node(), "Label", "offerEndsIn", kit::TextRole::kSmall, kit::at::kLeft, {16, 0}, {200, 34}, true);
+  s.rewards.cityUnlockPopUpDiscountTimer =
+      RefTo(Text(sale.node(), "Timer", "", kit::TextRole::kSmall, kit::at::kRight, {-16, 0}, {220, 34}, true));
+  s.rewards.cityUnlockPopUpDiscountTimerObject = RefTo(sale.node());
+  sale.node().SetActive(false);
   // Two lines: the level asked for, then what it opens.
-  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 104}, {560, 84}));
+  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 96}, {640, 64}));
   kit::Button buy = Go(popup.content, "UnlockButton", "mapUnlock", kBottom, {0, 12});
   Bind(s, buy.button, &CitySelectionState::OnClickUnlockCityButton);
   kit::Button grey =

@@ -37,10 +37,12 @@
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "services/cust_support.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "shell/ui_localize.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/sprites.h"
@@ -266,7 +268,7 @@ bool CitySelectionState::HandleBack() {
   if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) {
     MainMenuState* title = MainMenuState::instance();
     if (title && Shown(title->notificationPopUp)) return title->DisableNotificationPopUp(), true;
-    return mini->DisableMiniStore(), true;
+    return mini->DisableMiniStore(false), true;
   }
   if (CloseChefEventPopup()) return true;
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return true;
@@ -366,8 +368,9 @@ void CitySelectionState::CheckCities() {
                            : level >= needed ? TitleLinks::Localize("forSale")
                                              : TitleLinks::Localize("mapLevelShort") + " " + std::to_string(needed));
     SetShown(card.cityHighlight, c == Global::LatestUnlockedCityID.Get());
-    SetShown(card.challangeButton,
-             WeeklyChallenge::IsOpen(c) && !WeeklyChallenge::BoughtIn(c) && Global::isCarnivalChallengeOn);
+    // While the seasonal event runs, its own button stands for the challenges.
+    SetShown(card.challangeButton, WeeklyChallenge::IsOpen(c) && !WeeklyChallenge::BoughtIn(c) &&
+                                       Global::isCarnivalChallengeOn && !SeasonalEventManager::isSeasonalEventRunning);
   }
   Global::latestCityUnlocked = Global::LatestUnlockedCityID.Get() + 1;
 }
@@ -423,6 +426,7 @@ platform::Routine CitySelectionState::DisplayStatScreenWhenArtIsIn(int city) {
 }
 
 void CitySelectionState::DisplayStatScreen(int city) {
+  if (ChallengeNeedsNetwork(city)) return;
   RefreshStatScreen(city);
   ShowPopup(stats.statScreen, true);
   lessons::StatScreenShown(city, Shown(stats.dailyBonusClaimButton));
@@ -460,10 +464,11 @@ void CitySelectionState::RefreshStatScreen(int city) {
     if (platform::UiImage* bar = stats.shareBars[i].Get()) bar->fillAmount = Share(shares[i]);
     SetText(stats.shareTexts[i], Percent(shares[i]));
   }
-  SetShown(stats.kitchenButton, upgrade_marks::KitchenLeft(city));
-  SetShown(stats.kitchenMark, upgrade_marks::KitchenAffordable(city));
-  SetShown(stats.exteriorButton, upgrade_marks::ExteriorLeft(city));
-  SetShown(stats.exteriorMark, upgrade_marks::ExteriorAffordable(city));
+  const bool buttons = upgrade_marks::StatButtonsShown(city);
+  SetShown(stats.kitchenButton, buttons && upgrade_marks::KitchenLeft(city));
+  SetShown(stats.kitchenMark, upgrade_marks::StatKitchenMark(city));
+  SetShown(stats.exteriorButton, buttons && upgrade_marks::ExteriorLeft(city));
+  SetShown(stats.exteriorMark, upgrade_marks::StatExteriorMark(city));
   // Opening the screen settles every street's countdown afresh; only the shown one runs.
   for (std::size_t i = 0; i < isDailyBonustimerstarted.size(); ++i) {
     if (!isDailyBonustimerstarted[i]) continue;
@@ -473,20 +478,61 @@ void CitySelectionState::RefreshStatScreen(int city) {
   Global::LoadDailyBonus();
   Global::dailyBonusAmount[static_cast<std::size_t>(city)] = DailyBonus(city, counts);
   ShowDailyBonus(city, Global::dailyBonusAmount[static_cast<std::size_t>(city)]);
-  // The challenge panel: the fifteen stars of the street's challenge road.
-  SetShown(stats.challangestatScreen, WeeklyChallenge::BoughtIn(city));
-  if (!WeeklyChallenge::BoughtIn(city)) return;
-  const int won = CityProgress::ChallengeLevelsWon(city);
+  FillChallengePanel(city);
+}
+
+// The seasonal event chosen on the map, or the street's bought-in cook-off
+// reached by its own way (not by the street's card): either holds the stat
+// screen's challenge panel.
+bool CitySelectionState::SeasonalChosen() {
+  return SeasonalEventManager::isSeasonalEventRunning && SeasonalEventManager::IsSeasonalEventClicked == 1;
+}
+
+bool CitySelectionState::ChallengePanelDue(int city) { return WeeklyChallenge::BoardShown(city) || SeasonalChosen(); }
+
+// The challenge panel: the event's name, its fifteen-star road, its reward and its countdown.
+void CitySelectionState::FillChallengePanel(int city) {
+  const bool seasonal = SeasonalChosen();
+  SetShown(stats.challangestatScreen, ChallengePanelDue(city));
+  if (!ChallengePanelDue(city)) return;
+  // The label keeps its key for a change of language.
+  if (platform::UiLabel* title = stats.challengeTitle.Get()) {
+    if (auto* key = title->node().GetComponent<UiLocalize>()) {
+      key->key = seasonal ? "seasonalEventName" : "carnival1";
+      key->Display();
+    }
+  }
+  const CityProgress::Board board = seasonal ? CityProgress::Board::kSeasonal : CityProgress::Board::kChallenge;
+  if (seasonal) {
+    Global::LoadEventStarsAchievedPerLevel();
+  }
+  int won = 0;
   for (int i = 0; i < static_cast<int>(stats.challengeRoad.size()); ++i) {
     if (platform::UiImage* star = stats.challengeRoad[i].Get()) {
-      const bool lit = CityProgress::StarsOf(city, CityProgress::Board::kChallenge, i) > 0;
+      const bool lit = CityProgress::StarsOf(city, board, i) > 0;
+      won += lit ? 1 : 0;
       kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
     }
   }
+  if (!seasonal) won = CityProgress::ChallengeLevelsWon(city);
   SetText(stats.completeLevelstext, std::to_string(won) + "/15");
-  const WeeklyChallenge::Reward reward = WeeklyChallenge::RewardOf(city);
+  const WeeklyChallenge::Reward reward =
+      seasonal ? WeeklyChallenge::Reward{SeasonalEventManager::kCoinReward, SeasonalEventManager::kGemReward}
+               : WeeklyChallenge::RewardOf(city);
   SetText(stats.coinReward, std::to_string(reward.coins));
   SetText(stats.gemReward, std::to_string(reward.gems));
+  ShowChallengeTimes();
+}
+
+// Offline, a challenge or the seasonal event cannot be played: the map says so in place of the screen.
+bool CitySelectionState::ChallengeNeedsNetwork(int city) {
+  if (!ChallengePanelDue(city) || MenuSystem::CheckInternetConnection()) return false;
+  challengeOfflinePopupActive = true;
+  if (MainMenuState* title = MainMenuState::instance()) {
+    title->DisplayNotificationPopUp(true, TitleLinks::Localize("oops"),
+                                    TitleLinks::Localize("onlineToParticipateInChallenge"));
+  }
+  return true;
 }
 
 void CitySelectionState::HideStatScreen() {
@@ -501,6 +547,12 @@ void CitySelectionState::HideStatScreen() {
 void CitySelectionState::OnClickStatPlayButton() {
   const int city = Global::cityID;
   if (!MapTables::IsStreet(city)) return;
+  if (!Global::isSuperChefGameMode && !Global::isQuilloEventGameMode && Shown(stats.statScreen) &&
+      ChallengePanelDue(city) && !MenuSystem::CheckInternetConnection()) {
+    HideStatScreen();
+    ChallengeNeedsNetwork(city);
+    return;
+  }
   lessons::StatPlayPressed(city);
   Global::previousSceneName = "MainMenu";
   Global::loadTime = static_cast<float>(platform::Time::realtimeSinceStartup());
@@ -535,6 +587,16 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                          : TitleLinks::Localize("reqExpLvl") + " " +
                                                std::to_string(Global::unlockCityExperienceLevel[city]) + "\n " +
                                                TitleLinks::Localize("toUnlock"));
+  // A street whose art ships with the game says it needs no download.
+  const MapTables::StreetLook& look = MapTables::Look(city);
+  SetText(u.downloadingText, look.artDownloaded
+                                 ? Localization::ReplaceLocalize("mapDownloadSize", "XX", look.downloadSize)
+                                 : TitleLinks::Localize("mapDownloadNone"));
+  if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
+  const bool onSale =
+      look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;
+  SetShown(rewards.cityUnlockPopUpDiscountTimerObject, onSale);
+  if (onSale) SetText(rewards.cityUnlockPopUpDiscountTimer, SaleTimeLeftText());
   ShowPopup(u.cityLockedPopUp, true);
 }
 

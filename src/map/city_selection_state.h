@@ -72,6 +72,8 @@ struct StatScreen {
   std::vector<platform::Ref<platform::UiImage>> challengeRoad;  // 15 stars
   platform::Ref<platform::UiLabel> completeLevelstext;
   platform::Ref<platform::UiLabel> challangeTimer;
+  platform::Ref<platform::UiImage> challangeTimerProgressBar;  // the share of the challenge's time left
+  platform::Ref<platform::UiLabel> challengeTitle;             // the cook-off's name, or the seasonal event's
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
   // The daily location bonus: its claim button, or the countdown to the next one.
@@ -116,6 +118,8 @@ struct UnlockPopup {
   platform::Ref<platform::UiLabel> gemsForUnlock;
   platform::Ref<platform::Node> unlockGreen;
   platform::Ref<platform::Node> unlockGray;
+  platform::Ref<platform::UiLabel> downloadingText;  // the size of the street's art download
+  platform::Ref<platform::UiImage> dishImage;        // the street's dish
 };
 
 // The weekly challenge's popups on the map.
@@ -334,6 +338,9 @@ class CitySelectionState : public MenuState {
   platform::Routine StartDailyBonusTimer(int city);
   void ShowLocationDiscount(int city);
   platform::Routine LocationDiscountTimer();
+  // What is left of the street sale, and as the popups show it ("0d:5h:12m").
+  static platform::TimeSpan SaleTimeLeft();
+  static std::string SaleTimeLeftText();
   void OnClickHotAirBalloon();
   // The notice of a street still being built.
   void ShowComingSoon();
@@ -365,6 +372,11 @@ class CitySelectionState : public MenuState {
   void ShowPopup(platform::Ref<platform::Node>& popup, bool show);
   void ReportPlatformLoginOnce();
   void RefreshStatScreen(int city);
+  void FillChallengePanel(int city);
+  static bool SeasonalChosen();
+  static bool ChallengePanelDue(int city);
+  // Offline with the challenge panel due: says so and answers true.
+  bool ChallengeNeedsNetwork(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);
   void ShowLockedCity();

@@ -9,6 +9,7 @@
 #include "offers/ad_manager.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/dated_offers.h"
+#include "platform/ui_canvas.h"
 #include "store/mini_store_script.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/ui_canvas.h"
 #include "platform/world.h"
 #include "quests/achievement_hooks.h"
 #include "quests/achievements_state.h"
@@ -304,7 +306,7 @@ void LevelSelection::OnBack() {
   if (OnFirstStreet() && Shown(locationDiscountPopUp)) return DisableLocationDiscountPopUp();
   if (AdManager* ads = AdManager::instance(); ads && ads->NextAdPopupShown()) return ads->DisableCapTVAdPopup();
   if (MenuSystem::isBackDisabled) return;
-  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore();
+  if (MiniStoreScript* mini = MiniStoreScript::instance(); mini && mini->IsOpen()) return mini->DisableMiniStore(false);
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance(); stars && stars->HandleBack()) return;
   if (Shown(challengeRewardPopup)) return ClaimChallangeReward();
   if (PersistentStarterPackSystem* pack = PersistentStarterPackSystem::instance(); pack && pack->PopupShown())
@@ -500,9 +502,12 @@ void LevelSelection::ScrollTo(int index) {
   platform::UiRect* grid = scrollGrid.Get();
   if (!grid) return;
   const float width = grid->sizeDelta.x;
+  // The board's window is as wide as the canvas is on this screen (narrower on a squarer one).
+  const platform::UiCanvas* canvas = grid->Canvas();
+  const float shown = canvas && canvas->Size().x > 0 ? canvas->Size().x : 1280;
   if (CurrentBoard() != Board::kNormal) {
-    const float target = -(SlotPosition(index).x - 640);
-    grid->anchoredPosition.x = std::clamp(target, std::min(0.f, 1280 - width), 0.f);
+    const float target = -(SlotPosition(index).x - shown / 2);
+    grid->anchoredPosition.x = std::clamp(target, std::min(0.f, shown - width), 0.f);
     return;
   }
   // The normal board opens on the designed page of the level; the space street's
@@ -510,7 +515,7 @@ void LevelSelection::ScrollTo(int index) {
   const int city = Global::cityID;
   const int levels = CityProgress::LevelsOn(city, Board::kNormal);
   const float used = std::min(width, SlotPosition(levels - 1).x + kFirstStopX);
-  grid->anchoredPosition.x = level_map_scroll::BoardX(city, index, used, 1280);
+  grid->anchoredPosition.x = level_map_scroll::BoardX(city, index, used, shown);
 }
 
 // ---------------------------------------------------------------------------

@@ -58,8 +58,10 @@ struct StreetMapCard {
   std::string_view allStarsKey = "onboarding110";
   // Open from the very start, whatever its stored flag says.
   bool openFromStart = false;
-  // Its kitchen art is fetched on first use rather than shipped with the game.
+  // Its kitchen art is fetched on first use rather than shipped with the game,
+  // and how large that download is, as the unlock popup tells the player.
   bool artDownloaded = true;
+  std::string_view downloadSize = "2.5 MB";
   // Whether the new-street announcement has a banner of it, and shows it.
   bool bannerSlot = true;
   bool showsBanner = true;

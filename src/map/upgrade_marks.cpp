@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "startup/upgrade_manager.h"
+#include "state/city_arrays.h"
+#include "state/stored_guides.h"
 #include "upgrades/upgrade_cards.h"
 
 namespace kalvette::upgrade_marks {
@@ -34,7 +37,34 @@ bool AnyExterior(int city, bool (*test)(const InteriorUpgrade&)) {
   return rows && std::any_of(rows->begin(), rows->end(), test);
 }
 
+bool LessonDone() { return Global::isUpgradeScreenOnBoardingDone.Get(); }
+
+bool ThirdLevelOpen(int city) {
+  return city >= 0 && city < Global::totalNumberOfCities && Global::latestLevelUnlocked[city] >= 3;
+}
+
+// The lesson's item: the third appliance row, at its first level.
+bool LessonItemPayable(int city) {
+  if (city < 0 || city >= static_cast<int>(UpgradeManager::applianceUpgradePerCity.size())) return false;
+  const auto& rows = UpgradeManager::applianceUpgradePerCity[static_cast<std::size_t>(city)].applianceUpgrade;
+  return rows.size() > 2 && GameManager::TC() >= PriceAt(rows[2].upgradeCostCoins, 1);
+}
+
 }  // namespace
+
+bool StatButtonsShown(int city) {
+  const Street* street = Street::Of(city);
+  if (!street || !street->FirstRoad() || LessonDone()) return true;
+  return ThirdLevelOpen(city) && LessonItemPayable(city);
+}
+
+bool StatKitchenMark(int city) {
+  return StatButtonsShown(city) && KitchenAffordable(city) && (LessonDone() || ThirdLevelOpen(city));
+}
+
+bool StatExteriorMark(int city) {
+  return StatButtonsShown(city) && ExteriorAffordable(city) && LessonDone() && ThirdLevelOpen(city);
+}
 
 bool KitchenLeft(int city) { return CountKitchenOffer(city).levelsLeft; }
 

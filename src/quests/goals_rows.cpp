@@ -15,6 +15,7 @@
 #include "shell/text_presentation.h"
 #include "shell/widgets/kit.h"
 #include "state/run_context.h"
+#include "state/stored_settings.h"
 
 namespace kalvette {
 
@@ -60,10 +61,15 @@ GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kin
   kit::AddImage(kit::AddRect(n, "Icon", kLeft, {16, 2}, {68, 68}).node(),
                 kind == GoalKind::kAchievement ? "GoalsTrophy" : "GoalsFlag");
   row.slot = &slot;
+  row.arabicSizes = kind == GoalKind::kAchievement && &l == &WideGoalRow();
+  row.titleText = l.titleText;
+  row.descriptionText = l.descriptionText;
   row.title = &Text(n, "Title", kTopLeft, l.titleAt, l.titleSize, kit::TextRole::kHeading, l.titleText);
   row.description =
       &Text(n, "Description", kTopLeft, l.descriptionAt, l.descriptionSize, kit::TextRole::kSmall, l.descriptionText);
   row.description->style.wrap = true;
+  row.titleMin = row.title->style.minSize;
+  row.descriptionMin = row.description->style.minSize;
   kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, l.barAt, l.barSize);
   bar.label.style.shrinkToFit = true;
   bar.label.style.size = kit::kMinTextSize;
@@ -150,7 +156,23 @@ Figures MissionRow(const NewMissionManager::MissionUI& m, int index) {
   return f;
 }
 
+// Arabic script needs room above and below its letters: the achievement rows
+// set a smaller title and description with double spacing.
+constexpr float kArabicTitle = 20, kArabicDescription = 15, kArabicSpacing = 2;
+
+void SizeForLanguage(GoalRow& row) {
+  if (!row.arabicSizes) return;
+  const bool arabic = Global::oldLanguageSelected.Get() == "Arabic";
+  row.title->style.size = arabic ? kArabicTitle : row.titleText;
+  row.description->style.size = arabic ? kArabicDescription : row.descriptionText;
+  row.title->style.minSize = std::min(row.titleMin, row.title->style.size);
+  row.description->style.minSize = std::min(row.descriptionMin, row.description->style.size);
+  for (platform::UiLabel* label : {row.title.Get(), row.description.Get()})
+    label->style.lineSpacing = arabic ? kArabicSpacing : 1;
+}
+
 void Draw(GoalRow& row, const Figures& f) {
+  SizeForLanguage(row);
   PresentText(*row.title, f.title);
   PresentText(*row.description, f.description);
   row.coins->text = std::to_string(f.coins);

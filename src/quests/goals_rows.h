@@ -22,6 +22,10 @@ struct GoalRow {
   platform::Ref<platform::UiLabel> title, description, coins, xp, status, progress;
   platform::Ref<platform::UiImage> fill;
   platform::Ref<platform::Node> claim, tick, coinIcon, xpIcon;
+  // The goals screen's achievement rows take their own sizes and spacing in Arabic;
+  // these are the sizes they were built with.
+  bool arabicSizes = false;
+  float titleText = 0, descriptionText = 0, titleMin = 0, descriptionMin = 0;
 };
 
 struct GoalLists {

@@ -9,6 +9,7 @@
 #include "channel/pay_orders.h"
 #include "channel/plugin_halvorn.h"
 #include "level/boost_ui_handler.h"
+#include "level/in_game_state.h"
 #include "level/play_mode.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -20,6 +21,7 @@
 #include "shell/sound_state.h"
 #include "state/analytics_context.h"
 #include "state/run_context.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchaser.h"
 #include "title/main_menu_state.h"
@@ -132,6 +134,10 @@ void MiniStoreScript::DisplayMiniStore() {
                     LiveOpsPayload{{"source_screen", Global::invokedFromState}, {"pitch_id", Global::pitchID}});
   if (node().ChildCount() > 0) node().Child(0)->SetActive(true);
   if (dim) dim->SetEnabled(true);
+  // The dessert's refill offer would otherwise stand over the packs.
+  if (InGameState* level = InGameState::instance(); level && Shown(level->refillPopup)) {
+    level->refillPopup->SetActive(false);
+  }
 }
 
 // Back in a level (not a chef's challenge or event), time runs again unless
@@ -157,6 +163,9 @@ void MiniStoreScript::DisableMiniStore(bool playSound) {
   RestoreLevel();
   if (node().ChildCount() > 0) node().Child(0)->SetActive(false);
   if (dim) dim->SetEnabled(false);
+  // Closed unbought: the store's offers are weighed again, as a pitch may now fit.
+  IAPMenuUIElements::OfferShownOnce = false;
+  if (IAPMenuUIElements* store = IAPMenuUIElements::instance()) store->RecheckCascade();
 }
 
 void MiniStoreScript::OnPurchase(int packIndex) {

@@ -62,8 +62,9 @@ void StatScreenShown(int city, bool bonusClaimable) {
   OnBoarding* g = Guide();
   if (!g) return;
   if (Current(ourFirstStop) && Street::At(city).FirstRoad()) {
+    // The welcome is done only once the street is reached: a player who closes
+    // this screen first is welcomed again on the next visit to the map.
     g->HideInGameOnBoarding(ourFirstStop);
-    Global::isWelcomingOnBoardingDone.Set(true);
     MenuSystem::isBackDisabled = true;  // until the words show and the play button lets go
     g->StartRoutine(StatsLater(*g));
     return;

@@ -208,6 +208,19 @@ void DessertRanOut() {
   guide->DisplayInGameOnBoarding(ranOutOfCheeseCakes);
 }
 
+bool DessertRanOutShowing() { return Showing(ranOutOfCheeseCakes); }
+
+void DessertRefillTried() {
+  if (!Showing(ranOutOfCheeseCakes) || Global::isRanOutOfCheeseOnBoardingDone.Get() ||
+      Global::isRanOutOfBruschettaOnBoardingDone.Get()) {
+    return;
+  }
+  OnBoarding& guide = *Guide();
+  guide.ResumeLevel(ranOutOfCheeseCakes);
+  Global::isRanOutOfCheeseOnBoardingDone.Set(true);
+  guide.currentBoardingID = defaultID;
+}
+
 void ReturnedUnserved() {
   // Each drag step, and the step that asks to pick the item up again.
   static constexpr int kBack[][2] = {{pourRedSauceHereMsg, tapNPourRedSauceMsg},

@@ -62,5 +62,10 @@ void SauceKept();
 // The last dessert slice was handed over or thrown away: the first time, the
 // level stands still while the refill is explained.
 void DessertRanOut();
+// The empty stand's lesson is showing: its refill may still be bought.
+bool DessertRanOutShowing();
+// A refill of the empty stand was tried during its lesson: the lesson ends
+// and the level runs on, whether the gems then cover it or not.
+void DessertRefillTried();
 
 }  // namespace kalvette::lessons

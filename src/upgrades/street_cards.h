@@ -68,7 +68,8 @@ struct StreetDessert {
 
 // The automatic cooker: offered for a limited window once the street's first
 // levels are all starred, bought for gems, then switched on and off. While
-// on it works the appliance rows it replaces, whose cards then hide.
+// on it works the appliance rows it replaces, whose cards stay on the screen
+// but no longer count towards the appliances tab's mark.
 struct StreetCooker {
   const Stored<Flag>* unlocked = nullptr;
   const Stored<Flag>* purchased = nullptr;

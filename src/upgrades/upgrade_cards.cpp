@@ -181,7 +181,7 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
     face.hidden = true;
     return face;
   }
-  face.hidden = CardReplacedByCooker(card, street);
+  face.autoCooked = CardReplacedByCooker(card, street);
   face.level = row->level;
   face.cap = CardCap(card, city);
   face.unlockLevel = row->unlockLevel;
@@ -220,7 +220,8 @@ KitchenOffer CountKitchenOffer(int city) {
     const CardFace face = DescribeCard(card, *cards, city);
     if (face.hidden) continue;
     offer.levelsLeft = offer.levelsLeft || !face.maxed;
-    if (!face.affordable) continue;
+    // The cooker does that appliance's work, so its card is no reason to visit the screen.
+    if (!face.affordable || face.autoCooked) continue;
     (card.kind == Kind::kAppliance ? offer.appliances : offer.ingredients) += 1;
   }
   if (cards->cooker && CookerTimeLeft(*cards->cooker) && GameManager::TG() >= cards->cooker->gems) ++offer.appliances;

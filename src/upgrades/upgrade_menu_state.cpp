@@ -26,6 +26,7 @@
 #include "title/main_menu_state.h"
 #include "title/owed_level_up.h"
 #include "tutorial/first_screen_lessons.h"
+#include "tutorial/lesson_flow.h"
 #include "tutorial/on_boarding.h"
 #include "upgrades/cooker_offer.h"
 #include "upgrades/upgrade_cards.h"
@@ -155,7 +156,7 @@ bool UpgradeMenuState::Guarded(int item) {
 
 // What the player hears and sees after a spend: the purchase's sound, or the
 // shortage message (which opens the store instead when the mini store is on).
-void UpgradeMenuState::Answer(Spend spend) {
+void UpgradeMenuState::Answer(Spend spend, bool storeButton) {
   switch (spend) {
     case Spend::kDone:
       lastPurchaseAt_ = platform::Time::unscaledTime();
@@ -174,7 +175,7 @@ void UpgradeMenuState::Answer(Spend spend) {
         title->xForLooping = 0;
         title->DisplayTextPopUp(true, Localization::Get(spend == Spend::kNoCoins ? "notEnoughCoins" : "notEnoughGems"),
                                 true, 0);
-        ShortOf(spend);
+        ShortOf(spend, storeButton);
         Global::ctaSource = cta;
       }
       [[fallthrough]];
@@ -210,16 +211,19 @@ void UpgradeMenuState::OnUnlockDessert(int cardIndex) {
   // Only the pasta street has a dessert whose stand never runs out: its bruschetta.
   const bool endless = cards->endlessDessert && dessert == &*cards->endlessDessert;
   if (spend == Spend::kDone) endless ? lessons::BruschettaBought() : lessons::DessertBought();
-  Answer(spend);
+  Answer(spend, false);
 }
 
 // The refill serves this screen and a level being played, where a shortage
 // holds the level still until its message is closed.
 void UpgradeMenuState::OnRefillDessert() {
   const StreetCards* cards = Cards();
-  if (!cards || !cards->dessert || Guarded(-2) || TutorialStepRunning()) return;
+  // The empty stand's own lesson is the one step that lets its refill through.
+  const bool ranOutLesson = lessons::DessertRanOutShowing();
+  if (!cards || !cards->dessert || Guarded(-2) || (TutorialStepRunning() && !ranOutLesson)) return;
   MenuSystem* menu = MenuSystem::instance();
   const bool playing = menu && menu->CurrentStateID() == StateID::InGameState;
+  if (ranOutLesson && cards->dessert->stock->Get() < cards->dessert->fullStock) lessons::DessertRefillTried();
   const Spend spend = RefillDessert(*cards->dessert, Global::cityID);
   if (playing && (spend == Spend::kNoCoins || spend == Spend::kNoGems)) {
     platform::Time::SetTimeScale(0);
@@ -235,7 +239,7 @@ void UpgradeMenuState::OnRefillDessert() {
       kitchen->OnDessertRefilled();
     }
   }
-  Answer(spend);
+  Answer(spend, false);
 }
 
 void UpgradeMenuState::EnableRefillPopupForSpecialItem2() {
@@ -337,8 +341,8 @@ void UpgradeMenuState::OnClickTruckButton() {
   if (MenuSystem* menu = MenuSystem::instance()) menu->changeState(StateID::ExteriorUpgradeState, true);
 }
 
-void UpgradeMenuState::ShortOf(Spend spend) {
-  SetShown(storeOkButton, true);
+void UpgradeMenuState::ShortOf(Spend spend, bool storeButton) {
+  SetShown(storeOkButton, storeButton);
   if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = spend == Spend::kNoCoins ? 0 : 1;
 }
 

@@ -83,8 +83,10 @@ class UpgradeMenuState : public MenuState {
  private:
   // Whether this tap repeats the last purchase of the same item too soon to be a new one.
   bool Guarded(int item);
-  void Answer(Spend spend);
-  void ShortOf(Spend spend);
+  // `storeButton`: a shortage also offers the way to the store beside the message
+  // (the dessert's unlock and refill point the store at gems without it).
+  void Answer(Spend spend, bool storeButton = true);
+  void ShortOf(Spend spend, bool storeButton);
   platform::Routine CookerCountdown();
   void Leave(StateID to);
 

@@ -228,7 +228,8 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.unlock.node.SetActive(f.unlockOffer);
   n.refill.node.SetActive(f.refillOffer);
   n.xp.node().SetActive(buying);
-  n.effect.node().SetActive(!f.locked);
+  // A locked dessert shows its gem unlock where the note goes, so its opening level takes the effect's line.
+  n.effect.node().SetActive(!f.locked || f.unlockOffer);
   n.note.node().SetActive((f.locked && !f.unlockOffer) || (f.maxed && !f.refillOffer));
   n.faster.SetActive(buying && f.faster);
   if (buying) {
@@ -241,6 +242,7 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   for (const std::string& line : f.effects) effect += (effect.empty() ? "" : "  ") + Unbroken(line);
   // A dessert stand that ran out says so, with its refill.
   if (f.refillOffer) effect = Localization::Get("upgStandEmpty");
+  if (f.locked) effect = Localization::Format("itemUnlockLvl", {std::to_string(f.unlockLevel)});
   SetLabel(n.effect, effect);
   if (f.locked) SetLabel(n.note, Localization::Format("itemUnlockLvl", {std::to_string(f.unlockLevel)}));
   if (f.maxed && !f.locked) SetLabel(n.note, Key("upgMaxed"));

@@ -76,11 +76,11 @@ TEST_F(RewardIconsTest, ALandingSwellsItsCounterOnceAndSwitchesItsFlagOffAgain) 
     platform::Ref<platform::Animator> GenerateCollectableCoins::* counter;
     const char* flag;
   };
-  // Gems land on the coin counter's flag: an icon does not know what it carries.
+  // Each icon swells the counter of what it carries, and no other.
   // (The level HUD's coin counter is tested with the level's own HUD.)
   const Case cases[] = {
       {&GenerateCollectableCoins::GenerateCoins, &GenerateCollectableCoins::inMenuHUDCoinAnimator, "CoinAnim"},
-      {&GenerateCollectableCoins::GenerateGolds, &GenerateCollectableCoins::inMenuHUDCoinAnimator, "CoinAnim"},
+      {&GenerateCollectableCoins::GenerateGolds, &GenerateCollectableCoins::inMenuHUDGoldAnimator, "GoldAnim"},
       {&GenerateCollectableCoins::GenerateXP, &GenerateCollectableCoins::inMenuHUDXPAnimator, "XPAnim"}};
   Restart("MainMenu");  // the city map, where the menu HUD shows
   for (const Case& c : cases) {
@@ -90,14 +90,20 @@ TEST_F(RewardIconsTest, ALandingSwellsItsCounterOnceAndSwitchesItsFlagOffAgain) 
     (Spawner().*(c.request))(10, {0, -200, 0}, {0, 200, 0});
     int swells = 0;  // times the counter began to swell
     bool wasSwelling = false;
+    bool othersSwelled = false;
     for (int frame = 0; frame < 150; ++frame) {
       driver.Frames(1);
       const bool swelling = counter->IsInState("Swell");
       if (swelling && !wasSwelling) ++swells;
       wasSwelling = swelling;
+      for (const Case& other : cases) {
+        const platform::Animator* o = (Spawner().*(other.counter)).Get();
+        if (o && o != counter && o->IsInState("Swell")) othersSwelled = true;
+      }
     }
     EXPECT_EQ(Flying(), 0);
     EXPECT_EQ(swells, 1);
+    EXPECT_FALSE(othersSwelled) << "only the counter of what landed swells";
     EXPECT_FALSE(counter->GetBool(c.flag)) << "off again after the landing";
     EXPECT_TRUE(counter->IsInState("Idle"));
     EXPECT_EQ(counter->node().LocalScale(), glm::vec3(1, 1, 1));

@@ -4,10 +4,13 @@
 
 #include "analytics/player_wallet.h"
 #include "level/player_experience.h"
+#include "shell/localization.h"
 #include "shell/main_menu_fixture.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
+#include "state/stored_account.h"
 #include "state/stored_counters.h"
+#include "state/stored_offers.h"
 #include "state/stored_progress.h"
 
 namespace kalvette::testing {
@@ -118,6 +121,48 @@ TEST_F(XpSettlementTest, TheLevelFourNoticeLooksAtTheStreetThatLevelFourOpens) {
     ASSERT_EQ(PlayerExperience::PL(), 4);
     EXPECT_EQ(!title->playerLevelTextCityUnlock->text.empty(), c.notice) << title->playerLevelTextCityUnlock->text;
   }
+}
+
+// The street popup's pictures and caption for the levels that announce two
+// streets or the cruise, and the starter offer's clock at level 3.
+TEST_F(XpSettlementTest, TheNoticesShowTheirSecondPicturesAndTheCruiseCaption) {
+  struct Case {
+    const char* what;
+    int level;
+    std::vector<int> open;
+    bool cruise;
+    bool main, second, third, caption;
+    std::string tail;  // the notice's last line
+  };
+  const Case cases[] = {
+      {"level 4, both streets closed", 4, {}, false, true, true, false, false, Localization::Get("city7Available")},
+      {"level 4, the first open", 4, {1}, false, false, true, false, false, "YOU HAVE UNLOCKED"},
+      {"level 6, the cruise", 6, {}, true, true, false, false, true, Localization::Get("cruiseAvailable")},
+      {"level 6, the party bus", 6, {}, false, true, false, false, true, Localization::Get("partyBusAvailable")},
+      {"level 9, both closed", 9, {}, false, true, false, true, false, Localization::Get("city7AvailableNew")},
+      {"level 9, the first open", 9, {2}, false, false, false, true, false, "YOU HAVE UNLOCKED"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::citiesUnlocked = {};
+    Global::citiesUnlocked[0] = true;
+    for (int city : c.open) Global::citiesUnlocked[static_cast<std::size_t>(city)] = true;
+    Global::ZBK_Feature_Enabled.Set(c.cruise ? 1 : 0);
+    Settle(c.level - 1, 100000);
+    ASSERT_EQ(PlayerExperience::PL(), c.level);
+    EXPECT_EQ(title->unlockScreenImage->node().ActiveSelf(), c.main);
+    EXPECT_EQ(title->unlockScreenImage2->ActiveSelf(), c.second);
+    EXPECT_EQ(title->unlockScreenImage3->ActiveSelf(), c.third);
+    EXPECT_EQ(title->cruiseRoyalObject->ActiveSelf(), c.caption);
+    if (c.caption) EXPECT_EQ(title->cruiseRoyalTextText->text, c.cruise ? Localization::Get("cruiseRoyale") : "");
+    const std::string& notice = title->playerLevelTextCityUnlock->text;
+    EXPECT_EQ(notice.substr(notice.rfind('\n') + 1), c.tail);
+  }
+
+  Global::OfferTriggerTime.Set("");
+  Settle(2, 100000);
+  ASSERT_EQ(PlayerExperience::PL(), 3);
+  EXPECT_FALSE(Global::OfferTriggerTime.Get().empty()) << "the starter offer's clock starts at level 3";
 }
 
 }  // namespace

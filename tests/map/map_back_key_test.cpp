@@ -15,7 +15,10 @@
 #include "startup/game_bundles.h"
 #include "state/session_state.h"
 #include "state/stored_events.h"
+#include "store/coin_offer.h"
+#include "store/iap_menu_ui_elements.h"
 #include "store/mini_store_script.h"
+#include "store/server_iap_handler.h"
 
 namespace kalvette::testing {
 namespace {
@@ -35,6 +38,31 @@ class MapBackKey : public ShellTest {
   }
   CitySelectionState* map = nullptr;
 };
+
+// The mini store closed from either map, unbought, weighs the store's offers
+// again: an offer the configuration now holds gets its tile.
+TEST_F(MapBackKey, ClosingTheMiniStoreWeighsTheStoresOffersAgain) {
+  OnMap();
+  IAPMenuUIElements* store = IAPMenuUIElements::instance();
+  ASSERT_TRUE(store && MiniStoreScript::instance());
+  const nlohmann::json offer = CoinOffer("-1");
+  ServerIAPHandler::checkOfferInNextSession = false;
+  for (StateID screen : {StateID::CitySelectionState, StateID::LevelSelectionState}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    if (screen != Current()) Menu().changeState(screen, false);
+    driver.Wait(0.5);
+    store->offerStackElements.clear();
+    store->prevFinalList = nlohmann::json::array();
+    ServerIAPHandler::serverControlJSONData = nlohmann::json{{"offerData", nlohmann::json::array({offer})}}.dump();
+    MiniStoreScript::instance()->DisplayMiniStore();
+    driver.Frames(1);
+    Press();
+    EXPECT_FALSE(MiniStoreScript::instance()->IsOpen());
+    EXPECT_EQ(store->offerStackElements.size(), 1u);
+  }
+  ServerIAPHandler::serverControlJSONData.reset();
+  IAPMenuUIElements::elementDataList.list.clear();
+}
 
 QuilloEventUIHandler& Quillo() { return QuilloEventMaster::Instance()->quilloEventUIHandler; }
 SuperChefUIHandler& SuperChef() { return SuperChefMaster::Instance()->superChefUIHandler; }

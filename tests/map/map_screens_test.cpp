@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "channel/plugin_activity.h"
 #include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -18,11 +19,13 @@
 #include "platform/services.h"
 #include "platform/temp_folder.h"
 #include "services/cust_support.h"
+#include "shell/connectivity.h"
 #include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/config_response.h"
 #include "startup/google_play_services.h"
+#include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -34,6 +37,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
+#include "state/vx_data.h"
 #include "title/main_menu_state.h"
 
 namespace kalvette::testing {
@@ -52,6 +56,11 @@ class MapScreens : public ShellTest {
     ShellTest::TearDown();
   }
   std::string language_;
+  std::string LabelText(const std::string& node) {
+    const platform::Node* n = driver.Find(node);
+    const auto* label = n ? n->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : "(not shown)";
+  }
   static void ClearProgress() {
     Global::starsAchievedPerLevel = {};
     Global::starsAchievedPerChallangeLevel = {};
@@ -166,6 +175,7 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsSayWhichUpgradeScreenThePlayerWen
     Start("MainMenu");
     driver.Wait(1.0);
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the upgrade rows behind the two buttons
+    Global::isUpgradeScreenOnBoardingDone.Set(true);     // the buttons show from then on
     Tap("City_1");
     driver.Wait(0.5);
     Tap(button);
@@ -408,6 +418,10 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
     driver.Wait(0.5);
     Tap("City_7");
     driver.Wait(0.5);
+    // The popup counts the sale down; the street's art ships with the game.
+    EXPECT_EQ(driver.Find("CityLockedPopUp/Window/Content/SaleTimer") != nullptr, sale);
+    if (sale) EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/SaleTimer/Timer/Text").substr(0, 5), "0d:7h");
+    EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/Download/Text"), Localization::Get("mapDownloadNone"));
     Tap("Content/UnlockButton");
     EXPECT_EQ(Global::citiesUnlocked[6], sale);
     EXPECT_EQ(GameManager::TC(), sale ? 0 : coins);
@@ -463,6 +477,14 @@ TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
   GameManager::SetTG(gems);
   Tap("City_3");
   driver.Wait(0.5);
+  // The popup shows the street's dish and the size of its art's download.
+  EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/Download/Text"),
+            Localization::ReplaceLocalize("mapDownloadSize", "XX", "5.6 MB"));
+  const platform::Node* dish = driver.Find("CityLockedPopUp/Window/Content/DishImage");
+  ASSERT_TRUE(dish);
+  const auto* picture = dish->GetComponent<platform::UiImage>();
+  ASSERT_TRUE(picture && picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "StreetDish2");
   Tap("Content/UnlockButton");
   ASSERT_TRUE(Global::citiesUnlocked[2]);
   EXPECT_TRUE(GooglePlayServices::isLoadCalled);
@@ -476,9 +498,11 @@ TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
 // The statistics screen's ways to the upgrade screens show while a level is
 // left to buy there, each marked while the wallet pays for one.
 TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAffordable) {
+  Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 1;  // the third level is open
   Start("MainMenu");
   driver.Wait(1.0);
   ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  Global::isUpgradeScreenOnBoardingDone.Set(true);
   GameManager::SetTC(0);
   GameManager::SetTG(0);
   Tap("City_1");
@@ -496,6 +520,91 @@ TEST_F(MapScreens, TheStatScreensUpgradeButtonsShowWhatIsLeftAndMarkWhatIsAfford
   driver.Wait(0.5);
   EXPECT_TRUE(Visible("KitchenButton/UpgradeIndicator"));
   EXPECT_FALSE(Visible("ExteriorButton")) << "every exterior item is at its best";
+}
+
+// Before the upgrade lesson the first street's buttons wait for its third
+// level and the coins for the lesson's item; the truck's mark waits for the
+// lesson and that level, the kitchen's for either.
+TEST_F(MapScreens, TheFirstStreetsUpgradeButtonsAndMarksFollowItsUpgradeLesson) {
+  struct Case {
+    const char* what;
+    bool lessonDone;
+    int starredLevels;
+    bool buttons, kitchenMark, exteriorMark;
+  };
+  const Case cases[] = {
+      {"before the lesson, the second level open", false, 1, false, false, false},
+      {"before the lesson, the third level open", false, 2, true, true, false},
+      {"after the lesson, on the first level", true, 0, true, true, false},
+      {"after the lesson, the third level open", true, 2, true, true, true},
+  };
+  Start("MainMenu");
+  driver.Wait(1.0);
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::isUpgradeScreenOnBoardingDone.Set(c.lessonDone);
+    Global::starsAchievedPerLevel = {};
+    for (int i = 0; i < c.starredLevels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 1;
+    GameManager::SetTC(100'000);
+    GameManager::SetTG(100);
+    Tap("City_1");
+    driver.Wait(0.5);
+    EXPECT_EQ(Visible("StatScreen/Window/Content/KitchenButton"), c.buttons);
+    EXPECT_EQ(Visible("StatScreen/Window/Content/ExteriorButton"), c.buttons);
+    EXPECT_EQ(Visible("KitchenButton/UpgradeIndicator"), c.kitchenMark);
+    EXPECT_EQ(Visible("ExteriorButton/UpgradeIndicator"), c.exteriorMark);
+    CitySelectionState::instance()->HideStatScreen();
+  }
+  Global::isUpgradeScreenOnBoardingDone.Set(false);
+}
+
+// The seasonal event chosen on the map opens its street's stat screen with the
+// event's panel: its name, its fifteen-star road, its reward and its countdown.
+// Offline the map says the event needs the network in place of the screen.
+TEST_F(MapScreens, TheSeasonalEventsStreetShowsItsChallengePanelAndNeedsTheNetwork) {
+  Start("MainMenu");
+  driver.Wait(1.0);
+  CitySelectionState& map = *CitySelectionState::instance();
+  Global::citiesUnlocked[1] = true;
+  SeasonalEventManager::isSeasonalEventRunning = true;
+  SeasonalEventManager::IsSeasonalEventClicked = 1;
+  // Joined, with half of the player's five days left.
+  Global::EventParticipated.Set(true);
+  Global::seasonalEventEndDate.Set(Global::DateText(SessionHandler::CurrentTimeFromServer().AddHours(60)));
+  for (int level : {0, 1, 4}) VX_Data::SetInt("starsAchievedPerSeasonalEventLevel" + std::to_string(level), 0);
+  Global::starsAchievedPerSeasonalEvent = {};
+  for (int level : {0, 1, 4}) Global::starsAchievedPerSeasonalEvent[static_cast<std::size_t>(level)] = 2;
+  Global::SaveEventStarsAchievedPerLevel();
+  map.SetStatScreen(1);
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(map.stats.statScreen));
+  EXPECT_TRUE(Shown(map.stats.challangestatScreen));
+  EXPECT_EQ(map.stats.challengeTitle->text, Localization::Get("seasonalEventName"));
+  EXPECT_EQ(map.stats.completeLevelstext->text, "3/15");
+  EXPECT_EQ(map.stats.coinReward->text, "30000");
+  EXPECT_EQ(map.stats.gemReward->text, "30");
+  EXPECT_EQ(map.stats.challangeTimer->text.substr(0, 6), "2d:11h") << "60 hours, less the second just gone";
+  EXPECT_NEAR(map.stats.challangeTimerProgressBar->fillAmount, 0.5f, 0.01f);
+  map.HideStatScreen();
+
+  Connectivity::SetReachability(NetworkReachability::NotReachable);
+  map.SetStatScreen(1);
+  driver.Wait(0.5);
+  EXPECT_FALSE(Shown(map.stats.statScreen));
+  MainMenuState& title = *MainMenuState::instance();
+  EXPECT_TRUE(Shown(title.notificationPopUp));
+  EXPECT_EQ(title.notificationText->text, Localization::Get("onlineToParticipateInChallenge"));
+  EXPECT_TRUE(CitySelectionState::challengeOfflinePopupActive);
+  Connectivity::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  CitySelectionState::challengeOfflinePopupActive = false;
+  SeasonalEventManager::isSeasonalEventRunning = false;
+  SeasonalEventManager::IsSeasonalEventClicked = 0;
+  Global::EventParticipated.Set(false);
+  Global::seasonalEventEndDate.Set("");
+  Global::starsAchievedPerSeasonalEvent = {};
+  Global::SaveEventStarsAchievedPerLevel();
+  Global::citiesUnlocked[1] = false;
 }
 
 TEST_F(MapScreens, TheCareerScreensBackKeyClosesAMessageBeforeLeaving) {

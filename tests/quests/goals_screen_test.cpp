@@ -15,11 +15,13 @@
 #include "platform/world.h"
 #include "quests/goals_fixture.h"
 #include "save/save_document.h"
+#include "shell/localization.h"
 #include "shell/widgets/tabs.h"
 #include "state/analytics_context.h"
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
+#include "state/stored_settings.h"
 #include "state/stored_street_counters.h"
 #include "title/main_menu_state.h"
 
@@ -62,6 +64,45 @@ TEST_F(GoalsScreenTest, TheCityMapsButtonOpensTheAchievementsAndBackReturnsToThe
   driver.Wait(0.3);
   EXPECT_EQ(Current(), StateID::CitySelectionState);
   EXPECT_FALSE(AchievementsState::fromCitySelectionState);
+}
+
+// In Arabic the achievement rows take a smaller title and description with
+// double spacing, and their texts still fit; other languages and the mission
+// rows keep the sizes they were laid out with.
+TEST_F(GoalsScreenTest, TheAchievementRowsTakeTheirArabicSizesAndSpacing) {
+  struct Case {
+    const char* language;
+    float title, description, spacing;
+  };
+  BootOnLevelMap(0);
+  auto label = [&](const std::string& row, const char* part) {
+    const platform::Node* n = ScreenNode(row + "/" + part + "/Label");
+    return n ? const_cast<platform::Node*>(n)->GetComponent<platform::UiLabel>() : nullptr;
+  };
+  for (const Case& c : {Case{"Arabic", 20, 15, 2}, Case{"English", 22, 20, 1}}) {
+    SCOPED_TRACE(c.language);
+    Global::oldLanguageSelected.Set(c.language);
+    Localization::SetLanguage(c.language);
+    Tap("GoalsButton");
+    driver.Wait(0.6);
+    ASSERT_EQ(Current(), StateID::AchievementState);
+    const std::string achievement = std::string(kAchievementsPage) + "/List/Rows/Achievement_1";
+    platform::UiLabel* title = label(achievement, "Title");
+    platform::UiLabel* description = label(achievement, "Description");
+    ASSERT_TRUE(title && description);
+    EXPECT_EQ(title->style.size, c.title);
+    EXPECT_EQ(description->style.size, c.description);
+    EXPECT_EQ(title->style.lineSpacing, c.spacing);
+    EXPECT_EQ(description->style.lineSpacing, c.spacing);
+    EXPECT_FALSE(title->Clipped()) << title->text;
+    EXPECT_FALSE(description->Clipped()) << description->text;
+    const platform::UiLabel* mission = label(std::string(kMissionsPage) + "/List/Rows/Mission_0", "Title");
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(mission->style.size, 22) << "the mission rows keep their sizes";
+    EXPECT_EQ(mission->style.lineSpacing, 1);
+    driver.Back();
+    driver.Wait(0.3);
+  }
 }
 
 TEST_F(GoalsScreenTest, ClaimableRowsComeFirstHighestIdOnTopAndClaimedOnesGoLast) {

@@ -6,10 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/in_game_state.h"
 #include "level/level_fixture.h"
 #include "platform/world.h"
 #include "shell/main_menu_links.h"
+#include "store/coin_offer.h"
 #include "store/iap_menu_ui_elements.h"
+#include "store/mini_store_script.h"
 #include "store/server_iap_handler.h"
 
 namespace kalvette::testing {
@@ -26,28 +29,7 @@ class StoreOverLevel : public LevelTest {
 TEST_F(StoreOverLevel, TheLevelStandsStillUnderTheStoreWhileTheOfferCountdownsRunInRealTime) {
   StartPlaying();
   // An offer that ends in two days, though its own days would run a week.
-  nlohmann::json offer = {{"id", "deal"},
-                          {"priority", "0"},
-                          {"minLevel", "0"},
-                          {"maxCount", "3"},
-                          {"startDate", "-1"},
-                          {"endDate", "2027-01-09 12:00:00"},
-                          {"validDays", "7"},
-                          {"frequency", "-1"},
-                          {"type", "coin"},
-                          {"popUpId", "-1"},
-                          {"showPopUp", "false"},
-                          {"skuName", "deal"},
-                          {"price", "$1.99"},
-                          {"coinRewarded", "10"},
-                          {"gemRewarded", "0"},
-                          {"offerCoinMultipier", "2"},
-                          {"offerGemMultipier", "1"},
-                          {"offerCoinRewarded", "0"},
-                          {"offerGemRewarded", "0"},
-                          {"offerPercent", "0"},
-                          {"showCount", "false"},
-                          {"showTimer", "true"}};
+  const nlohmann::json offer = CoinOffer("2027-01-09 12:00:00");
   nlohmann::json document = {{"offerData", nlohmann::json::array({offer})}};
   ServerIAPHandler::checkOfferInNextSession = false;
   IAPMenuUIElements::instance()->CheckCascadeData(&document);
@@ -63,6 +45,18 @@ TEST_F(StoreOverLevel, TheLevelStandsStillUnderTheStoreWhileTheOfferCountdownsRu
   driver.Frames(2);
   EXPECT_EQ(Current(), StateID::InGameState);
   EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// The mini store opened over the dessert's refill offer takes its place.
+TEST_F(StoreOverLevel, TheMiniStoreHidesTheDessertsRefillOffer) {
+  StartPlaying();
+  InGameState* level = InGameState::instance();
+  ASSERT_TRUE(level && level->refillPopup && MiniStoreScript::instance());
+  level->refillPopup->SetActive(true);
+  MiniStoreScript::instance()->DisplayMiniStore();
+  driver.Frames(1);
+  EXPECT_TRUE(MiniStoreScript::instance()->IsOpen());
+  EXPECT_FALSE(level->refillPopup->ActiveSelf());
 }
 
 }  // namespace

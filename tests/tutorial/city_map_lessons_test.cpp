@@ -57,11 +57,11 @@ TEST_F(CityMapLessons, ANewPlayerIsLedFromTheWelcomeIntoTheFirstStreet) {
   ASSERT_TRUE(driver.Find("StatScreen/Window"));
   driver.Wait(1.2);
   ASSERT_EQ(Step(), statsOnBoarding);
-  EXPECT_TRUE(Global::isWelcomingOnBoardingDone.Get());
+  EXPECT_FALSE(Global::isWelcomingOnBoardingDone.Get()) << "done only once the street is reached";
 
-  // The back key and the screen's other buttons wait for the play button.
+  // The back key waits for the play button; a new player has no upgrade buttons yet.
   driver.Back();
-  Tap("KitchenButton");
+  EXPECT_FALSE(driver.Find("StatScreen/Window/Content/KitchenButton"));
   driver.Wait(0.5);
   EXPECT_TRUE(driver.Find("StatScreen/Window")) << "the screen stays";
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
@@ -103,7 +103,7 @@ TEST_F(CityMapLessons, TheStatisticsLessonLeavesTheStarsAndTheUpgradesInViewAtEv
 }
 
 // Closing the statistics screen before its words show ends the lesson; the
-// map is free again and the welcome is not shown twice.
+// map is free again, and the next visit to it welcomes the player again.
 TEST_F(CityMapLessons, TheStatisticsScreenClosedEarlyEndsTheLesson) {
   OpenCityMap();
   driver.Wait(1);
@@ -115,8 +115,9 @@ TEST_F(CityMapLessons, TheStatisticsScreenClosedEarlyEndsTheLesson) {
   EXPECT_EQ(Step(), defaultID);
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(Global::isWelcomingOnBoardingDone.Get());
   OpenCityMap();
-  EXPECT_EQ(Step(), defaultID);
+  EXPECT_EQ(Step(), welcomeToKalvette);
 }
 
 TEST_F(CityMapLessons, TheDailyBonusIsExplainedTheFirstTimeItWaits) {

@@ -1,12 +1,14 @@
 // The first time the cheesecake stand runs empty in a pasta level, the level
-// stands still while the guide shows the refill button; any touch or the back
-// key lets it run on, and the words come only once.
+// stands still while the guide shows the refill button, which a tap opens;
+// a refill bought there, a touch of the kitchen or the back key lets it run
+// on, and the words come only once.
 
 #include <gtest/gtest.h>
 
 #include "appliances/dessert_stand.h"
 #include "customers/customer_handler.h"
 #include "kitchens/street_play_fixture.h"
+#include "level/game_manager.h"
 #include "platform/world.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -54,13 +56,41 @@ TEST_F(RanOutLesson, TheEmptyStandHoldsTheLevelUntilTheHandIsFollowed) {
   driver.TouchAt(hand->from, true);
   driver.TouchAt(hand->from, false);
   driver.Wait(0.5);
+  ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the tap the hand asks for reaches the refill";
+  EXPECT_EQ(Step(), ranOutOfCheeseCakes) << "the words stay while the offer is open";
+  Tap("RefillPopup/Window/CloseButton");
 
+  // Closed unbought, a touch of the kitchen lets the level run on.
+  driver.TouchAt({640, 300}, true);
+  driver.TouchAt({640, 300}, false);
+  driver.Wait(0.5);
   EXPECT_EQ(Step(), defaultID);
   EXPECT_EQ(platform::Time::timeScale(), 1);
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_FALSE(OnBoarding::Instance()->disableTimer);
   EXPECT_TRUE(Global::isRanOutOfCheeseOnBoardingDone.Get());
   EXPECT_GE(CustomerHandler::instance()->startTime, clock) << "the still span is not counted";
+}
+
+// A tap on the refill the hand shows opens its offer; the refill bought there
+// ends the words and lets the level run on.
+TEST_F(RanOutLesson, TheHighlightedRefillOpensOnTheFirstTapAndItsPurchaseEndsTheWords) {
+  PlayWithOneSlice();
+  ThrowLastSlice();
+  ASSERT_EQ(Step(), ranOutOfCheeseCakes);
+  driver.Wait(2);
+  GameManager::SetTG(5);
+  Tap("RefillSpecialItem2");
+  driver.Wait(0.2);
+  ASSERT_TRUE(driver.Find("RefillPopup/Window")) << "the first tap opens the refill offer";
+  Tap("RefillPopup/Window/Content/RefillButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(Global::SI_2_Count.Get(), 8);
+  EXPECT_EQ(GameManager::TG(), 4);
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_TRUE(Global::isRanOutOfCheeseOnBoardingDone.Get());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_FALSE(TutorialStepRunning());
 }
 
 // The back key dismisses the words too, and a second shortage plays on.

@@ -161,6 +161,28 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
 }
 
+// Some streets' appliance cards finish at level 2 although their rows hold figures for a third.
+TEST_F(KitchenUpgradeTest, TheShortAppliancesFinishAtLevelTwo) {
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  Global::fridgeUnlockedForIceCream.Set(1);
+  struct Case {
+    int city, row;
+  };
+  for (const Case& c : {Case{0, 4}, Case{3, 0}, Case{9, 2}}) {
+    SCOPED_TRACE(c.city);
+    Global::cityID = c.city;
+    UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, c.city, c.row);
+    UpgradeManager::BuyKitchenUpgrade(Kind::kAppliance, c.city, c.row);
+    Wallet(100000, 100);
+    Open(StateID::UpgradeMenuState);
+    const std::string card = "UpgCard_A" + std::to_string(c.row);
+    EXPECT_EQ(driver.Find(card + "/BuyButton"), nullptr);
+    EXPECT_EQ(Text(card + "/Note/Label"), "Max");
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
+}
+
 // A copy restored while the game runs (the server's copy after a damaged
 // store) raises the kitchen's levels under an open upgrade screen: the cards
 // then sell from the restored level, never past the row's top, and the next
@@ -238,6 +260,27 @@ TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   EXPECT_EQ(GameManager::TG(), 0);
 }
 
+// A locked dessert's card shows its padlock, its gem unlock and the level at which it opens, together.
+TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
+  struct Case {
+    int city;
+    const char *card, *gems, *opens;
+  };
+  for (const Case& c :
+       {Case{0, "UpgCard_P4", "10", "Opens at level 26"}, Case{0, "UpgCard_P5", "10", "Opens at level 22"},
+        Case{9, "UpgCard_P3", "28", "Opens at level 35"}}) {
+    SCOPED_TRACE(c.card);
+    Global::cityID = c.city;
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab1");
+    EXPECT_TRUE(Visible(std::string(c.card) + "/Lock"));
+    EXPECT_EQ(Text(std::string(c.card) + "/UnlockButton/Label"), c.gems);
+    EXPECT_EQ(Text(std::string(c.card) + "/Effect/Label"), c.opens);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
+}
+
 // The bruschetta is bought once, for gems alone, on its own card beside the
 // cheesecake's: its board never runs out, so the stock is left as it was and
 // the card has nothing more to sell.
@@ -300,6 +343,32 @@ TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   EXPECT_EQ(GameManager::TG(), 2);
   EXPECT_EQ(driver.Pref("refilledOnceSI2"), "1");
   EXPECT_EQ(driver.Find("UpgCard_P5/RefillButton"), nullptr);
+}
+
+// Short of gems for the dessert, the message points the store at gems but
+// offers no way there beside it, unlike a card's level.
+TEST_F(KitchenUpgradeTest, ADessertShortOfGemsSaysSoWithoutTheStoreButton) {
+  struct Case {
+    bool unlocked;
+    const char* button;
+  };
+  for (const Case& c : {Case{false, "UpgCard_P5/UnlockButton"}, Case{true, "UpgCard_P5/RefillButton"}}) {
+    SCOPED_TRACE(c.button);
+    Global::IsSpecialItem_2_Unlocked.Set(c.unlocked ? 1 : 0);
+    Global::SI_2_Count.Set(0);
+    Wallet(500, 0);
+    CitySelectionState::instance()->storeID = 0;
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab1");
+    Tap(c.button);
+    EXPECT_TRUE(PopupSays("notEnoughGems"));
+    EXPECT_EQ(CitySelectionState::instance()->storeID, 1);
+    EXPECT_FALSE(Visible("UpgradeStoreOkButton"));
+    EXPECT_EQ(Global::SI_2_Count.Get(), 0);
+    MainMenuState::instance()->DisableTextPopUp();
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
 }
 
 // Each street's refill sets its own catalogued flag and reports its own names
@@ -647,14 +716,36 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   driver.Wait(0.6);
   EXPECT_FALSE(Visible("CookerPopup/Window"));
   EXPECT_FALSE(heard.Heard(SoundState::SFX_BUTTON_TAP));
-  EXPECT_FALSE(Visible("UpgCard_A1"));  // the pans it works hide while it is on
-  EXPECT_FALSE(Visible("UpgCard_A5"));
+  EXPECT_TRUE(Visible("UpgCard_A1"));  // the pans it works stay on the screen while it is on
+  EXPECT_TRUE(Visible("UpgCard_A5"));
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
   driver.Wait(1.5);
   ASSERT_EQ(Current(), StateID::UpgradeMenuState);
   Tap("CookerCard/ToggleButton");
   EXPECT_FALSE(Global::isAutoCookerEnabledForPasta.Get());
   EXPECT_TRUE(Visible("UpgCard_A1"));
+}
+
+// The pans the cooker works keep their cards, lit when affordable, but while it
+// is on they are no reason for the appliances tab's mark.
+TEST_F(CookerOfferTest, PansTheCookerWorksStayShownButLeaveTheTabsMarkOut) {
+  BuyLevel(Kind::kAppliance, 0);
+  BuyLevel(Kind::kAppliance, 0);  // the plates are finished, so only the red pans (210) are affordable
+  Global::isAutoCookerUnlockedForPasta.Set(true);
+  Global::isAutoCookerPurchased.Set(true);
+  Wallet(210, 0);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    Global::isAutoCookerEnabledForPasta.Set(on);
+    Open(StateID::UpgradeMenuState);
+    Tap("UpgradeTab0");
+    EXPECT_TRUE(Visible("UpgCard_A1"));
+    EXPECT_TRUE(Visible("UpgCard_A1/BuyButton"));
+    EXPECT_EQ(UpgradeMenuState::availableKitchenItems, on ? 0 : 1);
+    EXPECT_EQ(Visible("UpgradeTab0/Badge"), !on);
+    Menu().changeState(StateID::LevelSelectionState, false);
+    driver.Wait(0.3);
+  }
 }
 
 TEST_F(CookerOfferTest, TheOfferEndsForGoodWhenItsWindowRunsOutUnbought) {

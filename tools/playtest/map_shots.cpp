@@ -4,6 +4,7 @@
 #include <set>
 
 #include "analytics/swrve_manager.h"
+#include "events/seasonal_event_manager.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchen/street.h"
 #include "level/game_manager.h"
@@ -25,6 +26,7 @@
 #include "startup/session_handler.h"
 #include "state/city_arrays.h"
 #include "state/date_text.h"
+#include "state/game_clock.h"
 #include "state/global_tables.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -256,6 +258,14 @@ std::vector<ShotPlan> MapShots() {
             OpenChallenge(true, 6);
           },
           [](K::CitySelectionState& m) { m.CarnivalShortcut(); }),
+      // The seasonal event's street, chosen from the map, with the event's panel.
+      OnMap(
+          "map_stat_seasonal", [] { SomeProgress(25); },
+          [](K::CitySelectionState& m) {
+            K::SeasonalEventManager::isSeasonalEventRunning = true;
+            K::SeasonalEventManager::IsSeasonalEventClicked = 1;
+            m.SetStatScreen(1);
+          }),
       // The unlock popup, as a street with its kitchen shows it once it stands locked on the map.
       OnMap(
           "map_unlock", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OpenUnlockPopup(2); }),
@@ -266,6 +276,15 @@ std::vector<ShotPlan> MapShots() {
             K::PlayerExperience::SetPL(2);
           },
           [](K::CitySelectionState& m) { m.OpenUnlockPopup(7); }),
+      // A street on sale: its countdown over the unlock.
+      OnMap(
+          "map_unlock_sale",
+          [] {
+            SomeProgress();
+            K::Global::isDiscountAvailableForCity = true;
+            K::Global::LocationDiscountStartTime.Set(K::Global::DateText(K::Global::GameNow()));
+          },
+          [](K::CitySelectionState& m) { m.OpenUnlockPopup(K::MapTables::SaleStreet()); }),
       OnMap(
           "map_coming_soon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnSelectCity(4); }),
       OnMap("map_all_levels",

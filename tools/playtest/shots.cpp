@@ -62,6 +62,7 @@
 #include "state/city_arrays.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
+#include "state/stored_account.h"
 #include "state/stored_cookers.h"
 #include "state/stored_desserts.h"
 #include "state/stored_guides.h"
@@ -637,6 +638,24 @@ const std::vector<ShotPlan>& AllShots() {
                 t.playerLevelTextCityUnlock->text = "You reached level 4! The pizza street is open.";
                 t.levelUpCoinRewardTextCityUnlock->text = "500";
                 t.levelUpGoldRewardTextCityUnlock->text = "5";
+                kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
+              }),
+      // The notices a settled level writes: two streets side by side, and the cruise with its caption.
+      OnTitle("title_city_unlock_pair",
+              [](kalvette::MainMenuState& t, Driver&) {
+                kalvette::Global::citiesUnlocked = {};
+                kalvette::Global::citiesUnlocked[0] = true;
+                kalvette::PlayerExperience::SetPL(3);
+                kalvette::PlayerExperience::SetPX(100000);
+                kalvette::PlayerExperience::CalculatePlayerExperience();
+                kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
+              }),
+      OnTitle("title_city_unlock_cruise",
+              [](kalvette::MainMenuState& t, Driver&) {
+                kalvette::Global::ZBK_Feature_Enabled.Set(1);
+                kalvette::PlayerExperience::SetPL(5);
+                kalvette::PlayerExperience::SetPX(100000);
+                kalvette::PlayerExperience::CalculatePlayerExperience();
                 kalvette::kit::ShowWithParent(*t.newCityUnlockLevelUpScreen, true);
               }),
       OnTitle("title_download", [](kalvette::MainMenuState& t,

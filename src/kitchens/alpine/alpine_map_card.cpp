@@ -15,6 +15,7 @@ const StreetMapCard* AlpineStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 30,
+      .downloadSize = "3.1 MB",
       .opensAtLevel = 32,
       .noticeFrom = 32,
       .noticeTo = 32,

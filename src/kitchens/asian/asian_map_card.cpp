@@ -19,6 +19,7 @@ const StreetMapCard* AsianStreet::MapCard() const {
       .completedSegment = 11,
       .bonusTally = &Global::TotalDailyCoinCollectInAsianStreat,
       .challengeTurn = 6,
+      .downloadSize = "3.2 MB",
       .opensAtLevel = 21,
       .noticeFrom = 19,
       .noticeTo = 21,

@@ -16,6 +16,7 @@ const StreetMapCard* BakeryStreet::MapCard() const {
       .bonusPerStars = {75, 85, 100},
       .completedSegment = 9,
       .challengeTurn = 4,
+      .downloadSize = "3.5 MB",
       .opensAtLevel = 13,
       .noticeFrom = 11,
       .noticeTo = 13,

@@ -16,6 +16,7 @@ const StreetMapCard* BreakfastStreet::MapCard() const {
       .bonusPerStars = {85, 95, 110},
       .completedSegment = 25,
       .challengeTurn = 7,
+      .downloadSize = "2.7 MB",
       .opensAtLevel = 28,
       .noticeFrom = 27,
       .noticeTo = 28,

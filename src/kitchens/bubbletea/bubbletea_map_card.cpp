@@ -16,6 +16,7 @@ const StreetMapCard* BubbleTeaStreet::MapCard() const {
       .bonusPerStars = {85, 100, 115},
       .completedSegment = 28,
       .challengeTurn = 10,
+      .downloadSize = "3.5 MB",
       .opensAtLevel = 30,
       .noticeFrom = 30,
       .noticeTo = 30,

@@ -15,6 +15,7 @@ const StreetMapCard* FishAndChipsStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 29,
+      .downloadSize = "3.2 MB",
       .opensAtLevel = 31,
       .noticeFrom = 31,
       .noticeTo = 31,

@@ -17,6 +17,7 @@ const StreetMapCard* IcecreamStreet::MapCard() const {
       .bonusPerStars = {85, 95, 105},
       .completedSegment = 27,
       .challengeTurn = 9,
+      .downloadSize = "4.3 MB",
       .balloon = true,
       .opensAtLevel = 29,
       .noticeFrom = 29,

@@ -22,7 +22,8 @@ StreetCards MakeCards() {
   s.cards = {
       {Kind::kAppliance, makersRow, "upgIcecreamMakers", "IcecreamMachine_2_"},
       {Kind::kAppliance, flossMakerRow, "upgIcecreamFlossMaker", "CandyFlossMaker_"},
-      {Kind::kAppliance, fridgeRow, "upgIcecreamFreezer", "freezerCard_", 3, 4,
+      // The freezer's card stops at level 2, though its row has figures for a third.
+      {Kind::kAppliance, fridgeRow, "upgIcecreamFreezer", "freezerCard_", 2, 4,
        UnlockedWhen(Global::fridgeUnlockedForIceCream)},
       {Kind::kAppliance, smoothieMachineRow, "upgIcecreamSmoothieDispenser", "smoothieDispenserCard_", 3, 4,
        UnlockedWhen(Global::SpearmintSmoothieUnlock)},

@@ -161,12 +161,14 @@ std::vector<StepRow> BurntAndRanOutRows() {
     Once(Global::IsFTUENonLinear_SauceBurntCompleted, PastaReport::ftue_l1_nonLinear_sauce_burnt_completed);
   };
   rows.push_back(std::move(bin17));
-  // The stand is empty: the level stands still until any touch, and the hand
-  // shows the refill button for later; the tap that ends the words is the guide's.
+  // The stand is empty: the level stands still until a touch of the kitchen, and
+  // the hand shows the refill button, which a tap opens at once; a refill bought
+  // there ends the words too.
   StepRow ranOut{.id = ranOutOfCheeseCakes,
                  .text = "guideRanOut",
                  .advance = StepAdvance::anyTap,
-                 .hand = Tap(aims::Named("RefillSpecialItem2"))};
+                 .hand = Tap(aims::Named("RefillSpecialItem2")),
+                 .passTouches = true};
   ranOut.show = [](OnBoarding& g) {
     Global::isTapped = false;
     Skippable(g);

@@ -15,6 +15,7 @@ const StreetMapCard* RamenStreet::MapCard() const {
       .dailyBonus = 42,
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 33,
+      .downloadSize = "3.8 MB",
       .opensAtLevel = 36,
       .noticeFrom = 36,
       .noticeTo = 36,

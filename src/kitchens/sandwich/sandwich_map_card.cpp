@@ -16,6 +16,7 @@ const StreetMapCard* SandwichStreet::MapCard() const {
       .bonusPerStars = {80, 90, 110},
       .completedSegment = 10,
       .challengeTurn = 5,
+      .downloadSize = "3.0 MB",
       .opensAtLevel = 18,
       .noticeFrom = 14,
       .noticeTo = 18,

@@ -16,6 +16,7 @@ const StreetMapCard* TexMexStreet::MapCard() const {
       .bonusPerStars = {55, 65, 80},
       .completedSegment = 8,
       .challengeTurn = 3,
+      .downloadSize = "5.6 MB",
       .opensAtLevel = 10,
   };
   return &kCard;

@@ -16,6 +16,7 @@ const StreetMapCard* WaffleStreet::MapCard() const {
       .bonusPerStars = {95, 105, 120},
       .completedSegment = 26,
       .challengeTurn = 8,
+      .downloadSize = "2.8 MB",
       .opensAtLevel = 26,
       .noticeFrom = 22,
       .noticeTo = 26,

@@ -49,6 +49,20 @@ kit::Button AddCollect(platform::Node& page) {
 
 }  // namespace
 
+void PlaceNoticePicture(platform::Node& picture, NoticePlace place, float yScale) {
+  auto* rect = picture.GetComponent<platform::UiRect>();
+  if (!rect) return;
+  // Side by side, each picture (and the banner standing for it) is drawn at half
+  // size in its half of the place, centred in its height.
+  const bool whole = place == NoticePlace::kWhole;
+  const float scale = whole ? 1.f : 0.5f;
+  const float x = place == NoticePlace::kRight ? kNoticePicture.x / 2 : 0;
+  const float height = kNoticePicture.y * scale * (whole ? yScale : 1.f);
+  rect->anchoredPosition = {kNoticePictureAt.x + x, kNoticePictureAt.y - (kNoticePicture.y - height) / 2};
+  rect->sizeDelta = kNoticePicture;
+  picture.SetLocalScale({scale, scale * (whole ? yScale : 1.f), 1});
+}
+
 LevelUpPopupView AddLevelUpPopup(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelUp", kLevelUpSortOrder);
   kit::Popup popup = kit::AddPopup(canvas.node(), "PlayerLevelUpScreen", {.title = "", .size = {640, 500}});
@@ -67,13 +81,16 @@ CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
   kit::Popup popup = kit::AddPopup(canvas.node(), "NewCityUnlockLevelUpScreen", {.title = "", .size = {760, 540}});
   TitleLinks::LocalizeLabel(popup.title, "newStreetUnlocked");
   platform::Node& page = popup.content;
-  // The street's picture at the left, the announcement beside it.
-  platform::UiRect& pictureRect = kit::AddRect(page, "unlockScreenImage", kTopLeft, {8, -4}, {280, 180});
+  // The street's picture at the left, the announcement beside it; a second street's
+  // picture shares the place with it (see PlaceNoticePicture).
+  platform::UiRect& pictureRect = kit::AddRect(page, "unlockScreenImage", kTopLeft, kNoticePictureAt, kNoticePicture);
   // The experience code puts the street's own picture here; until then, the player's truck.
   platform::UiImage& picture = kit::AddImage(pictureRect.node(), "KitchenTruck1");
   picture.preserveAspect = true;
-  platform::Node& picture2 = kit::AddFill(pictureRect.node(), "unlockScreenImage2").node();
-  platform::Node& picture3 = kit::AddFill(pictureRect.node(), "unlockScreenImage3").node();
+  platform::Node& picture2 =
+      kit::AddRect(page, "unlockScreenImage2", kTopLeft, kNoticePictureAt, kNoticePicture).node();
+  platform::Node& picture3 =
+      kit::AddRect(page, "unlockScreenImage3", kTopLeft, kNoticePictureAt, kNoticePicture).node();
   for (platform::Node* n : {&picture2, &picture3}) {
     auto& image = n->AddComponent<platform::UiImage>();
     image.preserveAspect = true;

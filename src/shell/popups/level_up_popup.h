@@ -37,6 +37,13 @@ struct CityUnlockPopupView {
 };
 
 inline constexpr int kLevelUpSortOrder = 75;
+inline constexpr glm::vec2 kNoticePictureAt{8, -4};
+inline constexpr glm::vec2 kNoticePicture{280, 180};
+
+// Where a notice picture stands in the street popup's picture place: the
+// whole place, or half of it beside a second picture.
+enum class NoticePlace { kWhole, kLeft, kRight };
+void PlaceNoticePicture(platform::Node& picture, NoticePlace place, float yScale = 1);
 
 LevelUpPopupView AddLevelUpPopup(platform::Scene& scene);
 CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene);

@@ -32,7 +32,7 @@ class SpaceResultTest : public GuidedResultTest {
     GameManager& level = *GameManager::instance();
     Global::cityID = kSpace;
     Global::levelNumber = number;
-    GameManager::levelNumber = number - 1;
+    GameManager::levelNumber = First() + number - 1;
     GameManager::score = stars > 0 ? LevelData::levelTarget[stars - 1] : 0;
     GameManager::coinsCollected = GameManager::score;
     level.goldStar.clear();
@@ -44,6 +44,11 @@ class SpaceResultTest : public GuidedResultTest {
     MenuSystem::isBackDisabled = true;
     Menu().changeState(StateID::LevelResultState, false);
     driver.Wait(1.5);
+  }
+  // Where the space street's levels start in the star list.
+  static int First() { return kSpace * Global::totalLevelsPerCity[kSpace]; }
+  static int& StarsOf(int level) {
+    return Global::starsAchievedPerLevel[static_cast<std::size_t>(First() + level - 1)];
   }
   int Step() const { return OnBoarding::Instance()->currentBoardingID; }
   bool PrizeShown() { return Result().city15RewardScreen && Result().city15RewardScreen->ActiveInHierarchy(); }
@@ -83,8 +88,8 @@ TEST_F(SpaceResultTest, TheWordWaitsWhileTheStarsTalkIsOpen) {
 // result until claimed, and pays its gems once.
 TEST_F(SpaceResultTest, AllLevelsAtThreeStarsOfferTwentyGemsUntilClaimed) {
   const int levels = 30;
-  for (int i = 0; i < levels - 1; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 3;
-  Global::starsAchievedPerLevel[static_cast<std::size_t>(levels - 1)] = 2;
+  for (int i = 1; i < levels; ++i) StarsOf(i) = 3;
+  StarsOf(levels) = 2;
   EndSpaceLevel(5, 3);
   EXPECT_FALSE(PrizeShown()) << "one level is still below three stars";
   EXPECT_NE(Step(), kResultStep) << "the first result's word was said before";
@@ -104,11 +109,16 @@ TEST_F(SpaceResultTest, AllLevelsAtThreeStarsOfferTwentyGemsUntilClaimed) {
   EXPECT_FALSE(PrizeShown()) << "a claimed prize is not offered again";
 }
 
-// Another street with every level at three stars has no such prize.
+// Another street with every level at three stars has no such prize, and the
+// first street's three-starred levels do not stand in for the space street's.
 TEST_F(SpaceResultTest, OtherStreetsOfferNoPrize) {
   Global::starsAchievedPerLevel.fill(3);
   EndLevel(3, 3);
   EXPECT_FALSE(PrizeShown());
+
+  for (int level = 1; level <= 30; ++level) StarsOf(level) = 0;
+  EndSpaceLevel(1, 3);
+  EXPECT_FALSE(PrizeShown()) << "only the space street's first level has three stars";
 }
 
 }  // namespace
