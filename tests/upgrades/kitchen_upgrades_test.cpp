@@ -136,7 +136,7 @@ TEST_F(KitchenUpgradeTest, TheCardsFollowALanguageChosenOverThem) {
     int button;
     const char* note;
   };
-  static constexpr Case kCases[] = {{2, "Ab Level 15"}, {0, "Opens at level 15"}};
+  static constexpr Case kCases[] = {{2, "Ab Straßenlevel 15"}, {0, "Opens at street level 15"}};
   for (const Case& c : kCases) {
     Tap("Language");
     Tap("Language" + std::to_string(c.button));
@@ -158,7 +158,7 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   EXPECT_EQ(Text("UpgCard_A0/Note/Label"), "Max");
   // The food warmer opens at its level and shows no buy button till then.
   EXPECT_EQ(driver.Find("UpgCard_A6/BuyButton"), nullptr);
-  EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
+  EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at street level 15");
 }
 
 // A copy restored while the game runs (the server's copy after a damaged
