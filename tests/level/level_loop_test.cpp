@@ -106,6 +106,34 @@ TEST_F(LevelTest, EveryStarMarkSitsOnTheBarAndTheLowerOnesAtTheirTargets) {
   }
 }
 
+// Close targets still show apart, and behind the goal panel, before the level has worked out its other
+// two targets, the marks already stand where those will be rather than bunched at the bar's end.
+TEST_F(LevelTest, TheStarMarksStandApartAndInPlaceBeforeTheLevelStarts) {
+  StartPlaying();
+  auto centres = [this] {
+    driver.Frames(1);
+    std::vector<float> x;
+    for (const auto& star : Level().goldStar) {
+      const glm::vec4 m = star->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+      x.push_back(m.x + m.z / 2);
+    }
+    return x;
+  };
+  const float side = Level().goldStar[0]->Parent()->GetComponent<platform::UiRect>()->ScreenRect().z;
+  LevelData::levelTarget = {30, 36, 40};
+  std::vector<float> x = centres();
+  EXPECT_GE(x[1] - x[0], side - 0.5f);
+  EXPECT_GE(x[2] - x[1], side - 0.5f) << "the 36 and 40 marks overlap";
+
+  LevelData::levelTarget = {60, 0, 0};  // read from the level file; the rest comes at the start
+  x = centres();
+  const GoalLines goals = GoalLinesFor(60, Global::cityID);
+  auto* bar = Level().goldStar[0]->Parent()->Parent()->GetComponent<platform::UiRect>();
+  const glm::vec4 b = bar->ScreenRect();
+  EXPECT_NEAR(x[0], b.x + b.z * 60 / goals.threeStars, 0.5f) << "the first star bunched with the others";
+  EXPECT_GE(x[2] - x[1], side - 0.5f);
+}
+
 TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
   StartPlaying(7);
   GameManager::SetTC(100);
