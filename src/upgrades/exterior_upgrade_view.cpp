@@ -298,7 +298,8 @@ void Redraw(ViewState& v) {
                                                : Localization::Get("upgFree"));
     }
     if (auto* rect = n.status->node().GetComponent<platform::UiRect>()) {
-      rect->Stretch(n.statusIcon->node().ActiveSelf() ? icon : 0, 0, 0, 0);
+      // A little air between the coin and the digits, which otherwise touch it on a four-digit price.
+      rect->Stretch(n.statusIcon->node().ActiveSelf() ? icon + 3 : 0, 0, 0, 0);
     }
     n.wide->SetActive(chosen);
     n.status->node().Parent()->SetActive(!chosen);

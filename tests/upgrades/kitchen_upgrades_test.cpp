@@ -214,6 +214,28 @@ TEST_F(KitchenUpgradeTest, EachCardSaysWhatItsNextLevelGives) {
   EXPECT_EQ(picture(0), "redPastaPlates_2") << "the last look stays on the finished card";
 }
 
+// A last level costs coins and gems: its digits stand between the coin icon and the gem part, under
+// neither, in a language whose digits are as wide as any.
+TEST_F(KitchenUpgradeTest, APriceOfCoinsAndGemsKeepsItsDigitsClearOfBothIcons) {
+  using Kind = KitchenUpgradeKind;
+  for (int row = 0; int* level = UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); ++row) *level = 2;
+  UpgradeManager::SaveUpgradeLevel();
+  UpgradeManager::UpdateUpgradeLevelAppliance();
+  Wallet(100000, 100);
+  Open(StateID::UpgradeMenuState);
+  auto rect = [&](const std::string& path) {
+    const platform::Node* n = driver.Find(path);
+    return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
+  };
+  const std::string buy = "UpgCard_A1/BuyButton";
+  ASSERT_TRUE(Visible(buy + "/GemPart")) << "the red sauce pans' last level asks for gems too";
+  const glm::vec4 label = rect(buy + "/Label");
+  EXPECT_GE(label.x, rect(buy + "/Icon").x + rect(buy + "/Icon").z - 0.5f) << "the coin lies over the digits";
+  EXPECT_LE(label.x + label.z, rect(buy + "/GemPart").x + 0.5f);
+  auto* text = const_cast<platform::Node*>(driver.Find(buy + "/Label"))->GetComponent<platform::UiLabel>();
+  EXPECT_FALSE(text->Clipped()) << text->text;
+}
+
 TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   // The refill (1 gem) is cheaper than the unlock (10): nine gems must not light the card.
   Global::SI_2_Count.Set(0);
