@@ -187,8 +187,7 @@ void CustomerHandler::AppendReplacementCustomer() {
 
 // The goal panel states the same goals, so the two read one rule.
 void CustomerHandler::DeriveStarTargets() {
-  const GoalLines goals =
-      LevelGoalLines(LevelData::levelTarget[0], ServerDataHandler::OpenDemoLevel(), Global::cityID);
+  const GoalLines goals = LevelGoalLines(LevelData::levelTarget[0], ServerDataHandler::OpenDemoLevel(), Global::cityID);
   LevelData::levelTarget[1] = goals.twoStars;
   LevelData::levelTarget[2] = goals.threeStars;
 }

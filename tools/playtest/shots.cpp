@@ -1011,8 +1011,8 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
     out << file.string() << "\n";
   }
   if (!failed.empty()) {
-    out << fmt::format("shots: {} of {} pictures went wrong (their lines above say why): {}\n", failed.size(),
-                       tried, fmt::join(failed, ", "));
+    out << fmt::format("shots: {} of {} pictures went wrong (their lines above say why): {}\n", failed.size(), tried,
+                       fmt::join(failed, ", "));
   }
   return failed.empty();
 }

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchen/kitchen.h"
+#include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "platform/input.h"
 #include "playtest/level_shots.h"
@@ -75,8 +75,8 @@ std::string StuckAt() {
   std::string at = " (it stayed at step " + std::to_string(guide->currentBoardingID);
   if (const auto hand = figure->Pointer()) {
     at += ", its hand from " + std::to_string(static_cast<int>(hand->from.x)) + "," +
-          std::to_string(static_cast<int>(hand->from.y)) + " to " + std::to_string(static_cast<int>(hand->to.x)) +
-          "," + std::to_string(static_cast<int>(hand->to.y));
+          std::to_string(static_cast<int>(hand->from.y)) + " to " + std::to_string(static_cast<int>(hand->to.x)) + "," +
+          std::to_string(static_cast<int>(hand->to.y));
   }
   return at + ")";
 }
