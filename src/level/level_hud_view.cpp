@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "customers/customer_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
@@ -66,11 +67,13 @@ float InsideBar(float at, float barWidth, float side) {
   return std::clamp(x, lo, hi) - x;
 }
 
-// The three targets the marks stand for. Behind the goal panel the level has read only its first; the
-// other two follow from it as the level will work them out when it starts.
+// The three targets the marks stand for. Behind the goal panel the level has read only its first (the
+// other two are placeholders, or the last level's); they follow from it as the level works them out
+// when its customers load.
 std::array<int, 3> MarkedTargets() {
   const auto& t = LevelData::levelTarget;
-  if (t[1] > 0 && t[2] > 0) return {t[0], t[1], t[2]};
+  const CustomerHandler* customers = CustomerHandler::instance();
+  if (customers && !customers->customerDetailsForTotal.empty()) return {t[0], t[1], t[2]};
   const GoalLines g = LevelGoalLines(t[0], ServerDataHandler::OpenDemoLevel(), Global::cityID);
   return {g.oneStar, g.twoStars, g.threeStars};
 }

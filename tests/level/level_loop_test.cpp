@@ -106,10 +106,10 @@ TEST_F(LevelTest, EveryStarMarkSitsOnTheBarAndTheLowerOnesAtTheirTargets) {
   }
 }
 
-// Close targets still show apart, and behind the goal panel, before the level has worked out its other
-// two targets, the marks already stand where those will be rather than bunched at the bar's end.
-TEST_F(LevelTest, TheStarMarksStandApartAndInPlaceBeforeTheLevelStarts) {
-  StartPlaying();
+// Behind the goal panel, before the level has worked out its other two targets, the marks already stand
+// where those will be, not bunched at the bar's end (the level before's targets, or placeholders, are
+// still there); and close targets (36 and 40 of 40) still show two marks apart.
+TEST_F(LevelTest, TheStarMarksStandInPlaceBeforeTheLevelStartsAndApartWhenClose) {
   auto centres = [this] {
     driver.Frames(1);
     std::vector<float> x;
@@ -119,19 +119,25 @@ TEST_F(LevelTest, TheStarMarksStandApartAndInPlaceBeforeTheLevelStarts) {
     }
     return x;
   };
+  LevelData::levelTarget = {0, 1, 1};
+  EnterLevel(5);
+  driver.Wait(0.6);
+  ASSERT_TRUE(PanelShown());
   const float side = Level().goldStar[0]->Parent()->GetComponent<platform::UiRect>()->ScreenRect().z;
-  LevelData::levelTarget = {30, 36, 40};
+  const glm::vec4 bar = Level().goldStar[0]->Parent()->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+  const int first = LevelData::levelTarget[0];
+  const GoalLines goals = GoalLinesFor(first, Global::cityID);
   std::vector<float> x = centres();
+  EXPECT_NEAR(x[0], bar.x + bar.z * static_cast<float>(first) / static_cast<float>(goals.threeStars), 0.5f)
+      << "the first star is bunched with the others";
+  EXPECT_NEAR(x[1], bar.x + bar.z * static_cast<float>(goals.twoStars) / static_cast<float>(goals.threeStars), 0.5f);
+
+  driver.Wait(2.6);
+  ASSERT_TRUE(Started());
+  LevelData::levelTarget = {30, 36, 40};
+  x = centres();
   EXPECT_GE(x[1] - x[0], side - 0.5f);
   EXPECT_GE(x[2] - x[1], side - 0.5f) << "the 36 and 40 marks overlap";
-
-  LevelData::levelTarget = {60, 0, 0};  // read from the level file; the rest comes at the start
-  x = centres();
-  const GoalLines goals = GoalLinesFor(60, Global::cityID);
-  auto* bar = Level().goldStar[0]->Parent()->Parent()->GetComponent<platform::UiRect>();
-  const glm::vec4 b = bar->ScreenRect();
-  EXPECT_NEAR(x[0], b.x + b.z * 60 / goals.threeStars, 0.5f) << "the first star bunched with the others";
-  EXPECT_GE(x[2] - x[1], side - 0.5f);
 }
 
 TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
