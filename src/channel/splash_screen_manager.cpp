@@ -157,8 +157,11 @@ void SplashScreenManager::OnClickYes() {
     StartRoutine(AskConsentNextFrame());
     return;
   }
+  // Each refused tap answers for its full second: an earlier tap's wait would take the hint away
+  // under the finger that just asked.
   Show(HintYS, true);
-  StartRoutine(HideHintYS());
+  if (hintWait_) StopRoutine(hintWait_);
+  hintWait_ = StartRoutine(HideHintYS());
 }
 
 platform::Routine SplashScreenManager::AskConsentNextFrame() {

@@ -118,6 +118,7 @@ class SplashScreenManager : public platform::Component {
   platform::Routine CloseSaveHint();
   void Draw();
   std::string shownSprite_;
+  platform::RoutineId hintWait_;  // the tick hint's wait to go, restarted by each refused tap
 };
 
 }  // namespace kalvette

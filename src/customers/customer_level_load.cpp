@@ -187,10 +187,7 @@ void CustomerHandler::AppendReplacementCustomer() {
 
 // The goal panel states the same goals, so the two read one rule.
 void CustomerHandler::DeriveStarTargets() {
-  const int oneStar = LevelData::levelTarget[0];
-  // The demo's goals are fixed; its street still rounds the top one.
-  const GoalLines goals = ServerDataHandler::OpenDemoLevel() ? RoundedTopGoal({oneStar, 28, 52}, Global::cityID)
-                                                             : GoalLinesFor(oneStar, Global::cityID);
+  const GoalLines goals = LevelGoalLines(LevelData::levelTarget[0], ServerDataHandler::OpenDemoLevel(), Global::cityID);
   LevelData::levelTarget[1] = goals.twoStars;
   LevelData::levelTarget[2] = goals.threeStars;
 }

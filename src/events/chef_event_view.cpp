@@ -71,12 +71,15 @@ kit::Popup AddNoInternetPopup(platform::Scene& scene, std::string name, std::str
   return p;
 }
 
-TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder) {
-  kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {560, 380}, sortOrder);
-  Text(p.content, "Text", "chefTicketsEarned", kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
-  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, -20}, {96, 96});
-  platform::UiLabel& count = Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, -20}, {110, 60});
-  return {p, count};
+TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey,
+                                        std::string textKey, int sortOrder) {
+  kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {560, 440}, sortOrder);
+  Text(p.content, "Text", std::move(textKey), kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
+  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, 10}, {96, 96});
+  platform::UiLabel& count = Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, 10}, {110, 60});
+  // A popup that only tells something closes on an OK, as the game's other notices do.
+  kit::Button ok = mapview::Go(p.content, "Ok", "ok", at::kBottom, {0, 14});
+  return {p, count, ok};
 }
 
 HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite) {

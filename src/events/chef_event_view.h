@@ -54,8 +54,11 @@ kit::Popup AddNoInternetPopup(platform::Scene& scene, std::string name, std::str
 struct TicketsEarnedView {
   kit::Popup popup;
   platform::UiLabel& count;
+  kit::Button ok;
 };
-TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder);
+// The text names the event the tickets are for, as the title does.
+TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey,
+                                        std::string textKey, int sortOrder);
 
 // In place of the street's coin bar: an event level earns likes, not coins.
 struct HudView {

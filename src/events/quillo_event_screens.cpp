@@ -808,9 +808,10 @@ void AddPausePopups(platform::Scene& scene, platform::Component& owner, QuilloEv
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  chef_view::TicketsEarnedView v =
-      chef_view::AddTicketsEarnedPopup(scene, "CelebChefNormalLevelTicketPopUp", "celebChef", kSortOrder + 5);
+  chef_view::TicketsEarnedView v = chef_view::AddTicketsEarnedPopup(scene, "CelebChefNormalLevelTicketPopUp",
+                                                                    "celebChef", "celebTicketsEarned", kSortOrder + 5);
   Close(v.popup, owner, 8);
+  OnClick(v.ok.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(8); });
   ui.quilloEvent_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
   ui.quilloEvent_NormalLevelTicketPopUp = RefTo(v.popup.node);
 }

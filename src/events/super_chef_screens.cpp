@@ -666,9 +666,10 @@ void AddPausePopups(platform::Scene& scene, platform::Component& owner, SuperChe
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  chef_view::TicketsEarnedView v =
-      chef_view::AddTicketsEarnedPopup(scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", kSortOrder + 5);
+  chef_view::TicketsEarnedView v = chef_view::AddTicketsEarnedPopup(
+      scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", "chefTicketsEarned", kSortOrder + 5);
   Close(v.popup, owner, 8);
+  OnClick(v.ok.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(8); });
   ui.superChef_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
   ui.superChef_NormalLevelTicketPopUp = RefTo(v.popup.node);
 }

@@ -108,6 +108,11 @@ GoalLines GoalLinesFor(int oneStarTarget, int city) {
   return RoundedTopGoal({oneStarTarget, threeStars * 80 / 100, threeStars}, city);
 }
 
+GoalLines LevelGoalLines(int oneStarTarget, bool demo, int city) {
+  // The demo's goals are fixed; its street still rounds the top one.
+  return demo ? RoundedTopGoal({oneStarTarget, 28, 52}, city) : GoalLinesFor(oneStarTarget, city);
+}
+
 void InGameState::Start() {
   SetEnabled(true);
   SetShown(bgOverlay, true);

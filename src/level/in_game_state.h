@@ -109,6 +109,8 @@ struct GoalLines {
   int oneStar, twoStars, threeStars;
 };
 GoalLines GoalLinesFor(int oneStarTarget, int city);
+// The goals a level plays for, from its one-star target: the demo's are fixed.
+GoalLines LevelGoalLines(int oneStarTarget, bool demo, int city);
 // The street's rounding of the top goal, also for goals fixed in place of the rule.
 GoalLines RoundedTopGoal(GoalLines goals, int city);
 

@@ -2,7 +2,9 @@
 // marks in the middle, the pause button on the right.
 
 #include <algorithm>
+#include <array>
 
+#include "customers/customer_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
@@ -65,24 +67,54 @@ float InsideBar(float at, float barWidth, float side) {
   return std::clamp(x, lo, hi) - x;
 }
 
+// The three targets the marks stand for. Behind the goal panel the level has read only its first (the
+// other two are placeholders, or the last level's); they follow from it as the level works them out
+// when its customers load.
+std::array<int, 3> MarkedTargets() {
+  const auto& t = LevelData::levelTarget;
+  const CustomerHandler* customers = CustomerHandler::instance();
+  if (customers && !customers->customerDetailsForTotal.empty()) return {t[0], t[1], t[2]};
+  const GoalLines g = LevelGoalLines(t[0], ServerDataHandler::OpenDemoLevel(), Global::cityID);
+  return {g.oneStar, g.twoStars, g.threeStars};
+}
+
+// Where along the bar each mark's centre goes: at its target, inside the bar, and a mark's width at
+// least from the next one, so that close targets (36 and 40 of 40) show two stars and not one.
+// Only the first `shown` marks are spaced: a hidden one makes no room.
+std::array<float, 3> MarkCentres(const std::array<float, 3>& at, std::size_t shown, float barWidth, float side) {
+  std::array<float, 3> x{};
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = at[i] * barWidth + InsideBar(at[i], barWidth, side);
+  for (std::size_t i = shown; i-- > 1;) x[i - 1] = std::min(x[i - 1], x[i] - side);
+  for (std::size_t i = 1; i < shown; ++i) x[i] = std::max(x[i], x[i - 1] + side);
+  return x;
+}
+
 }  // namespace
 
 // The marks sit where each star's target falls along the bar.
 void CoinBarMarks::LateUpdate() {
-  const auto& t = LevelData::levelTarget;
+  const std::array<int, 3> t = MarkedTargets();
   auto* own = node().GetComponent<platform::UiRect>();
   const float barWidth = own ? own->Size().x : 0;
   const int goal = CoinBarGoal(t[2], ServerDataHandler::OpenDemoLevel(), Global::cityID);
+  std::array<float, 3> at{};
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    at[i] = goal > 0 ? std::clamp(static_cast<float>(t[i]) / static_cast<float>(goal), 0.f, 1.f) : 1.f;
+  }
+  // A target past the bar's end (the demo's bar is shorter than its top target) would stack its
+  // star on the one before; only the stars the bar can reach are marked.
+  const auto reached = [&](std::size_t i) { return goal <= 0 || t[i] <= goal; };
+  std::size_t shown = 0;
+  while (shown < t.size() && reached(shown)) ++shown;
+  const float side = marks.empty() || !marks[0] ? kStarSide : marks[0]->sizeDelta.x;
+  const std::array<float, 3> x = MarkCentres(at, shown, barWidth, side);
   for (std::size_t i = 0; i < marks.size() && i < t.size(); ++i) {
     platform::UiRect* mark = marks[i].Get();
     if (!mark) continue;
-    const float at = goal > 0 ? std::clamp(static_cast<float>(t[i]) / static_cast<float>(goal), 0.f, 1.f) : 1.f;
-    // A target past the bar's end (the demo's bar is shorter than its top target) would stack its
-    // star on the one before; only the stars the bar can reach are marked.
-    mark->node().SetActive(goal <= 0 || t[i] <= goal);
-    mark->anchorMin = mark->anchorMax = {at, 0.5f};
+    mark->node().SetActive(reached(i));
+    mark->anchorMin = mark->anchorMax = {0, 0.5f};
     mark->pivot = {0.5f, 0.5f};
-    mark->anchoredPosition = {InsideBar(at, barWidth, mark->sizeDelta.x), 0};
+    mark->anchoredPosition = {x[i], 0};
   }
 }
 

@@ -215,7 +215,12 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
       OnBack();
       break;
     case kShowExitGame:
-      SetShown(ExitGame, true);
+      // An event level asks its own question, which says what leaving costs; ours first would ask twice.
+      if (EventMode()) {
+        LeaveToCityMap();
+      } else {
+        SetShown(ExitGame, true);
+      }
       break;
     case kHideExitGame:
       SetShown(ExitGame, false);

@@ -87,9 +87,10 @@ void BuildPauseMenuView(platform::Scene& scene, PauseMenuState& pause, MenuSyste
   Title(ask.node(), "quitLevelTitle");
   platform::UiRect& warning = view::Rect(ask.node(), "Warning", {0.5f, 1}, {0, -110}, {500, 100});
   view::Label(warning.node(), "quitLevelMessage", 28);
-  view::Button(ask.node(), "ExitGame_Yes", {0.5f, 0}, {-130, 40}, {230, 84}, view::ButtonColour::kGreen, "yes",
+  // Staying is the safe answer and green, as on every leave question of the game; leaving is red.
+  view::Button(ask.node(), "ExitGame_Yes", {0.5f, 0}, {130, 40}, {230, 84}, view::ButtonColour::kRed, "yes",
                press(PauseMenuState::kLeave));
-  view::Button(ask.node(), "ExitGame_No", {0.5f, 0}, {130, 40}, {230, 84}, view::ButtonColour::kRed, "no",
+  view::Button(ask.node(), "ExitGame_No", {0.5f, 0}, {-130, 40}, {230, 84}, view::ButtonColour::kGreen, "no",
                press(PauseMenuState::kHideExitGame));
   exit.node().SetActive(false);
 

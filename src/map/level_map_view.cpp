@@ -13,6 +13,7 @@
 #include "quests/daily_quest_ui_handler.h"
 #include "quests/goals_button.h"
 #include "shell/main_menu_links.h"
+#include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
 #include "state/city_arrays.h"
 
@@ -233,6 +234,19 @@ void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) 
   s.quilloEvent_SuperChefToolTipCarnival = RefTo(both.node());
 }
 
+// The event tips only say that an event is on; a tap on one says where it is played, rather than nothing.
+void SayWhereEventsArePlayed(LevelSelection& s, platform::Node& screen) {
+  platform::Ref<kit::Toast> toast = &kit::AddToast(screen, "EventTipToast");
+  for (const platform::Ref<platform::Node>& tip :
+       {s.superChefToolTip, s.quilloEventToolTip, s.quilloEvent_SuperChefToolTip}) {
+    if (!tip) continue;
+    tip->AddComponent<platform::UiButton>().onClick.Add(s, [toast] {
+      TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
+      if (toast) toast->Show(TitleLinks::Localize("eventTipCityMap"));
+    });
+  }
+}
+
 void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelSelect", kBoardSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "LevelSelectScreen").node();
@@ -282,6 +296,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   AddStarGoalTip(s, screen, kHeadingTop);
   AddChefChallengeTip(s, screen, kHeadingTop);
   AddCelebrityChefTips(s, screen, kHeadingTop);
+  SayWhereEventsArePlayed(s, screen);
   head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
                                                              s.starGoalTip};
 

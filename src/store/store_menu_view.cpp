@@ -355,23 +355,22 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
 
 platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
   platform::Node& menu = kit::AddFill(content, "FreePackMenu").node();
-  // Rows 0 to 2 and 5 belong to the social and platform services, which are not in this
-  // edition; they keep their places in the row list, without a view.
+  // Rows 1, 2 and 5 belong to the social and platform services, which are not in this edition;
+  // they keep their places in the row list, without a view. So does the page like (row 3): the
+  // network's like is not carried out here, and a button that pays nothing would only mislead.
   store.freePacks.resize(6);
-  // With the social login's row the four rows stand a little closer.
+  // With the social login's row the rows stand a little closer.
   const bool login = FacebookManager::Available();
   const float height = login ? 108.0f : kRowSize.y;
   if (login) {
     store.freePacks[StoreMenuState::kLoginRow] =
-        AddFreeRow(menu, store, StoreMenuState::kLoginRow, "storeLoginTask", "storeLogin", 150, height);
+        AddFreeRow(menu, store, StoreMenuState::kLoginRow, "storeLoginTask", "storeLogin", 90, height);
   }
   store.freePacks[StoreMenuState::kFollowRow] =
-      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", login ? 35 : 110, height);
-  store.freePacks[StoreMenuState::kLikeRow] =
-      AddFreeRow(menu, store, StoreMenuState::kLikeRow, "storeLikeTask", "storeLike", login ? -80 : -40, height);
+      AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", login ? -25 : 60, height);
   // The way to an order whose goods did not arrive.
   platform::UiRect& pay =
-      kit::AddRect(menu, "MissingGoods", kCenter, {0, login ? -182.0f : -165.0f}, {kRowSize.x, login ? 66.0f : 80.0f});
+      kit::AddRect(menu, "MissingGoods", kCenter, {0, login ? -140.0f : -70.0f}, {kRowSize.x, login ? 66.0f : 80.0f});
   Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
   kit::Button open = kit::AddButton(
       pay.node(), "Button", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {220, 70}}, kRight, {-30, 0});

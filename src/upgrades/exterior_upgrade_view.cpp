@@ -178,7 +178,9 @@ void StackWords(const ItemNodes& n) {
   const float words = std::min(n.name->TextSize().y, kNameHeight);
   const float top = kNameTop + (kNameHeight + words) / 2 + kWordsGap;  // the name stands centred in its box
   effect->anchoredPosition.y = -top;
-  effect->sizeDelta.y = kStripHeight - 10 - kBuyHeight + kit::kButtonFaceInset - kWordsGap - top;
+  // The words end where the buy button's frame begins: its rim is drawn, and a second line let into
+  // it ran onto the button.
+  effect->sizeDelta.y = kStripHeight - 10 - kBuyHeight - kWordsGap - top;
 }
 
 void LayOut(ViewState& v) {
@@ -298,7 +300,8 @@ void Redraw(ViewState& v) {
                                                : Localization::Get("upgFree"));
     }
     if (auto* rect = n.status->node().GetComponent<platform::UiRect>()) {
-      rect->Stretch(n.statusIcon->node().ActiveSelf() ? icon : 0, 0, 0, 0);
+      // A little air between the coin and the digits, which otherwise touch it on a four-digit price.
+      rect->Stretch(n.statusIcon->node().ActiveSelf() ? icon + 3 : 0, 0, 0, 0);
     }
     n.wide->SetActive(chosen);
     n.status->node().Parent()->SetActive(!chosen);
@@ -582,6 +585,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.effect = &Small(wide, "Effect", kTopLeft, {0, -48}, {kWide - kNarrow - 8, 46});
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
+    n.effect->style.minSize = 12;  // two lines of a long effect stay above the buy button
     auto buy = std::make_unique<kit::Button>(kit::AddButton(
         wide, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconCoin", .size = {176, kBuyHeight}},
         kBottom, {-4, 0}));

@@ -49,6 +49,7 @@ constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
 constexpr float kFace = 18;
+constexpr float kCoinIconEdge = 68;  // where a small button's coin icon ends (it starts 20 in, 48 wide)
 // The band between the effect and the price: the picture, with a column at each side.
 constexpr float kBandTop = 103;
 constexpr float kBandBottom = 160;  // where the price button's frame starts
@@ -184,13 +185,13 @@ void ShowPrice(CardNodes& n, const UpgradePrice& price) {
   SetLabel(*n.buy.label, PriceText(price));
   const bool both = coins && price.gems > 0;
   n.extraGems.SetActive(both);
-  // The gem part is as wide as its digits; the coins make room for it and move up to the coin
-  // icon, and five digits shrink a little to fit between the two.
+  // The gem part is as wide as its digits; the coins make room for it, right up to the coin icon's
+  // edge and never under it, and four or five digits shrink a little to fit between the two.
   const std::string gems = std::to_string(price.gems);
   const float gemWidth = gems.size() > 1 ? 66.f : 54.f;
   if (auto* part = n.extraGems.GetComponent<platform::UiRect>()) part->sizeDelta.x = gemWidth;
   if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) {
-    rect->Stretch(both ? 56 : 72, 26, both ? 12 + gemWidth : 24, 10);
+    rect->Stretch(both ? kCoinIconEdge : 72, 26, both ? 12 + gemWidth : 24, 10);
   }
   n.extraGemsLabel.text = gems;
 }

@@ -72,7 +72,12 @@ TEST_F(FirstScene, AgreeingNeedsTheTickAndThenAsksThePlugInOnce) {
   Tap("Agree");
   SplashScreenManager& s = *SplashScreenManager::instance();
   EXPECT_TRUE(s.HintYS->ActiveSelf());
-  driver.Wait(1.1);
+  // A second refused tap keeps the hint its full second from that tap.
+  driver.Wait(0.7);
+  Tap("Agree");
+  driver.Wait(0.7);
+  EXPECT_TRUE(s.HintYS->ActiveSelf()) << "the first tap's wait took the hint away under the second";
+  driver.Wait(0.4);
   EXPECT_FALSE(s.HintYS->ActiveSelf());
   EXPECT_FALSE(Device().HasKey(SplashScreenManager::kPlayerSucceedEnter));
   Tap("TickBox");

@@ -15,6 +15,7 @@
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
+#include "level/pause_menu_state.h"
 #include "level/play_mode.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
@@ -653,19 +654,20 @@ TEST_F(ChefChallengeRun, AProgressResetFromAPausedLevelEndsOnTheCityMap) {
   EXPECT_FALSE(MenuSystem::instance()->cloudObject->ActiveInHierarchy()) << driver.Tree();
 }
 
-// The back key over the pause screen's leave question closes the question first: the level does not run on
-// under it, and leaving afterwards still leads to the map.
+// Leaving an event level asks one question, the event's own (it says the tickets are not returned); the
+// back key over it closes the question first: the level does not run on under it, and leaving afterwards
+// still leads to the map.
 TEST_F(ChefChallengeRun, TheBackKeyClosesTheLeaveQuestionBeforeItResumesTheLevel) {
   ASSERT_NO_FATAL_FAILURE(PlayAOneXLevel());
   auto askToLeave = [&] {
     Tap("PauseButton");
     driver.Wait(0.5);
     Tap("Pause_Home");
-    Tap("ExitGame_Yes");
     driver.Wait(0.5);
   };
   askToLeave();
   ASSERT_TRUE(Shown(Ui().superChef_LevelQuitPopUp)) << driver.Tree();
+  EXPECT_FALSE(Shown(PauseMenuState::Instance()->ExitGame)) << "the pause screen's own question is not asked too";
   driver.Back();
   driver.Wait(0.5);
   EXPECT_FALSE(Shown(Ui().superChef_LevelQuitPopUp));

@@ -106,6 +106,40 @@ TEST_F(LevelTest, EveryStarMarkSitsOnTheBarAndTheLowerOnesAtTheirTargets) {
   }
 }
 
+// Behind the goal panel, before the level has worked out its other two targets, the marks already stand
+// where those will be, not bunched at the bar's end (the level before's targets, or placeholders, are
+// still there); and close targets (36 and 40 of 40) still show two marks apart.
+TEST_F(LevelTest, TheStarMarksStandInPlaceBeforeTheLevelStartsAndApartWhenClose) {
+  auto centres = [this] {
+    driver.Frames(1);
+    std::vector<float> x;
+    for (const auto& star : Level().goldStar) {
+      const glm::vec4 m = star->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+      x.push_back(m.x + m.z / 2);
+    }
+    return x;
+  };
+  LevelData::levelTarget = {0, 1, 1};
+  EnterLevel(5);
+  driver.Wait(0.6);
+  ASSERT_TRUE(PanelShown());
+  const float side = Level().goldStar[0]->Parent()->GetComponent<platform::UiRect>()->ScreenRect().z;
+  const glm::vec4 bar = Level().goldStar[0]->Parent()->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+  const int first = LevelData::levelTarget[0];
+  const GoalLines goals = GoalLinesFor(first, Global::cityID);
+  std::vector<float> x = centres();
+  EXPECT_NEAR(x[0], bar.x + bar.z * static_cast<float>(first) / static_cast<float>(goals.threeStars), 0.5f)
+      << "the first star is bunched with the others";
+  EXPECT_NEAR(x[1], bar.x + bar.z * static_cast<float>(goals.twoStars) / static_cast<float>(goals.threeStars), 0.5f);
+
+  driver.Wait(2.6);
+  ASSERT_TRUE(Started());
+  LevelData::levelTarget = {30, 36, 40};
+  x = centres();
+  EXPECT_GE(x[1] - x[0], side - 0.5f);
+  EXPECT_GE(x[2] - x[1], side - 0.5f) << "the 36 and 40 marks overlap";
+}
+
 TEST_F(LevelTest, RunningOutOfTimePaysTheLevelOnceAndOpensTheResultScreen) {
   StartPlaying(7);
   GameManager::SetTC(100);

@@ -102,5 +102,24 @@ TEST_F(LevelMapPanels, TheSpaceStreetCountsItsStarsUntilItsGoal) {
   EXPECT_FALSE(Visible("SpaceStreetToolTip")) << "only the space street counts toward it";
 }
 
+// An event's tip beside the heading only says the event is on: a tap on it says where it is played,
+// where before it took the touch and did nothing.
+TEST_F(LevelMapPanels, ATapOnAnEventsTipSaysWhereTheEventIsPlayed) {
+  LevelSelection& map = EnterLevelMap(0);
+  for (const platform::Ref<platform::Node>& tip :
+       {map.superChefToolTip, map.quilloEventToolTip, map.quilloEvent_SuperChefToolTip}) {
+    SCOPED_TRACE(tip->name);
+    tip->SetActive(true);
+    ASSERT_FALSE(Visible("EventTipToast"));
+    Tap(tip->name);
+    driver.Wait(0.5);
+    const platform::Node* toast = driver.Find("EventTipToast/Text");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetComponent<platform::UiLabel>()->text, "Open the event from the city map to play it.");
+    tip->SetActive(false);
+    driver.Wait(3);  // the toast goes before the next tip is tried
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -83,7 +83,7 @@ TEST_F(PastaMissionPurchaseTest, EveryUpgradeMissionCompletesAtItsPurchaseAndNot
   }
 
   // The goals screen shows the street's own texts, with the target in them.
-  EXPECT_EQ(NewMissionManager::Find(0, 13)->title, "Red or White Plates");
+  EXPECT_EQ(NewMissionManager::Find(0, 13)->title, "Red or White Pasta Plates");
   EXPECT_EQ(NewMissionManager::Find(0, 15)->description, "Upgrade each of the 7 appliances at least once.");
   EXPECT_EQ(NewMissionManager::Find(0, 13)->name, "More Plates") << "reports and saves keep the document's name";
 

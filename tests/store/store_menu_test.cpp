@@ -121,6 +121,7 @@ TEST_F(StoreMenu, TheCountersOpenTheStoreOnTheirTabAndEveryPackAsksForItsOwnInde
   Tap("StoreTabs/Tab2");
   driver.Wait(0.2);
   EXPECT_TRUE(Visible("FreeRow4/Button"));
+  EXPECT_FALSE(Visible("FreeRow3/Button")) << "the page like is not carried out: no button that pays nothing";
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Current(), StateID::LevelSelectionState);

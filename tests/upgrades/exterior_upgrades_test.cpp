@@ -215,7 +215,7 @@ glm::vec4 WordsOnScreen(platform::UiLabel& label) {
 
 // Every street's chosen card, at each item's first levels, shows its name and what the next level does
 // whole, one under the other and both above the buy button and its gem price: a second line of the
-// effect went behind the button, and a shorter name box cut the Arabic names.
+// effect went behind the button, or onto its rim, and a shorter name box cut the Arabic names.
 TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButton) {
   Wallet(90000, 900);
   const auto labelAt = [this](const std::string& path) -> platform::UiLabel* {
@@ -248,10 +248,9 @@ TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButt
           if (!name || !effect) continue;
           ++cards;
           const glm::vec4 n = WordsOnScreen(*name), e = WordsOnScreen(*effect);
-          // The top of the button's face, or of the gem price where that stands higher.
+          // The top of the button's frame, whose rim is drawn, or of the gem price where that stands higher.
           const glm::vec4 buy = rectAt(path + "/Detail/BuyButton");
-          const float scale = buy.w / 84;
-          float under = buy.w > 0 ? buy.y + kit::kButtonFaceInset * scale : 1e9f;
+          float under = buy.w > 0 ? buy.y : 1e9f;
           if (const glm::vec4 gem = rectAt(path + "/Detail/BuyButton/GemPart"); gem.w > 0)
             under = std::min(under, gem.y);
           const bool whole = !name->Clipped() && !effect->Clipped();

@@ -136,7 +136,7 @@ TEST_F(KitchenUpgradeTest, TheCardsFollowALanguageChosenOverThem) {
     int button;
     const char* note;
   };
-  static constexpr Case kCases[] = {{2, "Ab Level 15"}, {0, "Opens at level 15"}};
+  static constexpr Case kCases[] = {{2, "Ab Straßenlevel 15"}, {0, "Opens at street level 15"}};
   for (const Case& c : kCases) {
     Tap("Language");
     Tap("Language" + std::to_string(c.button));
@@ -158,7 +158,7 @@ TEST_F(KitchenUpgradeTest, CardsStopAtTheirCapAndLockedCardsSellNothing) {
   EXPECT_EQ(Text("UpgCard_A0/Note/Label"), "Max");
   // The food warmer opens at its level and shows no buy button till then.
   EXPECT_EQ(driver.Find("UpgCard_A6/BuyButton"), nullptr);
-  EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at level 15");
+  EXPECT_EQ(Text("UpgCard_A6/Note/Label"), "Opens at street level 15");
 }
 
 // Some streets' appliance cards finish at level 2 although their rows hold figures for a third.
@@ -234,6 +234,28 @@ TEST_F(KitchenUpgradeTest, EachCardSaysWhatItsNextLevelGives) {
   driver.Wait(0.5);
   EXPECT_EQ(effect(0), "Holds 3");
   EXPECT_EQ(picture(0), "redPastaPlates_2") << "the last look stays on the finished card";
+}
+
+// A last level costs coins and gems: its digits stand between the coin icon and the gem part, under
+// neither, in a language whose digits are as wide as any.
+TEST_F(KitchenUpgradeTest, APriceOfCoinsAndGemsKeepsItsDigitsClearOfBothIcons) {
+  using Kind = KitchenUpgradeKind;
+  for (int row = 0; int* level = UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); ++row) *level = 2;
+  UpgradeManager::SaveUpgradeLevel();
+  UpgradeManager::UpdateUpgradeLevelAppliance();
+  Wallet(100000, 100);
+  Open(StateID::UpgradeMenuState);
+  auto rect = [&](const std::string& path) {
+    const platform::Node* n = driver.Find(path);
+    return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
+  };
+  const std::string buy = "UpgCard_A1/BuyButton";
+  ASSERT_TRUE(Visible(buy + "/GemPart")) << "the red sauce pans' last level asks for gems too";
+  const glm::vec4 label = rect(buy + "/Label");
+  EXPECT_GE(label.x, rect(buy + "/Icon").x + rect(buy + "/Icon").z - 0.5f) << "the coin lies over the digits";
+  EXPECT_LE(label.x + label.z, rect(buy + "/GemPart").x + 0.5f);
+  auto* text = const_cast<platform::Node*>(driver.Find(buy + "/Label"))->GetComponent<platform::UiLabel>();
+  EXPECT_FALSE(text->Clipped()) << text->text;
 }
 
 TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {

@@ -16,6 +16,7 @@
 #include "map/weekly_challenge.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui_button.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -488,6 +489,15 @@ std::vector<ShotPlan> MapShots() {
       OnLevelMap(
           "level_map_tip_both", 0, [] { SomeProgress(); },
           [](K::LevelSelection& m) { ShowTip(m.quilloEvent_SuperChefToolTip); }),
+      // A tap on the chef challenge's tip says where the event is played.
+      OnLevelMap(
+          "level_map_tip_tapped", 0, [] { SomeProgress(); },
+          [](K::LevelSelection& m) {
+            ShowTip(m.superChefToolTip);
+            if (platform::Node* tip = m.superChefToolTip.Get()) {
+              if (auto* button = tip->GetComponent<platform::UiButton>()) button->onClick.Raise();
+            }
+          }),
   };
 }
 

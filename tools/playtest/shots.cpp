@@ -985,23 +985,29 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
                const std::string& only, ShotPart part) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  bool ok = true;
+  // The pictures that went wrong, named again at the end: their own lines are lost among the others.
+  std::vector<std::string> failed;
+  auto fail = [&](const std::string& name, const std::string& why) {
+    out << fmt::format("{}: {}\n", name, why);
+    if (failed.empty() || failed.back() != name) failed.push_back(name);
+  };
   // Every picture starts a fresh game, but the pages it decodes are the same
   // each time: kept, they are decoded once (the whole set is about 150 MiB).
   platform::page_memo::SetBudget(std::size_t{256} << 20);
   // The stand-in's pictures likewise, which each fresh start would cut and encode again.
   sandbox::cut_memo::SetEnabled(true);
   int matching = 0;
+  int tried = 0;
   for (const ShotPlan& plan : AllShots()) {
     if (!plan.name.starts_with(only)) continue;
     if (matching++ % part.count != part.index - 1) continue;
+    ++tried;
     Driver driver;
     std::string error;
     DriverOptions fresh = options;
     fresh.profile.clear();  // every screen from a fresh start
     if (!driver.Start(fresh, &error)) {
-      out << fmt::format("{}: {}\n", plan.name, error);
-      ok = false;
+      fail(plan.name, error);
       continue;
     }
     // The partner's welfare activities run only in their own pictures: elsewhere the
@@ -1011,27 +1017,23 @@ bool TakeShots(const DriverOptions& options, const std::filesystem::path& folder
       if (local && local->HasServer()) local->GetServer().Welfare().SetActivityEnd(1);
     }
     if (!plan.reach(driver, &error)) {
-      out << fmt::format("{}: {}\n", plan.name, error);
-      ok = false;
+      fail(plan.name, error);
       continue;
     }
     std::filesystem::path file = folder / (plan.name + ".png");
     if (!driver.Shot(file, &error)) {
-      out << fmt::format("{}: {}\n", plan.name, error);
-      ok = false;
+      fail(plan.name, error);
       continue;
     }
-    for (const std::string& p : ScreenProblems()) {
-      out << fmt::format("{}: {}\n", plan.name, p);
-      ok = false;
-    }
-    if (driver.Errors() > 0) {
-      out << fmt::format("{}: the game logged {} error(s)\n", plan.name, driver.Errors());
-      ok = false;
-    }
+    for (const std::string& p : ScreenProblems()) fail(plan.name, p);
+    if (driver.Errors() > 0) fail(plan.name, fmt::format("the game logged {} error(s)", driver.Errors()));
     out << file.string() << "\n";
   }
-  return ok;
+  if (!failed.empty()) {
+    out << fmt::format("shots: {} of {} pictures went wrong (their lines above say why): {}\n", failed.size(), tried,
+                       fmt::join(failed, ", "));
+  }
+  return failed.empty();
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "kitchen/kitchen.h"
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "platform/input.h"
@@ -66,6 +67,20 @@ bool BuildTea(Driver& d, const std::string& tray, const std::string& jug, const 
   return true;
 }
 
+// Where a lesson stood when it gave up: its step and where its hand pointed, in screen pixels.
+std::string StuckAt() {
+  const kalvette::OnBoarding* guide = kalvette::OnBoarding::Instance();
+  const kalvette::GuideFigure* figure = kalvette::GuideFigure::Instance();
+  if (!guide || !figure) return " (no guide on the screen)";
+  std::string at = " (it stayed at step " + std::to_string(guide->currentBoardingID);
+  if (const auto hand = figure->Pointer()) {
+    at += ", its hand from " + std::to_string(static_cast<int>(hand->from.x)) + "," +
+          std::to_string(static_cast<int>(hand->from.y)) + " to " + std::to_string(static_cast<int>(hand->to.x)) + "," +
+          std::to_string(static_cast<int>(hand->to.y));
+  }
+  return at + ")";
+}
+
 // Does what the guide's hand shows, a drag, a tap, a press held until the
 // steamer's step moves on, or a tap anywhere, until `step` shows.
 bool FollowHandTo(Driver& d, int step, std::string* error) {
@@ -80,12 +95,15 @@ bool FollowHandTo(Driver& d, int step, std::string* error) {
     }
     const auto hand = figure->Pointer();
     if (hand && hand->kind == kalvette::HandKind::drag) {
+      // A held item rides above the finger, so the finger stops that far below the hand's end, as a player
+      // watching the item does; on a 4:3 screen the cup is smaller than that lift and the item would miss it.
+      const glm::vec2 end = hand->to + glm::vec2{0, kalvette::Kitchen::Current()->offsetY};
       d.TouchAt(hand->from, true);
       for (int i = 1; i <= 12; ++i) {
-        platform::Input::FeedPointerMove(hand->from + (hand->to - hand->from) * (static_cast<float>(i) / 12));
+        platform::Input::FeedPointerMove(hand->from + (end - hand->from) * (static_cast<float>(i) / 12));
         d.Frames(1);
       }
-      d.TouchAt(hand->to, false);
+      d.TouchAt(end, false);
     } else if (hand || figure->WantsAnyTap()) {
       const glm::vec2 at = hand ? hand->from : figure->AnyTapPoint();
       d.TouchAt(at, true);
@@ -100,7 +118,7 @@ bool FollowHandTo(Driver& d, int step, std::string* error) {
     }
     d.Wait(1);
   }
-  if (error) *error = "the lesson did not reach step " + std::to_string(step);
+  if (error) *error = "the lesson did not reach step " + std::to_string(step) + StuckAt();
   return false;
 }
 
