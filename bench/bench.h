@@ -15,6 +15,7 @@ struct SpritesOptions {
   int height = 720;
   std::string bundle;      // a baked bundle with a "Disc" sprite; empty or missing: made in code
   std::string screenshot;  // where to save the scene as first built, before any frame step
+  bool ceiling = false;    // then the same quads untextured in one call, unblended and blended
 };
 
 struct StepOptions {

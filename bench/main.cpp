@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   spritesCommand->add_option("--height", sprites.height, "window height")->check(CLI::Range(240, 4320));
   spritesCommand->add_option("--bundle", sprites.bundle, "baked bundle with a Disc sprite");
   spritesCommand->add_option("--screenshot", sprites.screenshot, "PNG of the scene before its first step");
+  spritesCommand->add_flag(
+      "--ceiling", sprites.ceiling,
+      "then the rasteriser's ceiling: the same quads untextured in one call, unblended and blended");
 
   bench::StepOptions step;
   CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");

@@ -7,6 +7,7 @@
 #include "disc_sprite.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/frame_builder.h"
 #include "platform/graphics.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -104,6 +105,54 @@ class FrameMeter {
   int frames_ = 0;
 };
 
+// How the ceiling draws the scene's quads.
+enum class Fill { kUnblended, kBlended, kTextured };
+
+// The rasteriser's own ceiling for the scene: its quads as they stand, in one
+// call, drawn and shown as fast as the driver takes them, with none of the
+// engine's work around them: in solid colour unblended and blended, and (on
+// standard error, to tell the texture's share from the engine's) with the
+// disc's picture as the scene draws it. Frames a second.
+double CeilingFps(const SpritesOptions& options, Fill fill) {
+  platform::DrawList list;
+  glm::ivec2 size = platform::Engine::ScreenSize();
+  platform::Color clear = platform::BuildFrame(list, glm::vec2(size));
+  for (platform::DrawCommand& command : list.Commands()) {
+    if (fill != Fill::kTextured) command.texture = nullptr;
+    command.opaque = fill == Fill::kUnblended;
+  }
+  list.Sort();  // the disc's runs become one
+  platform::GraphicsDevice& device = *platform::Engine::Device();
+  auto drawFor = [&](double seconds) {
+    int frames = 0;
+    double from = SecondsSinceStart();
+    double span = 0;
+    while ((span = SecondsSinceStart() - from) < seconds) {
+      device.Draw(list, clear);
+      device.Present();
+      ++frames;
+    }
+    return span > 0 ? frames / span : 0;
+  };
+  drawFor(options.warmupSeconds);
+  double fps = drawFor(options.measureSeconds);
+  static constexpr const char* kNames[] = {"unblended", "blended", "textured and blended"};
+  std::fprintf(stderr, "ceiling %s: %d draw calls a frame, %.1f fps\n", kNames[static_cast<int>(fill)],
+               device.DrawCallsLastFrame(), fps);
+  return fps;
+}
+
+void PrintCeilings(const SpritesOptions& options, double sceneFps) {
+  double unblended = CeilingFps(options, Fill::kUnblended);
+  double blended = CeilingFps(options, Fill::kBlended);
+  double textured = CeilingFps(options, Fill::kTextured);
+  std::printf("CEILING %.0f\nBLENDED %.0f\n", unblended, blended);
+  if (unblended > 0 && blended > 0 && textured > 0) {
+    std::fprintf(stderr, "the scene at %.2f of the unblended ceiling, %.2f of the blended, %.2f of the textured\n",
+                 sceneFps / unblended, sceneFps / blended, sceneFps / textured);
+  }
+}
+
 }  // namespace
 
 int RunSprites(const SpritesOptions& options) {
@@ -136,6 +185,7 @@ int RunSprites(const SpritesOptions& options) {
   platform::Engine::RunWindowed([&] { meter.OnFrame(); });
   bool complete = meter.MeasuredFor() > 0;
   if (complete) std::printf("FPS %.0f\n", meter.Fps());
+  if (complete && options.ceiling) PrintCeilings(options, meter.Fps());
   std::fprintf(stderr, "renderer %s, %d draw calls a frame; window at %.3f s, scene at %.3f s, first frame at %.3f s\n",
                platform::Engine::Device()->Describe().c_str(), platform::Engine::Device()->DrawCallsLastFrame(),
                windowAt, sceneAt, meter.FirstAt());

@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/raster_threads.h"
 #include "platform/scene.h"
 #include "platform/texture.h"
 #include "platform/ui_text_input.h"
@@ -245,6 +246,7 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
     if (error) *error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
     return false;
   }
+  FitRasteriserThreadsToCores();
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
