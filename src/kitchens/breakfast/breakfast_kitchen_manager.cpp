@@ -81,7 +81,6 @@ const PanPlateRoles& BreakfastKitchenManager::Roles() {
 
 BreakfastKitchenManager::BreakfastKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {
   platesOrignalScale = 1.0f;
-  look.heldOrder = 14;  // the item in the hand draws over everything on the counter
   look.refillButtonName = "DanishPastryRefillButton";
 }
 

@@ -79,9 +79,7 @@ const PanPlateRoles& SpaceStreetKitchenManager::Roles() {
   return roles;
 }
 
-SpaceStreetKitchenManager::SpaceStreetKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {
-  look.heldOrder = 14;  // the item in the hand draws over everything on the counter
-}
+SpaceStreetKitchenManager::SpaceStreetKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {}
 
 SpaceStreetKitchenManager* SpaceStreetKitchenManager::instance() {
   return platform::Instance<SpaceStreetKitchenManager>::Get();

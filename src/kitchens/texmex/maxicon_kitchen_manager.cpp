@@ -60,9 +60,7 @@ const PanPlateRoles& MaxiconKitchenManager::Roles() {
   return roles;
 }
 
-MaxiconKitchenManager::MaxiconKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {
-  look.heldOrder = 14;  // the item in the hand draws over everything on the counter
-}
+MaxiconKitchenManager::MaxiconKitchenManager(const Street& street) : PanPlateKitchen(street, Roles()) {}
 
 MaxiconKitchenManager* MaxiconKitchenManager::instance() { return platform::Instance<MaxiconKitchenManager>::Get(); }
 
