@@ -151,11 +151,12 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::BBQKeyLimePieCount.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldPie(stand); }},
+      // Either serving step lets the player lift a plate or a side tray.
       {.name = Containing("plate"),
-       .during = During({servePorkChopToCustomer}),
+       .during = During({serveMashPotatoToCustomer, servePorkChopToCustomer}),
        .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
       {.name = Containing("Tray"),
-       .during = During({serveMashPotatoToCustomer}),
+       .during = During({serveMashPotatoToCustomer, servePorkChopToCustomer}),
        .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
   };
 }
