@@ -196,6 +196,8 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void OnCoinCollected(int amount) {}
   virtual void OnPlateChanged(int plate) {}
   virtual void OnReleased(platform::Node* hit) {}  // a touch ended with nothing held
+  // A touch reached the kitchen (not an overlay, and the level runs), held item or not.
+  virtual void OnTouchDown(const platform::Node& hit) {}
   virtual void OnLevelStart() {}
   virtual void OnPlayStarted() {}  // the goals panel closed and the customers start coming
   virtual void OnLevelOver() {}    // the level ended, before its missions are looked at

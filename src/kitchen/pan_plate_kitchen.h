@@ -41,7 +41,9 @@ enum class PanPlateDrop { warmer };
 
 class PanPlateKitchen : public Kitchen {
  public:
-  PanPlateKitchen(const Street& street, const PanPlateRoles& roles) : Kitchen(street), roles_(&roles) {}
+  PanPlateKitchen(const Street& street, const PanPlateRoles& roles) : Kitchen(street), roles_(&roles) {
+    look.heldOrder = 14;  // the item in the hand draws over the food on the counter
+  }
   const PanPlateRoles& roles() const { return *roles_; }
 
   // --- scene references ---

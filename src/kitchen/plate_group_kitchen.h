@@ -7,6 +7,7 @@
 // a serve, timed serve challenges and the level reset of its stations. A
 // street derives from it and keeps its own tables, names and lessons.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ class PlateGroupKitchen : public Kitchen {
   // A copy of a merchandise display in the hand; the display stays on its shelf.
   void HoldMerch(platform::Node& display, SoundState sound);
   // A copy of a batch appliance's dish in the hand; the dish leaves its plate.
-  void HoldAppliancePlate(platform::Node& dish, const char* name, SoundState sound);
+  // No sound: the street sounded the touch already.
+  void HoldAppliancePlate(platform::Node& dish, const char* name, std::optional<SoundState> sound);
   // A touch on a place picks up the dish on it, if any.
   void PickPlace(platform::Node& place, SoundState sound);
   // The same, but a bare place does nothing and says nothing; the dish lifted

@@ -96,10 +96,10 @@ void PlateGroupKitchen::HoldMerch(platform::Node& display, SoundState sound) {
   Play(sound);
 }
 
-void PlateGroupKitchen::HoldAppliancePlate(platform::Node& dish, const char* name, SoundState sound) {
+void PlateGroupKitchen::HoldAppliancePlate(platform::Node& dish, const char* name, std::optional<SoundState> sound) {
   HoldCopy(dish, name, true, true);
   dish.SetActive(false);
-  Play(sound);
+  if (sound) Play(*sound);
 }
 
 void PlateGroupKitchen::PickPlace(platform::Node& place, SoundState sound) {

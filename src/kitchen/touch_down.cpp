@@ -43,6 +43,7 @@ void Kitchen::OnMouseDownCustom() {
     if (name == "BG Overlay") return;
     PlayMode::Current().KitchenTouched();
     if (!CanGoInside() && name != "Coin_Gold") return;
+    OnTouchDown(*hit);
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};
       const TapRules rules = Taps();

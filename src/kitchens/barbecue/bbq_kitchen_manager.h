@@ -77,6 +77,7 @@ class BBQKitchenManager : public PlateGroupKitchen {
 
  protected:
   void OnLanded(int ingredient, bool ownItem) override;
+  void OnTouchDown(const platform::Node& hit) override;
   float HoverGrowth(int plateId) const override;
   std::vector<PlateBatchCooker*> Cookers() override;
 

@@ -58,6 +58,11 @@ void BBQKitchenManager::SetOutPlate() {
   bbq_lessons::PlateSetOut();
 }
 
+// Touching an oven's or fryer's plate clinks, whether or not it is lifted.
+void BBQKitchenManager::OnTouchDown(const platform::Node& hit) {
+  if (hit.name == "MacNCheesePlate" || hit.name == "CornDogPlate") Play(SoundState::SFX_ASIAN_PLATE_PICK);
+}
+
 TapRules BBQKitchenManager::Taps() {
   auto side = [this](const NodeList& list, int ingredient) {
     return [this, &list, ingredient](platform::Node&) {
@@ -71,7 +76,7 @@ TapRules BBQKitchenManager::Taps() {
     HoldMerch(display, display.name.rfind("Mug_", 0) == 0 ? BbqSound::SFX_MUG_PICK : SoundState::SFX_ASIAN_ADD_ON);
   };
   auto appliancePlate = [this](const char* name) {
-    return [this, name](platform::Node& dish) { HoldAppliancePlate(dish, name, SoundState::SFX_ASIAN_PLATE_PICK); };
+    return [this, name](platform::Node& dish) { HoldAppliancePlate(dish, name, std::nullopt); };
   };
   // Each rule names the lesson steps it acts during; an armed lesson between
   // its steps lets only coins and offers to customers through.
@@ -151,11 +156,12 @@ TapRules BBQKitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::BBQKeyLimePieCount.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldPie(stand); }},
+      // Either serving step lets the player lift a plate or a side tray.
       {.name = Containing("plate"),
-       .during = During({servePorkChopToCustomer}),
+       .during = During({serveMashPotatoToCustomer, servePorkChopToCustomer}),
        .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
       {.name = Containing("Tray"),
-       .during = During({serveMashPotatoToCustomer}),
+       .during = During({serveMashPotatoToCustomer, servePorkChopToCustomer}),
        .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_ASIAN_PLATE_PICK); }},
   };
 }

@@ -89,11 +89,17 @@ BreakfastKitchenManager* BreakfastKitchenManager::instance() {
 }
 
 // A lifted plate: the egg and the sausage on top, the bacon under them, the
-// beans, tomatoes and toast below.
+// beans, tomatoes and toast below. Once it moves, the tomatoes come up to the
+// egg and the sausage over both.
 void BreakfastKitchenManager::HeldSortingOrder(platform::Node& held) {
-  static constexpr DishLayerOrder kLayers[] = {{"Bn", 17}, {"E", 19}, {"Ft", 16}, {"Tt", 15}, {"B", 18}, {"Ss", 19}};
+  static constexpr DishLayerOrder kLifted[] = {{"Bn", 17}, {"E", 19}, {"Ft", 16}, {"Tt", 15}, {"B", 18}, {"Ss", 19}};
+  static constexpr DishLayerOrder kCarried[] = {{"Bn", 17}, {"E", 19}, {"Ft", 19}, {"Tt", 15}, {"B", 18}, {"Ss", 20}};
   PanPlateKitchen::HeldSortingOrder(held);
-  OrderDishLayers(held, kLayers);
+  if (moved) {
+    OrderDishLayers(held, kCarried);
+  } else {
+    OrderDishLayers(held, kLifted);
+  }
 }
 
 void BreakfastKitchenManager::Awake() {

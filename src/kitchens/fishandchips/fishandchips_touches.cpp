@@ -159,8 +159,10 @@ TapRules FishAndChipsKitchenManager::Taps() {
                          fishandchips_lessons::CoinsCollected();
                        },
                    .anyInput = true});
+  // The cod, the serving plates, the customers, the fryer and the crumpet pan
+  // stay touchable whatever step the guide shows.
   rules.push_back({.name = Containing("Plate", "PlateChunk"),
-                   .during = NoLesson(),
+                   .during = AnyLesson(),
                    .action = [this](platform::Node& p) { PickPlace(p, SoundState::SFX_PLATE_PICK_UP); }});
   rules.push_back({.name = Named(PlateStack()),
                    .during = During({TapOnPlateFishAndChips}),
@@ -174,9 +176,7 @@ TapRules FishAndChipsKitchenManager::Taps() {
   rules.push_back({.name = Named(Pot("MushyBeans_", kMushyBeans)),
                    .during = NoLesson(),
                    .action = pot(mushyBeansChunk, kMushyBeans)});
-  rules.push_back({.name = Named(kCooked),
-                   .during = During({DragCodToPlateAndServeItToCustomer}),
-                   .action = [this](platform::Node& cod) {
+  rules.push_back({.name = Named(kCooked), .during = AnyLesson(), .action = [this](platform::Node& cod) {
                      const bool warm = cod.Parent() && cod.Parent()->name.find("Storage") != std::string::npos;
                      HoldItself(cod, true);
                      warmCod_ = warm ? platform::Ref<platform::Node>(&cod) : platform::Ref<platform::Node>();
@@ -185,7 +185,7 @@ TapRules FishAndChipsKitchenManager::Taps() {
   rules.push_back({.name = Containing("HandCutChips_"),
                    .during = NoLesson(),
                    .action = [this](platform::Node& portion) { TakeChips(portion); }});
-  rules.push_back({.name = Containing(kBurnt), .during = NoLesson(), .action = [this](platform::Node& cod) {
+  rules.push_back({.name = Containing(kBurnt), .during = AnyLesson(), .action = [this](platform::Node& cod) {
                      HoldItself(cod, false);
                      Play(SoundState::SFX_PICK2);
                    }});
@@ -199,10 +199,10 @@ TapRules FishAndChipsKitchenManager::Taps() {
                      HoldCrumpet(crumpet);
                    }});
   rules.push_back(CustomerTap());
-  rules.push_back({.name = Named("DeepFryer"), .during = NoLesson(), .action = [this](platform::Node&) {
+  rules.push_back({.name = Named("DeepFryer"), .during = AnyLesson(), .action = [this](platform::Node&) {
                      if (HandCutChipsFryer* fryer = chipsFryer.Get()) fryer->StartNow();
                    }});
-  rules.push_back({.name = Named("Crumpetpan"), .during = NoLesson(), .action = [this](platform::Node&) {
+  rules.push_back({.name = Named("Crumpetpan"), .during = AnyLesson(), .action = [this](platform::Node&) {
                      if (CrumpetPanmaker* pan = crumpetPanmaker.Get()) pan->StartNow();
                    }});
   rules.push_back({.name = Named("SpecialItem Parent"),

@@ -80,6 +80,7 @@ class RamenStreetKitchenManager : public PlateGroupKitchen {
   void PourBroth();
 
  protected:
+  void OnTouchDown(const platform::Node& hit) override;
   float HoverGrowth(int plateId) const override;
   void OnLanded(int ingredient, bool ownItem) override;
   std::vector<PlateBatchCooker*> Cookers() override;

@@ -20,6 +20,7 @@
 #include "platform/scene.h"
 #include "shell/sound_state.h"
 #include "state/stored_desserts.h"
+#include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
 
 namespace kalvette {
@@ -87,6 +88,14 @@ void RamenStreetKitchenManager::HoldMochi(platform::Node& stand) {
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
+// Touching a gyoza or takoyaki plate clatters, whether or not it is lifted,
+// unless the guide is showing a step.
+void RamenStreetKitchenManager::OnTouchDown(const platform::Node& hit) {
+  if (hit.name != "Gyoza_Plate" && hit.name != "Takoyaki_Plate") return;
+  const OnBoarding* guide = OnBoarding::Instance();
+  if (!guide || !guide->onBoardingPlaying) Play(RamenSound::SFX_GYOZA_PICK_DROP);
+}
+
 TapRules RamenStreetKitchenManager::Taps() {
   auto side = [this](const NodeList& list, int ingredient) {
     return [this, &list, ingredient](platform::Node&) {
@@ -96,7 +105,7 @@ TapRules RamenStreetKitchenManager::Taps() {
   };
   auto merch = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_ASIAN_ADD_ON); };
   auto appliancePlate = [this](const char* name) {
-    return [this, name](platform::Node& dish) { HoldAppliancePlate(dish, name, RamenSound::SFX_GYOZA_PICK_DROP); };
+    return [this, name](platform::Node& dish) { HoldAppliancePlate(dish, name, std::nullopt); };
   };
   // A bowl's pick-up rattles unless its bowl already left; a tray's is quiet.
   auto pickBowl = [this](platform::Node& station) {

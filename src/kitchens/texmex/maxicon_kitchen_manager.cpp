@@ -1,5 +1,6 @@
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
 
+#include "kitchen/dish_layer_orders.h"
 #include "kitchen/products.h"
 #include "kitchens/texmex/texmex_cooker.h"
 #include "kitchens/texmex/texmex_product_ids.h"
@@ -69,6 +70,14 @@ void MaxiconKitchenManager::Awake() {
   Global::TexMexDishesMade();  // a figure an earlier build kept apart comes over before any dish is counted
   if (!platform::Instance<MaxiconKitchenManager>::Get()) platform::Instance<MaxiconKitchenManager>::Set(this);
   PlaceCooker();
+}
+
+// A lifted plate: the chicken steak or chimichanga on top, the rice and the
+// quesadilla under them, the sour cream and the salad below.
+void MaxiconKitchenManager::HeldSortingOrder(platform::Node& held) {
+  static constexpr DishLayerOrder kLayers[] = {{"Q", 17}, {"Cs", 19}, {"Cc", 19}, {"Sc", 16}, {"S", 15}, {"R", 18}};
+  PanPlateKitchen::HeldSortingOrder(held);
+  OrderDishLayers(held, kLayers);
 }
 
 bool MaxiconKitchenManager::MainShown(int main) const {

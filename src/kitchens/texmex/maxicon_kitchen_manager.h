@@ -39,6 +39,7 @@ class MaxiconKitchenManager : public PanPlateKitchen {
   void OnLevelOver() override;
   // A coin pile of this customer place was paid out: the left-to-right run.
   void OnCoinPile(int place) override;
+  void HeldSortingOrder(platform::Node& held) override;
 
  protected:
   bool MainShown(int main) const override;

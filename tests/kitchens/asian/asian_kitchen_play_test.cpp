@@ -20,6 +20,7 @@
 #include "kitchens/pan_plate_play_fixture.h"
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
@@ -94,6 +95,31 @@ TEST_F(AsianPlayTest, ATofuPlateWithNoodlesIsServedAndCountsOneCustomerAndOneMai
   EXPECT_EQ(Global::noOfTofuServedIn7Seconds, 1) << "a tofu dish opens the tofu rush";
   EXPECT_EQ(Global::NoOfAsianFishServed.Get(), 0);
   EXPECT_EQ(Global::NoOfAsianSoyGravyServed.Get(), 0);
+}
+
+// A lifted dish draws over the counter, its tofu over the noodles.
+TEST_F(AsianPlayTest, ALiftedDishDrawsItsMainOverItsNoodles) {
+  PlayLevel(3, Ids::TN);
+  ASSERT_TRUE(Customer());
+  MakeTofuWithNoodles();
+  ASSERT_EQ(Dish(0).productID, Ids::TN);
+  const auto order = [](const platform::Node& node) {
+    return node.GetComponent<platform::SpriteRenderer>()->sortingOrder;
+  };
+  int dish = -1, tofu = -1, noodles = -1;
+  std::string error;
+  const auto plate = driver.Centre("Plate0", &error);
+  ASSERT_TRUE(plate) << error;
+  DragPoints(*plate, {640, 130}, [&] {
+    platform::Node* held = Kitchen().selectedObject.Get();
+    if (!held || !held->Find("T") || !held->Find("N")) return;
+    dish = order(*held);
+    tofu = order(*held->Find("T"));
+    noodles = order(*held->Find("N"));
+  });
+  EXPECT_EQ(dish, 14);
+  EXPECT_EQ(tofu, 18);
+  EXPECT_EQ(noodles, 16);
 }
 
 // A rush still open when its level is left starts the next level at nought.

@@ -7,6 +7,7 @@
 #include "kitchen/kitchen_levels.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "kitchens/chef_challenge_fixture.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -22,6 +23,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
+#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -156,6 +158,30 @@ TEST_F(BbqPlayTest, TheChefChallengeGrillsAndBakesEvenWithTheAutomaticOvenOwned)
   Tap("Mac n cheese oven");
   driver.Wait(3);
   EXPECT_EQ(Dish(6).productID, 221) << "neither oven baked";
+}
+
+// While the guide asks for a dish to be served, a built side tray or plate
+// can be lifted whichever of the two serving steps shows.
+TEST_F(BbqPlayTest, EitherServingStepLetsATrayBeLifted) {
+  PlayLevel(2, "216");
+  Drag("MashedPotato_0", "Side Tray 0");
+  ASSERT_FALSE(Dish(4).IsBare());
+  OnBoarding* guide = OnBoarding::Instance();
+  ASSERT_TRUE(guide);
+  for (const InGameBoardingIDs step : {serveMashPotatoToCustomer, servePorkChopToCustomer}) {
+    SCOPED_TRACE(step);
+    guide->onBoardingPlaying = true;
+    guide->currentBoardingID = step;
+    std::string error;
+    const auto at = driver.Centre("Side Tray 0", &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    EXPECT_TRUE(Kitchen().Holding()) << "the tray was not lifted";
+    guide->onBoardingPlaying = false;
+    driver.TouchAt(*at, false);
+    driver.Wait(1);
+    ASSERT_FALSE(Kitchen().Holding());
+  }
 }
 
 TEST_F(BbqPlayTest, ABinnedTrayStandsReadyAgainAndABinnedPlateGoesBackOnTheStack) {

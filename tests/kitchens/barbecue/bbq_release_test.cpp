@@ -7,6 +7,7 @@
 #include "kitchens/barbecue/bbq_play_fixture.h"
 #include "kitchens/barbecue/bbq_rows.h"
 #include "kitchens/barbecue/bbq_sounds.h"
+#include "kitchens/barbecue/bbq_step_ids.h"
 #include "kitchens/heard_sounds.h"
 #include "shell/sound_state.h"
 #include "state/stored_counters.h"
@@ -140,6 +141,34 @@ TEST_F(BbqReleaseTest, TheOvenAndTheFryerSoundWhileTheyCookAndDingWhenReady) {
     ASSERT_FALSE(c.cooker->Busy()) << c.appliance << " never finished";
     EXPECT_EQ(sounds.Count(SoundState::SFX_ITEM_READY), 1) << c.appliance;
   }
+}
+
+// An oven's plate clinks once as it is lifted, and clinks also when a guide
+// step keeps it where it is.
+TEST_F(BbqReleaseTest, TouchingAnOvensPlateClinksWhetherOrNotItIsLifted) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  PlayLevel(11, "221", true);
+  Tap("Mac n cheese oven");
+  for (int i = 0; i < 40 && Kitchen().MacNCheeseManager->Busy(); ++i) driver.Wait(0.5);
+  ASSERT_TRUE(driver.Find("MacNCheesePlate"));
+  std::string error;
+  const auto plate = driver.Centre("MacNCheesePlate", &error);
+  ASSERT_TRUE(plate) << error;
+  OnBoarding* guide = OnBoarding::Instance();
+  ASSERT_TRUE(guide);
+  guide->onBoardingPlaying = true;
+  guide->currentBoardingID = tapOnPorkChop;
+  sounds.Forget();
+  driver.TouchAt(*plate, true);
+  EXPECT_FALSE(Kitchen().Holding()) << "the guide let the plate be lifted";
+  EXPECT_EQ(sounds.Count(SoundState::SFX_ASIAN_PLATE_PICK), 1);
+  driver.TouchAt(*plate, false);
+  guide->onBoardingPlaying = false;
+  sounds.Forget();
+  driver.TouchAt(*plate, true);
+  EXPECT_TRUE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_ASIAN_PLATE_PICK), 1) << "lifted with one clink";
+  driver.TouchAt(*plate, false);
 }
 
 TEST_F(BbqReleaseTest, ARootBeerInItsCupCountsAsADrinkServed) {

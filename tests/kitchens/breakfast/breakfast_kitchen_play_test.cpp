@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appliances/frying_pan_details.h"
@@ -74,7 +75,8 @@ TEST_F(BreakfastPlayTest, AnEggPlateWithTomatoesIsServedAndCountsAsABreakfastCus
   EXPECT_EQ(Global::noOfBreakfast4SausageServeIn6Seconds, 0);
 }
 
-// A lifted plate draws its egg over the tomatoes under it, as on the plate.
+// A lifted plate draws its egg over the tomatoes under it, as on the plate;
+// once carried, the tomatoes come up level with the egg.
 TEST_F(BreakfastPlayTest, ALiftedPlateDrawsItsMainOverItsSides) {
   PlayLevel(3, std::to_string(Ids::EFt));
   ASSERT_TRUE(Customer());
@@ -87,18 +89,17 @@ TEST_F(BreakfastPlayTest, ALiftedPlateDrawsItsMainOverItsSides) {
     platform::Node* part = held.Find(layer);
     return part ? part->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
   };
-  int egg = -1, tomatoes = -1;
+  std::vector<std::pair<int, int>> frames;  // egg and tomatoes, frame by frame
   std::string error;
   const auto plate = driver.Centre("Plate0", &error);
   ASSERT_TRUE(plate) << error;
   DragPoints(*plate, {640, 130}, [&] {
-    if (platform::Node* held = Kitchen().selectedObject.Get()) {
-      egg = order(*held, "E");
-      tomatoes = order(*held, "Ft");
-    }
+    if (platform::Node* held = Kitchen().selectedObject.Get())
+      frames.emplace_back(order(*held, "E"), order(*held, "Ft"));
   });
-  EXPECT_EQ(egg, 19);
-  EXPECT_EQ(tomatoes, 16);
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames.front(), std::make_pair(19, 16)) << "as lifted";
+  EXPECT_EQ(frames.back(), std::make_pair(19, 19)) << "as carried";
 }
 
 // A rush still open when its level is left starts the next level at nought,

@@ -303,6 +303,33 @@ TEST_F(FishAndChipsPlayTest, ChipsFromTheFryerMakeCodAndChips) {
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
 }
 
+// Whatever step the guide shows, the cod, a built plate, the chips fryer and
+// the crumpet pan still answer a touch.
+TEST_F(FishAndChipsPlayTest, TheCodThePlatesAndTheCookersAnswerDuringAnyGuideStep) {
+  Global::FishAndChipsHandCutChipsUnlock.Set(1);
+  Global::FishAndChipsCrumpetUnlock.Set(1);
+  PlayLevel(13, "531");
+  FryCod();
+  Tap(Kitchen().PlateStack());
+  OnBoarding* guide = OnBoarding::Instance();
+  ASSERT_TRUE(guide);
+  guide->onBoardingPlaying = true;
+  guide->currentBoardingID = WaitForFryCod;
+  Tap("DeepFryer");
+  EXPECT_TRUE(Kitchen().chipsFryer->Busy()) << "the fryer did not start";
+  Tap("Crumpetpan");
+  EXPECT_TRUE(Kitchen().crumpetPanmaker->Busy()) << "the crumpet pan did not start";
+  Drag(kCooked, "FishPlate 0");
+  EXPECT_EQ(Dish(0).productID, kCodAlone) << "the cod was not lifted onto the plate";
+  std::string error;
+  const auto plate = driver.Centre("FishPlate 0", &error);
+  ASSERT_TRUE(plate) << error;
+  driver.TouchAt(*plate, true);
+  EXPECT_TRUE(Kitchen().Holding()) << "the plate was not lifted";
+  guide->onBoardingPlaying = false;
+  driver.TouchAt(*plate, false);
+}
+
 // A crumpet from the pan and a glass of cider complete one order.
 TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
   Global::FishAndChipsCrumpetUnlock.Set(1);

@@ -72,6 +72,32 @@ TEST_F(RamenSoundsTest, EachApplianceSoundsItsOwnWayWhileCookingAndDingsWhenRead
   EXPECT_FALSE(sounds.Heard(SoundState::SFX_ITEM_PREPARED));
 }
 
+// A gyoza plate clatters as it is touched, lifted or not: once as it is
+// lifted, and also where the kitchen takes no pick-ups.
+TEST_F(RamenSoundsTest, TouchingAGyozaPlateClattersWhetherOrNotItIsLifted) {
+  Global::RamenGyozaUnlock.Set(1);
+  PlayLevel(12, "676", true);
+  QuietTaps();
+  Tap("Gyoza_Oven");
+  UntilCooked(*Kitchen().gyozaManager);
+  std::string error;
+  const auto plate = driver.Centre("Gyoza_Plate", &error);
+  ASSERT_TRUE(plate) << error;
+  struct Case {
+    InputType input;
+    bool lifted;
+  };
+  for (const Case c : {Case{InputType::None, false}, Case{InputType::SelectAndPut, true}}) {
+    Kitchen().inputType = c.input;
+    sounds.Forget();
+    driver.TouchAt(*plate, true);
+    EXPECT_EQ(Kitchen().Holding(), c.lifted);
+    EXPECT_EQ(sounds.Count(RamenSound::SFX_GYOZA_PICK_DROP), 1) << "lifted " << c.lifted;
+    driver.TouchAt(*plate, false);
+    driver.Wait(1);
+  }
+}
+
 // The level's taps start pouring with the tap's hiss, the cup's fill and the kombucha's own pour.
 TEST_F(RamenSoundsTest, TheKombuchaTapsStartWithTheTapTheCupAndThePour) {
   Global::RamenKombuchaTeaUnlock.Set(1);

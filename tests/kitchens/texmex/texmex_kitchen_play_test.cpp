@@ -210,6 +210,39 @@ TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) 
   EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 0) << "a side already on the plate sounded";
 }
 
+// A lifted plate draws its parts in the street's order: the quesadilla over
+// the sour cream, and that over the salad.
+TEST_F(TexMexPlayTest, ALiftedPlateDrawsItsMainOverItsSides) {
+  PlayLevel(3, std::to_string(TexMexProductIds::QScS));
+  ASSERT_TRUE(Customer());
+  Tap(Kitchen().PlateStack());
+  Cook(0);
+  Drag("Quesadilla", "Plate0");
+  Drag(Kitchen().SideTray(0), "Plate0");
+  Drag(Kitchen().SideTray(1), "Plate0");
+  ASSERT_EQ(Dish(0).productID, TexMexProductIds::QScS);
+  const auto order = [](platform::Node& held, const char* layer) {
+    platform::Node* part = held.Find(layer);
+    return part ? part->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
+  };
+  int main = -1, sourCream = -1, salad = -1, dish = -1;
+  std::string error;
+  const auto plate = driver.Centre("Plate0", &error);
+  ASSERT_TRUE(plate) << error;
+  DragPoints(*plate, {640, 130}, [&] {
+    if (platform::Node* held = Kitchen().selectedObject.Get()) {
+      dish = held->GetComponent<platform::SpriteRenderer>()->sortingOrder;
+      main = order(*held, "Q");
+      sourCream = order(*held, "Sc");
+      salad = order(*held, "S");
+    }
+  });
+  EXPECT_EQ(dish, 14) << "the plate in the hand draws under the counter's food";
+  EXPECT_EQ(main, 17);
+  EXPECT_EQ(sourCream, 16);
+  EXPECT_EQ(salad, 15);
+}
+
 TEST_F(TexMexPlayTest, AMainLeftInAPanCountsAsFoodLeftBehind) {
   PlayLevel(3, "39");
   EXPECT_FALSE(Kitchen().CheckForDishRemainAtLevelEnd()) << "an empty kitchen";
