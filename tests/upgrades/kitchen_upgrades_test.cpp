@@ -288,9 +288,9 @@ TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
     int city;
     const char *card, *gems, *opens;
   };
-  for (const Case& c :
-       {Case{0, "UpgCard_P4", "10", "Opens at street level 26"}, Case{0, "UpgCard_P5", "10", "Opens at street level 22"},
-        Case{9, "UpgCard_P3", "28", "Opens at street level 35"}}) {
+  for (const Case& c : {Case{0, "UpgCard_P4", "10", "Opens at street level 26"},
+                        Case{0, "UpgCard_P5", "10", "Opens at street level 22"},
+                        Case{9, "UpgCard_P3", "28", "Opens at street level 35"}}) {
     SCOPED_TRACE(c.card);
     Global::cityID = c.city;
     Open(StateID::UpgradeMenuState);
