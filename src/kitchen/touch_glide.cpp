@@ -69,6 +69,7 @@ void Kitchen::OnMouseUpCustom1() {
   AfterDrop(true);
   if (wrongDelivery)
     for (SoundState sound : sounds) Play(sound);
+  shouldPlaySFX = false;
   EnablePlateParticle();
   wrongDelivery = true;
 }
