@@ -221,9 +221,12 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   Drag("Plate0", customer->name);
   ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   const int experience = PlayerExperience::PX(), earned = Global::totalXPEarned.Get();
+  platform::Node& steam = BeverageManager::instance()->steamParticle[0]->node();
+  EXPECT_TRUE(steam.ActiveSelf()) << "the coffee nobody ordered stands full";
 
   driver.Wait(8);
   ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  EXPECT_FALSE(steam.ActiveSelf()) << "the level's end left the coffee steaming";
   EXPECT_GE(GameManager::coinsCollected, kFirstStar);
   // The pile's experience joins the player's as well as the run's total (one dish makes no new level).
   EXPECT_GT(Global::totalXPEarned.Get(), earned);
