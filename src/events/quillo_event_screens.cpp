@@ -14,6 +14,7 @@
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
+#include "level/player_experience.h"
 #include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
@@ -292,6 +293,7 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPackByGem(int pack) {
   UpdateTicketCount();
   SaveNow();
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
+  PlayerExperience::IncreaseXPForSourceAndSync();  // a purchase earns its point of experience
   Global::gcSunkDouble = 0;
   Global::pcSunkDouble = price;
   Global::superChef_Analytics_NumberOfTicketsBought = tickets;
@@ -311,6 +313,8 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPack(int pack) {
   Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Tickets(), tickets));
   UpdateTicketCount();
   SaveNow();
+  SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
+  PlayerExperience::IncreaseXPForSourceAndSync();
   Global::quilloEvent_Analytics_NumberOfTicketsBought = tickets;
   Global::quilloEvent_Analytics_TicketBuyType = std::string("IAP");
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::quillo_tickets_earned);

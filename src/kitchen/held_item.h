@@ -40,8 +40,9 @@ struct HeldItem {
   float scaleY = 0;
   bool doScale = true;  // the next pick-up still owes its enlargement
   bool canMatchWithCustomers = false;
-  bool matched = false;  // the last serve matched an order
-  bool moved = false;    // the finger moved since the touch began
+  bool matched = false;        // the last serve matched an order
+  bool moved = false;          // the finger moved since the touch began
+  bool shouldPlaySFX = false;  // the item was dragged: its return home may be heard
   bool checkWithPlate = false;
   bool shouldMove = false;  // the held item must glide back
   bool wrongDelivery = true;

@@ -1,8 +1,12 @@
 // Leaving a level wipes the kitchen: nothing held, every plate empty, no
 // customer shown, no effect left on, no counting window open.
 
+#include <algorithm>
+
+#include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "kitchen/kitchen.h"
+#include "kitchen/product_ids.h"
 #include "kitchen/product_manager.h"
 #include "platform/collider.h"
 #include "platform/particle_system.h"
@@ -82,6 +86,11 @@ void Kitchen::ResetProgress() {
 void Kitchen::DisableAllParticles() {
   Hide(plateParticleObject);
   Hide(storageParticle);
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    for (const auto& steam : machine->steamParticle) {
+      if (steam) steam->node().SetActive(false);
+    }
+  }
 }
 
 void Kitchen::EnablePlateParticle() {
@@ -108,6 +117,20 @@ void Kitchen::EnablePlateParticle() {
         if (auto* r = sauce->GetComponent<platform::SpriteRenderer>()) r->sortingOrder = look.slotItemOrder + 1;
       }
       effect->SetActive(true);
+    }
+  }
+  // A hot drink still standing full steams again, also after it was picked
+  // up (which hides the steam) and came back unserved.
+  if (BeverageManager* machine = BeverageManager::instance()) {
+    const std::size_t spouts = std::min(machine->colaDispencer.size(), machine->steamParticle.size());
+    for (std::size_t i = 0; i < spouts && i < machine->productDetails.size() && i < machine->spriteRanderer.size();
+         ++i) {
+      const ProductDetails* record = machine->productDetails[i].Get();
+      const platform::SpriteRenderer* picture = machine->spriteRanderer[i].Get();
+      platform::ParticleSystem* steam = machine->steamParticle[i].Get();
+      if (record && picture && steam && record->ID == ProductIds::MainBeverage && picture->Enabled()) {
+        steam->node().SetActive(true);
+      }
     }
   }
 }

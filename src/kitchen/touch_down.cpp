@@ -32,6 +32,7 @@ void MoveHourglass(glm::vec3 world) {
 }  // namespace
 
 void Kitchen::OnMouseDownCustom() {
+  shouldPlaySFX = false;
   if (Shown(resultScreen)) return;
   const glm::vec2 touch = platform::Input::PointerPosition();
   MoveHourglass(ScreenToWorld({touch.x, touch.y, scaleOffset}));

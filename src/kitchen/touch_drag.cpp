@@ -59,6 +59,7 @@ void Kitchen::OnMouseDragCustom() {
   mousePositionMoved = {touch.x, touch.y - Lift(), scaleOffset};
   if (mousePositionMoved1 != mousePositionPressed) {
     moved = true;
+    shouldPlaySFX = true;
     held->SetPosition(ScreenToWorld(mousePositionMoved));
     ChangeSortingOrder();
   }

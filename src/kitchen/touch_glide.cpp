@@ -73,6 +73,7 @@ void Kitchen::OnMouseUpCustom1() {
   OfferEmptyStandsRefill();
   if (wrongDelivery)
     for (SoundState sound : sounds) Play(sound);
+  shouldPlaySFX = false;
   EnablePlateParticle();
   wrongDelivery = true;
 }

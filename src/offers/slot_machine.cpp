@@ -8,6 +8,7 @@
 #include "offers/offer_labels.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/ui_button.h"
 #include "platform/ui_rect.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
@@ -190,6 +191,7 @@ void SlotMachine::DoRoll() {
   SetTitle("hereWeGo");
   isInput = false;
   SetShown(slotMachineTitleLight, true);
+  SetBetsAvailable(false);
   for (int l = 0; l < kLines; ++l) {
     Line& line = lineList[static_cast<std::size_t>(l)];
     line.SetCombo(comboType);
@@ -242,6 +244,15 @@ void SlotMachine::ShowResult() {
     SetTitle("tryAgain");
     isInput = true;
     Invoke(&SlotMachine::ChangeText, 4);
+  }
+  // The bets light up again with the result; a win's bet still waits for its payment.
+  SetBetsAvailable(true);
+}
+
+// The bet buttons grey out while the reels roll.
+void SlotMachine::SetBetsAvailable(bool on) {
+  for (const auto& bet : betButtons) {
+    if (auto* button = bet ? bet->GetComponent<platform::UiButton>() : nullptr) button->interactable = on;
   }
 }
 

@@ -112,6 +112,7 @@ class SlotMachine : public platform::Component {
   void DisableTitleLight();
   void ChangeText();
   void SetTitle(std::string_view key);
+  void SetBetsAvailable(bool on);
   void RollLine0();
   void RollLine1();
   void RollLine2();

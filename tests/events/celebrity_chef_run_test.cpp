@@ -18,6 +18,7 @@
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
+#include "level/player_experience.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
@@ -458,7 +459,8 @@ TEST_F(CelebrityChefRun, APastryGivesEveryWaitingCustomerItsPatienceBackAndBlast
 }
 
 // The last life lost offers more once a level; short of tickets the offer opens the shop and
-// takes nothing; bought, its lives come with a pastry used at once; a second loss ends the level.
+// takes nothing (a pack bought there for gems adds its tickets); bought, its lives come with
+// a pastry used at once; a second loss ends the level.
 TEST_F(CelebrityChefRun, TheExtraLifeIsOfferedOnceALevelAndBoughtForItsTickets) {
   InFirstLevel();
   QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
@@ -482,6 +484,15 @@ TEST_F(CelebrityChefRun, TheExtraLifeIsOfferedOnceALevelAndBoughtForItsTickets) 
   EXPECT_TRUE(PlayMode::Current().ExtraLifeOfferShown());
   EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), price - 1);
   EXPECT_EQ(quillo.iLivesAvalaibleForQuilloEventLevel, 0);
+  // A pack bought there for gems takes its price, gives its tickets and earns a point of experience.
+  const int gems = quillo.values.packGems[0];
+  ASSERT_GT(gems, 0);
+  GameManager::SetTG(gems);
+  const int px = PlayerExperience::PX();
+  Tap("CelebChefTicketShop/Window/Content/Pack1/Buy");
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), price - 1 + quillo.values.packTickets[0]);
+  EXPECT_EQ(PlayerExperience::PX(), px + 1);
   Global::QuilloEventTicketsCollected.Set(tickets);
   Tap("CelebChefTicketShop/Window/CloseButton");
   EXPECT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << "the offer still waits";

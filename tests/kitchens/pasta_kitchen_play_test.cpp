@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "customers/customer_handler.h"
 #include "customers/customer_spawn_handler.h"
 #include "customers/move_customer.h"
@@ -220,9 +221,12 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   Drag("Plate0", customer->name);
   ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   const int experience = PlayerExperience::PX(), earned = Global::totalXPEarned.Get();
+  platform::Node& steam = BeverageManager::instance()->steamParticle[0]->node();
+  EXPECT_TRUE(steam.ActiveSelf()) << "the coffee nobody ordered stands full";
 
   driver.Wait(8);
   ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  EXPECT_FALSE(steam.ActiveSelf()) << "the level's end left the coffee steaming";
   EXPECT_GE(GameManager::coinsCollected, kFirstStar);
   // The pile's experience joins the player's as well as the run's total (one dish makes no new level).
   EXPECT_GT(Global::totalXPEarned.Get(), earned);
@@ -352,6 +356,23 @@ TEST_F(PastaPlayTest, AnItemLetGoOverNothingGoesHome) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the dish did not come back to its plate";
   EXPECT_EQ(Dish(0).productID, 0);
+}
+
+// A full coffee steams; lifting it takes the steam off, and when the cup comes
+// back unserved it steams again.
+TEST_F(PastaPlayTest, AFullCoffeeSteamsAgainWhenItComesBackUnserved) {
+  PlayLevel("0");
+  BeverageManager& machine = *BeverageManager::instance();
+  for (int frame = 0; frame < 30 * 60 && !machine.IsReady(0); ++frame) driver.Frames(1);
+  ASSERT_TRUE(machine.IsReady(0)) << "the first cup never filled";
+  platform::Node& steam = machine.steamParticle[0]->node();
+  ASSERT_TRUE(steam.ActiveSelf()) << "a full cup shows no steam";
+
+  LetGoOverNothing(machine.colaDispencer[0]->node().Path(),
+                   [&] { EXPECT_FALSE(steam.ActiveSelf()) << "the steam stayed behind with the cup in hand"; });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(machine.IsReady(0)) << "the cup did not come back full";
+  EXPECT_TRUE(steam.ActiveSelf()) << "the returned cup lost its steam";
 }
 
 // The plates on the board wear their row's look: the red row at its last

@@ -1,11 +1,14 @@
 // The slot machine's draw, prizes and reels, the casino's bets with the fixed
 // first spin, and the party bus's trip from the send to the claim.
 
+#include <algorithm>
+
 #include "bonus_fixture.h"
 #include "offers/casino_state.h"
 #include "offers/coin_to_gem_converter.h"
 #include "offers/slot_machine.h"
 #include "offers/slot_machine_state.h"
+#include "platform/ui_button.h"
 #include "save/pending_feature_values.h"
 #include "state/stored_account.h"
 #include "state/stored_offers.h"
@@ -86,6 +89,11 @@ class Casino : public BonusTest {
     casino->slotMachineManagerScript = platform::Ref<SlotMachine>(machine);
     casino->textPopUp = platform::Ref<platform::Node>(&platform::CreateNode("NotEnough", &n));
     casino->textPopUp->SetActive(false);
+    for (auto& bet : machine->betButtons) {
+      platform::Node& button = platform::CreateNode("Bet", &n);
+      button.AddComponent<platform::UiButton>();
+      bet = platform::Ref<platform::Node>(&button);
+    }
     Frames(1);
   }
   CasinoState* casino = nullptr;
@@ -104,6 +112,17 @@ TEST_F(Casino, TheFirstSpinWinsADoubleCoinChainPaidOnceAfterTheRoll) {
   EXPECT_FALSE(machine->isInput);
   casino->OnClickSlotMachineButton(0);
   EXPECT_EQ(GameManager::TC(), 50) << "no bet while the reels roll";
+  const auto betsAvailable = [&] {
+    return std::ranges::all_of(machine->betButtons, [](const auto& bet) {
+      return bet->template GetComponent<platform::UiButton>()->interactable;
+    });
+  };
+  EXPECT_TRUE(std::ranges::none_of(machine->betButtons, [](const auto& bet) {
+    return bet->template GetComponent<platform::UiButton>()->interactable;
+  })) << "the bets stay lit while the reels roll";
+  ASSERT_TRUE(FramesUntil([&] { return machine->titleKey == "winner"; }, 60 * 10));
+  EXPECT_TRUE(betsAvailable()) << "the bets stay grey after the result";
+  EXPECT_FALSE(machine->isInput) << "the win is not paid yet";
   ASSERT_TRUE(FramesUntil([&] { return machine->isInput; }, 60 * 10));
   EXPECT_EQ(machine->comboType, ComboType::DoubleCoinChain);
   EXPECT_EQ(GameManager::TC(), 250) << "the 100 bet's double coin chain pays 200";

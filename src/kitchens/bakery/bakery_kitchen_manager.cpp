@@ -275,16 +275,16 @@ void BakeryKitchenManager::HeldPicture(platform::Node& held) {
 // settles: a plate cake lands on the wooden counter, a fruit or the gems go
 // back like an appetizer, the cocoa with the pour's sound, the donut like an
 // appetizer and the waffle like a plate. A cake from an oven, the cream and
-// the glaze go back quietly.
+// the glaze go back quietly; so does a cake or a fruit only touched, never dragged.
 std::optional<SoundState> BakeryKitchenManager::PutDownSound(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
     const platform::Node* source = itemSelected.Get();
     const platform::Node* place = source ? source->Parent() : nullptr;
     const bool fromOven = place && place->GetComponent<PizzaOven>();
-    return fromOven ? std::nullopt : std::optional(SoundState::SFX_PLATE_ON_WOOD);
+    return fromOven || !shouldPlaySFX ? std::nullopt : std::optional(SoundState::SFX_PLATE_ON_WOOD);
   }
   if (const auto* part = held.GetComponent<IngredientDetails>()) {
-    if (part->ID >= kRaspberry && part->ID <= kGems) return SoundState::SFX_SELECT_APPETIZER;
+    if (part->ID >= kRaspberry && part->ID <= kGems && shouldPlaySFX) return SoundState::SFX_SELECT_APPETIZER;
     return std::nullopt;
   }
   const auto* product = held.GetComponent<ProductDetails>();

@@ -329,8 +329,13 @@ void IcecreamKitchenManager::LessonReturnSwap() {
 }
 
 // A smoothie sent back is set down with the pour's sound and its cup's
-// clink, a cake pop like an appetizer; a cone goes back onto its slot quietly.
+// clink, a cake pop like an appetizer, and a cone taken off its holder is set
+// back on it like a plate (a holder draws its cone as a child, not itself).
 std::vector<SoundState> IcecreamKitchenManager::PutDownSounds(const platform::Node& held) const {
+  if (const auto* cone = held.GetComponent<ProductManager>()) {
+    if (HasCone(*cone)) return {SoundState::SFX_PLATE_PUT_DOWN};
+    return {};
+  }
   const auto* product = held.GetComponent<ProductDetails>();
   if (!product) return {};
   if (IsSmoothie(product->ID)) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};

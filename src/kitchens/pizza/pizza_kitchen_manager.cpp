@@ -418,13 +418,21 @@ void PizzaKitchenManager::HeldSortingOrder(platform::Node& held) {
   });
 }
 
-std::optional<SoundState> PizzaKitchenManager::PutDownSound(const platform::Node& held) const {
-  if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_ON_WOOD;
-  if (held.name == "Main Beverage") return SoundState::SFX_GLASS_RETURN;
-  if (held.name == "Appetizer") return SoundState::SFX_PLATE_PUT_DOWN;
-  if (held.name == "SpecialItem2") return SoundState::SFX_SELECT_APPETIZER;
-  if (held.GetComponent<IngredientDetails>()) return SoundState::SFX_SELECT_APPETIZER;
-  return std::nullopt;
+std::vector<SoundState> PizzaKitchenManager::PutDownSounds(const platform::Node& held) const {
+  // A pizza or a topping only lands with a sound after a drag, and a pizza
+  // going back into its oven lands in silence.
+  if (held.GetComponent<ProductManager>()) {
+    const platform::Node* source = itemSelected.Get();
+    const platform::Node* parent = source ? source->Parent() : nullptr;
+    if (parent && parent->name.find("Slot") != std::string::npos) return {};
+    if (shouldPlaySFX) return {SoundState::SFX_PLATE_ON_WOOD};
+    return {};
+  }
+  if (held.name == "Main Beverage") return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  if (held.name == "Appetizer") return {SoundState::SFX_PLATE_PUT_DOWN};
+  if (held.name == "SpecialItem2") return {SoundState::SFX_SELECT_APPETIZER};
+  if (held.GetComponent<IngredientDetails>() && shouldPlaySFX) return {SoundState::SFX_SELECT_APPETIZER};
+  return {};
 }
 
 void PizzaKitchenManager::HeldPicture(platform::Node& held) {

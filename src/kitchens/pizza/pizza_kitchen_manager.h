@@ -83,7 +83,7 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void ResetStations() override;
   void PickUpScale(platform::Node& held) override;
   void HeldSortingOrder(platform::Node& held) override;
-  std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void OnSourceReturned(platform::Node& source) override;
   void HeldPicture(platform::Node& held) override;
   void StartPreparingMainBeverage() override;

@@ -251,7 +251,7 @@ void WaffleKitchenManager::HeldPicture(platform::Node& held) {
 
 // What a held item sent back sounds like as it settles: a stack thuds back
 // onto the board, a plated dish rattles, each drink and the cupcake have their
-// own sounds, and a supply goes back onto its tray.
+// own sounds, and a supply dragged off goes back onto its tray.
 std::vector<SoundState> WaffleKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
     if (held.name.find("Slab") != std::string::npos) return {SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE};
@@ -261,6 +261,7 @@ std::vector<SoundState> WaffleKitchenManager::PutDownSounds(const platform::Node
     return {};
   }
   if (const auto* tag = held.GetComponent<IngredientDetails>()) {
+    if (!shouldPlaySFX) return {};  // only touched, never dragged: it goes back quietly
     switch (tag->ID) {
       case kWaffleBake:
       case kBlackberry:

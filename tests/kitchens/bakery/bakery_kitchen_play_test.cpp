@@ -349,6 +349,12 @@ TEST_F(BakeryPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
     for (S kind : kinds)
       EXPECT_EQ(sounds.Heard(kind), c.sound == kind) << c.from << " back, sound " << static_cast<int>(kind);
   }
+  // Only touched, never dragged, the cake settles back in silence.
+  sounds.Forget();
+  Tap("Plate0");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_FALSE(sounds.Heard(S::SFX_PLATE_ON_WOOD)) << "a cake only touched thuds back down";
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both

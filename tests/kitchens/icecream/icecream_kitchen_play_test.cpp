@@ -351,5 +351,17 @@ TEST_F(IcecreamPlayTest, TheFlossMakerClapsItsLidAndASmoothieSentBackPoursAndCli
   EXPECT_GE(sounds.Count(S::SFX_GLASS_RETURN), 1);
 }
 
+// A cone taken off its maker and let go over nothing is set back on its
+// holder with a plate's sound.
+TEST_F(IcecreamPlayTest, AConeSentBackIsSetDownLikeAPlate) {
+  PlayLevel(2, std::to_string(ProductIds::LSp), 2);
+  PourACone(0);
+  HeardSounds sounds;
+  LetGoOverNothing(SlotPath(0), [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(K::HasCone(ConeOn(0))) << "the cone is back on its maker";
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_PUT_DOWN), 1);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -16,6 +16,7 @@
 #include "kitchen/plate_details.h"
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/pizza/pizza_kitchen_manager.h"
 #include "kitchens/pizza/pizza_plate_rules.h"
 #include "kitchens/pizza/pizza_play_fixture.h"
@@ -181,6 +182,38 @@ TEST_F(PizzaPlayTest, OpenOvensAndShelvesFollowTheLevels) {
 
 namespace kalvette::testing {
 namespace {
+
+// What comes back unserved is heard as it lands: a pizza only after a drag,
+// and not at all when it slides back into its oven; a tea glass pours and clinks.
+TEST_F(PizzaPlayTest, WhatComesBackUnservedSoundsAsItLands) {
+  PlayLevel("23");
+  HeardSounds heard;
+  Tap(Kitchen().Tray(kRound));
+  Drag(Kitchen().Tray(kCheese), "Plate0");
+  heard.Forget();
+  Tap("Plate0");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_PLATE_ON_WOOD)) << "a pizza only touched thuds back down";
+  LetGoOverNothing("Plate0", [] {});
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_PLATE_ON_WOOD)) << "a dragged pizza lands home in silence";
+
+  Drag("Plate0", "Oven_Slot0");
+  driver.Wait(kBake);
+  ASSERT_TRUE(Oven(0).IsBaked());
+  heard.Forget();
+  LetGoOverNothing("Oven_Slot0/Item", [] {});
+  EXPECT_TRUE(Oven(0).IsBaked()) << "the pizza is back in its oven";
+  EXPECT_FALSE(heard.Heard(SoundState::SFX_PLATE_ON_WOOD)) << "the oven thuds as its pizza comes back";
+
+  platform::Node& glass = BeverageManager::instance()->colaDispencer[0]->node();
+  ASSERT_EQ(glass.name, "Main Beverage") << "a full glass";
+  heard.Forget();
+  LetGoOverNothing(glass.Path(), [] {});
+  EXPECT_EQ(glass.name, "Main Beverage") << "the glass is back on its tap";
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_MAIN_BEVERAGE_DELIVERY));
+  EXPECT_TRUE(heard.Heard(SoundState::SFX_GLASS_RETURN));
+}
 
 TEST_F(PizzaPlayTest, APeachTeaPouredAtTheUrnIsServedAndTheTapFillsAgain) {
   PlayLevel("23");

@@ -331,6 +331,19 @@ TEST_F(WafflePlayTest, EachThingSentBackSettlesWithItsOwnSound) {
   Drag(Kitchen().waffleSlab->Path(), Kitchen().slab[0]->Path());
   ASSERT_EQ(Dish(0).productID, 272);
   sendBack(Kitchen().slab[0]->Path() + "/Item", {S::SFX_PLATE_PUT_DOWN});
+  // Only touched, never dragged, a ladle of syrup and a waffle go back without a sound.
+  for (const std::string& from : {Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), TopWaffle()}) {
+    std::string error;
+    const auto at = driver.Centre(from, &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    ASSERT_TRUE(Kitchen().Holding()) << from;
+    sounds.Forget();
+    driver.TouchAt(*at, false);
+    driver.Wait(0.5);
+    EXPECT_FALSE(Kitchen().Holding()) << from;
+    EXPECT_TRUE(sounds.played.empty()) << from << " sounded as it went back untouched";
+  }
 
   platform::Node& loose = scene_kit::Child(Kitchen().node(), "Waffle", scene_kit::At(640, 300, -2));
   scene_kit::Touchable(loose, {1, 1});
