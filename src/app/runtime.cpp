@@ -92,7 +92,8 @@ void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
   // Web replies arrive between frames, never in the middle of one.
-  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
+  world.AddPhaseHook(
+      FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // The stand-in partner's payment sheet and video placeholder, over every screen.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] {
@@ -381,6 +382,7 @@ void Runtime::Shutdown() {
   CloudDataManager::FlushLocalCopy();
   platform::World::Reset();
   CloudDataManager::downloadSettled = false;
+  CloudDataManager::serverCopyKept = false;
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
   DisconnectDeviceStandIns();
   SessionHandler::ResetRunStatics();

@@ -83,6 +83,9 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
     }
     // Whatever the local copy could not bring back after a damaged store, the server's copy now settles.
     if (ok) save::RestoredFromServer();
+    CloudDataManager::keptNotice = [](std::string_view key) {
+      if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ShowNotice(key);
+    };
     // A device that holds its own save keeps it; otherwise the server's copy is taken.
     save->SaveDownloaded(ok, download.document, std::move(then));
   });

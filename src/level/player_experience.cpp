@@ -21,6 +21,7 @@
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
+#include "state/progress_bounds.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_account.h"
@@ -95,9 +96,10 @@ void Notify(MainMenuState& title, int city, std::string_view key) {
 }  // namespace
 
 int PlayerExperience::PX() { return kPX.Get(); }
-void PlayerExperience::SetPX(int value) { kPX.Set(value); }
+// Experience and level stay within what a save copy may hold, as the wallet does.
+void PlayerExperience::SetPX(int value) { kPX.Set(std::clamp(value, 0, kMostExperience)); }
 int PlayerExperience::PL() { return kPL.Get(); }
-void PlayerExperience::SetPL(int value) { kPL.Set(value); }
+void PlayerExperience::SetPL(int value) { kPL.Set(std::min(value, kHighestPlayerLevel)); }
 int PlayerExperience::lastTarget() { return kLastTarget.Get(); }
 void PlayerExperience::SetLastTarget(int value) { kLastTarget.Set(value); }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/runtime.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
 #include "shell/localization.h"
+#include "startup/google_play_services.h"
 #include "startup/road_fixture.h"
 #include "state/vx_data.h"
 
@@ -141,7 +143,7 @@ TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
 
 // A new device of the account, whose server holds a copy at or past the edge
 // of what play can reach: a copy at the edge is taken as it stands, and the
-// wallet goes on from there; one past it is refused, and the device starts as
+// wallet stays at its top; one past it is refused, and the device starts as
 // a new player's.
 TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
   const int fresh = PlayAndQuit(/*offline=*/false) - 4321;
@@ -158,6 +160,7 @@ TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
       {"coins past the edge", R"({"gameData":[{"coins":1000000001,"playerLevel":40}]})", false},
       {"coins below nothing", R"({"gameData":[{"coins":-5000,"playerLevel":40}]})", false},
       {"a level at the integer's end", R"({"gameData":[{"coins":1,"playerLevel":2147483647}]})", false},
+      {"a wallet at the integer's end", R"({"gameData":[{"coins":2147483647,"playerLevel":40}]})", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,12 +180,23 @@ TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
       EXPECT_EQ(GameManager::TC(), 1'000'000'000);
       EXPECT_EQ(GameManager::TG(), 1'000'000'000);
       EXPECT_EQ(PlayerExperience::PL(), 10'000);
-      EXPECT_EQ(GameManager::AddTC(20), 1'000'000'020);
+      EXPECT_EQ(GameManager::AddTC(20), 1'000'000'000);
     } else {
       EXPECT_EQ(GameManager::TC(), fresh);
       EXPECT_LT(PlayerExperience::PL(), 40);
+      // The refused copy may be all the player has: the new player's start never goes over it.
+      EXPECT_TRUE(NoticeSays("serverCopyRefused"));
+      GooglePlayServices::isLoadCalled = true;
+      CloudDataManager::Instance()->SaveAllDataToCloud();
+      driver.Wait(3);
+      EXPECT_EQ(Runtime::LocalSandbox()->GetServer().SavesStored(), 0);
     }
     driver.Stop();
+    auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+    ASSERT_TRUE(accounts) << accounts.Error();
+    auto held = (*accounts)->Get(account + "a");
+    ASSERT_TRUE(held && *held);
+    if (!c.taken) EXPECT_EQ(**held, c.document);
   }
 }
 
