@@ -92,8 +92,7 @@ void InstallFrameHooks() {
   using platform::FramePhase;
   platform::World& world = platform::World::Get();
   // Web replies arrive between frames, never in the middle of one.
-  world.AddPhaseHook(
-      FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
+  world.AddPhaseHook(FramePhase::kBeforeUpdate, [] { platform::Services::Http().Poll(); }, -1500);
   PluginMessages::InstallFrameHook();  // The plug-in's messages, between frames too.
   // The stand-in partner's payment sheet and video placeholder, over every screen.
   world.AddPhaseHook(FramePhase::kBeforeUpdate, [] {

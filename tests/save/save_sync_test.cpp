@@ -163,7 +163,7 @@ TEST_F(SaveSyncTest, OnlyThePositiveAnswerCountsAsAnUpload) {
   const int before = ChannelKeys::saveMyDataToCloud.Get();
   for (const sandbox::Fault& refusal :
        {sandbox::Fault{.body = R"({"success":false,"code":"101","msg":"refused","data":null})",
-       .contentType = "application/json"},
+                       .contentType = "application/json"},
         sandbox::Fault{.status = 500}}) {
     server->Faults().Set("/api/account/add/", refusal);
     SaveAndSettle();
