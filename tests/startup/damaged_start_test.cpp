@@ -106,6 +106,33 @@ TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   driver.Stop();
 }
 
+// The stand-in's folder or its accounts database cannot be written (here
+// their places are taken): the game still opens, the stand-in serves from
+// memory for the session, and the player is told once.
+TEST_F(DamagedStart, AStandInThatCannotWriteServesFromMemoryAndPlayGoesOn) {
+  const struct {
+    const char* name;
+    void (*block)(const fs::path& side);
+  } cases[] = {
+      {"no folder", [](const fs::path& side) { ASSERT_TRUE(platform::WriteFileAtomic(side, std::string_view("x"))); }},
+      {"no database", [](const fs::path& side) { fs::create_directories(side / "accounts.db" / "in the way"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+    c.block(profile / "sandbox");
+    Start({.profile = profile});
+    EXPECT_TRUE(NoticeSays("onlineSaveInMemory"));
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    driver.Wait(6);
+    EXPECT_EQ(driver.Tree().find(Localization::Get("onlineSaveInMemory")), std::string::npos);
+    driver.Stop();
+  }
+}
+
 // A server that answers the login with a forged or hostile copy: the copy is
 // refused as damaged, the start goes on, and the device keeps its progress.
 TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
