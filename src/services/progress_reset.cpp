@@ -5,6 +5,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/daily_reward_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -117,6 +118,8 @@ void WriteFreshValues() {
   PlayerExperience::SetPX(0);
   if (UpgradeManager::playerXP) PlayerExperience::SetLastTarget(UpgradeManager::playerXP->initialTarget);
   GooglePlayServices::isResetDone.Set(true);
+  // The calendar's and the quests' first launch starts again now, rather than reading as missing.
+  DailyRewardSystem::SetFirstLaunchDate(platform::Services::Clock().LocalNow());
 }
 
 // The arrays held in memory go back to what the cleared store holds.
@@ -173,6 +176,10 @@ void ProgressReset::Run(Kind kind) {
 
 bool ProgressReset::DemoPending() { return Global::isDemoLevelEnabled && ServerDataHandler::OpenDemoLevel(); }
 
+// The demo is played on the account's own keys: once it ends, the reset
+// clears its stars, counters and lesson steps, so that the first street
+// starts at its level 1. Nothing the player earned goes: the demo pays only
+// coins, which are carried, and the reset carries the rest a player holds.
 void ProgressReset::RunAfterDemo() {
   // The demo runs no result sequence, yet the player watched its coins pile up: they go to the wallet,
   // which the reset keeps, so the street opens with what the first guests paid.
