@@ -222,6 +222,13 @@ void Settle(Driver& d, double seconds) {
   }
 }
 
+// Whether the player is on the city map or a level map, where the store's door is.
+bool OnAMap() {
+  kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+  const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+  return screen == kalvette::StateID::CitySelectionState || screen == kalvette::StateID::LevelSelectionState;
+}
+
 // Once in some lives, from the city map, the player buys a pack in the
 // store: pays on the partner's sheet, or cancels, or lets the payment fail,
 // and waits for the pack. Kills land before, during and after the grant.
@@ -232,6 +239,8 @@ class Shopper {
       : d_(d), touched_(std::move(touched)), random_(seed) {
     wanted_ = seed != 0 && random_() % 2 == 0;
   }
+
+  bool Wanted() const { return wanted_; }
 
   // One visit to the store when one is due and the player is on a map, where
   // the store button or the wallet's counters open it; false otherwise.
@@ -339,7 +348,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed, bool eventsFirst, bool verbose) {
+                        std::uint32_t shopSeed, bool eventsFirst, bool verbose, bool shopFirst) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -404,6 +413,8 @@ struct Nowhere : std::streambuf {
     if (what == "settled") Say(fd, "settled");
   };
   Shopper shopper(d, player.onTouch, shopSeed);
+  constexpr int kPatienceFrames = 90;
+  int patience = kPatienceFrames;
   for (;;) {
     if (std::string stuck = player.Stuck(); !stuck.empty()) {
       // The screen's tree goes to standard error: the parent takes one line.
@@ -411,6 +422,13 @@ struct Nowhere : std::streambuf {
       Fail(fd, "the player is stuck: " + stuck.substr(0, stuck.find('\n')));
     }
     if (shopper.Shop()) continue;
+    // A life sent to shop lets each map settle a moment before the player goes on, so the store's door is free.
+    if (shopFirst && shopper.Wanted() && patience > 0 && OnAMap()) {
+      --patience;
+      d.Frames(1);
+      continue;
+    }
+    patience = kPatienceFrames;
     if (!player.Step()) d.Frames(1);
   }
 }
@@ -525,7 +543,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst, verbose);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst, verbose, purchaseAim);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -533,7 +551,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // The kill comes at a random moment: 0.05 to 3 s of play after the
     // checks, or 0.05 to 3 s after the start.
     std::optional<std::chrono::steady_clock::time_point> killAt;
-    if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
+    if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % (owed == Aim::kStart ? 500 : 2950));
     const auto playFor = std::chrono::milliseconds(50 + random() % 2950);
     const auto afterChange = std::chrono::milliseconds(random() % 20);
     bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false, sheetSeen = false;
@@ -657,6 +675,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     if (verbose) {
       const char* kind = killEarly       ? "early"
                          : stopAt        ? "aimed"
+                         : purchaseAim   ? "a purchase"
                          : warmUp        ? "warm-up"
                          : afterAChange  ? "after a change"
                          : throughALevel ? "through a level"

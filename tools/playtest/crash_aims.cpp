@@ -33,7 +33,8 @@ void AimBook::Schedule(int round) {
 
 std::optional<Aim> AimBook::Take(int round) {
   Schedule(round);
-  if (owed_.empty()) return std::nullopt;
+  if (owed_.empty() || round == lastTaken_ + 1) return std::nullopt;
+  lastTaken_ = round;
   const Aim aim = owed_.front();
   owed_.pop_front();
   return aim;
@@ -41,7 +42,7 @@ std::optional<Aim> AimBook::Take(int round) {
 
 bool AimBook::NeedsADamagedStore(int round) {
   Schedule(round);
-  return !owed_.empty() && (owed_.front() == Aim::kApply || owed_.front() == Aim::kRestore);
+  return !owed_.empty() && round != lastTaken_ + 1 && (owed_.front() == Aim::kApply || owed_.front() == Aim::kRestore);
 }
 
 std::string AimBook::Line() const {

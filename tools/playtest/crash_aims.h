@@ -24,7 +24,9 @@ class AimBook {
   // (and applies) the local copy: an apply or a restore is owed next.
   bool NeedsADamagedStore(int round);
   void Hit(Aim aim) { ++hits_[static_cast<int>(aim)]; }
-  void Missed(Aim aim) { owed_.push_front(aim); }
+  // A missed moment is owed again after the others, and not in the very next
+  // round: the rounds between stay the run's ordinary ones.
+  void Missed(Aim aim) { owed_.push_back(aim); }
 
   // "N at the start, N at the download, ..." for the run's last lines.
   std::string Line() const;
@@ -37,6 +39,7 @@ class AimBook {
   int hits_[5] = {};
   int scheduledUpTo_ = -1;
   int firstRound_ = -1;  // the first round past the warm-up
+  int lastTaken_ = -2;   // the last round that took an aim
 };
 
 }  // namespace playtest
