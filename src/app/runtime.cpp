@@ -326,6 +326,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
         "last copy that reads.",
         prefs->SetAsidePath().string());
     save::MarkRestorePending(*prefs);
+    // On the disk at once: a start cut short before its first frame's commit
+    // must still restore, or the next start would take the fresh store for the
+    // player's own and play on with nothing.
+    prefs->Commit();
     NoteStoreDamaged();
   }
   platform::Services::SetPrefs(std::move(prefs));

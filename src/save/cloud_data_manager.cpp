@@ -243,10 +243,9 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
   std::error_code ec;
   const bool ownSave = std::filesystem::exists(save::LocalSavePath(), ec);
   // The local copy carries members this build does not use; they go on with the next save.
-  if (ownSave) {
-    if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath())))
-      local->Hold();
-  }
+  std::optional<save::SaveDocument> local;
+  if (ownSave) local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+  if (local) local->Hold();
   serverCopyKept = false;
   if (!ok) {
     platform::LogWarning("the save download failed; uploads wait until the server's copy has been read");
@@ -273,6 +272,12 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
     // stays as it is rather than going back to the file. A server copy
     // further on (another device played on) is not replaced by this one.
     platform::LogInfo("this device holds its own save; the server's copy is not taken");
+    // A store behind its own file lost what the file holds (a restore cut short): the file wins.
+    if (local && local->HasPlayer() &&
+        save::ReturnHigherData(save::DeviceStanding(), local->Player()) == save::Verdict::kServerAhead) {
+      platform::LogWarning("the device's store is behind its own save file; the file is taken");
+      local->Apply();
+    }
     if (save::ReturnHigherData(save::DeviceStanding(), server->Player()) == save::Verdict::kServerAhead)
       KeepServerCopy("serverCopyAhead");
   } else {

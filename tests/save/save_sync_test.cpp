@@ -228,6 +228,18 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
   }
 }
 
+// A store that lost what its own save file holds (a restore of a damaged
+// store cut short by a kill) takes the file at login, not a blank start.
+TEST_F(SaveSyncTest, AStoreBehindItsOwnSaveFileTakesTheFile) {
+  LogIn("84");
+  SaveAndSettle();
+  CloudDataManager::FlushLocalCopy();
+  ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(6)));
+  PlayerExperience::SetPL(2);
+  LogIn("84");
+  EXPECT_EQ(PlayerExperience::PL(), 6);
+}
+
 TEST_F(SaveSyncTest, TheResetClearsTheAccountKeepsItsOrdersAndReplacesBothCopies) {
   LogIn("82");
   PlaySomeProgress();

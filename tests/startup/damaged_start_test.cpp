@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "app/runtime.h"
@@ -13,6 +17,7 @@
 #include "platform/temp_folder.h"
 #include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
+#include "save/save_moments.h"
 #include "shell/localization.h"
 #include "startup/google_play_services.h"
 #include "startup/road_fixture.h"
@@ -86,6 +91,31 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   EXPECT_EQ(SetAside(profile, "prefs.db").size(), 1u);
 
   // The restore reached the disk: a third start has the coins without the local copy.
+  Start({.profile = profile, .offline = true});
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// A start after a damaged store, killed half-way through restoring it before
+// anything was written: the next start still restores the progress.
+TEST_F(DamagedStart, AStartKilledWhileRestoringRestoresAgainAtTheNext) {
+  const int coins = PlayAndQuit();
+  CutInHalf(profile / "prefs.db");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    save::atSaveMoment = [](save::SaveMoment moment) {
+      if (moment == save::SaveMoment::kHalfApplied) std::raise(SIGKILL);
+    };
+    Start({.profile = profile, .offline = true});
+    AcceptAndSignIn();  // the consent lived in the damaged store too
+    OnCityMap();
+    ::_exit(3);  // never got there
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the restore was never reached: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status));
   Start({.profile = profile, .offline = true});
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);

@@ -554,7 +554,8 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % (owed == Aim::kStart ? 500 : 2950));
     const auto playFor = std::chrono::milliseconds(50 + random() % 2950);
     const auto afterChange = std::chrono::milliseconds(random() % 20);
-    bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false, sheetSeen = false;
+    bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false, sheetSeen = false,
+         inStore = false;
     // A purchase's kill comes up to 1.5 s after the sheet's answer: before, during or after its grant.
     const auto afterSheet = std::chrono::milliseconds(random() % 1500);
     std::string place = "the title", lastTouch = "none";
@@ -601,9 +602,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         lastTouch = rest;
         if (rest == "shop StoreButton" || rest.starts_with("shop Treasury/")) ++figures.storeVisits;
         if (rest == "shop SheetPay") ++figures.paysTapped;
-        if (purchaseAim && !sheetSeen && rest.starts_with("shop Sheet")) {
-          sheetSeen = true;
-          killAt = now + afterSheet;
+        // A life sent to shop is killed in the store: up to 1.5 s after the sheet's answer, or a few
+        // seconds into the visit when the sheet never comes.
+        if (purchaseAim && !sheetSeen && rest.starts_with("shop ")) {
+          sheetSeen = rest.starts_with("shop Sheet");
+          const auto at = now + (sheetSeen ? afterSheet : std::chrono::milliseconds(4000) + afterSheet);
+          if (sheetSeen || !inStore) killAt = at;
+          inStore = true;
         }
       }
       if (word == "settled") ++figures.levels;
@@ -703,7 +708,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
     if (owed) {
       const bool hit = owed == Aim::kStart      ? !ready
-                       : owed == Aim::kPurchase ? ready && sheetSeen && lastTouch.starts_with("shop ")
+                       : owed == Aim::kPurchase ? ready && lastTouch.starts_with("shop ")
                                                 : aimed;
       if (hit)
         aims.Hit(*owed);
