@@ -715,7 +715,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       else
         aims.Missed(*owed);
     }
-    if (ready && lastTouch.starts_with("shop ")) ++figures.killsShopping;
+    if (ready && lastTouch.starts_with("shop ")) {
+      ++figures.killsShopping;
+      if (!purchaseAim) aims.Hit(Aim::kPurchase);
+    }
     if (ready && lastTouch == "shop SheetPay") ++figures.killsAfterPay;
     if (ready)
       ++figures.killsAt[place];

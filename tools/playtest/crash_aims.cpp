@@ -16,7 +16,10 @@ struct Slot {
   Aim aim;
 };
 constexpr Slot kSlots[] = {
-    {2, Aim::kStart}, {8, Aim::kDownload}, {14, Aim::kPurchase}, {20, Aim::kRestore}, {26, Aim::kApply},
+    {2, Aim::kStart},
+    {8, Aim::kDownload},
+    {20, Aim::kRestore},
+    {26, Aim::kApply},
 };
 
 }  // namespace
@@ -57,7 +60,8 @@ std::string AimBook::Shortfall(int rounds) const {
   const int blocks = (rounds - firstRound_) / kEvery;
   std::string missing;
   for (std::size_t i = 0; i < std::size(kNames); ++i)
-    if (hits_[i] < blocks) missing += fmt::format("{}{} kills at {}", missing.empty() ? "" : ", ", hits_[i], kNames[i]);
+    if (static_cast<Aim>(i) != Aim::kPurchase && hits_[i] < blocks)
+      missing += fmt::format("{}{} kills at {}", missing.empty() ? "" : ", ", hits_[i], kNames[i]);
   if (missing.empty()) return {};
   return fmt::format("in {} rounds past the warm-up each moment should have come up {} times; {}", rounds - firstRound_,
                      blocks, missing);

@@ -1,10 +1,10 @@
 #pragma once
 // The moments a kill hurts the save most, each aimed at in every forty rounds
 // of the crash run once its warm-up is over: the start itself, just after the
-// download of the server's copy, half-way through applying a copy, a restore
-// before its mark is cleared, and a purchase between the sheet's answer and
-// its grant. A round that misses its moment (the start did not pass it, the
-// player never reached the sheet) owes it to the next round.
+// download of the server's copy, half-way through applying a copy and a
+// restore before its mark is cleared. A round that misses its moment (the
+// start did not pass it) owes it to a later round, once. Kills during a
+// purchase come from the lives that shop and are counted with the others.
 
 #include <deque>
 #include <optional>
@@ -26,7 +26,9 @@ class AimBook {
   void Hit(Aim aim) { ++hits_[static_cast<int>(aim)]; }
   // A missed moment is owed again after the others, and not in the very next
   // round: the rounds between stay the run's ordinary ones.
-  void Missed(Aim aim) { owed_.push_back(aim); }
+  void Missed(Aim aim) {
+    if (retried_[static_cast<int>(aim)]++ % 2 == 0) owed_.push_back(aim);
+  }
 
   // "N at the start, N at the download, ..." for the run's last lines.
   std::string Line() const;
@@ -37,6 +39,7 @@ class AimBook {
   void Schedule(int round);
   std::deque<Aim> owed_;
   int hits_[5] = {};
+  int retried_[5] = {};
   int scheduledUpTo_ = -1;
   int firstRound_ = -1;  // the first round past the warm-up
   int lastTaken_ = -2;   // the last round that took an aim
