@@ -35,6 +35,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/gp_achievement_manager.h"
 #include "quests/timed_quest_document.h"
+#include "sandbox/checked_database.h"
 #include "sandbox/chef_challenge_documents.h"
 #include "sandbox/file_storage.h"
 #include "sandbox/quest_documents.h"
@@ -250,7 +251,11 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   so.heldAccounts = HeldAccounts(data);
   // With a fixed clock the local server keeps the game's time, or every signed request would be out of its window.
   if (r.fixedClock) so.clockMs = [] { return fixedNowMs.load(); };
+  const int inMemoryBefore = sandbox::FilesKeptInMemory();
   auto url = r.sandbox->Start(data / "sandbox", so);
+  // A folder that cannot be written (read-only, a full disk) does not stop the
+  // game: the stand-ins keep their files in memory, and the player is told.
+  if (url && sandbox::FilesKeptInMemory() > inMemoryBefore) NoteOnlineSaveInMemory();
   if (!url) {
     if (error) *error = "cannot start the local servers: " + url.Error();
     return false;
@@ -321,6 +326,10 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
         "last copy that reads.",
         prefs->SetAsidePath().string());
     save::MarkRestorePending(*prefs);
+    // On the disk at once: a start cut short before its first frame's commit
+    // must still restore, or the next start would take the fresh store for the
+    // player's own and play on with nothing.
+    prefs->Commit();
     NoteStoreDamaged();
   }
   platform::Services::SetPrefs(std::move(prefs));
@@ -381,6 +390,7 @@ void Runtime::Shutdown() {
   CloudDataManager::FlushLocalCopy();
   platform::World::Reset();
   CloudDataManager::downloadSettled = false;
+  CloudDataManager::serverCopyKept = false;
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
   DisconnectDeviceStandIns();
   SessionHandler::ResetRunStatics();

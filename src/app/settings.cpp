@@ -6,6 +6,8 @@
 #include "sandbox/shared_secret.h"
 #include "save/cipher_keys.h"
 
+#include <arpa/inet.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -67,6 +69,61 @@ std::filesystem::path DefaultSettingsPath() {
 
 namespace {
 
+bool IsHostCharacter(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_'; }
+
+// A port is 1 to 65535, in digits.
+bool IsPort(std::string_view port) {
+  if (port.empty() || port.size() > 5) return false;
+  int n = 0;
+  for (unsigned char c : port) {
+    if (!std::isdigit(c)) return false;
+    n = n * 10 + (c - '0');
+  }
+  return n >= 1 && n <= 65535;
+}
+
+}  // namespace
+
+std::string AddressProblem(std::string_view address) {
+  const auto quoted = "\"" + std::string(address) + "\"";
+  std::string_view rest = address;
+  if (rest.starts_with("http://")) {
+    rest.remove_prefix(7);
+  } else if (rest.starts_with("https://")) {
+    rest.remove_prefix(8);
+  } else {
+    return quoted + " is no http:// or https:// address";
+  }
+  std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (const auto at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  std::string_view port;
+  if (host.starts_with("[")) {
+    const auto close = host.find(']');
+    if (close == std::string_view::npos) return quoted + " opens a \"[\" around its host and never closes it";
+    const std::string inside(host.substr(1, close - 1));
+    in6_addr parsed{};
+    if (inet_pton(AF_INET6, inside.c_str(), &parsed) != 1)
+      return quoted + " has no IPv6 address between \"[\" and \"]\"";
+    std::string_view after = host.substr(close + 1);
+    if (!after.empty() && !after.starts_with(":")) return quoted + " has something after \"]\" that is no port";
+    if (!after.empty()) port = after.substr(1);
+    host = host.substr(0, close + 1);
+  } else {
+    if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+      port = host.substr(colon + 1);
+      host = host.substr(0, colon);
+      if (!IsPort(port)) return quoted + " has a port that is no number from 1 to 65535";
+    }
+    if (host.empty()) return quoted + " names no host";
+    for (unsigned char c : host)
+      if (!IsHostCharacter(c)) return quoted + " has a host with a character no host name holds";
+  }
+  if (!port.empty() && !IsPort(port)) return quoted + " has a port that is no number from 1 to 65535";
+  return {};
+}
+
+namespace {
+
 // No real host, path or key comes near this; a longer value is a mistake or an attack.
 constexpr std::size_t kMostSettingBytes = 2048;
 constexpr std::uintmax_t kMostFileBytes = 64 * 1024;
@@ -78,8 +135,9 @@ std::string Unfit(const std::string& name, const std::string& value) {
     if (c < 0x20 || c == 0x7f) return "holds a control character";
   const bool address = name == "server" || name == "publisherSite" || name == "configService" ||
                        name == "testImageUrl" || name == "localImageUrl";
-  if (address && !value.empty() && !value.starts_with("http://") && !value.starts_with("https://"))
-    return "must be an http:// or https:// address";
+  if (address && !value.empty()) {
+    if (std::string why = AddressProblem(value); !why.empty()) return "is no address the game can use: " + why;
+  }
   if (name == "connectivityPath" && !value.starts_with("/")) return "must be a path starting with /";
   if (name == "developerPanels" && value != "on" && value != "off") return "must be \"on\" or \"off\"";
   return {};

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kalvette {
 
@@ -23,6 +24,11 @@ struct Settings {
 
 // The default settings file: $XDG_CONFIG_HOME/kalvette/settings.json.
 std::filesystem::path DefaultSettingsPath();
+
+// Why `address` is no http:// or https:// address of a host (and port) the
+// game can reach, or empty when it is one. The settings file's addresses and
+// the command line's --server are checked alike.
+std::string AddressProblem(std::string_view address);
 
 // Reads a settings file. A missing optional file gives the defaults; a
 // damaged one gives an error naming the file and what is wrong.

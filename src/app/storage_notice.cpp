@@ -11,6 +11,7 @@ struct Notice {
   std::string_view waiting;  // the text key to show; empty: none
   bool damagedShown = false;
   bool failedShown = false;
+  bool inMemoryShown = false;
 };
 
 Notice& N() {
@@ -28,6 +29,11 @@ void NoteStoreDamaged() {
 void NoteCommitFailed() {
   if (!N().failedShown) N().waiting = "cannotSave";
   N().failedShown = true;
+}
+
+void NoteOnlineSaveInMemory() {
+  if (!N().inMemoryShown && N().waiting.empty()) N().waiting = "onlineSaveInMemory";
+  N().inMemoryShown = true;
 }
 
 void ShowStorageNotice() {

@@ -9,6 +9,9 @@ namespace kalvette {
 void NoteStoreDamaged();
 // A commit failed: this session's progress is not reaching the disk.
 void NoteCommitFailed();
+// The local stand-in server keeps its files in memory: what it holds of the
+// account lasts until the game closes.
+void NoteOnlineSaveInMemory();
 // Shows what was noted, once the notice has a place on screen; every frame.
 void ShowStorageNotice();
 // A next run in this process starts with nothing noted.

@@ -171,6 +171,11 @@ class PluginHalvorn : public platform::Component {
   // at most saveDownloadSeconds; a slow, failed or unreadable answer goes on
   // with what the device holds.
   void LoadDataGet(std::function<void()> then);
+  // The player went on without waiting for the download: its answer, when it
+  // comes, is not used, and uploads wait (this run never read the server's
+  // copy). `then` does not run.
+  void AbandonSaveDownload() { saveDownloadAbandoned_ = true; }
+  bool SaveDownloadRunning() const { return saveDownloadRunning_; }
   // The player confirmed deleting the profile: wipes this account's values,
   // asks the server to delete it, tells the player if the server failed, and
   // logs out either way.
@@ -209,6 +214,8 @@ class PluginHalvorn : public platform::Component {
   bool monthCardInFlight_ = false;
   // Orders whose delivery report waits for the local and the server's copy: one wait each.
   std::set<std::string, std::less<>> reportsWaiting_;
+  bool saveDownloadRunning_ = false;
+  bool saveDownloadAbandoned_ = false;
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

@@ -72,7 +72,14 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
   platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());
   request.timeoutSeconds = saveDownloadSeconds;
   CloudDataManager::downloadSettled = false;
-  return AwaitReply(std::move(request), [then = std::move(then)](const platform::HttpReply& reply) mutable {
+  saveDownloadRunning_ = true;
+  saveDownloadAbandoned_ = false;
+  return AwaitReply(std::move(request), [this, then = std::move(then)](const platform::HttpReply& reply) mutable {
+    saveDownloadRunning_ = false;
+    if (saveDownloadAbandoned_) {
+      platform::LogInfo("the save download answered after the player went on with this device's data; not used");
+      return;
+    }
     SaveDownload download = ReadSaveDownload(reply);
     const bool ok = download.kind != SaveDownload::Kind::kError;
     if (!ok) platform::LogWarning("save download: {}; the game goes on with this device's data", download.error);
@@ -83,6 +90,9 @@ platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
     }
     // Whatever the local copy could not bring back after a damaged store, the server's copy now settles.
     if (ok) save::RestoredFromServer();
+    CloudDataManager::keptNotice = [](std::string_view key) {
+      if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ShowNotice(key);
+    };
     // A device that holds its own save keeps it; otherwise the server's copy is taken.
     save->SaveDownloaded(ok, download.document, std::move(then));
   });

@@ -11,6 +11,7 @@
 #include "shell/text_presentation.h"
 #include "startup/level_data.h"
 #include "state/city_arrays.h"
+#include "state/progress_bounds.h"
 #include "state/run_context.h"
 #include "state/save_list.h"
 #include "state/stored.h"
@@ -51,8 +52,9 @@ void Write(platform::Ref<platform::UiLabel>& label, std::string_view text) {
 int GameManager::TC() { return kCoins.Get(); }
 int GameManager::TG() { return kGems.Get(); }
 int GameManager::TB() { return kBoosters.Get(); }
-void GameManager::SetTC(int coins) { WriteMarked(kCoins, coins); }
-void GameManager::SetTG(int gems) { WriteMarked(kGems, gems); }
+// A wallet stays within what a save copy may hold, so every copy it is written to restores.
+void GameManager::SetTC(int coins) { WriteMarked(kCoins, WithinWallet(coins)); }
+void GameManager::SetTG(int gems) { WriteMarked(kGems, WithinWallet(gems)); }
 void GameManager::SetTB(int boosters) { kBoosters.Set(boosters); }
 
 int GameManager::AddTC(int coins) {

@@ -26,6 +26,7 @@
 #include "state/date_text.h"
 #include "state/global_tables.h"
 #include "state/level_counters.h"
+#include "state/progress_bounds.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
 #include "state/stored_account.h"
@@ -200,9 +201,10 @@ void PartyBusNotice(MainMenuState& title) {
 }  // namespace
 
 int PlayerExperience::PX() { return kPX.Get(); }
-void PlayerExperience::SetPX(int value) { kPX.Set(value); }
+// Experience and level stay within what a save copy may hold, as the wallet does.
+void PlayerExperience::SetPX(int value) { kPX.Set(std::clamp(value, 0, kMostExperience)); }
 int PlayerExperience::PL() { return kPL.Get(); }
-void PlayerExperience::SetPL(int value) { kPL.Set(value); }
+void PlayerExperience::SetPL(int value) { kPL.Set(std::min(value, kHighestPlayerLevel)); }
 int PlayerExperience::lastTarget() { return kLastTarget.Get(); }
 void PlayerExperience::SetLastTarget(int value) { kLastTarget.Set(value); }
 

@@ -188,7 +188,9 @@ void DailyRewardSystem::SetStartDate() {
     if (startDate.IsUnset()) startDate = platform::Services::Clock().LocalNow();
   }
   const int d = CalendarDayDifference(startDate, now);
-  if (d == 0) {
+  // Back on the start day by a clock put back, after days were paid: the
+  // same-day test holds it, or the calendar would start over and pay again.
+  if (d == 0 && CalendarDayDifference(lastTimeUserArrived(), now) >= 0) {
     userCurrentDayInGame.Set(0);
     SetLastTimeUserArrived(now);
     ResetDailyRewardUI();

@@ -121,17 +121,9 @@ void DailyQuestManager::SetQuestDataOnGameStart() {
   countdownRunning = true;
 }
 
-void DailyQuestManager::SetResetTimerValue() {
-  time_QuestResetTimer = Global::ConvertDate(str_QuestResetTimer());
-  // A clock turned back would leave a day of weeks; the day never runs longer than its length from now.
-  const platform::DateTime now = Now();
-  if (!time_QuestResetTimer.IsUnset() && time_QuestResetTimer - now > DayLength()) {
-    platform::LogWarning("daily quests: the day ends after the clock's day; it ends a day from now");
-    time_QuestResetTimer = now + DayLength();
-    VX_Data::SetString(kResetTimeKey, Global::DateText(time_QuestResetTimer));
-    SetPlayerPrefInDictionary(kResetTimeKey, e_DailyQuest_PlayerPrefType::StringVal);
-  }
-}
+// The day ends when it was set to, even under a clock put back: ending it
+// sooner would hand out a second set of quests within the same real day.
+void DailyQuestManager::SetResetTimerValue() { time_QuestResetTimer = Global::ConvertDate(str_QuestResetTimer()); }
 
 std::string DailyQuestManager::TimeLeftText() {
   const platform::TimeSpan left = std::max(differenceInTime, platform::TimeSpan{});

@@ -78,7 +78,10 @@ void Download(const httplib::Request& req, httplib::Response& res, ServerParts& 
   platform::Result<std::optional<std::string>> document = parts.accounts.Get(*number);
   if (!document) return Fail(res, document.Error());
   if (!document->has_value()) return res.set_content(std::string(kNoDocument), "text/plain");
-  res.set_content(UrlEncode(**document), "text/plain;charset=UTF-8");
+  // Form encoding is what the body is, and the server compresses no such
+  // reply: a save of a few hundred kilobytes goes out as it is, not through a
+  // costly compression for a reader on the same machine.
+  res.set_content(UrlEncode(**document), "application/x-www-form-urlencoded;charset=UTF-8");
 }
 
 void Delete(const httplib::Request& req, httplib::Response& res, ServerParts& parts) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "sandbox/call_args.h"
+#include "sandbox/checked_database.h"
 #include "sandbox/order_book.h"
 #include "sandbox/sandbox_log.h"
 
@@ -255,16 +256,16 @@ platform::Result<std::string> StableAccountId(const std::filesystem::path& file,
     if (!PlainId(id)) continue;
     SandboxWarning("logging in again as {}, the account whose progress this device holds", id);
     if (platform::Status written = platform::WriteFileAtomic(file, id + "\n"); !written)
-      return platform::Result<std::string>::Failure(written.Error());
+      NoteKeptInMemory(file, written.Error());
     return id;
   }
   std::random_device device;
   std::uniform_int_distribution<int> first(1, 9), digit(0, 9);
   std::string id = std::to_string(first(device));
   while (id.size() < 9) id += std::to_string(digit(device));
-  if (platform::Status written = platform::WriteFileAtomic(file, id + "\n"); !written) {
-    return platform::Result<std::string>::Failure(written.Error());
-  }
+  // A login that cannot be kept serves this session; the next start makes another.
+  if (platform::Status written = platform::WriteFileAtomic(file, id + "\n"); !written)
+    NoteKeptInMemory(file, written.Error());
   return id;
 }
 

@@ -10,8 +10,16 @@
 
 namespace sandbox {
 
-// Opens (creating) the database and runs `schema`; throws only when a fresh file fails too.
+// Opens (creating) the database and runs `schema`. A file that cannot be
+// opened or made at all (a read-only folder, a full disk) is stood in for by
+// a database in memory, which lasts as long as the process; throws only when
+// that fails too.
 std::unique_ptr<SQLite::Database> OpenCheckedDatabase(const std::filesystem::path& file, const char* schema,
                                                       int busyTimeoutMs = 0);
+
+// How many of the stand-ins' files this process keeps in memory instead,
+// for want of a place on the disk.
+int FilesKeptInMemory();
+void NoteKeptInMemory(const std::filesystem::path& file, const std::string& why);
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/sandbox.h"
 
+#include "sandbox/checked_database.h"
 #include "sandbox/order_book.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/storage_gate.h"
@@ -11,9 +12,10 @@ Sandbox::~Sandbox() { Stop(); }
 
 platform::Result<std::string> Sandbox::Start(const std::filesystem::path& dataDir, const SandboxOptions& options) {
   using Failed = platform::Result<std::string>;
+  // A folder that cannot be made leaves the stand-ins' files in memory (see FilesKeptInMemory).
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (ec) return Failed::Failure("cannot create " + dataDir.string() + ": " + ec.message());
+  if (ec) NoteKeptInMemory(dataDir, ec.message());
 
   std::string account = options.accountId;
   if (account.empty()) {

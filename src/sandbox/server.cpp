@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <thread>
 
+#include "sandbox/checked_database.h"
 #include "sandbox/routes.h"
 #include "sandbox/sandbox_log.h"
 #include "sandbox/welfare_book.h"
@@ -80,8 +81,9 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   if (settings.dataDir.empty()) return Failed::Failure("the sandbox needs a data folder");
   if (settings.sharedSecret.empty()) return Failed::Failure("the sandbox needs the shared secret");
   if (settings.filesDir.empty()) settings.filesDir = settings.dataDir / "files";
+  // Without its folders the server still serves, from memory: the files it cannot keep are missing.
   for (const auto& folder : {settings.dataDir, settings.filesDir}) {
-    if (platform::Status made = MakeFolder(folder); !made) return Failed::Failure(made.Error());
+    if (platform::Status made = MakeFolder(folder); !made) NoteKeptInMemory(folder, made.Error());
   }
   auto store = AccountStore::Open(settings.dataDir / kDatabaseName);
   if (!store) return Failed::Failure(store.Error());
@@ -90,7 +92,9 @@ platform::Result<std::unique_ptr<Server>> Server::Start(ServerSettings settings)
   if (!book) return Failed::Failure(book.Error());
 
   auto impl = std::make_unique<Impl>(std::move(settings), std::move(*store), std::move(*book));
-  if (platform::Status written = impl->switches.EnsureExists(); !written) return Failed::Failure(written.Error());
+  // The switches' file is there to be edited; without it the built-in switches serve.
+  if (platform::Status written = impl->switches.EnsureExists(); !written)
+    NoteKeptInMemory(impl->settings.dataDir / SwitchFile::kFileName, written.Error());
 
   httplib::Server& http = impl->http;
   http.set_payload_max_length(impl->settings.maxBodyBytes);

@@ -215,7 +215,7 @@ void MonthCardState(const httplib::Request& req, httplib::Response& res, Welfare
   if (!SignatureHolds(req, res, w)) return;
   std::optional<std::string> number = Number(req, res);
   if (!number) return;
-  QuotedNumber(res, w.book.Get(*number).monthClaimDay == w.Today() ? 1 : 0);
+  QuotedNumber(res, w.book.Get(*number).monthClaimDay >= w.Today() ? 1 : 0);
 }
 
 void MonthCardClaim(const httplib::Request& req, httplib::Response& res, Welfare& w) {
@@ -225,7 +225,7 @@ void MonthCardClaim(const httplib::Request& req, httplib::Response& res, Welfare
   const std::int64_t today = w.Today();
   const int status = w.book.Update(*number, [today](WelfareRecord& r) {
     if (r.monthDays < 1) return 403;
-    if (r.monthClaimDay == today) return 409;
+    if (today <= r.monthClaimDay) return 409;  // as the sign-in: no day twice, whatever the clock says
     r.monthClaimDay = today;
     r.monthDays -= 1;
     return 200;
@@ -248,7 +248,8 @@ void SignInToday(const httplib::Request& req, httplib::Response& res, Welfare& w
   if (!number) return;
   const std::int64_t today = w.Today();
   const bool signedNow = w.book.Update(*number, [today](WelfareRecord& r) {
-    if (r.signDay == today) return false;
+    // A day not after the last one signed (the same day, or a clock put back) is refused.
+    if (today <= r.signDay) return false;
     r.signDay = today;
     r.signCount += 1;
     return true;

@@ -100,6 +100,7 @@ void CloudDataManager::Offer(std::string document, int counter) {
     platform::LogInfo("save upload held: the server's copy has not been read in this run");
     return;
   }
+  if (serverCopyKept) return;  // only the player's own upload replaces it
   // The map refreshes its counters (and saves) several times as it opens: a
   // document whose progress the server holds or is being sent is not sent
   // again, and the arming stays for the next real change.
@@ -142,6 +143,7 @@ platform::Routine CloudDataManager::Send(PendingUpload upload) {
     VX_Data::IsPlayerDataTheSame = upload.counter >= ChannelKeys::saveMyDataToLocal.Get();
     resetAwaitingUpload.Delete();
     serverCopy_ = std::move(sending_);
+    serverCopyKept = false;  // the player sent this device's copy over it
   } else {
     platform::LogWarning("save upload failed: {}", why);
   }
@@ -241,10 +243,10 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
   std::error_code ec;
   const bool ownSave = std::filesystem::exists(save::LocalSavePath(), ec);
   // The local copy carries members this build does not use; they go on with the next save.
-  if (ownSave) {
-    if (std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath())))
-      local->Hold();
-  }
+  std::optional<save::SaveDocument> local;
+  if (ownSave) local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+  if (local) local->Hold();
+  serverCopyKept = false;
   if (!ok) {
     platform::LogWarning("the save download failed; uploads wait until the server's copy has been read");
     if (then) then();
@@ -256,23 +258,42 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
     if (then) then();
     return;
   }
-  if (ownSave && firstUpSave.Exists()) {
+  std::string why;
+  std::optional<save::SaveDocument> server = save::SaveDocument::Read(document, &why);
+  if (!server) {
+    // The copy is damaged or forged, or holds what play cannot reach. It may
+    // still be all the player has: it stays on the server, untouched, and
+    // this device plays on with its own data.
+    platform::LogWarning("the server's save copy is refused and kept as it is: {}", why);
+    KeepServerCopy("serverCopyRefused");
+  } else if (ownSave) {
     // The device's own save wins over the server's, without asking. The
     // store it was written from is at least as new as the file, so the store
-    // stays as it is rather than going back to the file.
+    // stays as it is rather than going back to the file. A server copy
+    // further on (another device played on) is not replaced by this one.
     platform::LogInfo("this device holds its own save; the server's copy is not taken");
-  } else if (ownSave) {
-    // A save made before this device ever heard from the server (its first
-    // download failed) is weighed against the server's by the rule, so that
-    // a few offline minutes never replace the account's progress elsewhere.
-    WriteToLocal(document, std::move(then));
-    return;
+    // A store behind its own file lost what the file holds (a restore cut short): the file wins.
+    if (local && local->HasPlayer() &&
+        save::ReturnHigherData(save::DeviceStanding(), local->Player()) == save::Verdict::kServerAhead) {
+      platform::LogWarning("the device's store is behind its own save file; the file is taken");
+      local->Apply();
+    }
+    if (save::ReturnHigherData(save::DeviceStanding(), server->Player()) == save::Verdict::kServerAhead)
+      KeepServerCopy("serverCopyAhead");
   } else {
     // A player restored from the server does not get the one-time support grant.
     CustSupport::OnceTestRun = false;
-    WriteAllCloudDataToLocal(document);
+    server->Apply();
   }
   if (then) then();
+}
+
+// Uploads hold for the rest of the run, and the player is told once why;
+// the manual upload of the settings still sends this device's copy.
+void CloudDataManager::KeepServerCopy(std::string_view noticeKey) {
+  serverCopyKept = true;
+  platform::LogInfo("save uploads hold this run: the server's copy is kept");
+  if (keptNotice) keptNotice(noticeKey);
 }
 
 void CloudDataManager::ReplaceBothCopies() {

@@ -41,6 +41,12 @@ class CloudDataManager : public platform::Component {
 
   // Whether this run heard from the server about the account's save.
   static inline bool downloadSettled = false;
+  // The server's copy is one this run must not replace by itself: the game
+  // refused it, or it holds more progress than the device that keeps its
+  // own. Only the player's manual upload goes over it.
+  static inline bool serverCopyKept = false;
+  // Tells the player, in these words, why the server's copy is kept.
+  static inline std::function<void(std::string_view textKey)> keptNotice;
   // The last document received, for a later choice by the player.
   std::string LoadedData;
 
@@ -69,8 +75,9 @@ class CloudDataManager : public platform::Component {
   // The login's download: what it found. `document` is empty when the
   // server holds none; `ok` is false when the download failed. A device that
   // holds its own save file keeps its own state; otherwise the server's copy
-  // is applied whole. Neither asks the player. A save file made before this
-  // device's first upload of the account goes through the rule instead.
+  // is applied whole. Neither asks the player. A copy the game refuses, or
+  // one further on than the device that keeps its own, stays on the server
+  // (see serverCopyKept).
   void SaveDownloaded(bool ok, const std::string& document, std::function<void()> then);
 
   // After a progress reset: the reset state replaces the local copy and,
@@ -100,6 +107,7 @@ class CloudDataManager : public platform::Component {
   platform::Routine Send(PendingUpload upload);
   void Decide(const std::string& document, std::function<void()> then);
   void MoveOnSoon(std::function<void()> then);
+  void KeepServerCopy(std::string_view noticeKey);
   platform::Routine MoveOnAfterWait(std::function<void()> then);
 
   std::string serverCopy_;  // the last document the server was heard to hold, this run

@@ -14,6 +14,7 @@
 #include "level/rewards_in_flight.h"
 #include "save/pending_feature_values.h"
 #include "state/global.h"
+#include "state/progress_bounds.h"
 #include "store/in_app_purchase_script.h"
 
 namespace kalvette::save {
@@ -33,12 +34,6 @@ bool IsOrderList(const Json& v) {
                      [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == ';'; });
 }
 bool IsStar(const Json& v) { return IsInt(v) && v.get<int>() >= 0 && v.get<int>() <= 3; }
-
-// What play can reach. A copy beyond it was damaged or forged and is refused
-// whole; the headroom keeps a wallet taken from a copy far from the integer's end.
-constexpr int kMostCoinsOrGems = 1'000'000'000;
-constexpr int kMostExperience = 1'000'000'000;
-constexpr int kHighestPlayerLevel = 10'000;
 
 std::function<bool(const Json&)> IntFrom(int least, int most) {
   return [least, most](const Json& v) { return IsInt(v) && v.get<int>() >= least && v.get<int>() <= most; };
@@ -68,13 +63,16 @@ Record Build() {
       // A claim's coins riding on a flying icon are the player's already: a copy
       // counts them in the wallet, and taking a copy drops what this device held.
       Within(IntLive(
-                 "coins", [] { return GameManager::TC() + RewardsInFlight::HeldCoins(); },
+                 "coins", [] { return WithinWallet(SaturatingAdd(GameManager::TC(), RewardsInFlight::HeldCoins())); },
                  [](int coins) {
                    RewardsInFlight::Forget();
                    GameManager::SetTC(coins);
                  }),
              0, kMostCoinsOrGems),
-      Within(IntLive("gems", GameManager::TG, GameManager::SetTG), 0, kMostCoinsOrGems),
+      // A wallet stored past the top by an older build is written at the top, so the copy restores.
+      Within(IntLive(
+                 "gems", [] { return WithinWallet(GameManager::TG()); }, GameManager::SetTG),
+             0, kMostCoinsOrGems),
       Within(IntLive("playerExperience", PlayerExperience::PX, PlayerExperience::SetPX), 0, kMostExperience),
       Within(IntLive("playerExperienceTarget", PlayerExperience::Target, PlayerExperience::SetTarget), 0,
              kMostExperience),

@@ -5,6 +5,7 @@
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "offers/daily_reward_system.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -124,6 +125,8 @@ void WriteFreshValues() {
   IsFTUE028_WhiteSaucePastaFTUEDone.Set(ftue_temp_container[1]);
   IsFTUE029_L2_FTUETapOnPizzaBase_Done.Set(ftue_temp_container[2]);
   IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done.Set(ftue_temp_container[3]);
+  // The calendar's and the quests' first launch starts again now, rather than reading as missing.
+  DailyRewardSystem::SetFirstLaunchDate(platform::Services::Clock().LocalNow());
 }
 
 // The arrays held in memory go back to what the cleared store holds.
@@ -180,6 +183,10 @@ void ProgressReset::Run(Kind kind) {
 
 bool ProgressReset::DemoPending() { return Global::isDemoLevelEnabled && ServerDataHandler::OpenDemoLevel(); }
 
+// The demo is played on the account's own keys: once it ends, the reset
+// clears its stars, counters and lesson steps, so that the first street
+// starts at its level 1. Nothing the player earned goes: the demo pays only
+// coins, which are carried, and the reset carries the rest a player holds.
 void ProgressReset::RunAfterDemo() {
   // The demo runs no result sequence, yet the player watched its coins pile up: they go to the wallet,
   // which the reset keeps, so the street opens with what the first guests paid.

@@ -245,17 +245,40 @@ void ServerDataHandler::SetFBUI() {
 void ServerDataHandler::GuestLogin() {
   if (loginDone) return;
   if (facebookButtonParent) facebookButtonParent->SetActive(false);
+  // The spinner turns while the save downloads.
+  if (loadingAnimatorObject) loadingAnimatorObject->SetActive(true);
   // The save download ends, whatever came of it (the bridge gives up on a server that does not
   // answer in time), with the device's data in place; the login goes on at the end of that frame.
   platform::Ref<ServerDataHandler> self = this;
   auto goOn = [self] {
-    if (self) self->StartRoutine(self->WaitLoginAtEndOfFrame());
+    if (!self) return;
+    if (self->stillConnectingPopUp) self->stillConnectingPopUp->SetActive(false);
+    self->StartRoutine(self->WaitLoginAtEndOfFrame());
   };
   if (PluginHalvorn* bridge = PluginHalvorn::Instance()) {
     bridge->LoadDataGet(goOn);
+    StartRoutine(SayStillConnecting());
   } else {
     goOn();
   }
+}
+
+platform::Routine ServerDataHandler::SayStillConnecting() {
+  co_await platform::RealSeconds(stillConnectingSeconds);
+  PluginHalvorn* bridge = PluginHalvorn::Instance();
+  if (loginDone || !bridge || !bridge->SaveDownloadRunning()) co_return;
+  if (stillConnectingPopUp) stillConnectingPopUp->SetActive(true);
+}
+
+// The player goes on with this device's progress: the download's answer is
+// not used when it comes, and nothing is uploaded over the server's copy.
+void ServerDataHandler::OnClickPlayWithDeviceData() {
+  PlayTap();
+  if (stillConnectingPopUp) stillConnectingPopUp->SetActive(false);
+  if (loginDone) return;
+  if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->AbandonSaveDownload();
+  platform::LogInfo("the player goes on with this device's progress before the save download ended");
+  StartRoutine(WaitLoginAtEndOfFrame());
 }
 
 platform::Routine ServerDataHandler::WaitLoginAtEndOfFrame() {

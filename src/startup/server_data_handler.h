@@ -81,6 +81,10 @@ class ServerDataHandler : public platform::Component {
   platform::Ref<platform::Node> multipleDeviceOnlinePopUp;
   platform::Ref<platform::Node> permissionPopup;
   platform::Ref<platform::Node> pressAgainToExit;
+  // Over the turning spinner when the save download takes long: the way on
+  // with this device's progress.
+  platform::Ref<platform::Node> stillConnectingPopUp;
+  static inline double stillConnectingSeconds = 4;
   platform::RoutineId OnlineCheckCoroutine, SpeedCheckCoroutine;
 
   // --- the sequence ---
@@ -115,6 +119,7 @@ class ServerDataHandler : public platform::Component {
   void OnClickRetry();
   void OnClickRefresh();
   void OnClickPermissionPopupClose();
+  void OnClickPlayWithDeviceData();
   void GoToTermsOfUse();
   void GoToPrivacyPolicy();
   void showToast(const std::string& text);
@@ -140,6 +145,7 @@ class ServerDataHandler : public platform::Component {
   void DecideDemo();
   platform::Routine LoadScene();
   platform::Routine WaitLoginAtEndOfFrame();
+  platform::Routine SayStillConnecting();
   platform::Routine OnlineCheck();
   platform::Routine LeaveForNoInternet();
   void HandleBackKey();

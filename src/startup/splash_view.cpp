@@ -129,13 +129,13 @@ struct MessagePopup {
 };
 
 MessagePopup AddMessagePopup(platform::Node& canvas, std::string name, std::string titleKey, std::string textKey,
-                             std::string buttonKey) {
+                             std::string buttonKey, glm::vec2 buttonSize = {0, 0}) {
   kit::Popup popup = kit::AddPopup(canvas, std::move(name), {.title = " ", .size = kPopupSize, .closeButton = false});
   startup_view::KeyLabel(popup.title, std::move(titleKey));
   platform::UiLabel& text =
       KeyedLabel(popup.content, "Message", std::move(textKey), kit::TextRole::kBody, {30, 120, 30, 24});
-  kit::Button button =
-      kit::AddButton(popup.content, "Button", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 20});
+  kit::Button button = kit::AddButton(
+      popup.content, "Button", {.kind = kit::ButtonKind::kGo, .text = " ", .size = buttonSize}, kBottom, {0, 20});
   KeyButton(button, std::move(buttonKey));
   return {popup, text, button};
 }
@@ -173,6 +173,11 @@ void AddPopups(platform::Scene& scene, ServerDataHandler& s) {
   MessagePopup permission = AddMessagePopup(canvas, "PermissionPopup", "welcomeBack", "permissionMessage", "close");
   s.permissionPopup = &permission.popup.node;
   Bind(permission.button, s, &ServerDataHandler::OnClickPermissionPopupClose);
+
+  MessagePopup connecting =
+      AddMessagePopup(canvas, "StillConnectingPopUp", "loading", "stillConnecting", "playWithThisDevice", {460, 96});
+  s.stillConnectingPopUp = &connecting.popup.node;
+  Bind(connecting.button, s, &ServerDataHandler::OnClickPlayWithDeviceData);
 }
 
 void CollectImages(platform::Node& n, std::vector<platform::Ref<platform::UiImage>>& images) {

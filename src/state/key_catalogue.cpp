@@ -42,8 +42,17 @@ constexpr std::size_t kBundleVersions = Global::totalNumberOfCities;
 
 }  // namespace
 
+// Clears the account's progress keys: the two key lists (stars, levels,
+// upgrades, missions, counters, lesson steps, event progress) and the steps
+// below. It runs for the settings' progress reset and deletion and, on a
+// fresh profile, when the demo level ends: the demo is played on the
+// account's own keys, and its stars and lesson steps must not stay behind
+// on the first street. What a player keeps across it (the wallet, the
+// consent, the language, the orders, the session counts) the caller takes
+// before and writes back after (services/progress_reset.cpp).
 void UnloadGlobal::ResetAllPlayerPrefData() {
-  platform::LogWarning("UnloadGlobal: deleting the stored progress of account {}", VX_Data::UserID());
+  platform::LogInfo("the stored progress of account {} is cleared; what the player keeps is written back",
+                    VX_Data::UserID());
   for (std::string_view key : allKeys) Delete(key);
   for (std::string_view key : allKeys1) Delete(key);
   // The seasonal edition its stored start date belonged to goes with that date, or a

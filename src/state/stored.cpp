@@ -9,10 +9,34 @@ namespace kalvette {
 bool Flag::Read(std::string_view key, bool fallback) { return PlayerPrefsX::GetBool(key, fallback); }
 void Flag::Write(std::string_view key, bool value) { PlayerPrefsX::SetBool(key, value); }
 
-int ScrambledA::Read(std::string_view key, int fallback) { return Global::GetSecureInt(key, fallback); }
-void ScrambledA::Write(std::string_view key, int value) { VX_Data::SetInt(key, Global::Shuffle(value)); }
+namespace {
 
-int ScrambledB::Read(std::string_view key, int fallback) { return Global::GetSecureInt2(key, fallback); }
+void NoteScrambled(std::string_view key) {
+  if (!ScrambledKeys::noting) return;
+  std::set<std::string, std::less<>>& seen = ScrambledKeys::Seen();
+  if (seen.find(key) == seen.end()) seen.emplace(key);
+}
+
+}  // namespace
+
+std::set<std::string, std::less<>>& ScrambledKeys::Seen() {
+  static std::set<std::string, std::less<>> seen;
+  return seen;
+}
+
+int ScrambledA::Read(std::string_view key, int fallback) {
+  NoteScrambled(key);
+  return Global::GetSecureInt(key, fallback);
+}
+void ScrambledA::Write(std::string_view key, int value) {
+  NoteScrambled(key);
+  VX_Data::SetInt(key, Global::Shuffle(value));
+}
+
+int ScrambledB::Read(std::string_view key, int fallback) {
+  NoteScrambled(key);
+  return Global::GetSecureInt2(key, fallback);
+}
 
 int Int::Read(std::string_view key, int fallback) { return VX_Data::GetInt(key, fallback); }
 void Int::Write(std::string_view key, int value) { VX_Data::SetInt(key, value); }

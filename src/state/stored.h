@@ -22,6 +22,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ struct Flag {
   using Arg = bool;
   static bool Read(std::string_view key, bool fallback);
   static void Write(std::string_view key, bool value);
+};
+
+// The keys read or written scrambled in this process, noted only when asked
+// (the test driver, whose `pref` prints a value as the game reads it).
+struct ScrambledKeys {
+  static inline bool noting = false;
+  static std::set<std::string, std::less<>>& Seen();
 };
 
 struct ScrambledA {

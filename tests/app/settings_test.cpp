@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/settings.h"
+#include "app/start_refusal.h"
 
 using namespace kalvette;
 
@@ -30,6 +31,11 @@ TEST(Settings, DamagedFilesAreNamedWithWhatIsWrong) {
       {R"({"serverSecret": "a\nb"})", "control character"},
       {R"({"developerPanels": "yes"})", "\"on\" or \"off\""},
       {R"({"configService": "host:8080/config/"})", "http:// or https://"},
+      {R"({"server": "http://[::1"})", "never closes"},
+      {R"({"server": "http://[nothing]:80"})", "no IPv6 address"},
+      {R"({"server": "http://host:99999"})", "no number from 1 to 65535"},
+      {R"({"server": "http://:8080"})", "names no host"},
+      {R"({"server": "http://a b"})", "no host name holds"},
   };
   const std::string longName = R"({"server": "https://)" + std::string(3000, 'x') + R"("})";
   const std::string huge = R"({"server": "https://)" + std::string(200'000, 'x') + R"("})";
@@ -65,4 +71,38 @@ TEST(Settings, AFileReplacesOnlyWhatItNames) {
   EXPECT_EQ(s->server, "http://127.0.0.1:9");
   EXPECT_EQ(s->Get("fileIv"), "0123456789abcdef");
   EXPECT_EQ(s->Get("saveFileKey"), Settings::Defaults().at("saveFileKey"));
+}
+
+// The addresses a player or a server's owner writes: each of these reaches a host.
+TEST(Settings, AddressesOfAHostAreTaken) {
+  for (const char* address : {"http://127.0.0.1:5000", "https://play.example.com/api/", "http://[::1]:8080",
+                              "http://[::1]/", "https://user@host.example:443/path?x=1"}) {
+    auto file = Write("good.json", std::string(R"({"server": ")") + address + "\"}");
+    std::string error;
+    EXPECT_TRUE(LoadSettings(file, false, &error)) << address << ": " << error;
+  }
+}
+
+// A start the game refuses says why in a window as well as on the terminal;
+// the command line's address is refused as the settings file's would be.
+TEST(Settings, ARefusedStartIsSaidInAWindow) {
+  std::vector<std::string> shown;
+  showRefusal = [&](const std::string&, const std::string& text) { shown.push_back(text); };
+  const auto bad = Write("bad.json", R"({"server": "http://[::1"})");
+  const std::vector<std::vector<std::string>> lines = {
+      {"kalvette", "--server", "notaurl"},
+      {"kalvette", "--server", "ftp://x"},
+      {"kalvette", "--settings", bad.string()},
+  };
+  for (const auto& line : lines) {
+    std::vector<char*> argv;
+    for (const std::string& word : line) argv.push_back(const_cast<char*>(word.c_str()));
+    shown.clear();
+    EXPECT_EQ(RunGame(static_cast<int>(argv.size()), argv.data()), 2) << line.back();
+    ASSERT_EQ(shown.size(), 1u) << line.back();
+    EXPECT_NE(shown[0].find("cannot start"), std::string::npos);
+    if (line.back() == "notaurl") EXPECT_NE(shown[0].find("\"notaurl\" is no http:// or https://"), std::string::npos);
+    if (line.back() == bad.string()) EXPECT_NE(shown[0].find("never closes"), std::string::npos) << shown[0];
+  }
+  showRefusal = nullptr;
 }

@@ -86,6 +86,29 @@ class WelfareMenu : public Road {
   }
 };
 
+// A start on one day, the next, the first again and the next again: the
+// clock put back pays neither the sign-in nor the daily reward a second time.
+TEST_F(WelfareMenu, AClockPutBackPaysNoDayTwice) {
+  welfareActivities = true;
+  const char* days[] = {"2027-02-01T12:00:00", "2027-02-02T12:00:00", "2027-02-01T12:00:00", "2027-02-02T12:00:00"};
+  std::vector<int> coins;
+  for (const char* day : days) {
+    SCOPED_TRACE(day);
+    Start({.profile = profile, .now = std::string(day)});
+    if (coins.empty()) AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    // The sign-in is settled when its day is signed or refused.
+    ASSERT_TRUE(UntilTrue([] { return SignIn::instance && SignIn::instance->isSign; }));
+    driver.Wait(1);
+    coins.push_back(GameManager::TC());
+    driver.Stop();
+  }
+  EXPECT_GT(coins[1], coins[0]);
+  EXPECT_EQ(coins[2], coins[1]);
+  EXPECT_EQ(coins[3], coins[1]);
+}
+
 TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   welfareActivities = true;
   Start();

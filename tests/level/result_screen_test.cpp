@@ -27,6 +27,7 @@
 #include "startup/session_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/date_text.h"
+#include "state/progress_bounds.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
 #include "state/session_state.h"
@@ -655,9 +656,9 @@ TEST_F(ResultTest, AResultCountsOneSessionAttemptPerSceneWhenTheServerAsksForIt)
   Global::levelAttemptCountInSession = 0;
 }
 
-// A wallet already near the top of its stored integer (a long career, a copy
-// from another device) takes a level's pay and stops at the top: it never
-// comes round to nothing.
+// A wallet already near its top (a long career, a copy from another device)
+// takes a level's pay and stops at the top, where a save copy still restores:
+// it never comes round to nothing.
 TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
   PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
   channel.IsPlayAd = true;
@@ -667,12 +668,13 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
   EndLevel(2, 1, 3);
   GameManager::coinsCollected = 120;
   GameManager::instance()->bonusAmount = 20;
-  GameManager::SetTC(INT_MAX - 100);
+  GameManager::SetTC(kMostCoinsOrGems - 100);
   Tap("Advertising_Button");
   driver.Frames(3);
-  EXPECT_EQ(GameManager::TC(), INT_MAX);
+  EXPECT_EQ(GameManager::TC(), kMostCoinsOrGems);
   GameManager::SetTG(INT_MAX - 1);
-  EXPECT_EQ(GameManager::AddTG(20), INT_MAX);
+  EXPECT_EQ(GameManager::TG(), kMostCoinsOrGems);
+  EXPECT_EQ(GameManager::AddTG(INT_MAX), kMostCoinsOrGems);
 }
 
 // The double-earnings video: the button asks the channel for it, a watched

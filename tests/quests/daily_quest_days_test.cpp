@@ -149,11 +149,15 @@ TEST_F(DailyQuestTest, AClockSetBackOrFarForwardPaysNothingTwice) {
   ASSERT_TRUE(PassTime(platform::TimeSpan(400, 0, 0, 0)));
   EXPECT_EQ(GameManager::TG(), gems + 1);
   EXPECT_FALSE(PassTime(platform::TimeSpan(0, 0, 0, 1)));
-  // Back by a month: the day is not over and does not last a month either.
+  // Back by a month and forward again: the day ends when it was set to, so no
+  // second day of quests comes within the same day.
+  Play(Slot(0));
   clock->Advance(-platform::TimeSpan(30, 0, 0, 0));
   DailyQuestManager::SetResetTimerValue();
   EXPECT_FALSE(DailyQuestManager::CheckForResettingQuestData());
-  EXPECT_LE(DailyQuestManager::differenceInTime, platform::TimeSpan(1, 0, 0, 0));
+  clock->Advance(platform::TimeSpan(30, 0, 0, 0));
+  DailyQuestManager::SetResetTimerValue();
+  EXPECT_FALSE(DailyQuestManager::CheckForResettingQuestData());
   EXPECT_EQ(GameManager::TG(), gems + 1);
 }
 

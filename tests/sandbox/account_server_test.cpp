@@ -34,6 +34,22 @@ TEST_F(SandboxServerTest, UploadThenDownloadGivesBackTheSameDocument) {
   EXPECT_EQ(Download("70001a"), R"({"gameData":[{"coins":5}]})");
 }
 
+// A save as large as a long career's is sent as it is: no compression to
+// pay for on every download, whatever encodings the reader accepts.
+TEST_F(SandboxServerTest, ALargeSaveDownloadsUncompressed) {
+  std::string large = R"({"gameData":[{"starsInEachLevel":[)";
+  for (int i = 0; i < 90'000; ++i) large += i ? ",3" : "3";
+  large += "]}]}";
+  ASSERT_TRUE(Upload("70002a", large)->ok);
+  auto request = platform::HttpRequest::Get(Url("/api/account/get?number=70002a"));
+  request.headers = Signed();
+  request.headers.push_back({"Accept-Encoding", "br, gzip, deflate"});
+  auto reply = Fetch(std::move(request));
+  ASSERT_TRUE(reply->ok) << reply->status;
+  EXPECT_EQ(reply->Header("Content-Encoding"), "");
+  EXPECT_EQ(FormDecode(reply->body), large);
+}
+
 TEST_F(SandboxServerTest, DeletionRemovesOnlyThatAccount) {
   ASSERT_TRUE(Upload("111a", kDocument)->ok);
   ASSERT_TRUE(Upload("112a", R"({"gameData":[2]})")->ok);

@@ -134,16 +134,28 @@ class SaveSyncTest : public ChannelTest {
   PluginHalvorn* bridge = nullptr;
 };
 
-TEST_F(SaveSyncTest, AfterAFailedDownloadNothingReplacesTheServersSave) {
+// A device whose first download failed played on and saved; at the next
+// login its own save still wins, and the server's copy further on is not
+// replaced by it until the player uploads it by hand.
+TEST_F(SaveSyncTest, AfterAFailedDownloadTheDeviceKeepsItsSaveAndTheServerItsCopy) {
   UploadToServer("77a", DocumentAtLevel(9));
   server->Faults().Set("/api/account/get", {.status = 503});
   LogIn("77");
+  PlayerExperience::SetPL(3);
   SaveAndSettle();
   server->Faults().ClearAll();
-  EXPECT_EQ(OnServer("77a")->level, 9);  // the blank device's save never went up
+  EXPECT_EQ(OnServer("77a")->level, 9);  // the device's save never went up
   EXPECT_FALSE(CloudDataManager::firstUpSave.Exists());
   LogIn("77");
-  EXPECT_EQ(PlayerExperience::PL(), 9);  // the server's copy was ahead
+  EXPECT_EQ(PlayerExperience::PL(), 3);
+  SaveAndSettle();
+  EXPECT_EQ(OnServer("77a")->level, 9);
+  bool sent = false;
+  auto& upload = platform::CreateNode("Upload").AddComponent<GameDataUp>();
+  upload.uploaded = [&](bool ok) { sent = ok; };
+  upload.OnClickUpData();
+  ASSERT_TRUE(FramesUntil([&] { return sent; }));
+  EXPECT_EQ(OnServer("77a")->level, 3);
 }
 
 TEST_F(SaveSyncTest, OnlyThePositiveAnswerCountsAsAnUpload) {
@@ -187,6 +199,7 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
     std::function<void()> localFile;
     int serverLevel, serverCoins;
   };
+  // A server copy a level further on stays there (serverCopyKept); the others are not ahead of the device.
   const Case cases[] = {
       {"server ahead", [] {}, 8, 100},
       {"wallets differ", [] {}, 5, 900},
@@ -210,7 +223,21 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
     EXPECT_EQ(GameManager::TC(), 100);
     EXPECT_FALSE(platform::FindObjectOfType<save::SyncPopup>(true));
     EXPECT_TRUE(CustSupport::OnceTestRun);
+    SaveAndSettle();
+    EXPECT_EQ(OnServer("81a")->level, c.serverLevel > 5 ? c.serverLevel : 5);
   }
+}
+
+// A store that lost what its own save file holds (a restore of a damaged
+// store cut short by a kill) takes the file at login, not a blank start.
+TEST_F(SaveSyncTest, AStoreBehindItsOwnSaveFileTakesTheFile) {
+  LogIn("84");
+  SaveAndSettle();
+  CloudDataManager::FlushLocalCopy();
+  ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(6)));
+  PlayerExperience::SetPL(2);
+  LogIn("84");
+  EXPECT_EQ(PlayerExperience::PL(), 6);
 }
 
 TEST_F(SaveSyncTest, TheResetClearsTheAccountKeepsItsOrdersAndReplacesBothCopies) {

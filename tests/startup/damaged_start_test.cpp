@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
+#include "app/runtime.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "platform/files.h"
@@ -12,7 +17,9 @@
 #include "platform/temp_folder.h"
 #include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
+#include "save/save_moments.h"
 #include "shell/localization.h"
+#include "startup/google_play_services.h"
 #include "startup/road_fixture.h"
 #include "state/vx_data.h"
 
@@ -89,6 +96,31 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   EXPECT_EQ(GameManager::TC(), coins);
 }
 
+// A start after a damaged store, killed half-way through restoring it before
+// anything was written: the next start still restores the progress.
+TEST_F(DamagedStart, AStartKilledWhileRestoringRestoresAgainAtTheNext) {
+  const int coins = PlayAndQuit();
+  CutInHalf(profile / "prefs.db");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    save::atSaveMoment = [](save::SaveMoment moment) {
+      if (moment == save::SaveMoment::kHalfApplied) std::raise(SIGKILL);
+    };
+    Start({.profile = profile, .offline = true});
+    AcceptAndSignIn();  // the consent lived in the damaged store too
+    OnCityMap();
+    ::_exit(3);  // never got there
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the restore was never reached: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status));
+  Start({.profile = profile, .offline = true});
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+}
+
 // A store that cannot be written (here its place is taken by a folder): the
 // player is told once, and plays on.
 TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
@@ -102,6 +134,33 @@ TEST_F(DamagedStart, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   driver.Wait(6);
   EXPECT_EQ(driver.Tree().find(Localization::Get("cannotSave")), std::string::npos);
   driver.Stop();
+}
+
+// The stand-in's folder or its accounts database cannot be written (here
+// their places are taken): the game still opens, the stand-in serves from
+// memory for the session, and the player is told once.
+TEST_F(DamagedStart, AStandInThatCannotWriteServesFromMemoryAndPlayGoesOn) {
+  const struct {
+    const char* name;
+    void (*block)(const fs::path& side);
+  } cases[] = {
+      {"no folder", [](const fs::path& side) { ASSERT_TRUE(platform::WriteFileAtomic(side, std::string_view("x"))); }},
+      {"no database", [](const fs::path& side) { fs::create_directories(side / "accounts.db" / "in the way"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+    c.block(profile / "sandbox");
+    Start({.profile = profile});
+    EXPECT_TRUE(NoticeSays("onlineSaveInMemory"));
+    AcceptAndSignIn();
+    Tap("GuestLogin");
+    ASSERT_TRUE(OnCityMap());
+    driver.Wait(6);
+    EXPECT_EQ(driver.Tree().find(Localization::Get("onlineSaveInMemory")), std::string::npos);
+    driver.Stop();
+  }
 }
 
 // A server that answers the login with a forged or hostile copy: the copy is
@@ -141,7 +200,7 @@ TEST_F(DamagedStart, AHostileServerCopyIsRefusedAndTheStartGoesOn) {
 
 // A new device of the account, whose server holds a copy at or past the edge
 // of what play can reach: a copy at the edge is taken as it stands, and the
-// wallet goes on from there; one past it is refused, and the device starts as
+// wallet stays at its top; one past it is refused, and the device starts as
 // a new player's.
 TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
   const int fresh = PlayAndQuit(/*offline=*/false) - 4321;
@@ -158,6 +217,7 @@ TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
       {"coins past the edge", R"({"gameData":[{"coins":1000000001,"playerLevel":40}]})", false},
       {"coins below nothing", R"({"gameData":[{"coins":-5000,"playerLevel":40}]})", false},
       {"a level at the integer's end", R"({"gameData":[{"coins":1,"playerLevel":2147483647}]})", false},
+      {"a wallet at the integer's end", R"({"gameData":[{"coins":2147483647,"playerLevel":40}]})", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,12 +237,23 @@ TEST_F(DamagedStart, ANewDeviceTakesAServerCopyOnlyWithinWhatPlayReaches) {
       EXPECT_EQ(GameManager::TC(), 1'000'000'000);
       EXPECT_EQ(GameManager::TG(), 1'000'000'000);
       EXPECT_EQ(PlayerExperience::PL(), 10'000);
-      EXPECT_EQ(GameManager::AddTC(20), 1'000'000'020);
+      EXPECT_EQ(GameManager::AddTC(20), 1'000'000'000);
     } else {
       EXPECT_EQ(GameManager::TC(), fresh);
       EXPECT_LT(PlayerExperience::PL(), 40);
+      // The refused copy may be all the player has: the new player's start never goes over it.
+      EXPECT_TRUE(NoticeSays("serverCopyRefused"));
+      GooglePlayServices::isLoadCalled = true;
+      CloudDataManager::Instance()->SaveAllDataToCloud();
+      driver.Wait(3);
+      EXPECT_EQ(Runtime::LocalSandbox()->GetServer().SavesStored(), 0);
     }
     driver.Stop();
+    auto accounts = sandbox::AccountStore::Open(profile / "sandbox" / "accounts.db");
+    ASSERT_TRUE(accounts) << accounts.Error();
+    auto held = (*accounts)->Get(account + "a");
+    ASSERT_TRUE(held && *held);
+    if (!c.taken) EXPECT_EQ(**held, c.document);
   }
 }
 

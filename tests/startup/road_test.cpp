@@ -57,6 +57,31 @@ TEST_F(Road, WithAFixedClockFarFromTodayTheLoginReachesTheServer) {
   EXPECT_TRUE(kalvette::CloudDataManager::downloadSettled);
 }
 
+// A server that does not answer the save download: the spinner turns, after
+// a few seconds the splash says it is still connecting and offers the way on
+// with this device's progress; the late answer is not used, and nothing is
+// sent over the server's copy.
+TEST_F(Road, ASlowSaveDownloadSaysSoAndLetsThePlayerGoOn) {
+  Start();
+  AcceptAndSignIn();
+  ASSERT_TRUE(Until("GuestLogin", 20));
+  ServerDataHandler::stillConnectingSeconds = 0.5;
+  kalvette::Runtime::LocalSandbox()->GetServer().Faults().Set("/api/account/get", {.delayMs = 2'500});
+  Tap("GuestLogin");
+  driver.Frames(2);
+  ASSERT_NE(driver.Find("LoadingAnimation"), nullptr) << "the spinner turns while the save downloads";
+  Tap("StillConnectingPopUp/Window/Content/Button");
+  ASSERT_TRUE(OnCityMap());
+  kalvette::GooglePlayServices::isLoadCalled = true;
+  kalvette::CloudDataManager::Instance()->SaveAllDataToCloud();
+  // Past the late answer.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < until) driver.Frames(1);
+  EXPECT_FALSE(kalvette::CloudDataManager::downloadSettled);
+  EXPECT_EQ(kalvette::Runtime::LocalSandbox()->GetServer().SavesStored(), 0);
+  ServerDataHandler::stillConnectingSeconds = 4;
+}
+
 TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   playtest::DriverOptions options;
   platform::testing::TempFolder scratch;  // of its own: runs side by side must not share it

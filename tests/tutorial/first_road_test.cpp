@@ -157,12 +157,22 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
   EXPECT_GT(GameManager::instance()->timeRemaining, 20);
   const int earned = GameManager::coinsCollected;
   EXPECT_GT(earned, 0);
+  // What a player holds besides the demo's own progress.
+  const std::string language = Global::oldLanguageSelected.Get(), firstLaunch = Global::firstLaunchDate.Get();
+  const int sessions = Global::SessionCount.Get();
+  ASSERT_FALSE(language.empty());
+  ASSERT_FALSE(firstLaunch.empty());
+  ASSERT_GT(sessions, 0);
   driver.Back();  // not the pause screen: the same way on as the hand
   driver.Wait(0.2);
   EXPECT_NE(Screen(), StateID::PauseMenuState);
   driver.Wait(1.5);  // the curtain closes, then the demo's progress is reset behind it
   ASSERT_TRUE(OnTheFirstLevelMap());
   EXPECT_EQ(GameManager::TC(), earned) << "the coins the demo's guests paid are in the wallet";
+  // The demo's own progress is cleared behind the curtain; nothing the player holds goes with it.
+  EXPECT_EQ(Global::oldLanguageSelected.Get(), language);
+  EXPECT_EQ(Global::firstLaunchDate.Get().substr(0, 10), firstLaunch.substr(0, 10)) << "the same day";
+  EXPECT_EQ(Global::SessionCount.Get(), sessions);
   driver.Back();  // the map's first words hold the back key: the hand stays the way on
   driver.Wait(0.5);
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);

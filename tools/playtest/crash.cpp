@@ -29,6 +29,7 @@
 #include "platform/store_syncer.h"
 #include "platform/world.h"
 #include "playtest/campaign.h"
+#include "playtest/crash_aims.h"
 #include "playtest/crash_harm.h"
 #include "playtest/crash_history.h"
 #include "playtest/crash_ledger.h"
@@ -221,6 +222,13 @@ void Settle(Driver& d, double seconds) {
   }
 }
 
+// Whether the player is on the city map or a level map, where the store's door is.
+bool OnAMap() {
+  kalvette::MenuSystem* menu = kalvette::MenuSystem::instance();
+  const kalvette::StateID screen = menu ? menu->CurrentStateID() : kalvette::StateID::NullStateID;
+  return screen == kalvette::StateID::CitySelectionState || screen == kalvette::StateID::LevelSelectionState;
+}
+
 // Once in some lives, from the city map, the player buys a pack in the
 // store: pays on the partner's sheet, or cancels, or lets the payment fail,
 // and waits for the pack. Kills land before, during and after the grant.
@@ -231,6 +239,8 @@ class Shopper {
       : d_(d), touched_(std::move(touched)), random_(seed) {
     wanted_ = seed != 0 && random_() % 2 == 0;
   }
+
+  bool Wanted() const { return wanted_; }
 
   // One visit to the store when one is due and the player is on a map, where
   // the store button or the wallet's counters open it; false otherwise.
@@ -338,7 +348,7 @@ struct Nowhere : std::streambuf {
 
 // One life of the game: start, check, then play until killed.
 [[noreturn]] void Child(DriverOptions options, int fd, bool checkOnly, std::optional<SaveMoment> stopAt,
-                        std::uint32_t shopSeed, bool eventsFirst, bool verbose) {
+                        std::uint32_t shopSeed, bool eventsFirst, bool verbose, bool shopFirst) {
   // The start goes to the title, where the checks are made, without the demo level first.
   kalvette::Global::isDemoLevelEnabled = false;
   aim = stopAt;
@@ -403,6 +413,8 @@ struct Nowhere : std::streambuf {
     if (what == "settled") Say(fd, "settled");
   };
   Shopper shopper(d, player.onTouch, shopSeed);
+  constexpr int kPatienceFrames = 90;
+  int patience = kPatienceFrames;
   for (;;) {
     if (std::string stuck = player.Stuck(); !stuck.empty()) {
       // The screen's tree goes to standard error: the parent takes one line.
@@ -410,6 +422,13 @@ struct Nowhere : std::streambuf {
       Fail(fd, "the player is stuck: " + stuck.substr(0, stuck.find('\n')));
     }
     if (shopper.Shop()) continue;
+    // A life sent to shop lets each map settle a moment before the player goes on, so the store's door is free.
+    if (shopFirst && shopper.Wanted() && patience > 0 && OnAMap()) {
+      --patience;
+      d.Frames(1);
+      continue;
+    }
+    patience = kPatienceFrames;
     if (!player.Step()) d.Frames(1);
   }
 }
@@ -479,16 +498,23 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   std::uintmax_t syncedLog = 0;           // the store's log as far as the game last synced it
   std::map<std::string, int> dryKillsAt;  // where the kills of the dry stretch landed
   // One start more than the rounds: the last one only checks what the last kill left.
+  AimBook aims;
   for (int round = 0; round <= rounds; ++round) {
     const bool checkOnly = round == rounds;
+    // Past the warm-up, each moment a kill hurts most is aimed at in every forty rounds (see crash_aims.h).
+    const std::optional<Aim> owed = !checkOnly && warmedUp ? aims.Take(round) : std::nullopt;
+    const bool purchaseAim = owed == Aim::kPurchase;
     // Some kills land during the start itself: the login, the download, a
     // server copy being applied, a restore.
-    const bool killEarly = !checkOnly && random() % 4 == 0;
+    const bool killEarly = !checkOnly && (owed ? owed == Aim::kStart : random() % 4 == 0);
     // Others are aimed at the moments a kill hurts most, the restore and the
     // apply most often after a damaged file, when the start goes through them;
     // a start that does not pass its aim is killed later in play, as usual.
     std::optional<SaveMoment> stopAt;
-    if (!checkOnly && !killEarly) {
+    if (owed == Aim::kDownload) stopAt = SaveMoment::kDownloaded;
+    if (owed == Aim::kApply) stopAt = SaveMoment::kHalfApplied;
+    if (owed == Aim::kRestore) stopAt = SaveMoment::kRestored;
+    if (!checkOnly && !killEarly && !owed) {
       if (harm != Harm::kNone && random() % 2 == 0)
         stopAt = kAims[1 + random() % 2];
       else if (random() % 3 == 0)
@@ -496,17 +522,20 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     }
     // And some come within a few frames of a change of the standing: a
     // purchase, a claim, a level's pay.
-    const bool warmUp = !warmedUp && !checkOnly && !killEarly && !stopAt;
+    const bool warmUp = !warmedUp && !checkOnly && !killEarly && !stopAt && !purchaseAim;
     const bool eventsFirst = warmedUp && !checkOnly && random() % 2 == 0;
     int warmLevels = 0;
     const int levelsBefore = figures.levels;
-    const bool afterAChange = !checkOnly && !killEarly && !warmUp && random() % 3 == 0;
+    const bool afterAChange = !checkOnly && !killEarly && !warmUp && !purchaseAim && random() % 3 == 0;
     // A level lasts longer than the few seconds of a life: some lives play one to its end and are killed a
     // moment later, so that the player goes on through the street (and a level it cannot end shows).
-    const bool throughALevel = warmedUp && !checkOnly && !killEarly && !afterAChange && random() % 2 == 0;
+    const bool throughALevel =
+        warmedUp && !checkOnly && !killEarly && !afterAChange && !purchaseAim && random() % 2 == 0;
     // Every life may shop, harmed or not: a purchase cut short by a power cut
     // or a damaged page must still be granted exactly once. 0 means no shopping.
-    const std::uint32_t drawn = static_cast<std::uint32_t>(random());
+    std::uint32_t drawn = static_cast<std::uint32_t>(random());
+    // A life aimed at a purchase goes shopping (the shopper's first draw decides).
+    while (purchaseAim && std::mt19937(drawn == 0 ? 1 : drawn)() % 2 != 0) drawn = static_cast<std::uint32_t>(random());
     const std::uint32_t shopSeed = drawn == 0 ? 1 : drawn;
     history.BeginLife(harm != Harm::kNone);
     int pipeFds[2];
@@ -514,7 +543,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeFds[0]);
-      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst, verbose);
+      Child(options, pipeFds[1], checkOnly, stopAt, shopSeed, eventsFirst, verbose, purchaseAim);
     }
     ::close(pipeFds[1]);
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
@@ -522,10 +551,13 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     // The kill comes at a random moment: 0.05 to 3 s of play after the
     // checks, or 0.05 to 3 s after the start.
     std::optional<std::chrono::steady_clock::time_point> killAt;
-    if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % 2950);
+    if (killEarly) killAt = started + std::chrono::milliseconds(50 + random() % (owed == Aim::kStart ? 500 : 2950));
     const auto playFor = std::chrono::milliseconds(50 + random() % 2950);
     const auto afterChange = std::chrono::milliseconds(random() % 20);
-    bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false;
+    bool failed = false, exited = false, ready = false, aimed = false, changeSeen = false, sheetSeen = false,
+         inStore = false;
+    // A purchase's kill comes up to 1.5 s after the sheet's answer: before, during or after its grant.
+    const auto afterSheet = std::chrono::milliseconds(random() % 1500);
     std::string place = "the title", lastTouch = "none";
     int status = 0;
     std::string pending, why;
@@ -563,13 +595,21 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         ready = true;
         fail(history.Ready());
         if (!killEarly && !checkOnly && !warmUp && !throughALevel)
-          killAt = now + (afterAChange ? kChangeWait : playFor);
+          killAt = now + (afterAChange || purchaseAim ? kChangeWait : playFor);
       }
       if (word == "at") place = rest;
       if (word == "touched") {
         lastTouch = rest;
         if (rest == "shop StoreButton" || rest.starts_with("shop Treasury/")) ++figures.storeVisits;
         if (rest == "shop SheetPay") ++figures.paysTapped;
+        // A life sent to shop is killed in the store: up to 1.5 s after the sheet's answer, or a few
+        // seconds into the visit when the sheet never comes.
+        if (purchaseAim && !sheetSeen && rest.starts_with("shop ")) {
+          sheetSeen = rest.starts_with("shop Sheet");
+          const auto at = now + (sheetSeen ? afterSheet : std::chrono::milliseconds(4000) + afterSheet);
+          if (sheetSeen || !inStore) killAt = at;
+          inStore = true;
+        }
       }
       if (word == "settled") ++figures.levels;
       if (word == "event") ++figures.eventLevels;
@@ -640,6 +680,7 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
     if (verbose) {
       const char* kind = killEarly       ? "early"
                          : stopAt        ? "aimed"
+                         : purchaseAim   ? "a purchase"
                          : warmUp        ? "warm-up"
                          : afterAChange  ? "after a change"
                          : throughALevel ? "through a level"
@@ -665,7 +706,19 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
         return 1;
       }
     }
-    if (ready && lastTouch.starts_with("shop ")) ++figures.killsShopping;
+    if (owed) {
+      const bool hit = owed == Aim::kStart      ? !ready
+                       : owed == Aim::kPurchase ? ready && lastTouch.starts_with("shop ")
+                                                : aimed;
+      if (hit)
+        aims.Hit(*owed);
+      else
+        aims.Missed(*owed);
+    }
+    if (ready && lastTouch.starts_with("shop ")) {
+      ++figures.killsShopping;
+      if (!purchaseAim) aims.Hit(Aim::kPurchase);
+    }
     if (ready && lastTouch == "shop SheetPay") ++figures.killsAfterPay;
     if (ready)
       ++figures.killsAt[place];
@@ -684,8 +737,16 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       }
       ++figures.harmed;
     }
+    // An apply or a restore comes up only in a start that finds the store damaged.
+    if (harm == Harm::kNone && warmedUp && round + 1 < rounds && aims.NeedsADamagedStore(round + 1)) {
+      harm = Harm::kDamagedPage;
+      DamageAPage(options.profile, random);
+      syncedLog = 0;
+      ++figures.harmed;
+    }
     if ((round + 1) % 100 == 0 && round + 1 < rounds)
-      out << fmt::format("after {} rounds: {}\n", round + 1, figures.Line(history)) << std::flush;
+      out << fmt::format("after {} rounds: {}; aimed kills: {}\n", round + 1, figures.Line(history), aims.Line())
+          << std::flush;
   }
   out << fmt::format("{} rounds: every start passed its checks; {}\n", rounds, figures.Line(history));
   for (std::size_t i = 0; i < std::size(kAims); ++i)
@@ -695,7 +756,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
       "and the next touch)\n",
       figures.storeVisits, figures.paysTapped, figures.killsShopping, figures.killsAfterPay);
   if (!figures.orders.empty()) out << "  " << figures.orders << "\n";
-  return 0;
+  const std::string shortfall = aims.Shortfall(rounds);
+  if (!shortfall.empty()) out << shortfall << "\n";
+  out << "  aimed kills: " << aims.Line() << "\n";
+  return shortfall.empty() ? 0 : 1;
 }
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "channel/splash_screen_view.h"
+#include "kitchen/kitchen.h"
 #include "platform/app_events.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -23,6 +24,8 @@
 #include "shell/text_language_store.h"
 #include "shell/widgets/sprites.h"
 #include "startup/game_bundles.h"
+#include "state/scramble.h"
+#include "state/stored.h"
 #include "state/vx_data.h"
 
 namespace playtest {
@@ -64,6 +67,7 @@ void HandInStreetArt() {
 }  // namespace
 
 bool Driver::Start(const DriverOptions& options, std::string* error) {
+  kalvette::ScrambledKeys::noting = true;  // for `pref`
   profile_ = options.profile;
   if (profile_.empty()) {
     profile_ = MakeTemporaryProfile();
@@ -218,7 +222,10 @@ bool Driver::Drag(const std::string& from, const std::string& to, std::string* e
   if (!a) return false;
   auto b = Centre(to, error);
   if (!b) return false;
-  DragBetween(*a, *b);
+  // In a kitchen the carried item rides above the finger: the finger lets go
+  // below the target, as a player's (and the bot's) does, so the item lands on it.
+  const kalvette::Kitchen* kitchen = kalvette::Kitchen::Current();
+  DragBetween(*a, *b + glm::vec2{0, kitchen ? kitchen->offsetY : 0.f});
   return true;
 }
 
@@ -282,6 +289,8 @@ bool Driver::Shot(const std::filesystem::path& file, std::string* error) {
 std::string Driver::Pref(const std::string& key) {
   using kalvette::VX_Data;
   if (!VX_Data::HasKey(key)) return "(unset)";
+  // A scrambled counter or wallet: the number the game reads, not the stored pattern.
+  if (kalvette::ScrambledKeys::Seen().contains(key)) return std::to_string(kalvette::Global::GetSecureInt2(key, 0));
   if (std::optional<std::string> text = VX_Data::FindString(key)) return *text;
   if (VX_Data::GetInt(key, -7) != -7 || VX_Data::GetInt(key, -8) != -8) return std::to_string(VX_Data::GetInt(key));
   return fmt::format("{}", VX_Data::GetFloat(key));
@@ -291,6 +300,10 @@ void Driver::SetPref(const std::string& key, const std::string& value) {
   using kalvette::VX_Data;
   char* end = nullptr;
   long asInt = std::strtol(value.c_str(), &end, 10);
+  if (!value.empty() && *end == 0 && kalvette::ScrambledKeys::Seen().contains(key)) {
+    kalvette::ScrambledA::Write(key, static_cast<std::int32_t>(asInt));  // stored as the game stores it
+    return;
+  }
   if (!value.empty() && *end == 0) {
     VX_Data::SetInt(key, static_cast<std::int32_t>(asInt));
     return;

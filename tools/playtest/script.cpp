@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "level/game_manager.h"
 #include "level/player_experience.h"
+#include "platform/services.h"
 #include "playtest/bot.h"
 #include "playtest/level_open.h"
 #include "services/cust_support.h"
@@ -39,6 +43,35 @@ std::vector<std::string> SplitWords(const std::string& line, std::string* error)
 namespace {
 
 using Args = std::vector<std::string>;
+
+// A request takes real time while the script's waits run on game time: while
+// one is in flight, real time passes too (up to this long for each quarter
+// second of the wait), so the answer lands within the wait as it would for a
+// player.
+constexpr double kRealSecondsPerStep = 5;
+
+void LetRequestsLand(Driver& d) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealSecondsPerStep);
+  while (platform::Services::Http().InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    d.Frames(1);
+  }
+}
+
+void WaitAsAPlayer(Driver& d, double seconds) {
+  for (double passed = 0; passed < seconds; passed += 0.25) {
+    d.Wait(std::min(0.25, seconds - passed));
+    LetRequestsLand(d);
+  }
+}
+
+bool UntilAsAPlayer(Driver& d, const std::string& node, double seconds, std::string* error) {
+  for (double passed = 0; passed < seconds; passed += 0.25) {
+    if (d.Until(node, std::min(0.25, seconds - passed), nullptr)) return true;
+    LetRequestsLand(d);
+  }
+  return d.Until(node, 0, error);
+}
 struct Step {
   std::size_t minArgs, maxArgs;
   std::function<bool(Driver&, const Args&, std::ostream&, std::string*)> run;
@@ -65,7 +98,7 @@ const std::map<std::string, Step>& Steps() {
             *e = "wait: not a number of seconds: " + a[0];
             return false;
           }
-          d.Wait(s);
+          WaitAsAPlayer(d, s);
           return true;
         }}},
       // level STREET N [challenge] [none|expected|max]: opens the level with its lessons done.
@@ -105,7 +138,8 @@ const std::map<std::string, Step>& Steps() {
           out << fmt::format("bot: {} coins, {} stars\n", outcome.coins, outcome.stars);
           return true;
         }}},
-      {"until", {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return d.Until(a[0], 60, e); }}},
+      {"until",
+       {1, 1, [](Driver& d, const Args& a, std::ostream&, std::string* e) { return UntilAsAPlayer(d, a[0], 60, e); }}},
       {"tree",
        {0, 0,
         [](Driver& d, const Args&, std::ostream& out, std::string*) {
