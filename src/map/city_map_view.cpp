@@ -327,16 +327,16 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {110, -136}, {380, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {20, -186}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {200, -186}));
-  u.downloadingText = RefTo(Text(popup.content, "Download", "", kit::TextRole::kSmall, kTop, {0, -252}, {640, 36}));
-  platform::UiRect& sale = kit::AddRect(popup.content, "SaleTimer", kTop, {0, -292}, {460, 40});
+  u.downloadingText = RefTo(Text(popup.content, "Download", "", kit::TextRole::kSmall, kTop, {0, -248}, {640, 44}));
+  platform::UiRect& sale = kit::AddRect(popup.content, "SaleTimer", kTop, {0, -294}, {460, 48});
   kit::AddImage(sale.node(), "BadgePill");
-  Text(sale.node(), "Label", "offerEndsIn", kit::TextRole::kSmall, kit::at::kLeft, {16, 0}, {200, 34}, true);
+  Text(sale.node(), "Label", "offerEndsIn", kit::TextRole::kSmall, kit::at::kLeft, {16, 0}, {200, 44}, true);
   s.rewards.cityUnlockPopUpDiscountTimer =
-      RefTo(Text(sale.node(), "Timer", "", kit::TextRole::kSmall, kit::at::kRight, {-16, 0}, {220, 34}, true));
+      RefTo(Text(sale.node(), "Timer", "", kit::TextRole::kSmall, kit::at::kRight, {-16, 0}, {220, 44}, true));
   s.rewards.cityUnlockPopUpDiscountTimerObject = RefTo(sale.node());
   sale.node().SetActive(false);
   // Two lines: the level asked for, then what it opens.
-  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 96}, {640, 64}));
+  u.unlockInfoText = RefTo(Text(popup.content, "Needs", "", kit::TextRole::kBody, kBottom, {0, 96}, {640, 80}));
   kit::Button buy = Go(popup.content, "UnlockButton", "mapUnlock", kBottom, {0, 12});
   Bind(s, buy.button, &CitySelectionState::OnClickUnlockCityButton);
   kit::Button grey =
