@@ -13,6 +13,8 @@
 #include "playtest/level_open.h"
 #include "shell/menu_fixture.h"
 #include "shell/offline_fixture.h"
+#include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 
 namespace kalvette::testing {
 namespace {
@@ -82,6 +84,27 @@ TEST_F(BotTest, LeavesTheBobaSteamerAloneWhileItsPortionsAreFull) {
     EXPECT_NE(g.what, "start BobaSteamer with 3 coming") << "at " << g.at << " s";
   }
   EXPECT_GT(presses, 0) << "the level's teas want boba";
+}
+
+// The first empty cheesecake stand stops the level under the guide's words, and her hand opens
+// the refill offer; the bot, keeping its gems, closes the offer and touches the kitchen, and plays on.
+TEST_F(BotTest, PlaysOnPastTheEmptyStandsLesson) {
+  std::string error;
+  Global::SI_2_Count.Set(1);
+  ASSERT_TRUE(playtest::OpenLevel(driver, {.street = 0, .level = 26, .upgrades = playtest::Upgrades::max}, &error))
+      << error;
+  ASSERT_EQ(Global::IsSpecialItem_2_Unlocked.Get(), 1) << "the level's guests want cheesecake";
+  ASSERT_EQ(Global::SI_2_Count.Get(), 1);
+  Global::isRanOutOfCheeseOnBoardingDone.Set(false);
+  Global::isRanOutOfBruschettaOnBoardingDone.Set(false);
+  playtest::Bot bot(driver, *playtest::RecipesOf(0));
+  playtest::LevelOutcome outcome;
+  ASSERT_TRUE(bot.Play(&outcome, &error)) << error;
+  std::string seen;
+  for (const auto& g : bot.Gestures()) seen += g.what + "\n";
+  EXPECT_TRUE(Global::isRanOutOfCheeseOnBoardingDone.Get()) << "the stand ran out and its words were shown\n" << seen;
+  EXPECT_EQ(Global::SI_2_Count.Get(), 0) << "the refill was not bought\n" << seen;
+  EXPECT_GE(outcome.stars, 1);
 }
 
 // Level after level opened by the tools, as the benches play them: each result counts its own level's tips,

@@ -530,6 +530,17 @@ std::optional<Bot::Action> Bot::LessonAction() {
   }
   Action a;
   a.key = "lesson" + std::to_string(guide->currentBoardingID);
+  // The empty stand's lesson opens the refill offer by its hand. The bot keeps its gems
+  // for the streets ahead: it closes the offer, then touches the kitchen, which lets the level run on.
+  if (const platform::Node* close = driver_.Find("RefillPopup/Window/CloseButton")) {
+    refillDeclined_ = true;
+    a.from = CentreOf(platform::inspect::Inspect(*close));
+    return a;
+  }
+  if (refillDeclined_ && guide->currentBoardingID == kalvette::ranOutOfCheeseCakes) {
+    a.from = figure->AnyTapPoint();  // the middle of the screen
+    return a;
+  }
   if (auto hand = figure->Pointer()) {
     a.drag = hand->kind == kalvette::HandKind::drag;
     a.from = hand->from;

@@ -58,6 +58,7 @@ class Bot {
   BotPace pace_;
   float lift_ = 0;  // a held item rides this far above the finger, so drops aim below their target
   std::vector<BotGesture> gestures_;
+  bool refillDeclined_ = false;                         // the empty stand's refill offer was closed this level
   std::optional<double> lessonSeen_;                    // when the current lesson gesture came into sight
   std::map<std::string, double> seen_;                  // candidate key -> when it first came up
   std::map<std::string, int> tries_;                    // candidate key -> gestures spent on it
