@@ -214,17 +214,19 @@ void BBQKitchenManager::AfterDrop(bool fromGlide) {
   }
 }
 
-// The oven's and the fryer's first-order lessons hold the kitchen from the
-// start of their level for their customer: an appliance started before the
-// order would leave the lesson asking for one that is already cooking. The
-// first level's lesson is left to start with its customer's order: held from
-// the start, the level would never let its pork-chop customer in.
+// The first-order lessons hold the kitchen from the start of their level for
+// their customer: chops grilled before the order would fill the grills the
+// lesson asks for, and an appliance started before it would leave the lesson
+// asking for one that is already cooking. Both of the first level's customers
+// then come to the lesson's place, so the first one's coins are taken while
+// the lesson waits for the second (bbq_touches.cpp).
 void BbqStreet::ArmLevelLessons() const {
   struct LessonLevel {
     int level;
     const Stored<Flag>* done;
   };
-  const LessonLevel lessons[] = {{IngredientLevel(bbq::RowOf(bbq::kMacCheese)), &Global::isMacNCheeseOnBoardingDone},
+  const LessonLevel lessons[] = {{1, &Global::isMashPotatoOnBoardingDone},
+                                 {IngredientLevel(bbq::RowOf(bbq::kMacCheese)), &Global::isMacNCheeseOnBoardingDone},
                                  {IngredientLevel(bbq::RowOf(bbq::kCornDog)), &Global::isCornDogOnBoardingDone}};
   OnBoarding* guide = OnBoarding::Instance();
   for (const LessonLevel& l : lessons) {

@@ -101,8 +101,10 @@ TapRules BBQKitchenManager::Taps() {
            },
        .lesson = [](platform::Node&) { bbq_lessons::BatchStarted(); },
        .anyInput = true},
+      // Coins are taken while a lesson waits between its customers: the first
+      // customer's pile stands on the place where the next one must come.
       {.name = Named("Coin_Gold"),
-       .during = NoLesson(),
+       .during = During({defaultID}),
        .action = [this](platform::Node& p) { CollectCoins(p, kCoinPlaces); },
        .anyInput = true},
       {.name = Named("PorkChopsPlatesChunk"),

@@ -32,18 +32,19 @@ class BbqLessonTest : public BbqPlayTest {
   }
 
   // Follows the hand (or taps anywhere when the step asks for it) until the
-  // flag is set; gives the steps met, in order, each checked for words. Steps
-  // met during a drag count too.
+  // flag is set, picking up the coins a served customer leaves, as a player
+  // would: the next lesson customer needs the lesson's place. Gives the steps
+  // met, in order, each checked for words. Steps met during a drag count too.
   std::vector<int> FollowHand(const Stored<Flag>& done) {
     return FollowTheHand(done, {.turns = 160,
                                 .stepsDuringDrags = true,
                                 .onStep = [](int step) { ExpectWords(step); },
-                                .eachTurn =
-                                    [this] {
-                                      const OnBoarding& guide = *OnBoarding::Instance();
-                                      if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID)
-                                        std::exchange(whileArmed, {})();
-                                    }});
+                                .eachTurn = [this] { BetweenSteps(); }});
+  }
+  void BetweenSteps() {
+    const OnBoarding& guide = *OnBoarding::Instance();
+    if (whileArmed && guide.onBoardingPlaying && guide.currentBoardingID == defaultID) std::exchange(whileArmed, {})();
+    if (driver.Find("Coin_Gold")) Tap("Coin_Gold");
   }
   static void ExpectWords(int step) {
     const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[static_cast<std::size_t>(step)].Get();
@@ -84,6 +85,11 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
     Tap("PorkChopsPlatesChunk");
     EXPECT_TRUE(Pan(0).isEmpty) << "the grill took a chop while the lesson waited for its customer";
     EXPECT_FALSE(Dish(0).node().ActiveSelf()) << "a plate was set out while the lesson waited for its customer";
+    // The mashed-potato customer's coins lie on the place the chop customer
+    // needs, and are taken meanwhile.
+    const auto paid = GameManager::coinsCollected;
+    Tap("Coin_Gold");
+    EXPECT_GT(GameManager::coinsCollected, paid) << "the coins were not taken while the lesson waited";
     armedChecked = true;
   };
   const std::vector<int> steps = FollowHand(Global::isMashPotatoOnBoardingDone);
@@ -102,6 +108,24 @@ TEST_F(BbqLessonTest, TheFirstMashAndChopArePlayedByFollowingTheHand) {
   EXPECT_TRUE(customers[0]->isServed && customers[1]->isServed) << "a lesson dish was not served";
 }
 
+// The first level is held for its lesson from the start: chops put on the
+// grill before the first order would fill the grills that the chop step asks
+// for, with the bin closed, and the lesson could never end.
+TEST_F(BbqLessonTest, ChopsTappedBeforeTheFirstOrderLeaveTheLessonItsGrill) {
+  Global::isMashPotatoOnBoardingDone.Set(false);
+  PlayLevel(1, "217", true, "216", 20, "8");  // the first customer comes 8 s in
+  for (std::size_t i = 0; i < Kitchen().fryingPan.size(); ++i) Tap(Kitchen().RawChops());
+  EXPECT_EQ(Kitchen().HowManyPansAreFilled(), 0) << "the grill took chops before the lesson's order";
+  driver.Wait(4);
+  ASSERT_TRUE(Customer()) << "nobody came to the counter";
+  driver.Wait(1.5);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, customerOrderMashPotato);
+  FollowHand(Global::isMashPotatoOnBoardingDone);
+  EXPECT_TRUE(Global::isMashPotatoOnBoardingDone.Get())
+      << "the lesson stopped at step " << OnBoarding::Instance()->currentBoardingID;
+  EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying) << "the lesson still holds the game";
+}
+
 // A grilled chop waits for the lesson's plate as long as the player takes:
 // it does not burn while the lesson asks for the plate.
 TEST_F(BbqLessonTest, TheLessonsChopDoesNotBurnWhileItAsksForThePlate) {
@@ -111,7 +135,8 @@ TEST_F(BbqLessonTest, TheLessonsChopDoesNotBurnWhileItAsksForThePlate) {
   driver.Wait(1.5);
   TapPoint({640, 360});
   const OnBoarding& guide = *OnBoarding::Instance();
-  FollowTheHandUntil([&] { return guide.currentBoardingID == tapOnPlate; }, {.turns = 160});
+  FollowTheHandUntil([&] { return guide.currentBoardingID == tapOnPlate; },
+                     {.turns = 160, .eachTurn = [this] { BetweenSteps(); }});
   ASSERT_EQ(guide.currentBoardingID, tapOnPlate);
   driver.Wait(2.5 * Global::dishBurnTime);
   EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked") << "the chop burnt while the lesson asked for its plate";
