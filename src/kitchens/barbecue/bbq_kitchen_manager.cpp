@@ -195,11 +195,12 @@ std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& 
         held.name.find("MacNCheesePlate") != std::string::npos || held.name.find("CornDogPlate") != std::string::npos;
     return appliancePlate ? std::nullopt : std::optional(SoundState::SFX_SOUP_RETURN);
   }
-  // The root beer cup clinks back by its shadow; bread and hush puppies go
-  // back onto their trays with the light pick.
+  // The root beer cup clinks back by its shadow, so only while the cup still
+  // stands behind the copy (a tap has already put it back); bread and hush
+  // puppies that were carried go back onto their trays with the light pick.
   if (const auto* part = held.GetComponent<IngredientDetails>()) {
-    if (part->ID == kRootBeer) return SoundState::SFX_GLASS_RETURN;
-    if (part->ID == kBread || part->ID == kHushPuppies) return SoundState::SFX_PICK1;
+    if (part->ID == kRootBeer && itemSelected) return SoundState::SFX_GLASS_RETURN;
+    if ((part->ID == kBread || part->ID == kHushPuppies) && shouldPlaySFX) return SoundState::SFX_PICK1;
     return std::nullopt;
   }
   const auto* product = held.GetComponent<ProductDetails>();

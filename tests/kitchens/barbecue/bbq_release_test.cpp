@@ -31,7 +31,7 @@ class BbqReleaseTest : public BbqPlayTest {
 // back rattles, an appliance's plate goes back quietly.
 TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   for (const auto* flag : {&Global::BBQLollipopUnlock, &Global::BBQMugsUnlock, &Global::BBQCapsUnlock,
-                           &Global::BBQKeyLimePieUnlock, &Global::BBQMacCheeseUnlock})
+                           &Global::BBQKeyLimePieUnlock, &Global::BBQMacCheeseUnlock, &Global::BBQRootBeerUnlock})
     flag->Set(1);
   Global::BBQKeyLimePieCount.Set(3);
   PlayLevel(30, "216");
@@ -62,13 +62,31 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   driver.Wait(1.5);
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
 
-  // Bread and hush puppies go back onto their trays with the light pick.
-  for (const std::string& side : {Kitchen().Side("Bread_", kBread), Kitchen().Side("HushPuppies_", kHushPuppies)}) {
-    DragToPoint(side, kNowhere);
+  // Bread and hush puppies carried away go back onto their trays with the
+  // light pick; the root beer mug clinks back under its tap. Only tapped, each
+  // is put back at once, without a sound.
+  struct Back {
+    std::string from;
+    SoundState sound;
+  };
+  const Back backs[] = {{Kitchen().Side("Bread_", kBread), SoundState::SFX_PICK1},
+                        {Kitchen().Side("HushPuppies_", kHushPuppies), SoundState::SFX_PICK1},
+                        {"Main Beverage", SoundState::SFX_GLASS_RETURN}};
+  for (const Back& b : backs) {
+    ASSERT_TRUE(driver.Find(b.from)) << b.from;
+    DragToPoint(b.from, kNowhere);
     sounds.Forget();
     driver.Wait(1.5);
-    EXPECT_FALSE(Kitchen().Holding()) << side;
-    EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << side;
+    EXPECT_FALSE(Kitchen().Holding()) << b.from;
+    EXPECT_EQ(sounds.Count(b.sound), 1) << b.from << " carried back";
+    const auto at = driver.Centre(b.from, nullptr);
+    ASSERT_TRUE(at) << b.from;
+    driver.TouchAt(*at, true);
+    sounds.Forget();
+    driver.TouchAt(*at, false);
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << b.from;
+    EXPECT_EQ(sounds.Count(b.sound), 0) << b.from << " only tapped";
   }
 }
 
