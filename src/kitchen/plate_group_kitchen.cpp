@@ -135,6 +135,7 @@ void PlateGroupKitchen::ResetPlaces(NodeList& pans) {
 
 void PlateGroupKitchen::TidyPlaces() {
   const platform::Node* lent = itemSelected.Get();
+  std::vector<const platform::Node*> putAway;  // dishes hidden here this frame
   for (auto& ref : slab) {
     platform::Node* place = ref.Get();
     ProductManager* dish = place ? DishOf(*place) : nullptr;
@@ -151,6 +152,7 @@ void PlateGroupKitchen::TidyPlaces() {
     } else if (details->isEmpty && dish->node().ActiveSelf()) {
       // A served or binned main plate goes back on the stack.
       dish->node().SetActive(false);
+      putAway.push_back(&dish->node());
     }
   }
   for (PlateBatchCooker* cooker : Cookers()) {
@@ -159,6 +161,8 @@ void PlateGroupKitchen::TidyPlaces() {
     for (auto& ref : cooker->plates) {
       platform::Node* dish = ref.Get();
       auto* manager = dish ? dish->GetComponent<ProductManager>() : nullptr;
+      // A binned batch plate was already put away with the places above.
+      if (dish && std::find(putAway.begin(), putAway.end(), dish) != putAway.end()) emptied = true;
       if (!manager || dish == lent || !dish->ActiveSelf() || !manager->IsBare()) continue;
       dish->SetActive(false);
       emptied = true;

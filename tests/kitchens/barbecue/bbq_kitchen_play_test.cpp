@@ -460,5 +460,23 @@ TEST_F(BbqPlayTest, AnEmptyPieStandOffersARefill) {
   ExpectTheEmptyStandsRefillOffer();
 }
 
+
+// The automatic oven bakes again for a plate thrown away, as for one served:
+// it costs the dish's price and the oven fills the place after its bake.
+TEST_F(BbqPlayTest, TheAutomaticOvenBakesAgainForAPlateThrownAway) {
+  Global::BBQMacCheeseUnlock.Set(1);
+  Global::isAutoOvenEnabledForBBQ.Set(true);
+  PlayLevel(11, "216", true);
+  driver.Wait(4);
+  ASSERT_EQ(Dish(6).productID, 221) << "the automatic oven baked nothing";
+  const int price = Dish(6).productPrice;
+  Drag("MacNCheesePlate", "DustBin");
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(price));
+  EXPECT_FALSE(Dish(6).node().ActiveSelf()) << "the thrown plate is still on the oven";
+  driver.Wait(4);
+  EXPECT_TRUE(Dish(6).node().ActiveSelf());
+  EXPECT_EQ(Dish(6).productID, 221) << "the oven did not bake again for the thrown plate";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
