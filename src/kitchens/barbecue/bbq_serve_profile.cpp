@@ -34,15 +34,15 @@ namespace {
 struct Tip {
   int first, last, amount;
 };
-// By the item served last; a plate or tray after other items pays the
-// several-items tip instead.
+// By the item served last; a dish (on a plate, a side tray or an appliance's
+// plate) after other items pays the several-items tip instead.
 constexpr Tip kTips[] = {
     {216, 216, 21}, {217, 218, 21}, {219, 219, 21}, {220, 220, 8}, {221, 221, 21}, {222, 224, 5},  {225, 230, 8},
     {231, 231, 6},  {232, 232, 12}, {233, 234, 5},  {235, 238, 5}, {239, 239, 5},  {241, 244, 10},
 };
 constexpr int kSeveralItemsTip = 5;
 
-bool PlateOrTray(int id) { return (id >= 216 && id <= 218) || (id >= 222 && id <= 230) || (id >= 233 && id <= 239); }
+bool Dish(int id) { return id >= 216 && id <= 239 && id != kRb; }
 
 bool IsPorkChopDish(int id) { return id == 216 || (id >= 222 && id <= 224) || id == 233 || id == 234; }
 
@@ -118,7 +118,7 @@ ServeProfile Make() {
 }  // namespace
 
 int BbqTip(int productId, int itemsOrdered) {
-  if (itemsOrdered > 1 && PlateOrTray(productId)) return kSeveralItemsTip;
+  if (itemsOrdered > 1 && Dish(productId)) return kSeveralItemsTip;
   for (const Tip& t : kTips) {
     if (productId >= t.first && productId <= t.last) return t.amount;
   }

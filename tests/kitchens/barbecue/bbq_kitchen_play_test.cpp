@@ -384,8 +384,8 @@ TEST(BbqTips, TheLastItemAndTheOrdersSizeChooseTheTip) {
     int product, items, tip;
   };
   const Case cases[] = {
-      {216, 1, 21}, {216, 2, 5},  {222, 1, 5},  {217, 1, 21}, {226, 1, 8},  {239, 1, 5}, {220, 2, 8},
-      {221, 1, 21}, {232, 1, 12}, {219, 2, 21}, {231, 1, 6},  {241, 3, 10}, {240, 1, 0},
+      {216, 1, 21}, {216, 2, 5},  {222, 1, 5}, {217, 1, 21}, {226, 1, 8}, {239, 1, 5},  {220, 2, 8},
+      {221, 1, 21}, {232, 1, 12}, {219, 2, 5}, {232, 3, 5},  {231, 1, 6}, {241, 3, 10}, {240, 1, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(BbqTip(c.product, c.items), c.tip) << c.product << " of " << c.items;
 }
@@ -459,7 +459,6 @@ TEST_F(BbqPlayTest, AnEmptyPieStandOffersARefill) {
   PlayLevel(20, "217");
   ExpectTheEmptyStandsRefillOffer();
 }
-
 
 // The automatic oven bakes again for a plate thrown away, as for one served:
 // it costs the dish's price and the oven fills the place after its bake.
