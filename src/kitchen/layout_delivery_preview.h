@@ -23,6 +23,7 @@ struct HeldIconRule {
   int id = 0;
   IconGrowth growth = IconGrowth::grows;
   float capFrom = 0;  // > 0: meeting this icon with such an item sets the allowance to it
+  float ownCap = 0;   // > 0: this icon's own allowance, in place of the kitchen's
 };
 
 struct LayoutPreview {

@@ -12,13 +12,15 @@ namespace kalvette {
 namespace {
 
 constexpr int kLastPlate = 239;
+// The pie's icon grows a tenth less than the kitchen lets a drink or merchandise grow.
+constexpr float kPieAllowance = 0.15f - 0.1f;
 
 bool IsPlate(int productId) { return productId >= bbq::kPc && productId <= kLastPlate && productId != bbq::kRb; }
 
 const LayoutPreview& Preview() {
   static const LayoutPreview preview{BbqOrderIcons(),
                                      {{bbq::kRb, IconGrowth::capped},
-                                      {bbq::kPie, IconGrowth::capped},
+                                      {bbq::kPie, IconGrowth::capped, 0, kPieAllowance},
                                       {bbq::kLollipopItem, IconGrowth::capped},
                                       {bbq::kMugItem, IconGrowth::capped},
                                       {bbq::kCottonCandyItem, IconGrowth::capped},

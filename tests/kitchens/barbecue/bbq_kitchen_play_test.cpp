@@ -460,6 +460,40 @@ TEST_F(BbqPlayTest, AnEmptyPieStandOffersARefill) {
   ExpectTheEmptyStandsRefillOffer();
 }
 
+// A pie carried over the customer who waits for it enlarges its icon by less
+// than a root beer or a piece of merchandise would grow theirs.
+TEST_F(BbqPlayTest, APieOverItsCustomerGrowsItsIconALittle) {
+  Global::BBQKeyLimePieUnlock.Set(1);
+  Global::BBQKeyLimePieCount.Set(8);
+  // Four customers who each want a mashed potato: the level gives one of them the pie.
+  Global::levelNumber = 30;
+  Global::cityID = kCity;
+  Global::isGamePlayState = true;
+  platform::SceneManager::Load("City7");
+  driver.Frames(2);
+  driver.Wait(1.2);
+  LevelData::level.clear();
+  for (int i = 0; i < 4; ++i) LevelData::level.push_back({std::to_string(i), "1", "90", "0", "217"});
+  LevelData::maxCustomer = 4;
+  driver.Wait(3.3);
+  driver.Wait(6);
+  MoveCustomer* wanting = nullptr;
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    auto* move = c ? c->GetComponent<MoveCustomer>() : nullptr;
+    if (c && c->ActiveSelf() && move && !move->customerDetail.empty() && move->customerDetail[0]->isOrderedSpecialItem)
+      wanting = move;
+  }
+  ASSERT_TRUE(wanting) << "nobody at the counter wants the pie";
+  Drag(Kitchen().Side("MashedPotato_", 42), "Side Tray 0");
+  Drag("Side Tray 0", wanting->node().Path());
+  driver.Wait(1);
+  platform::Node* icon = wanting->node().Find("SpecialItem2");
+  ASSERT_TRUE(icon && icon->ActiveSelf()) << "the pie's icon did not show";
+  const float rest = icon->LocalScale().x;
+  EXPECT_NEAR(LargestIconOnTheWay("SpecialItem Parent", wanting->node(), *icon), rest + 0.05f, 1e-4);
+  EXPECT_TRUE(wanting->customerOrderedSpecialItem->front().isServed) << "the pie was not taken";
+}
+
 // The automatic oven bakes again for a plate thrown away, as for one served:
 // it costs the dish's price and the oven fills the place after its bake.
 TEST_F(BbqPlayTest, TheAutomaticOvenBakesAgainForAPlateThrownAway) {
