@@ -71,6 +71,9 @@ platform::Routine PlateBatchCooker::Cook() {
   } else {
     co_await platform::Seconds(seconds);
   }
+  if (readySound) Kitchen::Play(*readySound);
+  Light(false);
+  if (readyPause > 0 && !Turns()) co_await platform::Seconds(readyPause);
   for (int i = 0; i < InUse(); ++i) {
     platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (!dish || !Empty(*dish)) continue;
@@ -82,8 +85,6 @@ platform::Routine PlateBatchCooker::Cook() {
     if (PlateDetails* plate = manager->Plate()) plate->isEmpty = false;
   }
   busy_ = false;
-  Light(false);
-  if (readySound) Kitchen::Play(*readySound);
   if (onReady) onReady();
   if (automatic) StartNow();
 }

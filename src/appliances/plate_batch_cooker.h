@@ -29,6 +29,9 @@ class PlateBatchCooker : public platform::Component {
   platform::Ref<platform::Node> idleLight;
   std::optional<SoundState> startSound;
   std::optional<SoundState> readySound;
+  // Seconds from the ready sound, when the lights say ready, to the plates
+  // filling; an automatic form with a moving part hands them out as it stops.
+  double readyPause = 0;
   // An automatic form with a moving part starts quietly and plays this as the
   // part turns, for the batch's last second.
   std::optional<SoundState> automaticTurnSound;

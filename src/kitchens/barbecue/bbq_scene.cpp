@@ -275,6 +275,7 @@ void BuildAppliances(Parts& parts) {
   // The oven hums and the fryer sizzles while they cook; each dings as its batch is ready.
   oven.startSound = SoundState::SFX_OVEN;
   oven.readySound = SoundState::SFX_ITEM_READY;
+  oven.readyPause = 0.35;
   // The automatic oven bakes three plates in three seconds, whatever the oven row says.
   oven.automaticCapacity = 3;
   oven.automaticSeconds = 3;
@@ -288,6 +289,7 @@ void BuildAppliances(Parts& parts) {
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
   fryer.startSound = SoundState::SFX_CORN_DOG_FRY;
   fryer.readySound = SoundState::SFX_ITEM_READY;
+  fryer.readyPause = 0.35;
   parts.manager.cornDogManager = platform::Ref(&fryer);
   parts.manager.cornDogFryer = platform::Ref(&fryer.node());
 }

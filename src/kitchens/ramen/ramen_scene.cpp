@@ -280,6 +280,7 @@ void BuildAppliances(Parts& parts) {
   oven.automaticSeconds = 3;
   oven.startSound = RamenSound::SFX_GYOZA_FRYING;
   oven.readySound = SoundState::SFX_ITEM_READY;
+  oven.readyPause = 0.35;
   oven.automaticTurnSound = RamenSound::SFX_GYOZA_AUTOCOOKER;
   parts.manager.gyozaManager = platform::Ref(&oven);
   parts.manager.gyozaOven = platform::Ref(&oven.node());
@@ -294,6 +295,7 @@ void BuildAppliances(Parts& parts) {
                            kTakoyakiMaker, art::kTakoyakiPlate, art::kNoriOnTakoyaki, kNori, "Nori");
   maker.startSound = SoundState::SFX_FRY_SANDWICH;
   maker.readySound = SoundState::SFX_ITEM_READY;
+  maker.readyPause = 0.35;
   Node& ready = Child(maker.node(), "Ready", {Px(48), Px(20), -0.02f});
   kArt.Picture(ready, art::kLampReady, kStation + 1);
   maker.idleLight = platform::Ref(&ready);

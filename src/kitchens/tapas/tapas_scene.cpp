@@ -181,6 +181,7 @@ void BuildFryer(Parts& parts) {
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
   cooker.automaticStartSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
+  cooker.readyPause = 0.35;
   // The automatic fryer fries at its own pace, the one its hum lasts; it fills
   // as many of the four plates as the fryer's row gives.
   cooker.automaticSeconds = PotatoWedgesManager::autoFryerCroquetteTimeTapas;
