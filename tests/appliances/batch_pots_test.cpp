@@ -48,7 +48,8 @@ void UntilDing(playtest::Driver& driver, const HeardSounds& sounds, double secon
 
 bool Boiling(const PotatoWedgesManager& pot) { return pot.fryerParticle->node().ActiveSelf(); }
 bool LooksIdle(const PotatoWedgesManager& pot) {
-  return std::ranges::any_of(pot.fryerSprite, [&](const FryerImages& look) { return pot.fryer->sprite == look.fryerIdle; });
+  return std::ranges::any_of(pot.fryerSprite,
+                             [&](const FryerImages& look) { return pot.fryer->sprite == look.fryerIdle; });
 }
 bool FirstFilled(const PotatoWedgesManager& pot) { return pot.potatoWedges[0]->ActiveSelf(); }
 
