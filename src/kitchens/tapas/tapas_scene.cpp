@@ -178,6 +178,7 @@ void BuildFryer(Parts& parts) {
   cooker.applianceRow = kCroquetteFryer;
   cooker.city = parts.manager.street().City();
   // The hand-worked fryer sizzles, the automatic one hums; both ding when the croquettes are ready.
+  cooker.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
   cooker.automaticStartSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
