@@ -15,7 +15,6 @@ void AsianStreet::AddSounds(StreetSounds& sounds) const {
       {AsianSound::SFX_ASIAN_DUMPLING_VESSEL_DROP, {.slot = 88}},
       {AsianSound::SFX_ASIAN_DUMPLING_VESSEL_PICK, {.slot = 89}},
       {AsianSound::SFX_ASIAN_PLATE_DROP, {.slot = 90}},
-      {AsianSound::SFX_WAFFLE_CLOSE, {.slot = 76}},
   };
   sounds.loops = {
       {AsianSound::SFX_ASIAN_FRY, {.slot = 86, .times = {{.cities = {city}, .source = LoopTime::Source::kTouchedRow}}}},

@@ -18,7 +18,6 @@ void SandwichStreet::AddSounds(StreetSounds& sounds) const {
   sounds.oneShots = {
       {SandwichSound::SFX_TOPPING_ON_SANDWICH, {.slot = 83}},
       {SandwichSound::SFX_BREAD_ON_PLATE, {.slot = 80}},
-      {SandwichSound::SFX_WAFFLE_CLOSE, {.slot = 76}},
   };
   // The drinks machine fills for ten seconds wherever it stands.
   sounds.loops = {
