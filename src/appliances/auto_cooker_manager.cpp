@@ -109,6 +109,8 @@ void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
   if (menu) {
     if (!menu->Enabled() || !Known(id)) return;
     const CookerLine& line = lines[static_cast<size_t>(id)];
+    // The sizzle that played on while the cooked item waited stops with it.
+    Stop(line.frying);
     ResetPan(line.pan.Get(), line.places, line.ready, id, nullptr);
     return;
   }
@@ -127,7 +129,9 @@ void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform:
 
   platform::Node& item = *pan->Child(0);
   item.SetLocalPosition({0, 0, item.LocalPosition().z});
-  item.SetActive(false);
+  // A sauce pan rides in empty; a street's main rides in raw, to be seen going in.
+  item.SetActive(menu != nullptr);
+  if (menu) menu->Raw(item, id);
   item.name = "Cooking Ingredient";
   if (auto* picture = PictureOf(&item)) picture->sortingOrder = 4;
   if (auto* layer = part ? PictureOf(item.Find(part)) : nullptr) layer->sortingOrder = 5;

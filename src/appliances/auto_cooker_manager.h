@@ -41,6 +41,11 @@ class CookerMenu {
   virtual bool Enabled() const = 0;
   // The item of `line` has cooked: it takes the street's picture, record and name.
   virtual void Cook(platform::Node& item, int line) const = 0;
+  // The item of `line` rides into the cooker raw: it takes the street's raw picture.
+  virtual void Raw(platform::Node& item, int line) const {
+    (void)item;
+    (void)line;
+  }
   // The line an item of this name rode, -1 for none.
   virtual int LineOf(const std::string& itemName) const = 0;
 };

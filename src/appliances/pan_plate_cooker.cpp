@@ -20,12 +20,7 @@ void PanPlateCookerMenu::Cook(platform::Node& item, int line) const {
   const PanPlateMain& main = roles_.mains[static_cast<std::size_t>(line)];
   const bool top = options_.chefTopLevel && PlayMode::Current().ChefKitchen();
   const int level = top ? kTopLevel : rows::Stored(rows::Ingredient(main.ingredientRow));
-  auto* kitchen = dynamic_cast<PanPlateKitchen*>(Kitchen::Current());
-  if (auto* picture = item.GetComponent<platform::SpriteRenderer>(); picture && kitchen && kitchen->cooking) {
-    const auto& cooked = kitchen->cooking->looks[static_cast<std::size_t>(line)].cooked;
-    picture->sprite =
-        level >= 0 && level < static_cast<int>(cooked.size()) ? cooked[static_cast<std::size_t>(level)] : nullptr;
-  }
+  Dress(item, line, level, true);
   if (auto* record = item.GetComponent<IngredientDetails>()) {
     record->ID = main.ingredientId;
     record->price = rows::PriceAtStored(rows::Ingredient(main.ingredientRow));
@@ -34,6 +29,20 @@ void PanPlateCookerMenu::Cook(platform::Node& item, int line) const {
   }
   item.name = main.name;
   if (options_.onCooked) options_.onCooked(line);
+}
+
+void PanPlateCookerMenu::Raw(platform::Node& item, int line) const {
+  const PanPlateMain& main = roles_.mains[static_cast<std::size_t>(line)];
+  Dress(item, line, rows::Stored(rows::Ingredient(main.ingredientRow)), false);
+}
+
+void PanPlateCookerMenu::Dress(platform::Node& item, int line, int level, bool cooked) const {
+  auto* kitchen = dynamic_cast<PanPlateKitchen*>(Kitchen::Current());
+  auto* picture = item.GetComponent<platform::SpriteRenderer>();
+  if (!picture || !kitchen || !kitchen->cooking) return;
+  const auto& looks = kitchen->cooking->looks[static_cast<std::size_t>(line)];
+  const auto& set = cooked ? looks.cooked : looks.raw;
+  picture->sprite = level >= 0 && level < static_cast<int>(set.size()) ? set[static_cast<std::size_t>(level)] : nullptr;
 }
 
 int PanPlateCookerMenu::LineOf(const std::string& itemName) const {

@@ -30,12 +30,15 @@ class PanPlateCookerMenu : public CookerMenu {
 
   bool Enabled() const override;
   void Cook(platform::Node& item, int line) const override;
+  void Raw(platform::Node& item, int line) const override;
   int LineOf(const std::string& itemName) const override;
 
  private:
   const PanPlateRoles& roles_;
   const Stored<Flag>& enabled_;
   Options options_;
+  // The item's picture from one of the kitchen's look sets of the main, at `level`.
+  void Dress(platform::Node& item, int line, int level, bool cooked) const;
 };
 
 }  // namespace kalvette

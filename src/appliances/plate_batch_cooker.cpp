@@ -53,6 +53,7 @@ void PlateBatchCooker::StartNow() {
   if (busy_ || !AnyEmpty()) return;
   busy_ = true;
   Light(true);
+  if (!automatic && closeSound) Kitchen::Play(*closeSound);
   const std::optional<SoundState> sound = automatic && automaticStartSound ? automaticStartSound : startSound;
   if (sound && !Turns()) Kitchen::Play(*sound);
   if (onStarted) onStarted();
@@ -71,6 +72,10 @@ platform::Routine PlateBatchCooker::Cook() {
   } else {
     co_await platform::Seconds(seconds);
   }
+  if (readySound) Kitchen::Play(*readySound);
+  Light(false);
+  if (readyPause > 0 && !Turns()) co_await platform::Seconds(readyPause);
+  if (!automatic && openSound) Kitchen::Play(*openSound);
   for (int i = 0; i < InUse(); ++i) {
     platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (!dish || !Empty(*dish)) continue;
@@ -82,8 +87,6 @@ platform::Routine PlateBatchCooker::Cook() {
     if (PlateDetails* plate = manager->Plate()) plate->isEmpty = false;
   }
   busy_ = false;
-  Light(false);
-  if (readySound) Kitchen::Play(*readySound);
   if (onReady) onReady();
   if (automatic) StartNow();
 }

@@ -27,8 +27,14 @@ class PlateBatchCooker : public platform::Component {
   // Lit while a batch cooks; the idle light, when there is one, while none does.
   platform::Ref<platform::Node> busyLight;
   platform::Ref<platform::Node> idleLight;
+  // The hand-worked form's door or lid shutting as a batch goes in, before its
+  // start sound, and opening as its plates come out.
+  std::optional<SoundState> closeSound, openSound;
   std::optional<SoundState> startSound;
   std::optional<SoundState> readySound;
+  // Seconds from the ready sound, when the lights say ready, to the plates
+  // filling; an automatic form with a moving part hands them out as it stops.
+  double readyPause = 0;
   // An automatic form with a moving part starts quietly and plays this as the
   // part turns, for the batch's last second.
   std::optional<SoundState> automaticTurnSound;

@@ -101,6 +101,14 @@ int PotatoWedgesManager::Capacity() const {
   return oven ? rows::At(oven->capacity, level) : 0;
 }
 
+// An open-top appliance goes back to its idle look and its boil stops.
+void PotatoWedgesManager::StopCooking(int level) {
+  BodyLook(false, level);
+  if (!fryerParticle) return;
+  fryerParticle->Stop(true, true);
+  fryerParticle->node().SetActive(false);
+}
+
 // The tray and the stand under it take taps only while no batch bakes.
 void PotatoWedgesManager::TrayTappable(bool on) {
   const platform::Ref<platform::SpriteRenderer>* tray = Entry(raw, ProductLevel());
@@ -128,6 +136,9 @@ void PotatoWedgesManager::StartNow() {
   TrayTappable(false);
   if (OpenTop()) {
     BodyLook(true, ApplianceLevel());
+    if (const auto lid = Batch().lidSound) {
+      if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(*lid);
+    }
   } else {
     Show(openedDoor, false);
     Show(closedDoor, true);
@@ -164,14 +175,12 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     Show(greenLight, true);
   }
   InGameSound(SoundState::SFX_ITEM_READY);
-  co_await platform::Seconds(kReadyPause);
+  const bool doneAtReady = openTop && Batch().doneAtReady;
+  if (doneAtReady) StopCooking(level);
+  co_await platform::Seconds(Batch().readyPause);
 
   if (openTop) {
-    BodyLook(false, level);
-    if (fryerParticle) {
-      fryerParticle->Stop(true, true);
-      fryerParticle->node().SetActive(false);
-    }
+    if (!doneAtReady) StopCooking(level);
   } else {
     inside(false);
     if (const auto open = Batch().openSound) InGameSound(*open);

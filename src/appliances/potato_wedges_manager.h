@@ -62,6 +62,12 @@ struct BatchProduct {
   // A pot or grill with no door: its body wears the cooking look and its
   // effect plays while the batch cooks.
   bool openTop = false;
+  // A pot's lid clapped shut as the batch goes in, on any screen; none: it has no lid.
+  std::optional<SoundState> lidSound;
+  // Seconds between the ready sound and the slots filling.
+  double readyPause = 0.35;
+  // An open-top pot whose batch stops cooking at the ready sound, before that pause.
+  bool doneAtReady = false;
 };
 
 class PotatoWedgesManager : public platform::Component {
@@ -82,8 +88,8 @@ class PotatoWedgesManager : public platform::Component {
 
   // Seconds a batch of the automatic croquette fryer takes; the sound service reads it.
   static inline int autoFryerCroquetteTimeTapas = 3;
-  // Seconds between the ready lamp and the slots filling.
-  static constexpr double kReadyPause = 0.35;
+  // Seconds between the ready lamp and the slots filling, unless the batch says otherwise.
+  static constexpr double kReadyPause = BatchProduct{}.readyPause;
 
   // Starts the current street's batch.
   void StartNow();
@@ -106,6 +112,7 @@ class PotatoWedgesManager : public platform::Component {
   const BatchProduct& Batch() const;
   bool OpenTop() const { return product && product->openTop; }
   void BodyLook(bool cooking, int level);
+  void StopCooking(int level);
   void TrayTappable(bool on);
 };
 

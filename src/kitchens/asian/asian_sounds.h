@@ -12,5 +12,7 @@ inline constexpr SoundState SFX_ASIAN_DUMPLING_BOILING{92};
 inline constexpr SoundState SFX_ASIAN_DUMPLING_VESSEL_DROP{93};
 inline constexpr SoundState SFX_ASIAN_DUMPLING_VESSEL_PICK{94};
 inline constexpr SoundState SFX_ASIAN_PLATE_DROP{96};
+// The steamer's lid clapped shut over a batch: the bakery's lid clap, heard in every street.
+inline constexpr SoundState SFX_WAFFLE_CLOSE{78};
 
 }  // namespace kalvette::AsianSound

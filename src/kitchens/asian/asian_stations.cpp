@@ -48,7 +48,11 @@ const BatchProduct& AsianDumplings() {
                                   .applianceRow = K::dumplingSteamer,
                                   .productRow = K::dumplingRow,
                                   .cookingSound = AsianSound::SFX_ASIAN_DUMPLING_BOILING,
-                                  .openTop = true};
+                                  .openTop = true,
+                                  .lidSound = AsianSound::SFX_WAFFLE_CLOSE,
+                                  // The steamer is off and open as it dings; the baskets fill a moment later.
+                                  .readyPause = 0.2,
+                                  .doneAtReady = true};
   return batch;
 }
 

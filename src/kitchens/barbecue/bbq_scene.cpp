@@ -273,8 +273,11 @@ void BuildAppliances(Parts& parts) {
   auto& oven = BuildBatch(parts, "Mac n cheese oven", "oven_", At(90, 545), "MacNCheesePlate", 6, kMacCheese, kMacOven,
                           "MacCheese", "mugFull_0", kRootBeer, "RootBeer");
   // The oven hums and the fryer sizzles while they cook; each dings as its batch is ready.
+  oven.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
+  oven.openSound = SoundState::SFX_OVEN_LID_OPEN;
   oven.startSound = SoundState::SFX_OVEN;
   oven.readySound = SoundState::SFX_ITEM_READY;
+  oven.readyPause = 0.35;
   // The automatic oven bakes three plates in three seconds, whatever the oven row says.
   oven.automaticCapacity = 3;
   oven.automaticSeconds = 3;
@@ -286,8 +289,10 @@ void BuildAppliances(Parts& parts) {
   // The fryer stands a hand's width right of the pie case, not against its glass.
   auto& fryer = BuildBatch(parts, "Corn Dog Fryer", "fryer_", At(684, 545), "CornDogPlate", 9, kCornDog, kCornDogFryer,
                            "CornDog", "zucchiniOnCornDog", kZucchini, "GrilledZucchini");
+  fryer.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   fryer.startSound = SoundState::SFX_CORN_DOG_FRY;
   fryer.readySound = SoundState::SFX_ITEM_READY;
+  fryer.readyPause = 0.35;
   parts.manager.cornDogManager = platform::Ref(&fryer);
   parts.manager.cornDogFryer = platform::Ref(&fryer.node());
 }

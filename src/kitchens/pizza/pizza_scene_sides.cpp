@@ -41,7 +41,10 @@ const BatchProduct& WingsBatch() {
                                   .unlocked = &Global::isChickenWingsUnlockedPizzaStreet,
                                   .applianceRow = K::fryerRow,
                                   .productRow = K::wingsRow,
-                                  .cookingSound = SoundState::SFX_CHICKEN_WINGS_FRYING};
+                                  .cookingSound = SoundState::SFX_CHICKEN_WINGS_FRYING,
+                                  // An open basket fryer: no door to close or open.
+                                  .closeSound = std::nullopt,
+                                  .openSound = std::nullopt};
   return batch;
 }
 

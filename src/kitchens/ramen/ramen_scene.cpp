@@ -278,8 +278,10 @@ void BuildAppliances(Parts& parts) {
                           art::kGyozaPlate, art::kKombuchaDelivery, kKombuchaTea, "Kombucha");
   oven.automaticCapacity = 3;
   oven.automaticSeconds = 3;
+  oven.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   oven.startSound = RamenSound::SFX_GYOZA_FRYING;
   oven.readySound = SoundState::SFX_ITEM_READY;
+  oven.readyPause = 0.35;
   oven.automaticTurnSound = RamenSound::SFX_GYOZA_AUTOCOOKER;
   parts.manager.gyozaManager = platform::Ref(&oven);
   parts.manager.gyozaOven = platform::Ref(&oven.node());
@@ -292,8 +294,10 @@ void BuildAppliances(Parts& parts) {
   parts.manager.gyozaAutoParticle = platform::Ref(&sizzle);
   auto& maker = BuildBatch(parts, "Takoyaki_Maker", art::kTakoyakiMaker, At(660, 545), "Takoyaki_Plate", 9, kTakoyaki,
                            kTakoyakiMaker, art::kTakoyakiPlate, art::kNoriOnTakoyaki, kNori, "Nori");
+  maker.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   maker.startSound = SoundState::SFX_FRY_SANDWICH;
   maker.readySound = SoundState::SFX_ITEM_READY;
+  maker.readyPause = 0.35;
   Node& ready = Child(maker.node(), "Ready", {Px(48), Px(20), -0.02f});
   kArt.Picture(ready, art::kLampReady, kStation + 1);
   maker.idleLight = platform::Ref(&ready);

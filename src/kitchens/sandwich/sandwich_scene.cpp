@@ -25,6 +25,7 @@
 #include "kitchens/sandwich/sandwich_kitchen_manager.h"
 #include "kitchens/sandwich/sandwich_plate_rules.h"
 #include "kitchens/sandwich/sandwich_rows.h"
+#include "kitchens/sandwich/sandwich_sounds.h"
 #include "platform/collider.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
@@ -246,7 +247,8 @@ const BatchProduct& SoupBatch() {
                                   .applianceRow = kSoupPot,
                                   .productRow = kSoupRow,
                                   .cookingSound = SoundState::SFX_BOILING,
-                                  .openTop = true};
+                                  .openTop = true,
+                                  .lidSound = SandwichSound::SFX_WAFFLE_CLOSE};
   return batch;
 }
 

@@ -9,5 +9,7 @@ namespace kalvette::SandwichSound {
 inline constexpr SoundState SFX_SANDWICH_BEVERAGE_FILLING{85};
 inline constexpr SoundState SFX_TOPPING_ON_SANDWICH{86};
 inline constexpr SoundState SFX_BREAD_ON_PLATE{87};
+// The soup pot's lid clapped shut over a batch: the bakery's lid clap, heard in every street.
+inline constexpr SoundState SFX_WAFFLE_CLOSE{78};
 
 }  // namespace kalvette::SandwichSound

@@ -270,6 +270,7 @@ PlateBatchCooker& BuildBatch(Parts& parts, const char* name, std::string_view bo
 void BuildAppliances(Parts& parts) {
   auto& chips =
       BuildBatch(parts, "Chips_Maker", art::kChipsMaker, At(910, 450), "NachoItem", 4, kChips, kChipsMaker, true);
+  chips.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   chips.startSound = TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING;
   chips.readySound = TacoSound::SFX_TORTILA_CHIPS_MAKER_TACO_COMPLETE;
   chips.onReady = taco_lessons::ChipsReady;
@@ -277,6 +278,7 @@ void BuildAppliances(Parts& parts) {
   parts.manager.chipsMaker = platform::Ref(&chips.node());
   auto& oven = BuildBatch(parts, "Empanada_Oven", art::kEmpanadaOven, At(1130, 450), "Empanada_Plate", 7, kEmpanada,
                           kEmpanadaOven, false);
+  oven.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   oven.startSound = TacoSound::SFX_EMPANANDA_OVEN_TACO_COOKING;
   oven.readySound = SoundState::SFX_ITEM_READY;
   parts.manager.empanadaManager = platform::Ref(&oven);

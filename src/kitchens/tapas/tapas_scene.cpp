@@ -178,9 +178,11 @@ void BuildFryer(Parts& parts) {
   cooker.applianceRow = kCroquetteFryer;
   cooker.city = parts.manager.street().City();
   // The hand-worked fryer sizzles, the automatic one hums; both ding when the croquettes are ready.
+  cooker.closeSound = SoundState::SFX_OVEN_LID_CLOSE;
   cooker.startSound = SoundState::SFX_CHICKEN_WINGS_FRYING;
   cooker.automaticStartSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
+  cooker.readyPause = 0.35;
   // The automatic fryer fries at its own pace, the one its hum lasts; it fills
   // as many of the four plates as the fryer's row gives.
   cooker.automaticSeconds = PotatoWedgesManager::autoFryerCroquetteTimeTapas;

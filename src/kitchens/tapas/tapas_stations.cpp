@@ -72,7 +72,9 @@ FrescaFilling::FrescaFilling(const Fresca& fresca)
     : RowDrinkFilling(DrinkRow{.applianceRow = fresca.applianceRow,
                                .productRow = fresca.productRow,
                                .productId = fresca.product,
-                               .xp = FrescaXp(fresca.product)}),
+                               .xp = FrescaXp(fresca.product),
+                               // The knob clicks on, then the cup starts filling.
+                               .startSounds = {SoundState::SFX_BREAKFAST_JUICE_ON, SoundState::SFX_CUP_FILLING}}),
       fresca_(fresca) {}
 
 void FrescaFilling::AfterReady(BeverageManager& machine, int slot) const {

@@ -60,8 +60,11 @@ TEST_F(PizzaSidesTest, WingsFriedAtATapAreServedAndTheirDishFriesAgain) {
   sounds.Forget();
   Tap("Appetizer_Raw");
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_CHICKEN_WINGS_FRYING)) << "the wings fry";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_OVEN_LID_CLOSE)) << "the basket fryer has no door to shut";
   EXPECT_FALSE(Wings(0).ActiveSelf()) << "still frying";
   driver.Wait(kFry);
+  EXPECT_TRUE(sounds.Heard(SoundState::SFX_ITEM_READY)) << "the fryer says the wings are ready";
+  EXPECT_FALSE(sounds.Heard(SoundState::SFX_OVEN_LID_OPEN)) << "nor one to open";
   ASSERT_TRUE(Wings(0).ActiveSelf());
   ASSERT_TRUE(Wings(1).ActiveSelf());
   EXPECT_FALSE(Wings(2).ActiveSelf()) << "a covered dish gets none";

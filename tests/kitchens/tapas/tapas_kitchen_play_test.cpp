@@ -234,6 +234,7 @@ TEST_F(TapasPlayTest, EachDispenserPoursItsOwnFrescaAndAFrescaLastPaysItsTip) {
   EXPECT_EQ(driver.Find("Main Beverage Cucumber")->GetComponent<ProductDetails>()->ID, kCucumberFresca);
   EXPECT_EQ(driver.Find("Main Beverage Pineapple")->GetComponent<ProductDetails>()->ID, kPineappleFresca);
   EXPECT_GT(TapasKitchenManager::clipLength, 0) << "the filling sound has no length";
+  EXPECT_EQ(sounds.Count(SoundState::SFX_BREAKFAST_JUICE_ON), 2) << "each dispenser's knob clicks on as it pours";
 
   Fry(0);
   Drag("Calamari", "Tapas Plate 0");
