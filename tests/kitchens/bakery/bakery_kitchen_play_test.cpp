@@ -88,6 +88,31 @@ TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
   EXPECT_TRUE(Cake(4).ingredientIDs.empty());
 }
 
+// A cake's plate grows under a scoop of cream or glaze, also one the cake
+// already has; fruit lights no plate, and a bare plate never grows.
+TEST_F(BakeryPlayTest, OnlyCreamOrGlazeOverACakeLightsItsPlate) {
+  PlayLevel(30, "66");
+  auto largest = [&](int row, int plate) {
+    const platform::Ref<platform::Node> over(Kitchen().slab[static_cast<std::size_t>(plate)].Get());
+    float most = 0;
+    CarryPast(Kitchen().Tray(row), "Plate" + std::to_string(plate),
+              [&] { most = std::max(most, over->LocalScale().x); });
+    return most;
+  };
+  const float rest = Kitchen().platesOrignalScale, grown = rest + Kitchen().look.plateGrowth;
+  EXPECT_FLOAT_EQ(largest(K::butterCreamRow, 0), rest) << "a plate with no sponge grew";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+  const struct {
+    int row;
+    float scale;
+  } cases[] = {{K::glazeRow, grown}, {K::butterCreamRow, grown}, {K::raspberryRow, rest}, {K::cherryRow, rest}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(largest(c.row, 0), c.scale) << Kitchen().Tray(c.row);
+  for (std::size_t i = 0; i < Kitchen().slab.size(); ++i)
+    EXPECT_FLOAT_EQ(Kitchen().slab[i]->LocalScale().x, rest) << "plate " << i << " kept its light";
+}
+
 // The board is laid out for plates at the bakery's own size; an empty plate
 // that starts larger overlaps its neighbour before anything is touched.
 TEST_F(BakeryPlayTest, EmptyPlatesStartAtTheBakerysPlateSize) {
