@@ -109,13 +109,16 @@ void PotatoWedgesManager::StopCooking(int level) {
   fryerParticle->node().SetActive(false);
 }
 
-// The tray and the stand under it take taps only while no batch bakes.
+// The tray and the stand under it take taps only while no batch bakes. Every
+// level's tray is switched: a kitchen may show the tray of the player's own
+// level where the batch reads another (the chef challenge's).
 void PotatoWedgesManager::TrayTappable(bool on) {
-  const platform::Ref<platform::SpriteRenderer>* tray = Entry(raw, ProductLevel());
-  if (!tray || !*tray) return;
-  platform::Node& node = (*tray)->node();
-  SetCollider(&node, on);
-  SetCollider(node.Parent(), on);
+  for (const platform::Ref<platform::SpriteRenderer>& tray : raw) {
+    if (!tray) continue;
+    platform::Node& node = tray->node();
+    SetCollider(&node, on);
+    SetCollider(node.Parent(), on);
+  }
 }
 
 void PotatoWedgesManager::StartNow() {

@@ -36,6 +36,7 @@ class Street;
 template <typename Kind>
 class Stored;
 struct LayoutPreview;
+class ProductManager;
 class SpecialItem2;
 
 enum class InputType { None = 0, SelectAndPut = 1 };
@@ -240,6 +241,9 @@ class Kitchen : public platform::Component, public HeldItem {
   virtual void OnRefillHit(platform::Node& hit);
   // After every drop and every glide home (the dessert stock's refill button).
   virtual void AfterDrop(bool fromGlide) {}
+  // Whether a plate's glow shows for the dish on it at the end of a drop;
+  // by default a plate with its base on it (pasta under either sauce).
+  virtual bool PlateGlows(const ProductManager& dish) const;
   // The hidden source of a copy is shown again.
   virtual void OnSourceReturned(platform::Node& source) {}
   // A street whose bubbles take their sizes from its order icon layout grows

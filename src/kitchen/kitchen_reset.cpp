@@ -93,17 +93,17 @@ void Kitchen::DisableAllParticles() {
   }
 }
 
+bool Kitchen::PlateGlows(const ProductManager& dish) const {
+  return dish.spriteName.find('0') != std::string::npos || dish.spriteName.find('4') != std::string::npos;
+}
+
 void Kitchen::EnablePlateParticle() {
   for (std::size_t i = 0; i < slab.size() && i < plateParticleObject.size(); ++i) {
     platform::Node* plate = slab[i].Get();
     platform::Node* effect = plateParticleObject[i].Get();
     if (!plate || !effect || plate->ChildCount() == 0) continue;
     auto* manager = plate->Child(0)->GetComponent<ProductManager>();
-    // A plate with its base on it (pasta under either sauce) glows as a target.
-    if (manager &&
-        (manager->spriteName.find('0') != std::string::npos || manager->spriteName.find('4') != std::string::npos)) {
-      effect->SetActive(true);
-    }
+    if (manager && PlateGlows(*manager)) effect->SetActive(true);
   }
   for (std::size_t i = 0; i < storage.size() && i < storageParticle.size(); ++i) {
     platform::Node* slot = storage[i].Get();

@@ -58,6 +58,7 @@ void BakeryKitchenManager::Awake() {
   // A held cake rides lower over the finger than other kitchens' items, on every screen.
   look.liftPercent = 3;
   look.tabletHalvesLift = false;
+  look.heldOrder = 24;  // over every cake, lock, oven and lamp on the counter
 }
 
 // Called also when a scoop was taken by its cake; only one on its way home asks again.

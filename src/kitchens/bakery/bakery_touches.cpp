@@ -232,12 +232,14 @@ DropTarget BakeryKitchenManager::OvenTarget() {
   return {.name = Containing("Oven"), .drop = [this](platform::Node& oven, platform::Node&) { return IntoOven(oven); }};
 }
 
-// A plate grows while a layer it would take is held over it.
+// A plate with a cake on it grows while a scoop of cream or glaze is held
+// over it; fruit, cakes, drinks, waffles and donuts light no plate.
 void BakeryKitchenManager::HoverPlate(platform::Node& plate, platform::Node& held) {
   auto* tag = held.GetComponent<IngredientDetails>();
+  if (!tag || isItemSelected || (tag->ID != kButterCream && tag->ID != kGlaze)) return;
   ProductManager* cake = CakeOn(plate);
   RestPlates();
-  if (!tag || !cake || cake->IsBare() || cake->Holds(tag->ID) || isItemSelected) return;
+  if (!cake || cake->IsBare()) return;
   const float grown = platesOrignalScale + look.plateGrowth;
   plate.SetLocalScale({grown, grown, plate.LocalScale().z});
   scaledPlatformPlate = platform::Ref<platform::Node>(&plate);

@@ -362,6 +362,8 @@ void PizzaKitchenManager::MovePizza(platform::Node& from, platform::Node& to, Pi
   DressPizza(to, lookNow);
 }
 
+bool PizzaKitchenManager::PlateGlows(const ProductManager& dish) const { return dish.isItemPrepared; }
+
 bool PizzaKitchenManager::EveryBakedPizzaDiffers() const {
   std::vector<int> seen;
   for (const auto& plate : slab) {

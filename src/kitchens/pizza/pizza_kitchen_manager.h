@@ -89,6 +89,8 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void StartPreparingMainBeverage() override;
   void OnLevelStart() override;
   void AfterDrop(bool fromGlide) override;
+  // A slab glows while a baked pizza waits on it for its customer.
+  bool PlateGlows(const ProductManager& dish) const override;
   void Awake() override;
   void Start() override;
   // How the bubble's icons grow under an item that meets them (pizza_delivery_preview.cpp).

@@ -53,6 +53,22 @@ namespace {
 
 enum Order : int { kFurniture = 2, kHiddenPiece = 3, kTray = 5, kSlab = 6, kPizza = 7, kOven = 4, kLock = 14 };
 
+// A warm shimmer over a slab whose pizza is baked and waiting for its customer.
+void SlabGlow(PizzaSceneParts& parts, platform::Node& slab) {
+  auto& glow = scene_kit::Effect(slab, "Plate Glow", {0, 0, -0.1f}, kPizza + 6);
+  glow.playOnAwake = true;
+  glow.rateOverTime = 16;
+  glow.startLifetime = {0.6f, 1.0f};
+  glow.startSpeed = {0.1f, 0.3f};
+  glow.startSize = {0.15f, 0.3f};
+  glow.startColor = {platform::Color{1, 0.78f, 0.25f, 1}, platform::Color{1, 0.95f, 0.6f, 1}};
+  glow.spread = 180;
+  glow.radius = 0.9f;
+  glow.colorOverLifetime = {
+      {0, platform::Color{1, 1, 1, 0}}, {0.3f, platform::Color{1, 1, 1, 1}}, {1, platform::Color{1, 1, 1, 0}}};
+  parts.manager.plateParticleObject.emplace_back(&glow.node());
+}
+
 constexpr int kSlabs = 4, kOvens = 4, kLevels = 4;
 constexpr float kSlabY = 505, kFirstSlabX = 306, kSlabDx = 146, kSlabScale = 0.92f;
 constexpr float kWorkTopX = 530, kWorkTopStretch = 0.79f;
@@ -77,6 +93,7 @@ void BuildSlabs(PizzaSceneParts& parts) {
     PizzaHolder(parts, slab, kPizza);
     platform::Node& lock = LockedPlace(slab, "Lock", {0, 0, -0.05f}, kLock);
     parts.manager.slabLock.emplace_back(&lock);
+    SlabGlow(parts, slab);
     parts.manager.slab.emplace_back(&slab);
   }
 }

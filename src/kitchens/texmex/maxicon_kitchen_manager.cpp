@@ -46,6 +46,7 @@ PanPlateRoles MakeRoles() {
   r.dessertProductRow = K::churrosRow;
   r.appetizerRow = K::cornPlates;
   r.appetizerProductRow = K::cornRow;
+  r.appetizerTrayStored = true;  // the corn basket of the player's own level, also in the chef challenge
   r.tableTopFlag = &Global::isFillTheTabletopWithDifferentDishes;
   r.mainDishMadeFlag = &Global::isMainDishMadeInKitchen;
   r.dishesMadeList = &Global::itemIDTexMex;

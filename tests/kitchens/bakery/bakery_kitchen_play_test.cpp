@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <regex>
@@ -86,6 +87,64 @@ TEST_F(BakeryPlayTest, ASpongeDressedOnItsPlateBecomesTheCakeItShows) {
   Tap(Kitchen().Tray(K::squareBaseRow));
   EXPECT_EQ(Cake(1).ingredientIDs, (std::vector<int>{20}));
   EXPECT_TRUE(Cake(4).ingredientIDs.empty());
+}
+
+// A cake's plate grows under a scoop of cream or glaze, also one the cake
+// already has; fruit lights no plate, and a bare plate never grows.
+TEST_F(BakeryPlayTest, OnlyCreamOrGlazeOverACakeLightsItsPlate) {
+  PlayLevel(30, "66");
+  auto largest = [&](int row, int plate) {
+    const platform::Ref<platform::Node> over(Kitchen().slab[static_cast<std::size_t>(plate)].Get());
+    float most = 0;
+    CarryPast(Kitchen().Tray(row), "Plate" + std::to_string(plate),
+              [&] { most = std::max(most, over->LocalScale().x); });
+    return most;
+  };
+  const float rest = Kitchen().platesOrignalScale, grown = rest + Kitchen().look.plateGrowth;
+  EXPECT_FLOAT_EQ(largest(K::butterCreamRow, 0), rest) << "a plate with no sponge grew";
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate0");
+  ASSERT_EQ(Cake(0).productID, 66);
+  const struct {
+    int row;
+    float scale;
+  } cases[] = {{K::glazeRow, grown}, {K::butterCreamRow, grown}, {K::raspberryRow, rest}, {K::cherryRow, rest}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(largest(c.row, 0), c.scale) << Kitchen().Tray(c.row);
+  for (std::size_t i = 0; i < Kitchen().slab.size(); ++i)
+    EXPECT_FLOAT_EQ(Kitchen().slab[i]->LocalScale().x, rest) << "plate " << i << " kept its light";
+}
+
+// A cake carried over the counter draws over every cake, lock, oven and
+// lamp it passes, whatever lies on them.
+TEST_F(BakeryPlayTest, ACarriedCakeDrawsOverTheCounter) {
+  PlayLevel(30, "66");
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  Tap(Kitchen().Tray(K::squareBaseRow));
+  for (int row : {K::butterCreamRow, K::cherryRow, K::gemsRow}) Drag(Kitchen().Tray(row), "Plate0");
+  Drag(Kitchen().Tray(K::butterCreamRow), "Plate1");
+  ASSERT_EQ(Cake(1).productID, 66);
+  // The highest and the lowest drawing order of the shown pictures under a node.
+  auto orders = [](const platform::Node& root, int& low, int& high) {
+    std::function<void(const platform::Node&)> walk = [&](const platform::Node& n) {
+      if (!n.ActiveSelf()) return;
+      if (auto* r = n.GetComponent<platform::SpriteRenderer>(); r && r->Enabled() && r->sprite) {
+        low = std::min(low, r->sortingOrder);
+        high = std::max(high, r->sortingOrder);
+      }
+      for (const auto& c : n.Children()) walk(*c);
+    };
+    walk(root);
+  };
+  int counterTop = 0, unused = 1000;
+  for (const auto& plate : Kitchen().slab) orders(*plate, unused, counterTop);
+  for (const auto& oven : Kitchen().pizzaOven) orders(oven->node(), unused, counterTop);
+  int lowest = 1000;
+  CarryPast("Plate1", "Plate0", [&] {
+    int high = 0;
+    if (platform::Node* held = Kitchen().selectedObject.Get()) orders(*held, lowest, high);
+  });
+  ASSERT_LT(lowest, 1000) << "no cake was carried";
+  EXPECT_GT(lowest, counterTop) << "the carried cake draws under the counter's pictures";
 }
 
 // The board is laid out for plates at the bakery's own size; an empty plate

@@ -146,6 +146,32 @@ TEST_F(PizzaPlayTest, TheOvenLightIsRedOnlyWhileBaking) {
   EXPECT_EQ(PictureOf(light), "greenLight") << "a burnt pizza never shows the baking light";
 }
 
+// A baked pizza put down on a slab to wait for its customer makes the slab
+// glow; a raw pizza does not, and the glow goes once the slab is empty again.
+TEST_F(PizzaPlayTest, ASlabGlowsWhileABakedPizzaWaitsOnIt) {
+  PlayLevel("12");
+  auto glow = [&](int i) { return Kitchen().plateParticleObject[static_cast<std::size_t>(i)]->ActiveSelf(); };
+  ASSERT_EQ(Kitchen().plateParticleObject.size(), Kitchen().slab.size());
+  BakeRoundCheese();
+  ASSERT_TRUE(Oven(0).IsBaked());
+  Tap(Kitchen().Tray(kRound));
+  Drag(Kitchen().Tray(kCheese), "Plate0");
+  EXPECT_FALSE(glow(0)) << "a raw pizza glows";
+  Drag("Oven_Slot0/Item", "Plate1");
+  ASSERT_TRUE(Slab(1).isItemPrepared);
+  EXPECT_TRUE(glow(1)) << "the baked pizza's slab does not glow";
+  EXPECT_FALSE(glow(0));
+
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Drag("Plate1", customer->name);
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  Tap(Kitchen().Tray(kCheese));
+  EXPECT_FALSE(glow(1)) << "the served pizza's slab still glows";
+  Kitchen().ResetProgress();
+  EXPECT_FALSE(glow(0));
+}
+
 TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
   PlayLevel("12");
   platform::Node* customer = Customer();

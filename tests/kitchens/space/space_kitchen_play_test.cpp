@@ -302,3 +302,27 @@ TEST_F(SpacePlayTest, ALaterLevelMarksTheFirstLessonsTaken) {
 
 }  // namespace
 }  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// In the chef challenge the grill's tray shows at the player's own level, and
+// it is that tray which takes no tap while a batch grills.
+TEST_F(SpacePlayTest, TheChefChallengesKababTrayTakesNoSecondTapWhileItGrills) {
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  PlayLevel(28, {std::to_string(Ids::spaceKabab)});
+  platform::Node* tray = nullptr;
+  for (const platform::Ref<platform::Node>& raw : Kitchen().appetizerRaw)
+    if (raw->ActiveInHierarchy()) tray = raw.Get();
+  ASSERT_TRUE(tray) << "no tray shows";
+  EXPECT_EQ(tray, Kitchen().appetizerRaw[0].Get()) << "the tray is not the player's own level";
+  Tap(tray->Path());
+  EXPECT_FALSE(tray->GetComponent<platform::BoxCollider>()->Enabled()) << "the tray takes taps while it grills";
+  driver.Wait(4);
+  EXPECT_TRUE(tray->GetComponent<platform::BoxCollider>()->Enabled()) << "the tray stayed shut after the batch";
+  Global::isSuperChefGameMode = false;
+}
+
+}  // namespace
+}  // namespace kalvette::testing

@@ -547,5 +547,23 @@ TEST_F(TexMexPlayTest, TheChefChallengePlaysWithThePansEvenWithTheCookerOwned) {
   EXPECT_TRUE(Kitchen().fryingPanParentObj->ActiveInHierarchy());
 }
 
+// The chef challenge lends every row its top level, but the corn basket shows
+// the player's own; a tap on it boils one batch and shuts it until the corn is done.
+TEST_F(TexMexPlayTest, TheChefChallengesCornBasketIsThePlayersOwnAndTakesOneTap) {
+  Global::isSuperChefGameMode = true;
+  Global::SuperChefHeartLossBoardingDone.Set(true);  // the event's lesson on likes is behind the player
+  Global::referenceLevelForSuperChef = 30;           // corn is open in this run
+  PlayLevel(3, "64");
+  ASSERT_TRUE(Kitchen().appetizerStand->ActiveInHierarchy()) << "the corn pot is not out";
+  platform::Node& basket = *Kitchen().appetizerRaw[0];
+  EXPECT_TRUE(basket.ActiveInHierarchy()) << "the basket is not the player's own level";
+  EXPECT_FALSE(Kitchen().appetizerRaw[3]->ActiveInHierarchy());
+  Tap(basket.Path());
+  EXPECT_FALSE(basket.GetComponent<platform::BoxCollider>()->Enabled()) << "the basket takes taps while it boils";
+  driver.Wait(4);
+  EXPECT_TRUE(basket.GetComponent<platform::BoxCollider>()->Enabled());
+  Global::isSuperChefGameMode = false;
+}
+
 }  // namespace
 }  // namespace kalvette::testing
