@@ -71,6 +71,10 @@ platform::Routine PlateBatchCooker::Cook() {
   } else {
     co_await platform::Seconds(seconds);
   }
+  if (readyPause) {
+    if (readySound) Kitchen::Play(*readySound);
+    co_await platform::Seconds(*readyPause);
+  }
   for (int i = 0; i < InUse(); ++i) {
     platform::Node* dish = plates[static_cast<std::size_t>(i)].Get();
     if (!dish || !Empty(*dish)) continue;
@@ -83,7 +87,7 @@ platform::Routine PlateBatchCooker::Cook() {
   }
   busy_ = false;
   Light(false);
-  if (readySound) Kitchen::Play(*readySound);
+  if (readySound && !readyPause) Kitchen::Play(*readySound);
   if (onReady) onReady();
   if (automatic) StartNow();
 }

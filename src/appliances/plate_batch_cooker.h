@@ -35,6 +35,10 @@ class PlateBatchCooker : public platform::Component {
   // An automatic form that starts with a sound of its own (a hum in place of
   // the hand-worked form's sizzle).
   std::optional<SoundState> automaticStartSound;
+  // An appliance that dings first and lays its food out a moment later: the
+  // ready sound plays when the time is up and the plates fill this many
+  // seconds after it. Without it the plates fill at once and then ding.
+  std::optional<double> readyPause;
   std::function<void()> onStarted;
   std::function<void()> onReady;
 
@@ -43,13 +47,14 @@ class PlateBatchCooker : public platform::Component {
   void StartNow();
   // The plates in use, from the appliance row's capacity.
   int InUse() const;
+  // How long a batch cooks.
+  int Seconds() const;
   // Empties every plate and stops the batch (a level left or retried).
   void Clear();
 
  private:
   platform::Routine Cook();
   bool AnyEmpty() const;
-  int Seconds() const;
   bool Turns() const;
   void Light(bool busy);
   bool busy_ = false;

@@ -13,6 +13,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_potato_oven.h"
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
@@ -158,6 +159,8 @@ void AlpineKitchenManager::ResetStations() {
   // A rosti left in its pan would greet the next level half burnt: both groups start empty.
   ResetPlaces(fryingPan);
   if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ResetUnits();
+  if (platform::Node* oven = potatoOven.Get())
+    if (auto* look = oven->GetComponent<PotatoOven>()) look->Dark();
   for (auto& ref : rostiPan) {
     platform::Node* pan = ref.Get();
     if (!pan) continue;
