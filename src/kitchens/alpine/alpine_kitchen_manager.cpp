@@ -52,6 +52,10 @@ void AlpineKitchenManager::Awake() {
   look.customerGrowthNear = look.customerGrowthFar = 0.035f;
   scaleOnDrag = 1.07f;
   platesOrignalScale = 0.86f;
+  // A plate that would take the held part grows only a little, and an item
+  // sent back glides right home before it settles.
+  look.plateGrowth = 0.05f;
+  look.glideArrival = 0.05f;
 }
 
 const PanCooking* AlpineKitchenManager::SausageRules() {

@@ -55,11 +55,15 @@ platform::Routine PotatoOven::GlowPotatoOven() {
     const PlateBatchCooker* oven = cooker.Get();
     if (!oven || !oven->Busy()) break;
     if (brightening) {
-      if (shown < 10) shown = ++pulse;
-      else brightening = false;
+      if (shown < 10)
+        shown = ++pulse;
+      else
+        brightening = false;
     } else {
-      if (shown > 1) shown = --pulse;
-      else brightening = true;
+      if (shown > 1)
+        shown = --pulse;
+      else
+        brightening = true;
     }
     GlowAlpha(ovenGlow, shown);
   }

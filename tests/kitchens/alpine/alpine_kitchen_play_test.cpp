@@ -6,10 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "customers/customer_handler.h"
+#include "kitchen/product_details.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
 #include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
+#include "platform/input.h"
 #include "shell/sound_state.h"
 
 namespace kalvette::testing {
@@ -197,6 +200,40 @@ TEST(AlpineRecipes, EveryPlatedProductIsItsOwnSetOfParts) {
                                        recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
   std::ranges::sort(plated);
   EXPECT_EQ(std::ranges::adjacent_find(plated), plated.end()) << "two products share their parts";
+}
+
+// A bun carried over the plate set out for it grows the plate by a
+// twentieth only, and a bun let go short of its basket glides all the way
+// home before it is settled.
+TEST_F(AlpinePlayTest, APlateUnderABunGrowsALittleAndABunLetGoGlidesRightHome) {
+  PlayLevel(12, "567");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("PlateChunk");
+  platform::Node& plate = *Kitchen().slab[0];
+  float biggest = 0;
+  CarryPast("PretzelBun_0", "Plate 0", [&] { biggest = std::max(biggest, plate.LocalScale().x); });
+  EXPECT_NEAR(biggest, 0.86f + 0.05f, 1e-4f) << "the plate under the bun grew by its own measure";
+
+  // A bun let go a little way from its basket glides right back before it is settled.
+  std::string error;
+  const auto basket = driver.Centre("PretzelBun_0", &error);
+  ASSERT_TRUE(basket) << error;
+  driver.TouchAt(*basket, true);
+  for (int i = 1; i <= 6; ++i) {
+    platform::Input::FeedPointerMove(*basket + glm::vec2{8.f * static_cast<float>(i), 0});
+    driver.Frames(1);
+  }
+  driver.TouchAt(*basket + glm::vec2{48, 0}, false);
+  float last = -1;  // how far from home the bun was on its last frame in the hand
+  for (int frame = 0; frame < 120 && Kitchen().Holding(); ++frame) {
+    const glm::vec3 at = Kitchen().selectedObject->Position();
+    last = glm::length(glm::vec2(at) - Kitchen().destinationPos);
+    driver.Frames(1);
+  }
+  EXPECT_FALSE(Kitchen().Holding()) << "the bun never came home";
+  EXPECT_GE(last, 0) << "the bun settled without gliding";
+  EXPECT_LE(last, 0.05f) << "the bun settled short of home";
 }
 
 }  // namespace
