@@ -291,8 +291,10 @@ void BuildOven(Parts& parts) {
   look.cooker = platform::Ref(&cooker);
   look.ovenGlow = platform::Ref(&light);
   for (int i = 0; i < 3; ++i) {
-    Node& lamp = Child(oven, "Oven Lamp " + std::to_string(i), {Px(-24 + 24 * static_cast<float>(i)), Px(-40), -0.03f});
-    kArt.Picture(lamp, "lampRed", kStation + 2).node().SetLocalScale(glm::vec3(0.5f));
+    // Along the top of the oven, left of the glow.
+    Node& lamp =
+        Child(oven, "Oven Lamp " + std::to_string(i), {Px(-38 + 19 * static_cast<float>(i)), Px(36), -0.03f});
+    kArt.Picture(lamp, "lampRed", kStation + 2).node().SetLocalScale(glm::vec3(0.7f));
     lamp.SetActive(false);
     look.ovenLights[static_cast<std::size_t>(i)] = platform::Ref(&lamp);
   }
