@@ -219,7 +219,7 @@ void BuildCooking(Parts& parts) {
 // of the board; a touch copies a portion.
 void BuildSources(Parts& parts) {
   struct Tub {
-    NodeList AlpineKitchenManager::* list;
+    NodeList AlpineKitchenManager::*list;
     const char* name;
     int id;
     const char* sprite;
@@ -242,7 +242,7 @@ void BuildSources(Parts& parts) {
 // copy and they stay where they are.
 void BuildCounterItems(Parts& parts) {
   struct Item {
-    NodeList AlpineKitchenManager::* list;
+    NodeList AlpineKitchenManager::*list;
     const char* name;
     int product;
     int row;
@@ -292,8 +292,7 @@ void BuildOven(Parts& parts) {
   look.ovenGlow = platform::Ref(&light);
   for (int i = 0; i < 3; ++i) {
     // Along the top of the oven, left of the glow.
-    Node& lamp =
-        Child(oven, "Oven Lamp " + std::to_string(i), {Px(-38 + 19 * static_cast<float>(i)), Px(36), -0.03f});
+    Node& lamp = Child(oven, "Oven Lamp " + std::to_string(i), {Px(-38 + 19 * static_cast<float>(i)), Px(36), -0.03f});
     kArt.Picture(lamp, "lampRed", kStation + 2).node().SetLocalScale(glm::vec3(0.7f));
     lamp.SetActive(false);
     look.ovenLights[static_cast<std::size_t>(i)] = platform::Ref(&lamp);
