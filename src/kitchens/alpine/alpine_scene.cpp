@@ -219,7 +219,7 @@ void BuildCooking(Parts& parts) {
 // of the board; a touch copies a portion.
 void BuildSources(Parts& parts) {
   struct Tub {
-    NodeList AlpineKitchenManager::*list;
+    NodeList AlpineKitchenManager::* list;
     const char* name;
     int id;
     const char* sprite;
@@ -242,7 +242,7 @@ void BuildSources(Parts& parts) {
 // copy and they stay where they are.
 void BuildCounterItems(Parts& parts) {
   struct Item {
-    NodeList AlpineKitchenManager::*list;
+    NodeList AlpineKitchenManager::* list;
     const char* name;
     int product;
     int row;
