@@ -65,7 +65,8 @@ ScaledDeliveryItems PreviewByLayout(platform::Node& customer, platform::Node& he
     const std::optional<float> rest = meets ? RestOf(icon, *id, customer, preview.layout) : std::nullopt;
     if (!rest) continue;
     const IconGrowth how = dish ? IconGrowth::grows : rule->growth;
-    const float top = how == IconGrowth::capped ? *rest + cap : *rest * growth;
+    const float allowance = !dish && rule->ownCap > 0 ? rule->ownCap : cap;
+    const float top = how == IconGrowth::capped ? *rest + allowance : *rest * growth;
     const glm::vec3 s = icon.LocalScale();
     if (how == IconGrowth::jumps) {
       icon.SetLocalScale({*rest + kJump, *rest + kJump, s.z});

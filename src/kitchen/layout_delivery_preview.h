@@ -23,6 +23,7 @@ struct HeldIconRule {
   int id = 0;
   IconGrowth growth = IconGrowth::grows;
   float capFrom = 0;  // > 0: meeting this icon with such an item sets the allowance to it
+  float ownCap = 0;   // > 0: this icon grows by at most this much, whatever the allowance
 };
 
 struct LayoutPreview {

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "customers/customer_handler.h"
+#include "customers/customer_records.h"
+#include "customers/move_customer.h"
 #include "kitchen/product_details.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
 #include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
 #include "platform/input.h"
+#include "platform/world.h"
 #include "shell/sound_state.h"
 
 namespace kalvette::testing {
@@ -234,6 +237,50 @@ TEST_F(AlpinePlayTest, APlateUnderABunGrowsALittleAndABunLetGoGlidesRightHome) {
   EXPECT_FALSE(Kitchen().Holding()) << "the bun never came home";
   EXPECT_GE(last, 0) << "the bun settled without gliding";
   EXPECT_LE(last, 0.05f) << "the bun settled short of home";
+}
+
+// Carried over the customer, the cake grows its icon in the bubble by no
+// more than a twentieth, though a drink's icon may grow further.
+TEST_F(AlpinePlayTest, TheCakesIconGrowsByNoMoreThanATwentieth) {
+  Global::AlpineShorleUnlock.Set(1);
+  Global::AlpineBlackForestCakeUnlocked.Set(1);
+  PlayLevel(12, "591");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(2);  // the order shows in the bubble
+  // This customer asks for the cake once the schorle is served.
+  CustomerHandler& handler = *CustomerHandler::instance();
+  for (auto* list : {&handler.customerDetails, &handler.customerDetailsForTotal}) {
+    (*list)[0]->isOrderedSpecialItem = true;
+    (*list)[0]->specialItemID = alpine::kBlackForest;
+  }
+  auto& move = *customer->GetComponent<MoveCustomer>();
+  SpecialItemDetail cake;
+  cake.itemId = alpine::kBlackForest;
+  cake.customerNumber = move.customerNumber;
+  cake.spawnTime = static_cast<float>(platform::Time::time()) + 1000;  // asked for once the schorle is served
+  move.customerOrderedSpecialItem = std::vector<SpecialItemDetail>{cake};
+
+  auto growth = [&](const std::string& from, int id) {
+    platform::Node* icon = nullptr;
+    for (int i = customer->ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !icon; --i) {
+      const auto* product = customer->Child(i)->GetComponent<ProductDetails>();
+      if (customer->Child(i)->ActiveSelf() && product && product->ID == id) icon = customer->Child(i);
+    }
+    if (!icon) return -1.f;
+    const float rest = icon->LocalScale().x;
+    float most = rest;
+    CarryPast(from, customer->name, [&] { most = std::max(most, icon->LocalScale().x); });
+    driver.Wait(1);
+    return most - rest;
+  };
+  const std::string schorle = Kitchen().Counter("Schorle_", alpine::kSchorleRow);
+  EXPECT_GT(growth(schorle, alpine::kSho), 0.05f + 1e-3f) << "the drink's icon grows no further than the cake's";
+  Drag(schorle, customer->name);
+  driver.Wait(4);
+  const float cakeGrowth = growth("SpecialItem Parent", alpine::kBlackForest);
+  EXPECT_GT(cakeGrowth, 0) << "no cake icon grew";
+  EXPECT_LE(cakeGrowth, 0.05f + 1e-4f);
 }
 
 }  // namespace
