@@ -49,13 +49,14 @@ class PlateBatchCooker : public platform::Component {
   void StartNow();
   // The plates in use, from the appliance row's capacity.
   int InUse() const;
+  // How long a batch cooks.
+  int Seconds() const;
   // Empties every plate and stops the batch (a level left or retried).
   void Clear();
 
  private:
   platform::Routine Cook();
   bool AnyEmpty() const;
-  int Seconds() const;
   bool Turns() const;
   void Light(bool busy);
   bool busy_ = false;

@@ -10,13 +10,16 @@ namespace kalvette {
 
 namespace {
 
+// The cake's icon grows a third as much as the drinks' may.
+constexpr float kCakeGrowth = 0.05f;
+
 bool IsPlate(int productId) { return alpine::IsPlated(productId); }
 
 const LayoutPreview& Preview() {
   static const LayoutPreview preview{AlpineOrderIcons(),
                                      {{alpine::kSho, IconGrowth::capped},
                                       {alpine::kFon, IconGrowth::capped},
-                                      {alpine::kBlackForest, IconGrowth::capped}},
+                                      {alpine::kBlackForest, IconGrowth::capped, 0, kCakeGrowth}},
                                      &IsPlate,
                                      false};
   return preview;

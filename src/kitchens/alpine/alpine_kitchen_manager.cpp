@@ -13,6 +13,7 @@
 #include "kitchen/product_manager.h"
 #include "kitchens/alpine/alpine_lessons.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_potato_oven.h"
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
@@ -51,6 +52,10 @@ void AlpineKitchenManager::Awake() {
   look.customerGrowthNear = look.customerGrowthFar = 0.035f;
   scaleOnDrag = 1.07f;
   platesOrignalScale = 0.86f;
+  // A plate that would take the held part grows only a little, and an item
+  // sent back glides right home before it settles.
+  look.plateGrowth = 0.05f;
+  look.glideArrival = 0.05f;
 }
 
 const PanCooking* AlpineKitchenManager::SausageRules() {
@@ -158,6 +163,8 @@ void AlpineKitchenManager::ResetStations() {
   // A rosti left in its pan would greet the next level half burnt: both groups start empty.
   ResetPlaces(fryingPan);
   if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ResetUnits();
+  if (platform::Node* oven = potatoOven.Get())
+    if (auto* look = oven->GetComponent<PotatoOven>()) look->Dark();
   for (auto& ref : rostiPan) {
     platform::Node* pan = ref.Get();
     if (!pan) continue;

@@ -20,6 +20,7 @@
 #include "kitchen/street.h"
 #include "kitchens/alpine/alpine_kitchen_manager.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
+#include "kitchens/alpine/alpine_potato_oven.h"
 #include "kitchens/alpine/alpine_rows.h"
 #include "kitchens/alpine/alpine_sausage_maker.h"
 #include "kitchens/alpine/alpine_stations.h"
@@ -47,6 +48,9 @@ std::shared_ptr<platform::Sprite> Sprite(std::string_view name) {
 constexpr group_scene::Art kArt{&Sprite};
 
 using Parts = group_scene::KitchenParts<AlpineKitchenManager>;
+
+// Seconds between the oven's ding and its skins on the plates.
+constexpr double kOvenReadyPause = 0.35;
 
 // Where each part lies on a plate, as the slab and the order bubble both draw
 // it: the bun or the rosti in the middle, the sauerkraut heaped at the left,
@@ -281,6 +285,20 @@ void BuildOven(Parts& parts) {
   kArt.Picture(light, "ovenGlow", kStation + 1);
   light.SetActive(false);
   cooker.busyLight = platform::Ref(&light);
+  // The oven dings as the bake ends and lays its skins out a moment later.
+  cooker.readyPause = kOvenReadyPause;
+  auto& look = oven.AddComponent<PotatoOven>();
+  look.cooker = platform::Ref(&cooker);
+  look.ovenGlow = platform::Ref(&light);
+  for (int i = 0; i < 3; ++i) {
+    // Along the top of the oven, left of the glow.
+    Node& lamp = Child(oven, "Oven Lamp " + std::to_string(i), {Px(-38 + 19 * static_cast<float>(i)), Px(36), -0.03f});
+    kArt.Picture(lamp, "lampRed", kStation + 2).node().SetLocalScale(glm::vec3(0.7f));
+    lamp.SetActive(false);
+    look.ovenLights[static_cast<std::size_t>(i)] = platform::Ref(&lamp);
+  }
+  cooker.onStarted = [&look] { look.Baking(); };
+  cooker.onReady = [&look] { look.Dark(); };
   for (int i = 0; i < 4; ++i) {
     Node& slot = kArt.Place(parts.manager, parts.kitchen, "Potato Oven Slot " + std::to_string(i),
                             At(612 + 74 * static_cast<float>(i), 560), 4 + i, "slotSpot", kFurniture);

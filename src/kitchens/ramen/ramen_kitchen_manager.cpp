@@ -22,6 +22,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/run_context.h"
@@ -49,6 +50,8 @@ void ShowOnly(const NodeList& list, int level, bool on = true) {
 // The rush of customers the street's mission counts: four served inside
 // eight seconds of the first.
 constexpr double kCustomerRushSeconds = 8;
+
+constexpr float kGyozaPlateAlpha = 225.f / 255.f;
 
 }  // namespace
 
@@ -184,9 +187,13 @@ void RamenStreetKitchenManager::PrepareStations() {
   for (PlateBatchCooker* cooker : {gyozaManager.Get(), takoyakiManager.Get()}) {
     if (!cooker) continue;
     const bool unlocked = cooker->node().ActiveSelf();
+    // The gyoza plates are a touch see-through, the takoyaki plates solid.
+    const float alpha = cooker == gyozaManager.Get() ? kGyozaPlateAlpha : 1.f;
     for (int i = 0; i < static_cast<int>(cooker->plates.size()); ++i) {
       platform::Node* dish = cooker->plates[static_cast<std::size_t>(i)].Get();
       if (dish && dish->Parent()) dish->Parent()->SetActive(unlocked && i < cooker->InUse());
+      if (auto* picture = dish ? dish->GetComponent<platform::SpriteRenderer>() : nullptr)
+        picture->color = platform::Color::White().WithAlpha(alpha);
     }
   }
 }

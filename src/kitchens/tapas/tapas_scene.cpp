@@ -167,6 +167,8 @@ void BuildFrescas(Parts& parts) {
   }
 }
 
+constexpr int kAutoFryerPlates = 3;
+
 // The croquette fryer and its four plates beside it; the automatic fryer stands over the hand-worked one.
 void BuildFryer(Parts& parts) {
   const glm::vec3 at = At(870, 556);
@@ -183,9 +185,10 @@ void BuildFryer(Parts& parts) {
   cooker.automaticStartSound = SoundState::SFX_OVEN;
   cooker.readySound = SoundState::SFX_ITEM_READY;
   cooker.readyPause = 0.35;
-  // The automatic fryer fries at its own pace, the one its hum lasts; it fills
-  // as many of the four plates as the fryer's row gives.
+  // The automatic fryer fries at its own pace, the one its hum lasts, and
+  // always fills three of the four plates, whatever the fryer's row gives.
   cooker.automaticSeconds = PotatoWedgesManager::autoFryerCroquetteTimeTapas;
+  cooker.automaticCapacity = kAutoFryerPlates;
   Node& light = Child(appliance, "Busy", {Px(40), Px(34), -0.02f});
   kArt.Picture(light, "busyLight", kStation + 1);
   light.SetActive(false);
@@ -202,6 +205,8 @@ void BuildFryer(Parts& parts) {
     dish.SetActive(false);
     slot.SetActive(false);
     cooker.plates.emplace_back(&dish);
+    // A plate the fryer does not fill yet stands dimmed under its lock.
+    LockedStandInFor(appliance, slot, Sprite("slotSpot"), kFurniture, 20);
   }
   appliance.SetActive(false);
   parts.manager.croquetteFyerManager = platform::Ref(&cooker);

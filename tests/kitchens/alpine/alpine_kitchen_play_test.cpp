@@ -6,10 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "customers/customer_handler.h"
+#include "customers/customer_records.h"
+#include "customers/move_customer.h"
+#include "kitchen/product_details.h"
 #include "kitchens/alpine/alpine_plate_rules.h"
 #include "kitchens/alpine/alpine_play_fixture.h"
 #include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
+#include "platform/input.h"
+#include "platform/world.h"
 #include "shell/sound_state.h"
 
 namespace kalvette::testing {
@@ -197,6 +203,84 @@ TEST(AlpineRecipes, EveryPlatedProductIsItsOwnSetOfParts) {
                                        recipes.begin() + (alpine::kLastPotS - alpine::kFirstProduct + 1));
   std::ranges::sort(plated);
   EXPECT_EQ(std::ranges::adjacent_find(plated), plated.end()) << "two products share their parts";
+}
+
+// A bun carried over the plate set out for it grows the plate by a
+// twentieth only, and a bun let go short of its basket glides all the way
+// home before it is settled.
+TEST_F(AlpinePlayTest, APlateUnderABunGrowsALittleAndABunLetGoGlidesRightHome) {
+  PlayLevel(12, "567");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Tap("PlateChunk");
+  platform::Node& plate = *Kitchen().slab[0];
+  float biggest = 0;
+  CarryPast("PretzelBun_0", "Plate 0", [&] { biggest = std::max(biggest, plate.LocalScale().x); });
+  EXPECT_NEAR(biggest, 0.86f + 0.05f, 1e-4f) << "the plate under the bun grew by its own measure";
+
+  // A bun let go a little way from its basket glides right back before it is settled.
+  std::string error;
+  const auto basket = driver.Centre("PretzelBun_0", &error);
+  ASSERT_TRUE(basket) << error;
+  driver.TouchAt(*basket, true);
+  for (int i = 1; i <= 6; ++i) {
+    platform::Input::FeedPointerMove(*basket + glm::vec2{8.f * static_cast<float>(i), 0});
+    driver.Frames(1);
+  }
+  driver.TouchAt(*basket + glm::vec2{48, 0}, false);
+  float last = -1;  // how far from home the bun was on its last frame in the hand
+  for (int frame = 0; frame < 120 && Kitchen().Holding(); ++frame) {
+    const glm::vec3 at = Kitchen().selectedObject->Position();
+    last = glm::length(glm::vec2(at) - Kitchen().destinationPos);
+    driver.Frames(1);
+  }
+  EXPECT_FALSE(Kitchen().Holding()) << "the bun never came home";
+  EXPECT_GE(last, 0) << "the bun settled without gliding";
+  EXPECT_LE(last, 0.05f) << "the bun settled short of home";
+}
+
+// Carried over the customer, the cake grows its icon in the bubble by no
+// more than a twentieth, though a drink's icon may grow further.
+TEST_F(AlpinePlayTest, TheCakesIconGrowsByNoMoreThanATwentieth) {
+  Global::AlpineShorleUnlock.Set(1);
+  Global::AlpineBlackForestCakeUnlocked.Set(1);
+  PlayLevel(12, "591");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(2);  // the order shows in the bubble
+  // This customer asks for the cake once the schorle is served.
+  CustomerHandler& handler = *CustomerHandler::instance();
+  for (auto* list : {&handler.customerDetails, &handler.customerDetailsForTotal}) {
+    (*list)[0]->isOrderedSpecialItem = true;
+    (*list)[0]->specialItemID = alpine::kBlackForest;
+  }
+  auto& move = *customer->GetComponent<MoveCustomer>();
+  SpecialItemDetail cake;
+  cake.itemId = alpine::kBlackForest;
+  cake.customerNumber = move.customerNumber;
+  cake.spawnTime = static_cast<float>(platform::Time::time()) + 1000;  // asked for once the schorle is served
+  move.customerOrderedSpecialItem = std::vector<SpecialItemDetail>{cake};
+
+  auto growth = [&](const std::string& from, int id) {
+    platform::Node* icon = nullptr;
+    for (int i = customer->ChildCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !icon; --i) {
+      const auto* product = customer->Child(i)->GetComponent<ProductDetails>();
+      if (customer->Child(i)->ActiveSelf() && product && product->ID == id) icon = customer->Child(i);
+    }
+    if (!icon) return -1.f;
+    const float rest = icon->LocalScale().x;
+    float most = rest;
+    CarryPast(from, customer->name, [&] { most = std::max(most, icon->LocalScale().x); });
+    driver.Wait(1);
+    return most - rest;
+  };
+  const std::string schorle = Kitchen().Counter("Schorle_", alpine::kSchorleRow);
+  EXPECT_GT(growth(schorle, alpine::kSho), 0.05f + 1e-3f) << "the drink's icon grows no further than the cake's";
+  Drag(schorle, customer->name);
+  driver.Wait(4);
+  const float cakeGrowth = growth("SpecialItem Parent", alpine::kBlackForest);
+  EXPECT_GT(cakeGrowth, 0) << "no cake icon grew";
+  EXPECT_LE(cakeGrowth, 0.05f + 1e-4f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_rows.h"
+#include "platform/sprite_renderer.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
@@ -145,6 +146,28 @@ TEST_F(RamenPlayTest, AnOrderedTrayShowsItsFoodInFrontOfIt) {
     EXPECT_GT(layer->sortingOrder, tray) << child->name;
   }
   EXPECT_GT(layers, 0) << "the tray shows nothing on it";
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The gyoza come out on plates a touch see-through, the takoyaki on solid ones.
+TEST_F(RamenPlayTest, GyozaPlatesAreATouchSeeThroughAndTakoyakiPlatesSolid) {
+  for (const auto* flag : {&Global::RamenGyozaUnlock, &Global::RamenTakoyakiUnlock}) flag->Set(1);
+  PlayLevel(30, "680");
+  Tap("Gyoza_Oven");
+  Tap("Takoyaki_Maker");
+  driver.Wait(14);
+  ASSERT_TRUE(driver.Find("Gyoza_Plate")) << "the oven made no gyoza";
+  ASSERT_TRUE(driver.Find("Takoyaki_Plate")) << "the maker made no takoyaki";
+  const auto alpha = [](const PlateBatchCooker& cooker) {
+    return cooker.plates[0]->GetComponent<platform::SpriteRenderer>()->color.a;
+  };
+  EXPECT_NEAR(alpha(*Kitchen().gyozaManager), 225.f / 255.f, 1e-4f);
+  EXPECT_FLOAT_EQ(alpha(*Kitchen().takoyakiManager), 1.f);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/scene.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
@@ -458,6 +459,46 @@ TEST_F(TapasPlayTest, AnEmptyCakeStandOffersARefill) {
   EXPECT_EQ(GameManager::TG(), 99);
   EXPECT_EQ(driver.Pref("refilledOnceTresLechesCake"), "1");
   EXPECT_FALSE(driver.Find("RefillSpecialItem2"));
+}
+
+}  // namespace
+}  // namespace kalvette::testing
+
+namespace kalvette::testing {
+namespace {
+
+// The croquette plates the fryer fills are its row's capacity by hand, and
+// always three with the automatic fryer; the rest stand dimmed under a lock
+// and a batch leaves them empty.
+TEST_F(TapasPlayTest, TheFryerFillsThePlatesInUseAndTheRestStandLocked) {
+  Global::IsTapasCroquetteUnlock.Set(1);
+  struct Case {
+    bool automatic;
+    int rowCapacity;
+    int inUse;
+  };
+  for (const Case c : {Case{false, 2, 2}, Case{true, 1, 3}, Case{true, 4, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "automatic " << c.automatic << ", row capacity " << c.rowCapacity);
+    ApplianceUpgrade& fryer = UpgradeManager::applianceUpgradePerCity[kCity].applianceUpgrade[kCroquetteFryer];
+    fryer.upgradeLevel = 0;
+    fryer.capacity[0] = c.rowCapacity;
+    Global::isAutoCookerEnabledForTapas.Set(c.automatic);
+    PlayLevel(28, "641");
+    PlateBatchCooker& cooker = *Kitchen().croquetteFyerManager;
+    ASSERT_EQ(cooker.automatic, c.automatic);
+    if (!c.automatic) Tap("Croquette Fryer");
+    auto fried = [&](int i) {
+      return cooker.plates[static_cast<std::size_t>(i)]->GetComponent<ProductManager>()->productID == kCr;
+    };
+    for (int frame = 0; frame < 60 * 60 && (cooker.Busy() || !fried(0)); ++frame) driver.Frames(1);
+    for (int i = 0; i < kCroquettePlates; ++i) {
+      const std::string slot = "Croquette Slot " + std::to_string(i);
+      const bool used = i < c.inUse;
+      EXPECT_EQ(driver.Find(slot) != nullptr, used) << slot;
+      EXPECT_EQ(driver.Find(slot + " Locked/Look") != nullptr, !used) << slot << " shows no lock";
+      EXPECT_EQ(fried(i), used) << slot;
+    }
+  }
 }
 
 }  // namespace
