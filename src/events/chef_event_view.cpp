@@ -1,5 +1,9 @@
 #include "events/chef_event_view.h"
 
+#include <array>
+
+#include "level/counter_pulse.h"
+#include "level/generate_collectable_coins.h"
 #include "map/map_view_kit.h"
 #include "platform/particle_system.h"
 #include "platform/ui_button.h"
@@ -47,6 +51,21 @@ platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::ve
   platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {62, 0}, {128, 48});
   count.style.alignment = platform::UiAlign::kLeft;
   return count;
+}
+
+platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
+  platform::UiLabel& count = TicketCount(parent, anchor, position);
+  AddCounterPulse(*count.node().Parent(), kTicketPulseFlag);
+  return count;
+}
+
+void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to) {
+  // The ticket icons each pack asks for; the spawner flies one a request.
+  constexpr std::array<int, 3> kIconsAskedFor = {1, 5, 10};
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (!icons || pack >= kIconsAskedFor.size() || !from || !to) return;
+  icons->GenerateTickets(kIconsAskedFor[pack], GenerateCollectableCoins::HolderPosition(from.Get()),
+                         GenerateCollectableCoins::HolderPosition(to.Get()), to.Get());
 }
 
 EndView AddEndPopup(platform::Scene& scene, std::string name, std::string titleKey, std::string_view picture,

@@ -36,6 +36,10 @@ platform::UiImage& Picture(platform::Node& parent, std::string name, std::string
                            glm::vec2 position, glm::vec2 size);
 // The event's ticket with the player's count beside it.
 platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+// A ticket shop's count, which swells as the bought tickets land on it; its row is where they fly.
+platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+// Pack `pack` (0 to 2) bought: its tickets fly from its button to the shop's count.
+void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to);
 
 // The popups and the HUD both events show alike; the caller names them,
 // binds their buttons and keeps the references it needs.

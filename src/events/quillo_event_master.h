@@ -63,6 +63,8 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   std::array<platform::Ref<platform::UiLabel>, 3> quilloEventTicketBuyingCosts;
   std::array<platform::Ref<platform::UiLabel>, 3> quilloEventTicketBuyingTicketsCount;
   platform::Ref<platform::UiLabel> ticketShopTotal;
+  std::array<platform::Ref<platform::Node>, 3> collectionStartPos;  // the packs' buttons, where their tickets fly from
+  platform::Ref<platform::Node> collectionEndPos;                   // the shop's ticket count, where they land
   platform::Ref<platform::Node> quilloEventEndPopUp;
   platform::Ref<platform::UiLabel> quilloEventEndPopUpLikeText;
   platform::Ref<platform::UiLabel> quilloEventEndPopUpGemText;

@@ -290,6 +290,8 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPackByGem(int pack) {
   GameManager::AddTG(-price);
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Tickets(), tickets));
+  chef_view::FlyTickets(static_cast<std::size_t>(pack - 1), collectionStartPos[static_cast<std::size_t>(pack - 1)],
+                        collectionEndPos);
   UpdateTicketCount();
   SaveNow();
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
@@ -311,6 +313,8 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPack(int pack) {
   if (!master || pack < 1 || pack > 3) return;
   const int tickets = master->values.packTickets[static_cast<std::size_t>(pack - 1)];
   Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Tickets(), tickets));
+  chef_view::FlyTickets(static_cast<std::size_t>(pack - 1), collectionStartPos[static_cast<std::size_t>(pack - 1)],
+                        collectionEndPos);
   UpdateTicketCount();
   SaveNow();
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
@@ -693,8 +697,11 @@ void AddTicketShop(platform::Scene& scene, platform::Component& owner, QuilloEve
         RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-18, 2}, {96, 44}, true));
     OnClick(buy.button, owner,
             [k](QuilloEventMaster& m) { m.quilloEventUIHandler.GiveTicketAccToTicketPackByGem(k + 1); });
+    ui.collectionStartPos[i] = RefTo(buy.node);
   }
-  ui.ticketShopTotal = RefTo(TicketCount(page, at::kBottom, {0, 14}));
+  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 14});
+  ui.ticketShopTotal = RefTo(total);
+  ui.collectionEndPos = RefTo(*total.node().Parent());
   ui.quilloEventTicketBuyingPopUp = RefTo(p.node);
 }
 

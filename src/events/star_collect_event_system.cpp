@@ -249,6 +249,22 @@ void StarCollectEventSystem::AssignValuesAsPerDataDownloaded() {
   }
 }
 
+void StarCollectEventSystem::OpenLevelResultJarAnimation() {
+  if (platform::Animator* jar = levelResultJarAnimator.Get()) jar->SetTrigger("open");
+}
+
+void StarCollectEventSystem::CloseLevelResultJarAnimation(bool atOnce) {
+  platform::Animator* jar = levelResultJarAnimator.Get();
+  if (!jar) return;
+  if (!atOnce && jar->node().ActiveInHierarchy()) {
+    jar->SetTrigger("close");
+    return;
+  }
+  // Going out of sight, it would close only as the next result shows it: it is shut now instead.
+  jar->Rebind();
+  jar->node().SetLocalScale({1, 1, 1});
+}
+
 void StarCollectEventSystem::ApplyStarEventArt() {
   if (eventSpriteDict.empty()) return;
   for (platform::Node* root : {starCollectScreen.Get(), jarButtonGroup.Get(), eventEndScreen.Get(), rewardScreen.Get(),

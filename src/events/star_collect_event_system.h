@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "events/star_collect_data_file.h"
+#include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/object.h"
@@ -102,12 +103,18 @@ class StarCollectEventSystem : public platform::Component {
   platform::Ref<platform::UiLabel> txtEventEndDesc, txtEventEndStarsCollected, txtEventEndGemsCollected;
   platform::Ref<platform::UiLabel> txtJarButtonStarsLevelResult, txtJarButtonAnimationText;
   platform::Ref<platform::Node> btnPlay_Enabled, jarObjectLevelResult, goldStartPos, goldTargetPos;
+  // The result jar opens as a level's new stars set off for it and closes when the last has landed.
+  platform::Ref<platform::Animator> levelResultJarAnimator;  // triggers "open" and "close"
   // Where the result jar's riding label sits, by twentieths of the fill.
   platform::Ref<platform::Node> levelCompleteJarTextObject;
   std::array<platform::Ref<platform::Node>, 20> mockPos;
 
   void Awake() override;
   void OnDestroy() override;
+
+  void OpenLevelResultJarAnimation();
+  // At once: shut with no motion (the result screen is being left).
+  void CloseLevelResultJarAnimation(bool atOnce = false);
 
   // The countdown's text for what is left of the run ("3d 5h").
   static std::string JarTimerText(double secondsLeft);

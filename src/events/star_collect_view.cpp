@@ -5,6 +5,7 @@
 #include "events/star_collect_event_system.h"
 #include "events/star_event_anim.h"
 #include "map/city_map_slots.h"
+#include "platform/animator.h"
 #include "platform/ui_align.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
@@ -22,6 +23,39 @@ namespace {
 using namespace kit::at;
 
 constexpr std::string_view kArt = "star_haul";
+constexpr float kJarOpenSeconds = 0.25f;
+constexpr float kJarOpenScale = 1.15f;
+
+// The result jar swells open to take the flying stars, stays so while they fly, and settles closed
+// once the last has landed.
+std::shared_ptr<const platform::AnimatorController> ResultJarController() {
+  static const std::shared_ptr<const platform::AnimatorController> made = [] {
+    const glm::vec3 shut{1, 1, 1};
+    const glm::vec3 open{kJarOpenScale, kJarOpenScale, 1};
+    auto clip = [](std::string name, glm::vec3 from, glm::vec3 to) {
+      auto c = std::make_shared<platform::AnimationClip>(
+          platform::AnimationClip{.name = std::move(name), .length = kJarOpenSeconds});
+      c->localScale.push_back({"", {{0, from}, {kJarOpenSeconds, to}}});
+      return c;
+    };
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "StarHaulResultJar";
+    controller->parameters.push_back({"open", platform::ParameterType::kTrigger, 0});
+    controller->parameters.push_back({"close", platform::ParameterType::kTrigger, 0});
+    controller->states.push_back({.name = "Closed"});
+    controller->states.push_back({.name = "Open", .clip = clip("JarOpen", shut, open)});
+    controller->states.push_back({.name = "Closing", .clip = clip("JarClose", open, shut)});
+    controller->transitions.push_back(
+        {.from = "Closed", .to = "Open", .conditions = {platform::Condition::Trigger("open")}});
+    controller->transitions.push_back(
+        {.from = "Closing", .to = "Open", .conditions = {platform::Condition::Trigger("open")}});
+    controller->transitions.push_back(
+        {.from = "Open", .to = "Closing", .conditions = {platform::Condition::Trigger("close")}});
+    controller->transitions.push_back({.from = "Closing", .to = "Closed", .exitTime = 1.f});
+    return controller;
+  }();
+  return made;
+}
 
 template <typename T>
 platform::Ref<T> RefTo(T& t) {
@@ -201,6 +235,7 @@ void AddResultJar(platform::Scene& scene, StarCollectEventSystem& s) {
       RefTo(Text(group.node(), "Timer", "", kit::TextRole::kSmall, kBottom, {0, 8}, {150, 32}, true));
   // The label that rides the jar's fill level, on one of twenty anchors up the jar.
   platform::Node& jarNode = *fill.node().Parent();
+  s.levelResultJarAnimator = RefTo(jarNode.AddComponent<platform::Animator>(ResultJarController()));
   for (int i = 0; i < 20; ++i) {
     platform::UiRect& anchor =
         kit::AddRect(jarNode, "Anchor" + std::to_string(i), kBottomRight, {28, 18 + i * 5.6f}, {1, 1});

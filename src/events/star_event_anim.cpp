@@ -25,10 +25,17 @@ void StarEventAnim::OnDestroy() {
 }
 
 void StarEventAnim::DestroyAllObjects() {
+  bool cutShort = false;
   for (platform::Ref<platform::Node>& star : starsObjectList) {
-    if (platform::Node* n = star.Get()) platform::Destroy(*n);
+    if (platform::Node* n = star.Get()) {
+      platform::Destroy(*n);
+      cutShort = true;
+    }
   }
   starsObjectList.clear();
+  // Stars that will not land leave the jar open no longer.
+  StarCollectEventSystem* haul = StarCollectEventSystem::Instance();
+  if (cutShort && haul) haul->CloseLevelResultJarAnimation(true);
 }
 
 void StarEventAnim::InstantiateStarsForAnim(int stars) {
@@ -36,6 +43,7 @@ void StarEventAnim::InstantiateStarsForAnim(int stars) {
   Global::LastCollectedNumOfStars.Set(stars);
   Global::StarAddAnimationDisplayed.Set(false);
   DestroyAllObjects();
+  if (StarCollectEventSystem* haul = StarCollectEventSystem::Instance()) haul->OpenLevelResultJarAnimation();
   // Star 2 (the middle one) first, then star 1 and star 3, each a little later.
   constexpr std::array<std::size_t, 3> kOrder = {1, 0, 2};
   constexpr std::array<double, 3> kDelay = {0, 0.3, 0.6};
@@ -76,7 +84,9 @@ platform::Routine StarEventAnim::MoveStars(platform::Ref<platform::Node> star, d
   if (!star.Get()) co_return;
   platform::Destroy(*star.Get());
   StarCollectEventSystem::UpdateStars(1);
-  if (last) Global::TempTotalStarsCollected.Set(0);
+  if (!last) co_return;
+  Global::TempTotalStarsCollected.Set(0);
+  if (StarCollectEventSystem* haul = StarCollectEventSystem::Instance()) haul->CloseLevelResultJarAnimation();
 }
 
 }  // namespace kalvette

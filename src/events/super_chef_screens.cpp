@@ -699,9 +699,9 @@ void AddTicketShopPopup(platform::Scene& scene, platform::Component& owner, Supe
       if (h.master) h.master->superChefTicketsBuying.BuyTicketForSuperChef(option);
     });
   }
-  platform::UiLabel& total = TicketCount(page, at::kBottom, {0, 22});
+  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 22});
   shop.totalTickets = RefTo(total);
-  shop.collectionEndPos = RefTo(total.node());
+  shop.collectionEndPos = RefTo(*total.node().Parent());
   master.superChefUIHandler.superChefTicketBuyingPopUp = RefTo(p.node);
 }
 

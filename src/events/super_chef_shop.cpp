@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "analytics/analytics_manager.h"
+#include "events/chef_event_view.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
-#include "level/generate_collectable_coins.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/particle_system.h"
@@ -21,9 +21,6 @@
 namespace kalvette {
 
 namespace {
-
-// The ticket icons each pack would fly; the spawner flies one icon a request.
-constexpr std::array<int, 3> kIconsFlown = {1, 5, 10};
 
 void SetLabel(const platform::Ref<platform::UiLabel>& label, const std::string& text) {
   if (platform::UiLabel* l = label.Get()) TitleLinks::Present(*l, text);
@@ -92,11 +89,7 @@ void SuperChefTicketsBuying::Grant(std::size_t pack) {
   Global::SuperChefEventTicketsCollected.Set(SaturatingAdd(Global::SuperChefEventTicketsCollected.Get(), tickets));
   SuperChefMaster* master = SuperChefMaster::Instance();
   if (master) master->superChefUIHandler.ticketCollectForSuperChef = true;
-  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
-  if (icons && collectionStartPos[pack] && collectionEndPos) {
-    icons->GenerateTickets(kIconsFlown[pack], GenerateCollectableCoins::HolderPosition(collectionStartPos[pack].Get()),
-                           GenerateCollectableCoins::HolderPosition(collectionEndPos.Get()));
-  }
+  chef_view::FlyTickets(pack, collectionStartPos[pack], collectionEndPos);
   if (master) master->superChefUIHandler.UpdateTicketCount();
   SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);

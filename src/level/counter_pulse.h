@@ -13,6 +13,8 @@ namespace kalvette {
 
 inline constexpr float kCounterPulseSeconds = 0.3f;
 inline constexpr float kCounterPulseScale = 1.25f;
+// The flag of an event's ticket counter, which its flying tickets swell.
+inline constexpr const char* kTicketPulseFlag = "TicketAnim";
 
 platform::Animator& AddCounterPulse(platform::Node& counter, const std::string& flag);
 

@@ -3,6 +3,7 @@
 #include "store/in_app_purchase_script.h"
 
 #include "events/star_collect_event_system.h"
+#include "level/counter_pulse.h"
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
@@ -72,10 +73,13 @@ platform::Node* GenerateCollectableCoins::GenerateGolds(int size, glm::vec3 star
   return IntializeObjs(size, startPos, targetPos, true, false, false, false, -1, false, -1, -1);
 }
 
-platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos) {
+platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                          const platform::Node* counter) {
   flyingTicket_ = superChefTicketObject.Get() != nullptr;
   platform::Node* icon = GenerateGolds(size, startPos, targetPos);
   flyingTicket_ = false;
+  MoveCollectable* move = icon ? icon->GetComponent<MoveCollectable>() : nullptr;
+  if (move && move->isTicket && counter) move->landsOn = counter->GetComponent<platform::Animator>();
   return icon;
 }
 
@@ -223,16 +227,21 @@ platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<pl
 void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // Each icon swells the counter of what it carries: a gem landing on the gem
   // counter must not swell the coins beside it.
+  // A ticket lands on its event's own counter, which is none of the HUD's.
   const bool gem = isMenuHUD && icon.isGold;
-  const platform::Ref<platform::Animator>& counter = !isMenuHUD  ? inGameHUDCoinAnimator
-                                                     : icon.isXP ? inMenuHUDXPAnimator
-                                                     : gem       ? inMenuHUDGoldAnimator
-                                                                 : inMenuHUDCoinAnimator;
-  const char* flag = isMenuHUD && icon.isXP ? "XPAnim" : gem ? "GoldAnim" : "CoinAnim";
-  if (icon.isTicket) return;  // the shop's own counter shows the tickets
+  const platform::Ref<platform::Animator>& counter = icon.isTicket ? icon.landsOn
+                                                     : !isMenuHUD  ? inGameHUDCoinAnimator
+                                                     : icon.isXP   ? inMenuHUDXPAnimator
+                                                     : gem         ? inMenuHUDGoldAnimator
+                                                                   : inMenuHUDCoinAnimator;
+  const char* flag = icon.isTicket            ? kTicketPulseFlag
+                     : isMenuHUD && icon.isXP ? "XPAnim"
+                     : gem                    ? "GoldAnim"
+                                              : "CoinAnim";
   if (icon.isFirstCoinAdded) SetFlag(counter, flag, true);
   if (!icon.isLastCoinAdded) return;
   StartRoutine(FlagOffAtEndOfFrame(counter, flag));
+  if (icon.isTicket) return;  // a ticket pays nothing and leaves the wallet alone
   // The reward is paid whichever HUD a later request has switched the spawner to.
   if (icon.heldReward > 0) RewardsInFlight::Pay(icon.heldReward);
   icon.heldReward = 0;

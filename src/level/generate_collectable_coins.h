@@ -51,8 +51,10 @@ class GenerateCollectableCoins : public platform::Component {
   platform::Node* GenerateCoinsInGame(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateXP(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos);
-  // Animation only: the chef challenge's tickets fly with their own picture.
-  platform::Node* GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  // Animation only: an event's tickets fly with their own picture; the counter they land on (a node
+  // with a pulse on "TicketAnim", see counter_pulse.h) swells as they land.
+  platform::Node* GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                  const platform::Node* counter = nullptr);
   // The icon lands and pays the achievement's coins, or its experience.
   platform::Node* GenerateCoinsForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos, int id);
   platform::Node* GenerateXPForAchievement(int size, glm::vec3 startPos, glm::vec3 targetPos, int id);

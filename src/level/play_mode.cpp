@@ -179,6 +179,8 @@ void PlayMode::ReleaseLauncherTap() const {
 }
 
 void PlayMode::StartEventLevel() const {
+  // The event's result shows once a level: a new level may show it again, however the last one was left.
+  LevelResultState::allowSuperChefResultScreen = LevelResultState::allowQuilloEventResultScreen = false;
   if (Is(PlayModeKind::kChefChallenge)) {
     Global::SuperChefLikesCollectedInLevel = 0;
     if (SuperChefMaster* chef = SuperChefMaster::Instance()) {

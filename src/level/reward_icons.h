@@ -11,6 +11,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/particle_system.h"
 #include "shell/visual_helpers/unscaled_particles.h"
@@ -37,8 +38,9 @@ class MoveCollectable : public platform::Component {
   bool isFirstCoinAdded = false;
   bool isLastCoinAdded = false;
   bool isXP = false;
-  bool isGold = false;    // a gem: it lands on the gem counter
-  bool isTicket = false;  // a chef challenge ticket: no counter of the HUD takes it
+  bool isGold = false;                        // a gem: it lands on the gem counter
+  bool isTicket = false;                      // an event's ticket: no counter of the HUD takes it
+  platform::Ref<platform::Animator> landsOn;  // a ticket's own counter, when it swells
   int achievementId = -1;
   int missionSetID = -1;
   int missionID = -1;

@@ -108,7 +108,9 @@ std::vector<StepRow> UpgradeRows() {
   };
   buy.hide = [](OnBoarding&) {
     MenuSystem::isBackDisabled = false;
-    Once(Global::IsFTUE024, AnalyticsEventName::ftue_l1_first_upgrade_done);
+    // A purchase refused for want of coins also ends the step; only a bought one is the first upgrade.
+    if (Global::isUpgradeScreenOnBoardingDone.Get())
+      Once(Global::IsFTUE024, AnalyticsEventName::ftue_l1_first_upgrade_done);
   };
   rows.push_back(std::move(buy));
   return rows;

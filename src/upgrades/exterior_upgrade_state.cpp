@@ -75,6 +75,7 @@ void ExteriorUpgradeState::Awake() {
   });
   UpgradeManager::installDone.Add(*this, [this](int city, int item, bool) {
     if (city != Global::cityID) return;
+    lessons::ExteriorFinishedNow();  // an item that arrives by itself needs no finishing
     CheckForSpeakersUnlocked();
     if (installed) installed(item);
     if (redraw) redraw();

@@ -16,6 +16,7 @@
 #include "events/quillo_event_master.h"
 #include "events/recipe_book.h"
 #include "events/super_chef_master.h"
+#include "events/ticket_flight.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
@@ -36,6 +37,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
 #include "state/stored_unlocks.h"
+#include "title/main_menu_state.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/panel_cover.h"
@@ -624,6 +626,50 @@ TEST_F(CelebrityChefRun, TheBackKeyAnswersTheEventsPopupsOverItsLevelTopFirst) {
   });
   ASSERT_TRUE(MenuSystem::instance());
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState) << driver.Tree();
+}
+
+// Short of tickets the level's button opens the shop; a pack bought there for gems takes
+// its own price, adds its own tickets, and its tickets fly to the shop's count, which
+// swells once as they land. Short of gems nothing is taken.
+TEST_F(CelebrityChefRun, ATicketPackBoughtForGemsFliesItsTicketsToTheShopsCount) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  driver.Wait(0.3);
+  Tap("CelebChefMainPopup/Window/Content/Play");
+  driver.Wait(0.3);
+  HearTheReminder();
+  Global::QuilloEventTicketsCollected.Set(0);
+  Tap("Level1/Play");
+  ASSERT_TRUE(Shown(Ui().quilloEventTicketBuyingPopUp)) << "no ticket to play: the shop";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+
+  QuilloEventMaster& quillo = *QuilloEventMaster::Instance();
+  const int price = quillo.values.packGems[2];
+  const int tickets = quillo.values.packTickets[2];
+  ASSERT_GT(price, quillo.values.packGems[0]) << "the third pack is not the first";
+  GameManager::SetTG(price - 1);
+  Tap("CelebChefTicketShop/Window/Content/Pack3/Buy");
+  EXPECT_EQ(GameManager::TG(), price - 1) << "one gem short buys nothing";
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 0);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && Shown(title->textPopUp)) << "the player is told gems are short";
+  title->DisableTextPopUp();
+
+  GameManager::SetTG(price);
+  Tap("CelebChefTicketShop/Window/Content/Pack3/Buy");
+  EXPECT_EQ(GameManager::TG(), 0);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets);
+  EXPECT_EQ(Ui().ticketShopTotal->text, std::to_string(tickets));
+  ASSERT_TRUE(Ui().collectionEndPos);
+  const TicketFlight flight = WatchTicketsLand(driver, *Ui().collectionEndPos);
+  EXPECT_EQ(flight.flying, 1) << "one icon flies for the pack";
+  EXPECT_TRUE(flight.landed);
+  EXPECT_EQ(flight.swells, 1);
+  EXPECT_TRUE(flight.settled);
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets) << "the landing adds nothing more";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
 #include "events/super_chef_master.h"
+#include "events/ticket_flight.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
@@ -439,6 +440,12 @@ TEST_F(ChefChallengeRun, ATicketPackIsPaidOnceAndShortGemsBuyNothing) {
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets);
   EXPECT_EQ(GameManager::TG(), 0);
   EXPECT_EQ(shop.totalTickets->text, std::to_string(tickets));
+  // Its ticket flies to the shop's count, which swells once as it lands.
+  const TicketFlight flight = WatchTicketsLand(driver, *shop.collectionEndPos);
+  EXPECT_EQ(flight.flying, 1);
+  EXPECT_TRUE(flight.landed);
+  EXPECT_EQ(flight.swells, 1);
+  EXPECT_TRUE(flight.settled);
   if (Shown(title->textPopUp)) title->DisableTextPopUp();
   Tap("SuperChefTicketBuyingPopUp/Window/Content/Pack2/Buy");
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets) << "the gems are gone: no second pack";

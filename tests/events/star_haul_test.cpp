@@ -418,6 +418,9 @@ TEST_F(StarHaulResultTest, ALevelsNewStarsFlyIntoTheJarOneByOne) {
   EndLevel(5, 3, 0.5);
   EXPECT_EQ(Global::TempTotalStarsCollected.Get(), 4) << "the total the stars in flight will reach";
   EXPECT_TRUE(Visible("StarHaulResultJar"));
+  platform::Animator* jar = StarCollectEventSystem::Instance()->levelResultJarAnimator.Get();
+  ASSERT_NE(jar, nullptr);
+  EXPECT_TRUE(jar->IsInState("Open")) << "the jar opens for the stars";
   // Each star leaves 2 s after the result asks (star 1 and star 3 0.3 s and 0.6 s later) and flies 1 s.
   driver.Wait(2.2);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 1) << "nothing has landed yet";
@@ -427,6 +430,8 @@ TEST_F(StarHaulResultTest, ALevelsNewStarsFlyIntoTheJarOneByOne) {
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3);
   driver.Wait(0.5);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 4);
+  EXPECT_TRUE(jar->IsInState("Closed")) << "and closes after the last";
+  EXPECT_EQ(jar->node().LocalScale(), glm::vec3(1, 1, 1));
 
   // The same level again without a better result adds nothing.
   EndLevel(5, 3, 4.0);
@@ -437,6 +442,8 @@ TEST_F(StarHaulResultTest, StarsCutShortByLeavingTheResultStillCountOnce) {
   EndLevel(6, 2, 0.5);
   Menu().changeState(StateID::LevelSelectionState, false);
   driver.Wait(4.0);
+  EXPECT_TRUE(StarCollectEventSystem::Instance()->levelResultJarAnimator->IsInState("Closed"))
+      << "stars that will not land leave the jar closed for the next result";
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 3);
   EXPECT_EQ(Global::TempTotalStarsCollected.Get(), 0);
   Menu().changeState(StateID::CitySelectionState, false);

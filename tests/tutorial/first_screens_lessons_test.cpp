@@ -16,7 +16,9 @@
 #include "quests/custom_achievements_manager.h"
 #include "shell/localization.h"
 #include "startup/upgrade_manager.h"
+#include "state/date_text.h"
 #include "state/stored_desserts.h"
+#include "state/stored_ftue.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
@@ -42,6 +44,48 @@ class FirstScreens : public LevelMapFixture {
   void Unlocked(int levels) {
     for (int i = 0; i + 1 < levels; ++i) Global::starsAchievedPerLevel[static_cast<std::size_t>(i)] = 3;
     Global::latestLevelUnlocked[0] = levels;
+  }
+  // The exterior lesson followed to its last step, which points at the item's finish button.
+  void UpToTheFinishStep() {
+    Unlocked(5);
+    Global::isUpgradeScreenOnBoardingDone.Set(true);
+    GameManager::SetTC(50000);
+    GameManager::SetTG(500);
+    OpenLevelMap();
+    ASSERT_EQ(Step(), tapHereForExteriorUpgrade);
+    FollowHand();
+    ASSERT_EQ(Screen(), StateID::ExteriorUpgradeState);
+    driver.Wait(1.2);
+    ASSERT_EQ(Step(), buyExteriorUpgrades);
+    driver.Wait(1);
+    TapAnywhere();
+    // The screen looks along its street first: the cards, the play button and the back key wait.
+    Tap("ExtCard_0");
+    Tap("ExteriorPlay");
+    driver.Back();
+    driver.Wait(0.3);
+    EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
+    EXPECT_EQ(ExteriorUpgradeState::instance()->itemSelected, -1);
+    EXPECT_EQ(Step(), defaultID);
+    driver.Wait(ExteriorUpgradeState::instance()->tourTime);
+    ASSERT_EQ(Step(), selectAnExteriorItem);
+    EXPECT_FALSE(MenuSystem::isBackDisabled);
+    Tap("ExtCard_1");  // not the lesson's item
+    EXPECT_EQ(Step(), selectAnExteriorItem);
+    FollowHand();
+    ASSERT_EQ(Step(), purchaseExteriorItem);
+    driver.Back();
+    driver.Wait(0.3);
+    EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
+    FollowHand();
+    ASSERT_EQ(Step(), waitForExteriorItemDelivery);
+    EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone.Get()) << "done as soon as the item is on its way";
+    const InteriorUpgrade* item = UpgradeManager::Exterior(0, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(UpgradeManager::InstallStatus(*item).has_value());
+    driver.Wait(1);
+    TapAnywhere();
+    ASSERT_EQ(Step(), instantExteriorItemDelivery);
   }
   bool Playing() const { return TutorialStepRunning(); }
   int KitchenLevel(int row) const { return *UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); }
@@ -102,6 +146,25 @@ TEST_F(FirstScreens, NoUpgradeLessonWithoutTheCoinsForIt) {
   OpenLevelMap();
   EXPECT_EQ(Step(), defaultID);
   EXPECT_FALSE(Playing());
+}
+
+// Coins gone by the time the card is tapped: the lesson lets the screen go, and the first
+// upgrade is not reported done, so that the real one still is.
+TEST_F(FirstScreens, AnUpgradeRefusedForWantOfCoinsIsNotReportedDone) {
+  Unlocked(3);
+  GameManager::SetTC(5000);
+  OpenLevelMap();
+  ASSERT_EQ(Step(), tapHereForUpgrade);
+  FollowHand();
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), tapOnTheUpgradeBtn);
+  GameManager::SetTC(0);
+  const int coffee = KitchenLevel(2);
+  FollowHand();
+  EXPECT_EQ(KitchenLevel(2), coffee);
+  EXPECT_FALSE(Playing());
+  EXPECT_FALSE(Global::isUpgradeScreenOnBoardingDone.Get());
+  EXPECT_FALSE(Global::IsFTUE024.Get()) << "the first upgrade is still to be reported";
 }
 
 // Bought early on the upgrade screen, the cheesecake is explained there in three words.
@@ -193,45 +256,9 @@ TEST_F(FirstScreens, TheCheesecakeIsExplainedAtTheNextLevelStart) {
 }
 
 TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
-  Unlocked(5);
-  Global::isUpgradeScreenOnBoardingDone.Set(true);
-  GameManager::SetTC(50000);
-  GameManager::SetTG(500);
-  OpenLevelMap();
-  ASSERT_EQ(Step(), tapHereForExteriorUpgrade);
-  FollowHand();
-  ASSERT_EQ(Screen(), StateID::ExteriorUpgradeState);
-  driver.Wait(1.2);
-  ASSERT_EQ(Step(), buyExteriorUpgrades);
-  driver.Wait(1);
-  TapAnywhere();
-  // The screen looks along its street first: the cards, the play button and the back key wait.
-  Tap("ExtCard_0");
-  Tap("ExteriorPlay");
-  driver.Back();
-  driver.Wait(0.3);
-  EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
-  EXPECT_EQ(ExteriorUpgradeState::instance()->itemSelected, -1);
-  EXPECT_EQ(Step(), defaultID);
-  driver.Wait(ExteriorUpgradeState::instance()->tourTime);
-  ASSERT_EQ(Step(), selectAnExteriorItem);
-  EXPECT_FALSE(MenuSystem::isBackDisabled);
-  Tap("ExtCard_1");  // not the lesson's item
-  EXPECT_EQ(Step(), selectAnExteriorItem);
-  FollowHand();
-  ASSERT_EQ(Step(), purchaseExteriorItem);
-  driver.Back();
-  driver.Wait(0.3);
-  EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
-  FollowHand();
-  ASSERT_EQ(Step(), waitForExteriorItemDelivery);
-  EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone.Get()) << "done as soon as the item is on its way";
+  UpToTheFinishStep();
+  if (HasFatalFailure()) return;
   const InteriorUpgrade* item = UpgradeManager::Exterior(0, 0);
-  ASSERT_NE(item, nullptr);
-  EXPECT_TRUE(UpgradeManager::InstallStatus(*item).has_value());
-  driver.Wait(1);
-  TapAnywhere();
-  ASSERT_EQ(Step(), instantExteriorItemDelivery);
   const int gems = GameManager::TG();
   FollowHand();
   EXPECT_LT(GameManager::TG(), gems) << "the finish button took the touch";
@@ -243,6 +270,27 @@ TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+}
+
+// The item that arrives while the step points at its finish button needs no finishing: the step goes.
+TEST_F(FirstScreens, TheFinishStepGoesWhenTheItemArrivesByItself) {
+  UpToTheFinishStep();
+  if (HasFatalFailure()) return;
+  InteriorUpgrade& item = *UpgradeManager::Exterior(0, 0);
+  // A day passes over the install, which takes less.
+  item.startDate = Global::DateText(Global::ConvertDate(item.startDate) - platform::TimeSpan(1, 0, 0, 0));
+  UpgradeManager::SaveSingleObject(0, 0);
+  const int gems = GameManager::TG();
+  driver.Wait(1.5);  // the screen's watcher finds the install over
+  EXPECT_FALSE(UpgradeManager::InstallStatus(item).has_value());
+  EXPECT_EQ(GameManager::TG(), gems) << "nothing paid to finish it";
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_FALSE(Playing());
+  driver.Back();
+  driver.Wait(0.3);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState) << "the back key is the player's again";
 }
 
 TEST_F(FirstScreens, TheFirstClaimThenTheMissionsTab) {

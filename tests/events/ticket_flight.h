@@ -1,0 +1,38 @@
+#pragma once
+// A bought pack's ticket flying to its shop's count: how often the count began
+// to swell while the icons flew, and whether any were still flying at the end.
+
+#include "level/counter_pulse.h"
+#include "level/generate_collectable_coins.h"
+#include "platform/animator.h"
+#include "platform/node.h"
+
+namespace kalvette::testing {
+
+struct TicketFlight {
+  int flying = 0;  // ticket icons in the air just after the purchase
+  int swells = 0;
+  bool landed = false;   // none is flying after the frames given
+  bool settled = false;  // the count's flag is off and it is back at its size
+};
+
+template <typename Driver>
+TicketFlight WatchTicketsLand(Driver& driver, const platform::Node& count, int frames = 150) {
+  TicketFlight seen;
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  platform::Animator* pulse = count.GetComponent<platform::Animator>();
+  if (!icons || !icons->parentObj || !pulse) return seen;
+  seen.flying = static_cast<int>(icons->parentObj->ChildCount());
+  bool was = false;
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.Frames(1);
+    const bool swelling = pulse->IsInState("Swell");
+    if (swelling && !was) ++seen.swells;
+    was = swelling;
+  }
+  seen.landed = icons->parentObj->ChildCount() == 0;
+  seen.settled = !pulse->GetBool(kTicketPulseFlag) && count.LocalScale() == glm::vec3(1, 1, 1);
+  return seen;
+}
+
+}  // namespace kalvette::testing
