@@ -40,6 +40,8 @@ const std::vector<std::string> kSideButtons = {
     "ChefChallengeButton/TimerPill",
     "CelebrityChefButton",
     "CelebrityChefButton/TimerPill",
+    "SeasonalPlayButton",
+    "SeasonalPlayButton/TimerPill",
     "NavigationButton",
     "ChallengeShortcut",
     "AnnouncementButton",
@@ -111,7 +113,7 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
 
 // At the map's first position the cards on the screen can be read: no button round the edges lies over a
 // card's name or its level line, from 4:3 to 21:9, whatever the language's names; nor, with a cook-off on,
-// do its two buttons lifted over the play button.
+// do its two buttons lifted over the play button, nor the events' launchers under the counters.
 TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   struct Case {
     const char* shot;
@@ -120,7 +122,11 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   };
   const Case cases[] = {
       {"map_city", kSideButtons, 8},
-      {"map_city_every_launcher", {"ChallengeShortcut", "AnnouncementButton", "NavigationButton"}, 3},
+      {"map_city_every_launcher",
+       {"ChallengeShortcut", "AnnouncementButton", "NavigationButton", "ChefChallengeButton",
+        "ChefChallengeButton/TimerPill", "CelebrityChefButton", "CelebrityChefButton/TimerPill", "SeasonalPlayButton",
+        "SeasonalPlayButton/TimerPill"},
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -153,18 +159,25 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   }
 }
 
-// The chef events' launchers stand over the upper cards at the right; the map reaches far enough past its
-// last street that, scrolled to its end, the last card stands whole and clear of every button.
+// The map reaches far enough past its last street that, scrolled to its end, the last card stands whole
+// and its name and level line clear of every button (the events' launchers hang over the upper cards'
+// shops, as they do all along the map).
 TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsClearOfEveryButton) {
   AtEachShape("map_city_every_launcher_end", [](glm::ivec2 size) {
     platform::Node* card = AnyNode("City_17");
     ASSERT_TRUE(card);
     const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
     EXPECT_TRUE(whole.x >= 0 && whole.x + whole.z <= static_cast<float>(size.x)) << "the last card is on the screen";
-    for (const std::string& name : kSideButtons) {
-      platform::Node* node = AnyNode(name);
-      if (!node || !node->ActiveInHierarchy()) continue;
-      EXPECT_FALSE(Overlap(whole, node->GetComponent<platform::UiRect>()->ScreenRect())) << name << " covers City_17";
+    for (const char* line : {"Name", "Unlock", "Lock"}) {
+      platform::Node* part = card->Find(line);
+      if (!part || !part->ActiveInHierarchy()) continue;
+      const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+      for (const std::string& name : kSideButtons) {
+        platform::Node* node = AnyNode(name);
+        if (!node || !node->ActiveInHierarchy()) continue;
+        EXPECT_FALSE(Overlap(r, node->GetComponent<platform::UiRect>()->ScreenRect()))
+            << name << " covers City_17/" << line;
+      }
     }
   });
 }
