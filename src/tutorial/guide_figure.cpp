@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kitchen/kitchen.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -349,6 +350,13 @@ std::optional<HandPointer> GuideFigure::Pointer() const {
   return p;
 }
 
+std::optional<glm::vec2> GuideFigure::DragEnd() const {
+  const std::optional<HandPointer> p = Pointer();
+  if (!p || p->kind != HandKind::drag) return std::nullopt;
+  const Kitchen* kitchen = Kitchen::Current();
+  return p->to + glm::vec2{0, kitchen ? kitchen->Lift() : 0.f};
+}
+
 bool GuideFigure::WantsAnyTap() const {
   const StepRow* row = StepTable::Find(shownStep);
   return row && WaitsForAnyTap(row->advance) && catcher && catcher->ActiveSelf();
@@ -366,7 +374,7 @@ void GuideFigure::AimHand(const StepRow& row) {
   if (ring) ring->SetActive(shown);
   if (!shown) return;
   const glm::vec2 from = ToCanvas(p->from);
-  const glm::vec2 to = ToCanvas(p->to);
+  const glm::vec2 to = ToCanvas(DragEnd().value_or(p->to));
   const double t = platform::Time::unscaledTime() - handStart_;
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {
@@ -376,7 +384,9 @@ void GuideFigure::AimHand(const StepRow& row) {
     at.y -= 10.f * static_cast<float>(std::abs(std::sin(t * 4)));
   }
   if (auto* r = hand->GetComponent<platform::UiRect>()) r->anchoredPosition = at;
-  if (auto* r = ring->GetComponent<platform::UiRect>()) r->anchoredPosition = p->kind == HandKind::drag ? to : from;
+  // The ring marks where the item goes.
+  if (auto* r = ring->GetComponent<platform::UiRect>())
+    r->anchoredPosition = p->kind == HandKind::drag ? ToCanvas(p->to) : from;
 }
 
 void GuideFigure::LateUpdate() {
