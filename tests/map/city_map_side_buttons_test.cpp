@@ -11,8 +11,8 @@
 
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
-#include "playtest/shots.h"
 #include "shell/menu_fixture.h"
+#include "shell/shot_plan.h"
 
 namespace kalvette::testing {
 namespace {
@@ -68,19 +68,10 @@ bool Overlap(glm::vec4 a, glm::vec4 b) {
 // Opens the map as the picture `shot` shows it, at 4:3, 16:9 and 21:9, and runs `check` on each.
 template <typename Check>
 void AtEachShape(std::string_view shot, Check check) {
-  const auto plans = playtest::AllShots();
-  const auto plan =
-      std::find_if(plans.begin(), plans.end(), [shot](const playtest::ShotPlan& p) { return p.name == shot; });
-  ASSERT_NE(plan, plans.end());
   for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    ResetRun();
     playtest::Driver driver;
-    playtest::DriverOptions options;
-    options.size = size;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    ASSERT_TRUE(ReachShot(driver, shot, size));
     check(size);
   }
   ResetRun();

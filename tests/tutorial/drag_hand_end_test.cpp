@@ -12,8 +12,8 @@
 #include "platform/input.h"
 #include "platform/ui_rect.h"
 #include "playtest/driver.h"
-#include "playtest/shots.h"
 #include "shell/menu_fixture.h"
+#include "shell/shot_plan.h"
 #include "tutorial/guide_figure.h"
 #include "tutorial/on_boarding.h"
 
@@ -40,19 +40,10 @@ glm::vec2 StrokeEnd(playtest::Driver& driver, const platform::Node& hand) {
 }
 
 TEST(DragHandEnd, DraggingWhereTheHandEndsPoursIntoTheCupAtEveryShape) {
-  const auto plans = playtest::AllShots();
-  const auto plan = std::find_if(plans.begin(), plans.end(),
-                                 [](const playtest::ShotPlan& p) { return p.name == "bubbletea_lesson_pour"; });
-  ASSERT_NE(plan, plans.end());
   for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    ResetRun();
     playtest::Driver driver;
-    playtest::DriverOptions options;
-    options.size = size;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    ASSERT_TRUE(ReachShot(driver, "bubbletea_lesson_pour", size));
     OnBoarding* guide = OnBoarding::Instance();
     GuideFigure* figure = GuideFigure::Instance();
     ASSERT_TRUE(guide && figure && figure->hand);
