@@ -559,12 +559,12 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
 }
 
 void AddLauncher(platform::Node& screen, platform::Component& owner, QuilloEventUIHandler& ui) {
-  // Beside the chef challenge's launcher, over the map's bottom right corner.
+  // Beside the chef challenge's launcher, under the map's counters.
   kit::Button b =
       kit::AddButton(screen, "CelebrityChefButton",
                      {.kind = kit::ButtonKind::kOther, .size = {mapslots::kLauncherSize, mapslots::kLauncherSize}},
-                     at::kBottomRight, mapslots::kCelebrityChef);
-  Picture(b.node, "Star", "CelebLauncher", at::kCenter, {0, 6}, {96, 96});
+                     at::kTopRight, mapslots::kCelebrityChef);
+  Picture(b.node, "Star", "CelebLauncher", at::kCenter, {0, 6}, {88, 88});
   platform::UiRect& pill =
       kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {mapslots::kLauncherTimerWidth, 40});
   kit::AddImage(pill.node(), "Toast");

@@ -1,6 +1,7 @@
 // The seasonal event on the city map: its badge and its three popups.
 
 #include "events/seasonal_event_manager.h"
+#include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
@@ -37,15 +38,17 @@ void OnClick(platform::UiButton& button, SeasonalEventManager& manager, void (Se
   });
 }
 
-// A badge on the map: the lantern, with the time under it.
+// A badge on the map beside the chef events' launchers: the lantern, with the time under it.
 platform::Node& Badge(platform::Node& screen, SeasonalEventManager& manager, const char* name,
                       void (SeasonalEventManager::*tap)(), platform::Ref<platform::UiLabel>& timer) {
-  kit::Button b =
-      kit::AddButton(screen, name, {.kind = kit::ButtonKind::kOther, .size = {124, 124}}, at::kTopRight, {-22, -100});
-  Picture(b.node, "Lantern", "SeasonalBadge", at::kCenter, {0, 6}, {104, 104});
-  platform::UiRect& pill = kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -24}, {160, 40});
+  constexpr float kSize = mapslots::kLauncherSize;
+  kit::Button b = kit::AddButton(screen, name, {.kind = kit::ButtonKind::kOther, .size = {kSize, kSize}}, at::kTopRight,
+                                 mapslots::kSeasonalBadge);
+  Picture(b.node, "Lantern", "SeasonalBadge", at::kCenter, {0, 6}, {88, 88});
+  platform::UiRect& pill =
+      kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {mapslots::kLauncherTimerWidth, 40});
   kit::AddImage(pill.node(), "Toast");
-  timer = RefTo(Text(pill.node(), "Timer", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {146, 34}, true));
+  timer = RefTo(Text(pill.node(), "Timer", "", kit::TextRole::kSmall, at::kCenter, {0, 0}, {136, 34}, true));
   OnClick(b.button, manager, tap);
   b.node.SetActive(false);
   return b.node;

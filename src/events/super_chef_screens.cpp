@@ -478,7 +478,7 @@ void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUI
   kit::Button b =
       kit::AddButton(screen, "ChefChallengeButton",
                      {.kind = kit::ButtonKind::kOther, .size = {mapslots::kLauncherSize, mapslots::kLauncherSize}},
-                     at::kBottomRight, mapslots::kChefChallenge);
+                     at::kTopRight, mapslots::kChefChallenge);
   Picture(b.node, "Hat", "ChefHat", at::kCenter, {0, 6}, {88, 88});
   platform::UiRect& pill =
       kit::AddRect(b.node, "TimerPill", at::kBottom, {0, -22}, {mapslots::kLauncherTimerWidth, 40});

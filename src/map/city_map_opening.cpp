@@ -11,28 +11,27 @@ namespace {
 // A little room between a card and the screen's right edge.
 constexpr float kEdge = 6;
 
-// The part of the screen a card must stand in: its name and level lines keep right of the launchers
+// The part of the screen a card must stand in: its name and level lines keep right of the buttons
 // beside it, the left edge's column for an upper card and the rows at the bottom left for a lower one.
 struct Window {
   float left, right;
 };
 
-Window WindowFor(int city, float viewWidth, float upperReserve) {
+Window WindowFor(int city, float viewWidth) {
   const bool lower = CardAt(city).y < kMapHeight / 2;
   const float launchers = lower ? mapslots::kRowsRight : mapslots::kColumn + mapslots::kRoundSize;
-  const float right = lower ? kEdge : std::max(kEdge, upperReserve);
-  return {launchers - (kCardWidth - kCardLinesWidth) / 2, viewWidth - right};
+  return {launchers - (kCardWidth - kCardLinesWidth) / 2, viewWidth - kEdge};
 }
 
-bool Fits(int city, float scroll, float viewWidth, float upperReserve) {
-  const Window w = WindowFor(city, viewWidth, upperReserve);
+bool Fits(int city, float scroll, float viewWidth) {
+  const Window w = WindowFor(city, viewWidth);
   const float x = CardAt(city).x + scroll;
   return x - kCardWidth / 2 >= w.left - 0.5f && x + kCardWidth / 2 <= w.right + 0.5f;
 }
 
 // The least move of `scroll` that brings the card into its window.
-float Reach(int city, float scroll, float viewWidth, float upperReserve) {
-  const Window w = WindowFor(city, viewWidth, upperReserve);
+float Reach(int city, float scroll, float viewWidth) {
+  const Window w = WindowFor(city, viewWidth);
   const float x = CardAt(city).x;
   if (x + kCardWidth / 2 + scroll > w.right) scroll = w.right - (x + kCardWidth / 2);
   if (x - kCardWidth / 2 + scroll < w.left) scroll = w.left - (x - kCardWidth / 2);
@@ -41,15 +40,15 @@ float Reach(int city, float scroll, float viewWidth, float upperReserve) {
 
 }  // namespace
 
-float OpeningScroll(int lastPlayed, int nextToBuy, float viewWidth, float upperReserve) {
+float OpeningScroll(int lastPlayed, int nextToBuy, float viewWidth) {
   const float farthest = std::min(0.f, viewWidth - kMapWidth);
   // The road in three stretches, each opening with its first card about 700 in from the left.
   const int last = IsStreet(lastPlayed) ? lastPlayed : 0;
   float scroll = last <= 7 ? 0 : last <= 12 ? -1080 : -1920;
-  scroll = std::clamp(Reach(last, scroll, viewWidth, upperReserve), farthest, 0.f);
+  scroll = std::clamp(Reach(last, scroll, viewWidth), farthest, 0.f);
   if (IsStreet(nextToBuy) && nextToBuy != last) {
-    const float both = std::clamp(Reach(nextToBuy, scroll, viewWidth, upperReserve), farthest, 0.f);
-    if (Fits(last, both, viewWidth, upperReserve)) scroll = both;
+    const float both = std::clamp(Reach(nextToBuy, scroll, viewWidth), farthest, 0.f);
+    if (Fits(last, both, viewWidth)) scroll = both;
   }
   return scroll;
 }

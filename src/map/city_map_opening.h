@@ -6,8 +6,6 @@ namespace kalvette::MapTables {
 
 // The card of the street played last stands whole on the screen, a lower card's lines right of the
 // round buttons at the bottom left; the next street to buy (-1 for none) joins it when both fit.
-// `upperReserve` keeps an upper card that far from the screen's right edge: the chef events'
-// launchers stand there while they show (0 when none does).
-float OpeningScroll(int lastPlayed, int nextToBuy, float viewWidth, float upperReserve = 0);
+float OpeningScroll(int lastPlayed, int nextToBuy, float viewWidth);
 
 }  // namespace kalvette::MapTables

@@ -8,10 +8,12 @@
 //   the bottom row          the career and the daily quests, the two wide buttons;
 //   the row above it        the goals, the store, the party bus, the wheel and the gift code;
 //   the third row           the star haul's jar with its timer;
-//   the right side          over the play button and the cook-off's two buttons (lifted over the
-//                           play button while it shows), the chef challenge's launcher and the
-//                           celebrity chef's beside it, each with its timer.
-// Bottom-left slots are from the screen's bottom left corner, bottom-right ones from its bottom right.
+//   the bottom right        the play button and the cook-off's two buttons (lifted over it while
+//                           it shows);
+//   the top right           under the counters, over the upper cards' shops and clear of their name
+//                           and level lines: the chef challenge's launcher, the celebrity chef's
+//                           beside it and the seasonal event's badge, each with its timer under it.
+// Bottom-left slots are from the screen's bottom left corner, top-right ones from its top right.
 
 #include <glm/glm.hpp>
 
@@ -41,13 +43,19 @@ constexpr float kRowsRight = kGiftCode.x + kRoundSize;  // where the bottom left
 // Clear of the gem TV's count-down at its right and of the bus's over its top.
 constexpr glm::vec2 kStarHaulJar{170, 240};
 
-// The launchers' 120-wide buttons carry a 150-wide timer under them, which stays 20 from the edge; the
-// cook-off's announcement, lifted, reaches 336 up.
-constexpr glm::vec2 kChefChallenge{-35, 380};
-constexpr glm::vec2 kCelebrityChef{-205, 380};
-constexpr float kLauncherSize = 120;
+// The event launchers' buttons carry a timer under them, wider than the button: each takes a stretch
+// of the timer's width, the first 10 from the edge and 8 apart. They hang from under the counters (which
+// end 102 down) to 248 down, above where the upper cards' names begin (254), and at 4:3 the third still
+// keeps right of the next level's reward line (which ends at x 478).
+constexpr float kLauncherSize = 100;
 constexpr float kLauncherTimerWidth = 150;
-// How far from the screen's right edge the two launchers and their timers reach.
-constexpr float kChefLaunchersReach = -kCelebrityChef.x + kLauncherSize / 2 + kLauncherTimerWidth / 2;
+constexpr float kLaunchersTop = -106;
+constexpr glm::vec2 Launcher(int at) {
+  const float inset = (kLauncherTimerWidth - kLauncherSize) / 2;
+  return {-(10 + inset + (kLauncherTimerWidth + 8) * static_cast<float>(at)), kLaunchersTop};
+}
+constexpr glm::vec2 kChefChallenge = Launcher(0);
+constexpr glm::vec2 kCelebrityChef = Launcher(1);
+constexpr glm::vec2 kSeasonalBadge = Launcher(2);
 
 }  // namespace kalvette::mapslots

@@ -238,7 +238,6 @@ void CitySelectionState::Update() {
   }
   CountDown();
   CheckMapTours();
-  KeepOpeningClearOfLaunchers();
 }
 
 int CitySelectionState::NextToBuy() const {

@@ -279,10 +279,8 @@ class CitySelectionState : public MenuState {
   // A street's tour of the map, once a visit, when the map is clear (city_map_guides.cpp).
   void CheckMapTours();
   void TellToursOfCity(int city);
-  // Where the map opens, and its glide clear of a chef launcher that comes up over that card before the
-  // player moves the map (city_map_opening_place.cpp).
+  // Where the map opens (city_map_opening_place.cpp).
   void PlaceOpening();
-  void KeepOpeningClearOfLaunchers();
 
   // --- the friends on the cards (city_map_friends.cpp) ---
   FbFriendUI fbFriendUI;
@@ -391,7 +389,6 @@ class CitySelectionState : public MenuState {
   // One bonus countdown runs at a time: the shown street's.
   void RunBonusTimer(int city);
   int NextToBuy() const;  // the first street on the map still to buy, -1 when none is
-  float OpeningScrollFor(float upperReserve) const;
 
   int lockedTapCity_ = -1;
   bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
@@ -399,11 +396,6 @@ class CitySelectionState : public MenuState {
   platform::RoutineId bonusTimer_{};
   platform::RoutineId statScreenWait_{};   // a stat panel waiting for its street's art
   platform::RoutineId chefEventChecks_{};  // this visit's chef event checks, still waiting
-  struct Opening {
-    bool held = false;  // the map stands where it opened, untouched
-    float reserve = 0;  // the right edge kept for upper cards when it was placed
-    float from = 0, to = 0, shown = 0, t = 0;
-  } opening_;
 };
 
 }  // namespace kalvette

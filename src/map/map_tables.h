@@ -43,8 +43,8 @@ int DailyBonus(int city, const std::array<int, 4>& levelsByStars, float factor);
 std::vector<int> ChallengeStreets();
 // The street whose unlock goes on sale for a while; -1 if none.
 int SaleStreet();
-// Width of the illustrated map, which scrolls sideways. It runs on past the last card by the reach of the
-// chef events' launchers at the screen's right, so at the map's end the last card stands clear of them.
+// Width of the illustrated map, which scrolls sideways. It runs on past the last card, so at the map's
+// end the last card stands clear of the buttons at the screen's right.
 inline constexpr float kMapWidth = 3540;
 inline constexpr float kMapHeight = 720;
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
+#include "kitchen/kitchen.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
@@ -184,8 +187,9 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
 
 namespace {
 
-// The bubble in its wide or its upright form, with the step's words.
-void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rtl, float width = kPanelSize.x) {
+// The bubble in its wide or its upright form, with the step's words; `girlRight`: the guide stands at
+// the wide panel's right end, the bubble left of her.
+void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rtl, float width, bool girlRight) {
   platform::Node* bubble = panel.Find("Bubble");
   if (!bubble) return;
   auto* b = bubble->GetComponent<platform::UiRect>();
@@ -194,7 +198,7 @@ void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rt
     b->anchorMin = b->anchorMax = b->pivot = {0.5f, 1};
     b->sizeDelta = {kUprightWidth, height};
   } else {
-    b->anchorMin = b->anchorMax = b->pivot = rtl ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
+    b->anchorMin = b->anchorMax = b->pivot = girlRight ? glm::vec2{0, 0.5f} : glm::vec2{1, 0.5f};
     b->sizeDelta = {width - kGirlSize.x, height};
   }
   PlacePicture(*bubble, row, rtl);
@@ -216,6 +220,26 @@ float SmallestLegibleScale(platform::Node& panel) {
   if (label->Clipped()) return std::numeric_limits<float>::infinity();
   const float used = label->UsedSize();
   return used > 0 ? kit::kMinTextSize / used : 1.f;
+}
+
+// Where the guide would stand at either end of a wide panel placed at `centre`, in canvas units.
+Box GirlBox(glm::vec2 centre, glm::vec2 panelSize, float scale, bool right) {
+  const glm::vec2 low = centre - panelSize * scale / 2.f;
+  const glm::vec2 figure = kFigureSize * scale;
+  const float x = right ? low.x + panelSize.x * scale - figure.x : low.x;
+  return {{x, low.y}, {x + figure.x, low.y + figure.y}};
+}
+
+// How much of what the player reads, and then of what the player may touch, a box hides.
+std::pair<float, float> HiddenUnder(const Box& box, const PanelClearance& clear) {
+  const auto area = [&box](std::initializer_list<const std::vector<Box>*> lists) {
+    float sum = 0;
+    for (const std::vector<Box>* all : lists)
+      for (const Box& b : *all) sum += b.OverlapArea(box);
+    return sum;
+  };
+  return {area({&clear.must, &clear.kept, &clear.keep, &clear.counters, &clear.read}),
+          area({&clear.rather, &clear.pieces})};
 }
 
 }  // namespace
@@ -274,7 +298,7 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   const float head = std::max(0.f, kFigureSize.y - wide.y);
   std::vector<PanelForm> forms;
   for (float width : kPanelWidths) {
-    FillBubble(panel, row, false, rtl, width);
+    FillBubble(panel, row, false, rtl, width, rtl);
     forms.push_back({{width, wide.y + head}, SmallestLegibleScale(panel)});
   }
   const PanelPlace place = ChoosePanelPlace(canvas->Size(), forms, UprightPanelSize(row), clear);
@@ -285,14 +309,22 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head * place.scale / 2};
   panel.SetLocalScale({place.scale, place.scale, 1});
 
+  // The guide stands at the end the words begin from, unless she would hide more of what the player
+  // reads there (a mission's lines beside the panel) than at the other end.
+  bool right = rtl;
+  if (!place.upright) {
+    const auto here = HiddenUnder(GirlBox(rect->anchoredPosition, rect->sizeDelta, place.scale, rtl), clear);
+    const auto there = HiddenUnder(GirlBox(rect->anchoredPosition, rect->sizeDelta, place.scale, !rtl), clear);
+    if (there < here) right = !rtl;
+  }
   if (platform::Node* girl = panel.Find("Girl Object_Left")) {
     auto* g = girl->GetComponent<platform::UiRect>();
     // Mirrored about her left foot, she stands inside the panel's right end.
-    g->anchorMin = g->anchorMax = rtl ? glm::vec2{1, 0} : glm::vec2{0, 0};
+    g->anchorMin = g->anchorMax = right ? glm::vec2{1, 0} : glm::vec2{0, 0};
     g->pivot = {0, 0};
-    girl->SetLocalScale({rtl ? -1.f : 1.f, 1, 1});
+    girl->SetLocalScale({right ? -1.f : 1.f, 1, 1});
   }
-  FillBubble(panel, row, place.upright, rtl, width);
+  FillBubble(panel, row, place.upright, rtl, width, right);
 }
 
 void GuideFigure::Place(int id) {
@@ -349,6 +381,13 @@ std::optional<HandPointer> GuideFigure::Pointer() const {
   return p;
 }
 
+std::optional<glm::vec2> GuideFigure::DragEnd() const {
+  const std::optional<HandPointer> p = Pointer();
+  if (!p || p->kind != HandKind::drag) return std::nullopt;
+  const Kitchen* kitchen = Kitchen::Current();
+  return p->to + glm::vec2{0, kitchen ? kitchen->Lift() : 0.f};
+}
+
 bool GuideFigure::WantsAnyTap() const {
   const StepRow* row = StepTable::Find(shownStep);
   return row && WaitsForAnyTap(row->advance) && catcher && catcher->ActiveSelf();
@@ -366,7 +405,7 @@ void GuideFigure::AimHand(const StepRow& row) {
   if (ring) ring->SetActive(shown);
   if (!shown) return;
   const glm::vec2 from = ToCanvas(p->from);
-  const glm::vec2 to = ToCanvas(p->to);
+  const glm::vec2 to = ToCanvas(DragEnd().value_or(p->to));
   const double t = platform::Time::unscaledTime() - handStart_;
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {
@@ -376,7 +415,9 @@ void GuideFigure::AimHand(const StepRow& row) {
     at.y -= 10.f * static_cast<float>(std::abs(std::sin(t * 4)));
   }
   if (auto* r = hand->GetComponent<platform::UiRect>()) r->anchoredPosition = at;
-  if (auto* r = ring->GetComponent<platform::UiRect>()) r->anchoredPosition = p->kind == HandKind::drag ? to : from;
+  // The ring marks where the item goes.
+  if (auto* r = ring->GetComponent<platform::UiRect>())
+    r->anchoredPosition = p->kind == HandKind::drag ? ToCanvas(p->to) : from;
 }
 
 void GuideFigure::LateUpdate() {

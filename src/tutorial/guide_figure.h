@@ -54,6 +54,9 @@ class GuideFigure : public platform::Component {
 
   // The hand of the current step, when one shows.
   std::optional<HandPointer> Pointer() const;
+  // Where the dragging hand's finger ends its stroke, in screen pixels: in a kitchen a held item rides
+  // above a finger, so the finger lets go that far below the target for the item to land on it.
+  std::optional<glm::vec2> DragEnd() const;
   // Whether the current step waits for a tap anywhere.
   bool WantsAnyTap() const;
   // Where such a tap lands, in screen pixels: the middle of the screen.

@@ -79,14 +79,16 @@ int SortOrderOf(const platform::Node& node) {
   return canvas ? canvas->SortOrder() : 0;
 }
 
-// The popups the player faces: a frame whose title a touch would reach the popup at.
+// The popups the player faces: a frame whose title a touch would reach the popup at. A side panel
+// whose tabs stand in its title's band (the goals beside the level map) is faced by its header.
 std::vector<const platform::Node*> FacedPopups(const platform::Node& guideRoot) {
   std::vector<const platform::Node*> windows;
-  for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>()) {
+  for (platform::UiLabel* label : platform::FindObjectsOfType<platform::UiLabel>(true)) {
     const platform::Node* header = label->node().Parent();
     const platform::Node* window = header ? header->Parent() : nullptr;
     if (label->node().name != "Title" || !window || header->name != "Header" || !window->Find("Content")) continue;
-    const glm::vec4 r = RectOf(label->node());
+    if (!header->ActiveInHierarchy()) continue;
+    const glm::vec4 r = RectOf(label->node().ActiveSelf() ? label->node() : *header);
     const platform::Node* popup = window->Parent();  // its dimmer takes the touches round the frame
     if (r.z > 0 && r.w > 0 && popup && Within(HitBelowGuide(Centre(r), guideRoot), *popup)) windows.push_back(window);
   }

@@ -255,7 +255,8 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
     if (HasFatalFailure()) return;
     Global::SuperChefNoBurnOnBoardingDone.Set(false);
     Global::SuperChefTicketPressDone.Set(false);
-    Tap("ChefChallengeButton");
+    // The event's first visit may have opened its info by itself, over the launcher at the top right.
+    if (!Shown(Ui().superChefInfoPopUp)) Tap("ChefChallengeButton");
     Tap("GetStarted");
     Tap("SuperChefMainPopup/Window/Content/Play");
     driver.Wait(0.5);

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "events/quillo_event_master.h"
-#include "events/super_chef_master.h"
 #include "map/city_selection_state.h"
 #include "platform/ui_rect.h"
 #include "shell/menu_fixture.h"
@@ -40,28 +38,7 @@ class CityMapRest : public ShellTest {
     EXPECT_GE(card.x, screen.x);
     EXPECT_LE(card.x + card.z, screen.x + screen.z);
   }
-  // The chef events' launchers and their timers, as they come up on the map.
-  std::vector<const platform::Node*> ShowChefLaunchers() {
-    SuperChefMaster::Instance()->superChefUIHandler.ShowIcon(true);
-    QuilloEventMaster::Instance()->quilloEventUIHandler.ShowIcon(true);
-    std::vector<const platform::Node*> parts;
-    for (const char* name : {"ChefChallengeButton", "CelebrityChefButton"}) {
-      const platform::Node* button = driver.Find(name);
-      parts.push_back(button);
-      parts.push_back(button ? button->Find("TimerPill") : nullptr);
-    }
-    return parts;
-  }
-  void HideChefLaunchers() {
-    SuperChefMaster::Instance()->superChefUIHandler.ShowIcon(false);
-    QuilloEventMaster::Instance()->quilloEventUIHandler.ShowIcon(false);
-  }
-  float MapAt() { return CitySelectionState::instance()->gridPos->anchoredPosition.x; }
 };
-
-bool Overlap(glm::vec4 a, glm::vec4 b) {
-  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-}
 
 TEST_F(CityMapRest, TheStreetPlayedLastAndTheNextToBuyAreOnTheScreenWhenTheMapOpens) {
   for (glm::ivec2 size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720), glm::ivec2(2520, 1080)}) {
@@ -102,58 +79,6 @@ TEST_F(CityMapRest, TheStreetPlayedLastAndTheNextToBuyAreOnTheScreenWhenTheMapOp
     if (size.x * 9 >= size.y * 16) ExpectWhole(6);
     for (int city = 1; city <= 5; ++city) Global::citiesUnlocked[city] = false;
     Global::SaveCityDetails();
-  }
-}
-
-// The chef events' launchers come up at the right a moment after the map opens: the card the map opened
-// on glides clear of them, unless the player has moved the map by then.
-TEST_F(CityMapRest, AChefLauncherComingUpOverTheOpeningCardMovesTheMapUntilThePlayerHasMovedIt) {
-  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    driver.Stop();
-    ResetRun();
-    Start("MainMenu", size);
-    driver.Wait(6.0);  // past the visit's own event checks
-    ASSERT_EQ(Current(), StateID::CitySelectionState);
-    CitySelectionState* map = CitySelectionState::instance();
-    int moved = 0;
-    for (int last = 0; last < 17; last += 2) {  // the upper cards, under the launchers' height
-      SCOPED_TRACE(last);
-      HideChefLaunchers();
-      Global::LatestPlayedCityID.Set(last);
-      Reopen();
-      const float opened = MapAt();
-      const std::vector<const platform::Node*> launchers = ShowChefLaunchers();
-      driver.Wait(0.6);
-      moved += MapAt() != opened;
-      ExpectWhole(last);
-      const platform::Node* name = map->cities[static_cast<std::size_t>(last)].node->Find("Name");
-      ASSERT_TRUE(name);
-      for (const platform::Node* part : launchers) {
-        ASSERT_TRUE(part && part->ActiveInHierarchy());
-        EXPECT_FALSE(Overlap(name->GetComponent<platform::UiRect>()->ScreenRect(),
-                             part->GetComponent<platform::UiRect>()->ScreenRect()))
-            << part->name << " covers the card the map opened on";
-      }
-      // Opened again with the launchers up, the map stands there at once.
-      const float clear = MapAt();
-      Reopen();
-      EXPECT_FLOAT_EQ(MapAt(), clear);
-    }
-    EXPECT_GE(moved, 1) << "some card stood under the launchers where the map opened";
-    // Dragged first, the map stays where the player put it.
-    HideChefLaunchers();
-    Global::LatestPlayedCityID.Set(16);
-    Reopen();
-    driver.DragBetween({static_cast<float>(size.x) - 300, 420}, {static_cast<float>(size.x) - 200, 420});
-    for (float before = MapAt() + 1; before != MapAt();) {  // until it has glided to rest
-      before = MapAt();
-      driver.Wait(0.3);
-    }
-    const float dragged = MapAt();
-    ShowChefLaunchers();
-    driver.Wait(0.6);
-    EXPECT_FLOAT_EQ(MapAt(), dragged);
   }
 }
 

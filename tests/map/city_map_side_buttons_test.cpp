@@ -11,8 +11,8 @@
 
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
-#include "playtest/shots.h"
 #include "shell/menu_fixture.h"
+#include "shell/shot_plan.h"
 
 namespace kalvette::testing {
 namespace {
@@ -40,6 +40,8 @@ const std::vector<std::string> kSideButtons = {
     "ChefChallengeButton/TimerPill",
     "CelebrityChefButton",
     "CelebrityChefButton/TimerPill",
+    "SeasonalPlayButton",
+    "SeasonalPlayButton/TimerPill",
     "NavigationButton",
     "ChallengeShortcut",
     "AnnouncementButton",
@@ -66,19 +68,10 @@ bool Overlap(glm::vec4 a, glm::vec4 b) {
 // Opens the map as the picture `shot` shows it, at 4:3, 16:9 and 21:9, and runs `check` on each.
 template <typename Check>
 void AtEachShape(std::string_view shot, Check check) {
-  const auto plans = playtest::AllShots();
-  const auto plan =
-      std::find_if(plans.begin(), plans.end(), [shot](const playtest::ShotPlan& p) { return p.name == shot; });
-  ASSERT_NE(plan, plans.end());
   for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    ResetRun();
     playtest::Driver driver;
-    playtest::DriverOptions options;
-    options.size = size;
-    std::string error;
-    ASSERT_TRUE(driver.Start(options, &error)) << error;
-    ASSERT_TRUE(plan->reach(driver, &error)) << error;
+    ASSERT_TRUE(ReachShot(driver, shot, size));
     check(size);
   }
   ResetRun();
@@ -111,7 +104,7 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
 
 // At the map's first position the cards on the screen can be read: no button round the edges lies over a
 // card's name or its level line, from 4:3 to 21:9, whatever the language's names; nor, with a cook-off on,
-// do its two buttons lifted over the play button.
+// do its two buttons lifted over the play button, nor the events' launchers under the counters.
 TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   struct Case {
     const char* shot;
@@ -120,7 +113,11 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   };
   const Case cases[] = {
       {"map_city", kSideButtons, 8},
-      {"map_city_every_launcher", {"ChallengeShortcut", "AnnouncementButton", "NavigationButton"}, 3},
+      {"map_city_every_launcher",
+       {"ChallengeShortcut", "AnnouncementButton", "NavigationButton", "ChefChallengeButton",
+        "ChefChallengeButton/TimerPill", "CelebrityChefButton", "CelebrityChefButton/TimerPill", "SeasonalPlayButton",
+        "SeasonalPlayButton/TimerPill"},
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -153,18 +150,25 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   }
 }
 
-// The chef events' launchers stand over the upper cards at the right; the map reaches far enough past its
-// last street that, scrolled to its end, the last card stands whole and clear of every button.
+// The map reaches far enough past its last street that, scrolled to its end, the last card stands whole
+// and its name and level line clear of every button (the events' launchers hang over the upper cards'
+// shops, as they do all along the map).
 TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsClearOfEveryButton) {
   AtEachShape("map_city_every_launcher_end", [](glm::ivec2 size) {
     platform::Node* card = AnyNode("City_17");
     ASSERT_TRUE(card);
     const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
     EXPECT_TRUE(whole.x >= 0 && whole.x + whole.z <= static_cast<float>(size.x)) << "the last card is on the screen";
-    for (const std::string& name : kSideButtons) {
-      platform::Node* node = AnyNode(name);
-      if (!node || !node->ActiveInHierarchy()) continue;
-      EXPECT_FALSE(Overlap(whole, node->GetComponent<platform::UiRect>()->ScreenRect())) << name << " covers City_17";
+    for (const char* line : {"Name", "Unlock", "Lock"}) {
+      platform::Node* part = card->Find(line);
+      if (!part || !part->ActiveInHierarchy()) continue;
+      const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+      for (const std::string& name : kSideButtons) {
+        platform::Node* node = AnyNode(name);
+        if (!node || !node->ActiveInHierarchy()) continue;
+        EXPECT_FALSE(Overlap(r, node->GetComponent<platform::UiRect>()->ScreenRect()))
+            << name << " covers City_17/" << line;
+      }
     }
   });
 }

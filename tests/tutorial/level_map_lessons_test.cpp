@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "shell/widgets/style.h"
 #include "state/run_context.h"
 #include "state/stored_progress.h"
@@ -182,6 +183,46 @@ TEST_F(LevelMapLessons, TheLessonsOverTheMapLeaveTheirTargetAndTheRoadInView) {
       guide.HideInGameOnBoarding(step);
       driver.Frames(2);
     }
+  }
+}
+
+// The upgrade lesson may come up while the goals panel shows the street's missions. Where her words must lie
+// over some of their lines, the guide stands at the panel's end away from them, on the map.
+TEST_F(LevelMapLessons, OverTheMissionsTheGuideKeepsOffTheirLines) {
+  for (glm::ivec2 screen : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    driver.Stop();
+    ResetRun();
+    size = screen;
+    StartGame();
+    for (const auto* done :
+         {&Global::isWelcomingOnBoardingDone, &Global::isLetsStartCookingOnBoardingDone,
+          &Global::isLevelUpOnBoardingDone, &Global::isAchievementOnBoardingDone, &Global::isMissionOnBoardingDone})
+      done->Set(true);
+    OpenLevelMap();
+    DailyQuestUIHandler* goals = DailyQuestUIHandler::Instance();
+    ASSERT_TRUE(goals);
+    goals->OnClickShowUIButton();
+    goals->OnClickMissions();
+    driver.Wait(1);
+    const platform::Node* missions = platform::FindNode("MissionsPage");
+    ASSERT_TRUE(missions && missions->ActiveInHierarchy()) << driver.Tree();
+    OnBoarding& guide = *OnBoarding::Instance();
+    guide.onBoardingPlaying = true;
+    guide.DisplayInGameOnBoarding(tapHereForUpgrade);
+    driver.Frames(3);
+    const platform::Node* panel = guide.inGameOnBoardingObjs[tapHereForUpgrade].Get();
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+    const glm::vec4 girl = panel->Find("Girl Object_Left")->GetComponent<platform::UiRect>()->ScreenRect();
+    int lines = 0;
+    for (platform::UiLabel* label : missions->GetComponentsInChildren<platform::UiLabel>()) {
+      if (label->text.empty() || !label->node().ActiveInHierarchy()) continue;
+      const glm::vec4 r = label->node().GetComponent<platform::UiRect>()->ScreenRect();
+      if (r.y + r.w > static_cast<float>(screen.y)) continue;  // scrolled past the panel's foot
+      ++lines;
+      EXPECT_FALSE(Overlaps(girl, r)) << "the guide stands on \"" << label->text << "\"";
+    }
+    EXPECT_GE(lines, 6) << "two missions' lines at least show";
   }
 }
 

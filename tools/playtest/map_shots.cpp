@@ -208,7 +208,7 @@ ShotPlan EveryLauncher(std::string name, bool atTheEnd = false) {
                                                  "DailyQuestButton",    "PartyBusButton",    "LuckyDrawButton",
                                                  "GiftCodeButton",      "StarHaulJarButton", "ChefChallengeButton",
                                                  "CelebrityChefButton", "NavigationButton",  "ChallengeShortcut",
-                                                 "AnnouncementButton"};
+                                                 "AnnouncementButton",  "SeasonalPlayButton"};
         std::vector<platform::Node*> shown;
         platform::ForEachNode(
             [&](platform::Node& n) {
