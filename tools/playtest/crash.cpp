@@ -134,7 +134,9 @@ class FrameBooks {
       // In play every change must add up. In the start a change may also come
       // from a copy being restored or applied, which the parent knows.
       const std::set<std::string> granted = GrantedOrdersNow();
-      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther, &granted); !bad.empty()) {
+      if (std::string bad =
+              Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther, &granted, DessertStockNow());
+          !bad.empty()) {
         if (audit_) {
           Say(fd_, fmt::format("error {} (the last touch: {})", bad, touch_));
           std::_Exit(3);
