@@ -100,19 +100,28 @@ class PurchaseOrdersTest : public ChannelTest {
       Settled();
     }
   }
-  // The game is closed and started again: a new bridge, and the start's save step.
+  // The game is closed and started again: a new bridge, the partner's login
+  // and the start's save step.
   void Restart() {
     platform::DestroyImmediate(bridge->node());
     Frames(1);
     bridge = &StartSplash();
+    PartnerLogin();
     bridge->LoadDataGet(nullptr);
     WaitForOrders();
   }
-  // The partner's login: it hands back the order whose delivery it never heard of.
+  // The partner's login: it hands back the order whose delivery it never
+  // heard of, and asks the game to settle it.
   void PartnerLogin() {
     partner->Call("GameLogin");
     for (const sandbox::PluginMessage& m : partner->TakeAll())
-      if (m.name == "SavePlayerPayData") bridge->SavePlayerPayData(m.payload);
+      if (m.name == "SavePlayerPayData" || m.name == "ReadAndroidPayID") Deliver(m.name, m.payload);
+  }
+  // A message of the plug-in, as the bridge's table routes it.
+  void Deliver(std::string_view name, std::string_view payload = {}) {
+    for (const PluginHalvorn::MessageRow& row : PluginHalvorn::Messages())
+      if (row.name == name) return (bridge->*row.handler)(payload);
+    ADD_FAILURE() << "the bridge does not answer " << name;
   }
   sandbox::OrderState ServerState(const std::string& order) { return (*server->Orders().Find(order))->state; }
 
@@ -193,6 +202,40 @@ TEST_F(PurchaseOrdersTest, APackPaidWhileTheGameWasClosedIsGrantedOnceAfterTheRe
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
   Restart();
+  EXPECT_EQ(GameManager::TG(), 30);
+}
+
+// A start alone asks nothing: the pending order is asked about when the
+// plug-in asks for it, and an ask that comes with the login waits until the
+// save download has put the account's save in place.
+TEST_F(PurchaseOrdersTest, APendingOrderIsAskedAboutWhenThePlugInAsksNotAtEveryStart) {
+  partner->SetPaymentSheet({.answer = Answer::kKill});
+  Store().PurchaseGemItem(2);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  platform::DestroyImmediate(bridge->node());
+  Frames(1);
+  bridge = &StartSplash();
+  bridge->LoadDataGet(nullptr);
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 0);
+  ASSERT_TRUE(PayOrders::Pending());
+  EXPECT_EQ(PayOrders::Pending()->orderId, order);
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kPaid);
+
+  platform::DestroyImmediate(bridge->node());
+  Frames(1);
+  bridge = &StartSplash();
+  PartnerLogin();  // the hand-back and the ask, before the download
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 0) << "asked about before the save was in place";
+  bridge->LoadDataGet(nullptr);
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 30);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+  Deliver("ReadAndroidPayID");  // nothing pending: nothing asked, nothing paid twice
+  WaitForOrders();
   EXPECT_EQ(GameManager::TG(), 30);
 }
 
