@@ -101,7 +101,7 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   popup.confirmOn = &on.node;
 
   kit::Popup sure =
-      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {560, 360}, .closeButton = false});
+      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {560, 400}, .closeButton = false});
   startup_view::KeyLabel(sure.title, "syncSureTitle");
   platform::UiRect& text = kit::AddRect(sure.content, "Text", kTop, {0, -16}, {500, 150});
   popup.confirmationText = &kit::AddLabel(text.node(), "Label", " ", kit::TextRole::kBody);

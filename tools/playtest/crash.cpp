@@ -380,11 +380,11 @@ struct Nowhere : std::streambuf {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
   while (!(inMenu() && DeviceStandingReadable()) && std::chrono::steady_clock::now() < giveUp) {
     if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
-    // Equal levels with different wallets ask which copy to keep: the device
-    // holds the truth this test checks.
+    // A server copy further on asks which copy to keep: the device holds the
+    // truth this test checks, and keeping the copy with less asks once more.
     for (const char* button :
          {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-          "ResetSyncPopUp/Window/Content/ConfirmOn"})
+          "ResetSyncPopUp/Window/Content/ConfirmOn", "CloudConfirmationPopUp/Window/Content/Yes"})
       if (d.Find(button)) d.Tap(button, nullptr);
     d.Wait(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
