@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "channel/account_requests.h"
 #include "channel/pay_orders.h"
 #include "channel_fixture.h"
 #include "level/game_manager.h"
@@ -398,6 +399,30 @@ TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheServersCopyHolds
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(GameManager::TC(), 5000);
   EXPECT_EQ(PlayerExperience::PX(), progress + 1);
+}
+
+// The server holds a copy the game refuses: it is kept as it is, so it never
+// takes a grant. A pack bought meanwhile is reported delivered all the same,
+// once the local copy holds it, and the server's copy stays untouched.
+TEST_F(PurchaseOrdersTest, WhileTheServersCopyIsKeptAPackIsReportedOnceTheLocalCopyHoldsIt) {
+  constexpr std::string_view kRefused = "{\"gameData\":[{\"coins\":\"many\"}]}";
+  UploadToServer(std::string(kAccount) + "a", kRefused);
+  Restart();
+  ASSERT_TRUE(CloudDataManager::serverCopyKept);
+
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(4);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  EXPECT_EQ(GameManager::TC(), 5000);
+  std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+  ASSERT_TRUE(local);
+  EXPECT_TRUE(local->HoldsGrantedOrder(order));
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+  platform::HttpClient client;
+  auto reply = client.Send(AccountGetRequest(std::string(kAccount) + "a"));
+  ASSERT_TRUE(client.WaitAll(10));
+  EXPECT_EQ(ReadSaveDownload(*reply).document, kRefused) << "the kept copy is not replaced";
 }
 
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {
