@@ -262,8 +262,10 @@ class Shopper {
     const bool gems = random_() % 2 == 1;
     Tap(gems ? "StoreTabs/Tab1" : "StoreTabs/Tab0");
     d_.Wait(0.3);
-    // The six packs of the tab; the sheet opens over the store.
-    if (Tap(fmt::format("{}{}/Footer/Buy", gems ? "GemPack" : "CoinPack", 1 + random_() % 6))) {
+    // The six packs of the tab; the sheet opens over the store. A popup that opened over the store
+    // meanwhile (a locked street's, asked for by the tap before) takes the touch: no pack is bought.
+    const std::string pack = fmt::format("{}{}/Footer/Buy", gems ? "GemPack" : "CoinPack", 1 + random_() % 6);
+    if (OnTop(pack) && Tap(pack)) {
       Settle(d_, 0.5);
       const unsigned pick = random_() % 10;
       Tap(pick < 7 ? "SheetPay" : pick < 9 ? "SheetCancel" : "SheetFail");
