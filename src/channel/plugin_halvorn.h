@@ -149,8 +149,12 @@ class PluginHalvorn : public platform::Component {
   void onFunctionCallBack(std::string_view giftType);
   void ProductionIDCallBack(std::string_view text);
   // Asks the server about the stored pending order (the restore button, and
-  // every start once the save is settled); false when none is stored.
+  // the plug-in's message of that name); false when none is stored.
   bool ReadAndroidPayID();
+  // The plug-in's own ask: an order it asks about while this login's save
+  // download runs is asked about once the save is in place, so the grant
+  // lands on the copy the player goes on with.
+  void ReadAndroidPayIDMessage(std::string_view text);
   bool ReadAndroidPayMonthID();
   void ChannelDeleteAndroidPayData();
   // The purchase controller granted coin (1) or gem (2) pack `index`: the
@@ -174,7 +178,10 @@ class PluginHalvorn : public platform::Component {
   // The player went on without waiting for the download: its answer, when it
   // comes, is not used, and uploads wait (this run never read the server's
   // copy). `then` does not run.
-  void AbandonSaveDownload() { saveDownloadAbandoned_ = true; }
+  void AbandonSaveDownload() {
+    saveDownloadAbandoned_ = true;
+    SaveInPlace();
+  }
   bool SaveDownloadRunning() const { return saveDownloadRunning_; }
   // The player confirmed deleting the profile: wipes this account's values,
   // asks the server to delete it, tells the player if the server failed, and
@@ -216,6 +223,11 @@ class PluginHalvorn : public platform::Component {
   std::set<std::string, std::less<>> reportsWaiting_;
   bool saveDownloadRunning_ = false;
   bool saveDownloadAbandoned_ = false;
+  // This login's save download has been settled (or given up by the player).
+  bool saveInPlace_ = false;
+  // The plug-in asked about its pending order before the save was in place.
+  bool payRecoveryAsked_ = false;
+  void SaveInPlace();
 };
 
 // The bridge's object in a scene (the splash builds it first); a second one

@@ -2,6 +2,7 @@
 // logout, account change, deletion and the first recharge.
 
 #include <memory>
+#include <utility>
 
 #include "channel/account_requests.h"
 #include "channel/account_server.h"
@@ -60,18 +61,31 @@ platform::Routine PluginHalvorn::LookUpAccount() {
   });
 }
 
-// With the save in place, an order paid while the game was not running is asked about again.
 void PluginHalvorn::LoadDataGet(std::function<void()> then) {
   StartRoutine(DownloadSave([then = std::move(then)] {
-    if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->ReadAndroidPayID();
+    if (PluginHalvorn* bridge = PluginHalvorn::Instance()) bridge->SaveInPlace();
     if (then) then();
   }));
+}
+
+void PluginHalvorn::SaveInPlace() {
+  saveInPlace_ = true;
+  if (std::exchange(payRecoveryAsked_, false)) ReadAndroidPayID();
+}
+
+void PluginHalvorn::ReadAndroidPayIDMessage(std::string_view) {
+  if (!saveInPlace_) {
+    payRecoveryAsked_ = true;
+    return;
+  }
+  ReadAndroidPayID();
 }
 
 platform::Routine PluginHalvorn::DownloadSave(std::function<void()> then) {
   platform::HttpRequest request = AccountGetRequest(VX_Data::UserID());
   request.timeoutSeconds = saveDownloadSeconds;
   CloudDataManager::downloadSettled = false;
+  saveInPlace_ = false;
   saveDownloadRunning_ = true;
   saveDownloadAbandoned_ = false;
   return AwaitReply(std::move(request), [this, then = std::move(then)](const platform::HttpReply& reply) mutable {
@@ -122,6 +136,8 @@ platform::Routine PluginHalvorn::DeleteAccount() {
 }
 
 void PluginHalvorn::Logout() {
+  saveInPlace_ = false;  // the next account's save is not in place yet
+  payRecoveryAsked_ = false;
   const std::size_t count = VX_Data::ChildList.size();
   for (std::size_t i = 0; i < count && !VX_Data::ChildList.empty(); ++i) {
     platform::Object* object = VX_Data::ChildList.front().Get();

@@ -45,6 +45,7 @@ const std::vector<PluginHalvorn::MessageRow>& PluginHalvorn::Messages() {
       {"AdLoadFailedCallBack", &P::AdLoadFailedCallBack},
       {"onFunctionCallBack", &P::onFunctionCallBack},
       {"ProductionIDCallBack", &P::ProductionIDCallBack},
+      {"ReadAndroidPayID", &P::ReadAndroidPayIDMessage},
   };
   return kRows;
 }

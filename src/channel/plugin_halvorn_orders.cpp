@@ -355,7 +355,10 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
 // so the partner hands it back and it is granted then; never delivered and
 // forgotten. The local copy itself is read, since a frame's save may be held,
 // replaced or not made at all (no document is built on the start screens);
-// the server's copy counts only once the server took it.
+// the server's copy counts only once the server took it. A server copy this
+// run keeps as it is (one the game refused) takes no grant until the player
+// sends this device's copy over it: the delivery is not held for it, and
+// goes once the local copy holds the grant.
 platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount) {
   if (!reportsWaiting_.insert(orderNumber).second) co_return;  // already waiting for this order's copies
   co_await platform::NextFrame();                              // the grant's frame has been committed
@@ -382,7 +385,7 @@ platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::
       co_await platform::Seconds(kCopyRetrySeconds);
       continue;
     }
-    if (cloud->ServerCopyHoldsGrantedOrder(orderNumber)) break;
+    if (cloud->ServerCopyHoldsGrantedOrder(orderNumber) || CloudDataManager::serverCopyKept) break;
     // Nothing goes up before this run has read the server's copy.
     if (!CloudDataManager::downloadSettled) {
       co_await platform::Until([] { return CloudDataManager::downloadSettled; });

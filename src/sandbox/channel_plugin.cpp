@@ -112,8 +112,8 @@ void ChannelPlugin::Login(std::string_view, const std::vector<std::string>&) {
 }
 
 // An order paid while the game was closing, or whose delivery the game never
-// reported, is handed to the game again as its pending record; the game's
-// start asks the server about it.
+// reported, is handed to the game again as its pending record, and the game
+// is asked to settle it with the server.
 void ChannelPlugin::HandBackUndelivered() {
   if (!orders_) return;
   auto orders = orders_->OfAccount(accountId_);
@@ -121,6 +121,7 @@ void ChannelPlugin::HandBackUndelivered() {
   for (const OrderRecord& order : *orders) {
     if (order.state != OrderState::kPaid || order.kind == 3) continue;
     Send("SavePlayerPayData", fmt::format("{}/{}/{}/{}", order.orderId, accountId_, order.kind, order.pack));
+    Send("ReadAndroidPayID");
     return;
   }
 }

@@ -10,8 +10,8 @@
 // arrives), records the order with the partner server's order book, and
 // then tells the game what the partner's plug-in would. At each login it
 // hands the game again the oldest paid order the game has not reported
-// delivered. Without an order book every purchase comes back cancelled.
-// Main thread only.
+// delivered, and asks the game to settle it. Without an order book every
+// purchase comes back cancelled. Main thread only.
 
 #include <cstddef>
 #include <deque>

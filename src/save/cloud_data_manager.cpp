@@ -199,23 +199,9 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
       copy->Apply();
       break;
     case save::Verdict::kWalletsServerRicher:
-    case save::Verdict::kWalletsDeviceRicher: {
-      platform::Ref<CloudDataManager> self(this);
-      save::OpenSyncPopup(
-          copy->Player(),
-          [self](bool takeServer) {
-            if (takeServer) {
-              if (self) self->WriteAllCloudDataToLocal(self->LoadedData);
-              return;
-            }
-            Global::IsAllDataPushedToPB.Set(false);
-            MissionSystemManager::SetDataForMissionsOnSelectingDeviceData();
-            Global::LoadStarsAchievedPerLevel();
-            if (self) self->SaveAllDataToCloud();
-          },
-          then);
+    case save::Verdict::kWalletsDeviceRicher:
+      AskWhichCopy(copy->Player(), "syncChoose", std::move(then));
       return;
-    }
     case save::Verdict::kDeviceAhead:
     case save::Verdict::kSame:
       copy->ApplyRestaurantOffers();
@@ -223,6 +209,30 @@ void CloudDataManager::Decide(const std::string& document, std::function<void()>
       break;
   }
   MoveOnSoon(std::move(then));
+}
+
+// The popup holds the start-up until the player has chosen; `then` runs after the choice.
+void CloudDataManager::AskWhichCopy(const save::PlayerStanding& server, std::string hintKey,
+                                    std::function<void()> then) {
+  platform::Ref<CloudDataManager> self(this);
+  save::OpenSyncPopup(
+      server,
+      [self](bool takeServer) {
+        if (self) self->TakeChosenCopy(takeServer);
+      },
+      std::move(then), std::move(hintKey));
+}
+
+// The server's copy is the one in LoadedData; the device's is the live state.
+void CloudDataManager::TakeChosenCopy(bool takeServer) {
+  if (takeServer) {
+    WriteAllCloudDataToLocal(LoadedData);
+    return;
+  }
+  Global::IsAllDataPushedToPB.Set(false);
+  MissionSystemManager::SetDataForMissionsOnSelectingDeviceData();
+  Global::LoadStarsAchievedPerLevel();
+  SaveAllDataToCloud();
 }
 
 // The splash moves on half a second (of real time) after a received copy is
@@ -267,10 +277,10 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
     platform::LogWarning("the server's save copy is refused and kept as it is: {}", why);
     KeepServerCopy("serverCopyRefused");
   } else if (ownSave) {
-    // The device's own save wins over the server's, without asking. The
-    // store it was written from is at least as new as the file, so the store
-    // stays as it is rather than going back to the file. A server copy
-    // further on (another device played on) is not replaced by this one.
+    // The device's own save wins over the server's, without asking, unless
+    // the server's is further on. The store it was written from is at least
+    // as new as the file, so the store stays as it is rather than going back
+    // to the file.
     platform::LogInfo("this device holds its own save; the server's copy is not taken");
     // A store behind its own file lost what the file holds (a restore cut short): the file wins.
     if (local && local->HasPlayer() &&
@@ -278,8 +288,14 @@ void CloudDataManager::SaveDownloaded(bool ok, const std::string& document, std:
       platform::LogWarning("the device's store is behind its own save file; the file is taken");
       local->Apply();
     }
-    if (save::ReturnHigherData(save::DeviceStanding(), server->Player()) == save::Verdict::kServerAhead)
-      KeepServerCopy("serverCopyAhead");
+    // Another device played on further: the player chooses which progress goes on. Either way the
+    // next save goes up, so the server ends with the chosen copy.
+    if (save::ReturnHigherData(save::DeviceStanding(), server->Player()) == save::Verdict::kServerAhead) {
+      LoadedData = document;
+      GooglePlayServices::isLoadCalled = true;
+      AskWhichCopy(server->Player(), "syncServerAhead", std::move(then));
+      return;
+    }
   } else {
     // A player restored from the server does not get the one-time support grant.
     CustSupport::OnceTestRun = false;

@@ -28,6 +28,10 @@
 
 namespace kalvette {
 
+namespace save {
+struct PlayerStanding;
+}
+
 class CloudDataManager : public platform::Component {
  public:
   // The manager, made on first use.
@@ -42,8 +46,7 @@ class CloudDataManager : public platform::Component {
   // Whether this run heard from the server about the account's save.
   static inline bool downloadSettled = false;
   // The server's copy is one this run must not replace by itself: the game
-  // refused it, or it holds more progress than the device that keeps its
-  // own. Only the player's manual upload goes over it.
+  // refused it. Only the player's manual upload goes over it.
   static inline bool serverCopyKept = false;
   // Tells the player, in these words, why the server's copy is kept.
   static inline std::function<void(std::string_view textKey)> keptNotice;
@@ -74,10 +77,10 @@ class CloudDataManager : public platform::Component {
 
   // The login's download: what it found. `document` is empty when the
   // server holds none; `ok` is false when the download failed. A device that
-  // holds its own save file keeps its own state; otherwise the server's copy
-  // is applied whole. Neither asks the player. A copy the game refuses, or
-  // one further on than the device that keeps its own, stays on the server
-  // (see serverCopyKept).
+  // holds its own save file keeps its own state, unless the server's copy is
+  // further on: then the player chooses which one goes on, and `then` waits
+  // for the choice. A device without a save file takes the server's copy
+  // whole. A copy the game refuses stays on the server (see serverCopyKept).
   void SaveDownloaded(bool ok, const std::string& document, std::function<void()> then);
 
   // After a progress reset: the reset state replaces the local copy and,
@@ -106,6 +109,8 @@ class CloudDataManager : public platform::Component {
   void SendNext();
   platform::Routine Send(PendingUpload upload);
   void Decide(const std::string& document, std::function<void()> then);
+  void AskWhichCopy(const save::PlayerStanding& server, std::string hintKey, std::function<void()> then);
+  void TakeChosenCopy(bool takeServer);
   void MoveOnSoon(std::function<void()> then);
   void KeepServerCopy(std::string_view noticeKey);
   platform::Routine MoveOnAfterWait(std::function<void()> then);

@@ -66,9 +66,10 @@ class SyncPopup : public platform::Component {
   std::string ConfirmationKey() const;
 };
 
-// Builds the popup in the active scene and shows it.
+// Builds the popup in the active scene and shows it; `hintKey` is the text
+// over the two panels, saying why the player is asked.
 SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool takeServer)> chosen,
-                         std::function<void()> goOn = {});
+                         std::function<void()> goOn = {}, std::string hintKey = "syncChoose");
 
 // "12 (340/500)": a level with its experience and target.
 std::string ExperienceText(int level, int experience, int target);

@@ -47,7 +47,7 @@ platform::Node& Panel(platform::Node& parent, std::string name, std::string titl
 }  // namespace
 
 SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool takeServer)> chosen,
-                         std::function<void()> goOn) {
+                         std::function<void()> goOn, std::string hintKey) {
   platform::Node& canvas = kit::AddCanvas(*platform::SceneManager::ActiveScene(), "Canvas_SyncPopup", 120).node();
   auto& popup = canvas.AddComponent<SyncPopup>();
   popup.server = server;
@@ -59,7 +59,7 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   startup_view::KeyLabel(frame.title, "syncTitle");
   frame.node.SetActive(true);
   platform::UiRect& hint = kit::AddRect(frame.content, "Hint", kTop, {0, -8}, {640, 60});
-  startup_view::KeyedLabel(hint.node(), "Text", "syncChoose", kit::TextRole::kBody);
+  startup_view::KeyedLabel(hint.node(), "Text", std::move(hintKey), kit::TextRole::kBody);
   const SyncBars bars = BarsFor(popup.device, server);
   platform::Node& device =
       Panel(frame.content, "DeviceData", "syncDevice", -155, popup.device,
@@ -101,7 +101,7 @@ SyncPopup& OpenSyncPopup(const PlayerStanding& server, std::function<void(bool t
   popup.confirmOn = &on.node;
 
   kit::Popup sure =
-      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {560, 360}, .closeButton = false});
+      kit::AddPopup(canvas, "CloudConfirmationPopUp", {.title = " ", .size = {560, 400}, .closeButton = false});
   startup_view::KeyLabel(sure.title, "syncSureTitle");
   platform::UiRect& text = kit::AddRect(sure.content, "Text", kTop, {0, -16}, {500, 150});
   popup.confirmationText = &kit::AddLabel(text.node(), "Label", " ", kit::TextRole::kBody);

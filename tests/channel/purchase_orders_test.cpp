@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "channel/account_requests.h"
 #include "channel/pay_orders.h"
 #include "channel_fixture.h"
 #include "level/game_manager.h"
@@ -100,19 +101,28 @@ class PurchaseOrdersTest : public ChannelTest {
       Settled();
     }
   }
-  // The game is closed and started again: a new bridge, and the start's save step.
+  // The game is closed and started again: a new bridge, the partner's login
+  // and the start's save step.
   void Restart() {
     platform::DestroyImmediate(bridge->node());
     Frames(1);
     bridge = &StartSplash();
+    PartnerLogin();
     bridge->LoadDataGet(nullptr);
     WaitForOrders();
   }
-  // The partner's login: it hands back the order whose delivery it never heard of.
+  // The partner's login: it hands back the order whose delivery it never
+  // heard of, and asks the game to settle it.
   void PartnerLogin() {
     partner->Call("GameLogin");
     for (const sandbox::PluginMessage& m : partner->TakeAll())
-      if (m.name == "SavePlayerPayData") bridge->SavePlayerPayData(m.payload);
+      if (m.name == "SavePlayerPayData" || m.name == "ReadAndroidPayID") Deliver(m.name, m.payload);
+  }
+  // A message of the plug-in, as the bridge's table routes it.
+  void Deliver(std::string_view name, std::string_view payload = {}) {
+    for (const PluginHalvorn::MessageRow& row : PluginHalvorn::Messages())
+      if (row.name == name) return (bridge->*row.handler)(payload);
+    ADD_FAILURE() << "the bridge does not answer " << name;
   }
   sandbox::OrderState ServerState(const std::string& order) { return (*server->Orders().Find(order))->state; }
 
@@ -193,6 +203,40 @@ TEST_F(PurchaseOrdersTest, APackPaidWhileTheGameWasClosedIsGrantedOnceAfterTheRe
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
   Restart();
+  EXPECT_EQ(GameManager::TG(), 30);
+}
+
+// A start alone asks nothing: the pending order is asked about when the
+// plug-in asks for it, and an ask that comes with the login waits until the
+// save download has put the account's save in place.
+TEST_F(PurchaseOrdersTest, APendingOrderIsAskedAboutWhenThePlugInAsksNotAtEveryStart) {
+  partner->SetPaymentSheet({.answer = Answer::kKill});
+  Store().PurchaseGemItem(2);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  platform::DestroyImmediate(bridge->node());
+  Frames(1);
+  bridge = &StartSplash();
+  bridge->LoadDataGet(nullptr);
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 0);
+  ASSERT_TRUE(PayOrders::Pending());
+  EXPECT_EQ(PayOrders::Pending()->orderId, order);
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kPaid);
+
+  platform::DestroyImmediate(bridge->node());
+  Frames(1);
+  bridge = &StartSplash();
+  PartnerLogin();  // the hand-back and the ask, before the download
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 0) << "asked about before the save was in place";
+  bridge->LoadDataGet(nullptr);
+  WaitForOrders();
+  EXPECT_EQ(GameManager::TG(), 30);
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+  Deliver("ReadAndroidPayID");  // nothing pending: nothing asked, nothing paid twice
+  WaitForOrders();
   EXPECT_EQ(GameManager::TG(), 30);
 }
 
@@ -355,6 +399,30 @@ TEST_F(PurchaseOrdersTest, AnOrderIsReportedDeliveredOnlyOnceTheServersCopyHolds
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(GameManager::TC(), 5000);
   EXPECT_EQ(PlayerExperience::PX(), progress + 1);
+}
+
+// The server holds a copy the game refuses: it is kept as it is, so it never
+// takes a grant. A pack bought meanwhile is reported delivered all the same,
+// once the local copy holds it, and the server's copy stays untouched.
+TEST_F(PurchaseOrdersTest, WhileTheServersCopyIsKeptAPackIsReportedOnceTheLocalCopyHoldsIt) {
+  constexpr std::string_view kRefused = "{\"gameData\":[{\"coins\":\"many\"}]}";
+  UploadToServer(std::string(kAccount) + "a", kRefused);
+  Restart();
+  ASSERT_TRUE(CloudDataManager::serverCopyKept);
+
+  partner->SetPaymentSheet({.answer = Answer::kPay});
+  Store().PurchaseCoinItem(4);
+  WaitForOrders();
+  const std::string order = partner->LastOrderId();
+  EXPECT_EQ(GameManager::TC(), 5000);
+  std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+  ASSERT_TRUE(local);
+  EXPECT_TRUE(local->HoldsGrantedOrder(order));
+  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+  platform::HttpClient client;
+  auto reply = client.Send(AccountGetRequest(std::string(kAccount) + "a"));
+  ASSERT_TRUE(client.WaitAll(10));
+  EXPECT_EQ(ReadSaveDownload(*reply).document, kRefused) << "the kept copy is not replaced";
 }
 
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {

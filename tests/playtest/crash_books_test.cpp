@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,6 +162,38 @@ TEST(CrashLedger, APackPaysWhatItHoldsForTheHeldOrderOnce) {
     after.coins += c.coins;
     EXPECT_EQ(playtest::Unexplained(Start(), after, held, Doing::kOther, c.after).empty(), c.addsUp) << c.what;
   }
+}
+
+// An empty dessert stand filled from its upgrade card costs its refill
+// price, in the frame the stand fills; a charge that fills nothing is not.
+TEST(CrashLedger, ADessertRefillCostsItsPriceAsTheStandFills) {
+  LedgerFacts empty = Facts();
+  empty.dessert = LedgerFacts::DessertStand{0, 8, 3};
+  constexpr const char* kRefill = "refill Canvas_UpgradeMenu/UpgCard_P3/RefillButton for 3 gems";
+  struct Case {
+    const char* what;
+    int gems;
+    std::optional<int> stockAfter;
+    bool addsUp;
+  };
+  const Case cases[] = {
+      {"filled for its price", -3, 8, true},
+      {"charged, the stand left empty", -3, 0, false},
+      {"charged twice its price", -6, 8, false},
+      {"charged with no stand to fill", -3, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    Standing after = Start();
+    after.gems += c.gems;
+    const std::string why =
+        playtest::Unexplained(Start(), after, empty, playtest::DoingOf(kRefill), nullptr, c.stockAfter);
+    EXPECT_EQ(why.empty(), c.addsUp) << c.what << ": " << why;
+  }
+  LedgerFacts full = empty;
+  full.dessert->stock = 8;
+  Standing charged = Start();
+  charged.gems -= 3;
+  EXPECT_NE(playtest::Unexplained(Start(), charged, full, Doing::kOther, nullptr, 8), "") << "a full stand charged";
 }
 
 TEST(CrashStanding, ItsLineReadsBackTheSame) {

@@ -148,9 +148,10 @@ TEST_F(OrderServerTest, TheSheetWaitsForATapAndALoginHandsBackAPaidOrderNotDeliv
   for (const std::string& owed : {first, second}) {
     plugin.Call("GameLogin");
     const Messages sent = plugin.TakeAll();
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[2].name, "SavePlayerPayData");
     EXPECT_TRUE(sent[2].payload.starts_with(owed + "/123456789/")) << sent[2].payload;
+    EXPECT_EQ(sent[3].name, "ReadAndroidPayID") << "the game is asked to settle it";
     EXPECT_EQ(Deliver(owed, "123456789"), "000");
   }
   plugin.Call("GameLogin");

@@ -134,10 +134,10 @@ class SaveSyncTest : public ChannelTest {
   PluginHalvorn* bridge = nullptr;
 };
 
-// A device whose first download failed played on and saved; at the next
-// login its own save still wins, and the server's copy further on is not
-// replaced by it until the player uploads it by hand.
-TEST_F(SaveSyncTest, AfterAFailedDownloadTheDeviceKeepsItsSaveAndTheServerItsCopy) {
+// A device whose first download failed played on and saved: nothing went
+// over the server's copy further on. At the next login the player is asked
+// which progress goes on; keeping this device's sends it up.
+TEST_F(SaveSyncTest, AfterAFailedDownloadTheServersCopyStaysUntilThePlayerChooses) {
   UploadToServer("77a", DocumentAtLevel(9));
   server->Faults().Set("/api/account/get", {.status = 503});
   LogIn("77");
@@ -146,15 +146,17 @@ TEST_F(SaveSyncTest, AfterAFailedDownloadTheDeviceKeepsItsSaveAndTheServerItsCop
   server->Faults().ClearAll();
   EXPECT_EQ(OnServer("77a")->level, 9);  // the device's save never went up
   EXPECT_FALSE(CloudDataManager::firstUpSave.Exists());
-  LogIn("77");
+  bool done = false;
+  bridge->LoadDataGet([&] { done = true; });
+  ASSERT_TRUE(FramesUntil([] { return platform::FindObjectOfType<save::SyncPopup>() != nullptr; }));
+  save::SyncPopup& popup = *platform::FindObjectOfType<save::SyncPopup>();
+  popup.OnClickSelectSyncOption(2);
+  popup.OnClickConfirm();
+  EXPECT_FALSE(done) << "the copy with less asks once more";
+  popup.OnClickApply();
+  ASSERT_TRUE(FramesUntil([&] { return done; }));
   EXPECT_EQ(PlayerExperience::PL(), 3);
-  SaveAndSettle();
-  EXPECT_EQ(OnServer("77a")->level, 9);
-  bool sent = false;
-  auto& upload = platform::CreateNode("Upload").AddComponent<GameDataUp>();
-  upload.uploaded = [&](bool ok) { sent = ok; };
-  upload.OnClickUpData();
-  ASSERT_TRUE(FramesUntil([&] { return sent; }));
+  SaveAndSettle(/*armed=*/false);  // the choice armed it
   EXPECT_EQ(OnServer("77a")->level, 3);
 }
 
@@ -188,8 +190,8 @@ TEST_F(SaveSyncTest, OverlappingUploadsLeaveTheNewestOnTheServer) {
 TEST_F(SaveSyncTest, AnEmptyProfileOnTheSameAccountGetsEverythingBack) { PlayThenLogInFromAnEmptyProfile(); }
 
 // A device that holds its own save keeps it at login, without a popup, and
-// the one-time support grant stays pending; the store wins even over its own
-// older file.
+// the one-time support grant stays pending, unless the server's copy is
+// further on; the store wins even over its own older file.
 TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
   LogIn("81");
   SaveAndSettle();
@@ -199,14 +201,14 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
     std::function<void()> localFile;
     int serverLevel, serverCoins;
   };
-  // A server copy a level further on stays there (serverCopyKept); the others are not ahead of the device.
+  // None of these server copies is further on than the device.
   const Case cases[] = {
-      {"server ahead", [] {}, 8, 100},
+      {"server behind", [] {}, 4, 100},
       {"wallets differ", [] {}, 5, 900},
       {"file older than the store",
-       [&] { ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3))); }, 8, 100},
+       [&] { ASSERT_TRUE(save::WriteSaveFile(save::LocalSavePath(), DocumentAtLevel(3))); }, 4, 100},
       {"file that does not read",
-       [] { ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n"))); }, 8, 100},
+       [] { ASSERT_TRUE(platform::WriteFileAtomic(save::LocalSavePath(), std::string_view("not a save\n"))); }, 4, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -224,7 +226,7 @@ TEST_F(SaveSyncTest, ADeviceWithItsOwnSaveKeepsItWithoutAsking) {
     EXPECT_FALSE(platform::FindObjectOfType<save::SyncPopup>(true));
     EXPECT_TRUE(CustSupport::OnceTestRun);
     SaveAndSettle();
-    EXPECT_EQ(OnServer("81a")->level, c.serverLevel > 5 ? c.serverLevel : 5);
+    EXPECT_EQ(OnServer("81a")->level, 5);
   }
 }
 

@@ -134,7 +134,9 @@ class FrameBooks {
       // In play every change must add up. In the start a change may also come
       // from a copy being restored or applied, which the parent knows.
       const std::set<std::string> granted = GrantedOrdersNow();
-      if (std::string bad = Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther, &granted); !bad.empty()) {
+      if (std::string bad =
+              Unexplained(*last_, now, facts_, audit_ ? doing_ : Doing::kOther, &granted, DessertStockNow());
+          !bad.empty()) {
         if (audit_) {
           Say(fd_, fmt::format("error {} (the last touch: {})", bad, touch_));
           std::_Exit(3);
@@ -260,8 +262,10 @@ class Shopper {
     const bool gems = random_() % 2 == 1;
     Tap(gems ? "StoreTabs/Tab1" : "StoreTabs/Tab0");
     d_.Wait(0.3);
-    // The six packs of the tab; the sheet opens over the store.
-    if (Tap(fmt::format("{}{}/Footer/Buy", gems ? "GemPack" : "CoinPack", 1 + random_() % 6))) {
+    // The six packs of the tab; the sheet opens over the store. A popup that opened over the store
+    // meanwhile (a locked street's, asked for by the tap before) takes the touch: no pack is bought.
+    const std::string pack = fmt::format("{}{}/Footer/Buy", gems ? "GemPack" : "CoinPack", 1 + random_() % 6);
+    if (OnTop(pack) && Tap(pack)) {
       Settle(d_, 0.5);
       const unsigned pick = random_() % 10;
       Tap(pick < 7 ? "SheetPay" : pick < 9 ? "SheetCancel" : "SheetFail");
@@ -378,11 +382,11 @@ struct Nowhere : std::streambuf {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
   while (!(inMenu() && DeviceStandingReadable()) && std::chrono::steady_clock::now() < giveUp) {
     if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
-    // Equal levels with different wallets ask which copy to keep: the device
-    // holds the truth this test checks.
+    // A server copy further on asks which copy to keep: the device holds the
+    // truth this test checks, and keeping the copy with less asks once more.
     for (const char* button :
          {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-          "ResetSyncPopUp/Window/Content/ConfirmOn"})
+          "ResetSyncPopUp/Window/Content/ConfirmOn", "CloudConfirmationPopUp/Window/Content/Yes"})
       if (d.Find(button)) d.Tap(button, nullptr);
     d.Wait(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -12,11 +12,20 @@
 #include "startup/upgrade_rows.h"
 #include "state/run_context.h"
 #include "store/in_app_purchase_script.h"
+#include "upgrades/street_cards.h"
+#include "upgrades/upgrade_cards.h"
 
 namespace playtest {
 namespace {
 
 using kalvette::UpgradeManager;
+
+// The stand of the street being played, when its dessert keeps a stock to refill.
+const kalvette::StreetDessert* StandNow() {
+  const kalvette::StreetCards* cards = kalvette::CardsOf(kalvette::Global::cityID);
+  if (!cards || !cards->dessert || !cards->dessert->stock || !cards->dessert->refillCost) return nullptr;
+  return &*cards->dessert;
+}
 
 // How far the free part of a change may go for what the player did.
 bool Allowed(int free, Doing doing) {
@@ -101,7 +110,15 @@ LedgerFacts FactsNow() {
     }
     if (holds) facts.pendingOrder = LedgerFacts::PendingOrder{order->orderId, {holds->coins, holds->gems}};
   }
+  if (const kalvette::StreetDessert* stand = StandNow())
+    facts.dessert = LedgerFacts::DessertStand{stand->stock.Get(), stand->fullStock,
+                                              kalvette::DessertRefillGems(*stand, kalvette::Global::cityID)};
   return facts;
+}
+
+std::optional<int> DessertStockNow() {
+  const kalvette::StreetDessert* stand = StandNow();
+  return stand ? std::optional<int>(stand->stock.Get()) : std::nullopt;
 }
 
 std::set<std::string> GrantedOrdersNow() {
@@ -112,7 +129,7 @@ std::set<std::string> GrantedOrdersNow() {
 }
 
 std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing,
-                        const std::set<std::string>* grantedAfter) {
+                        const std::set<std::string>* grantedAfter, std::optional<int> dessertAfter) {
   Amounts paidFor, paidOut;
   std::string what;
   bool exact = false;  // a purchase or a claim is its own frame's whole change of the wallet
@@ -193,6 +210,14 @@ std::string Unexplained(const Standing& before, const Standing& after, const Led
     exact = true;
     freeGems = 0;
     what += fmt::format("an install finished at once for {} gems; ", instant);
+  }
+  // A stand short of desserts that is full now may have been refilled, for its price.
+  const bool refilled = facts.dessert && dessertAfter && facts.dessert->stock < facts.dessert->full &&
+                        *dessertAfter >= facts.dessert->full;
+  if (refilled && facts.dessert->refillGems > 0 && freeGems == -facts.dessert->refillGems) {
+    exact = true;
+    freeGems = 0;
+    what += fmt::format("the dessert stand's refill for {} gems; ", facts.dessert->refillGems);
   }
   // The join's frame pays the buy-in; the frames after it, up to the next touch, pay nothing.
   using Feast = kalvette::SeasonalEventManager;

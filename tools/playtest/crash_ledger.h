@@ -12,7 +12,8 @@
 // the gems that finish it at once, when the install ends. A pack bought in
 // the store pays exactly what it holds, in the frame its order joins the
 // list of granted orders, and only for the order the device held pending.
-// The seasonal feast's join costs its buy-in exactly, once.
+// The seasonal feast's join costs its buy-in exactly, once. An empty
+// dessert stand filled for gems costs the refill price of its row's level.
 
 #include <map>
 #include <optional>
@@ -46,6 +47,12 @@ struct LedgerFacts {
     Amounts holds;  // what its pack grants
   };
   std::optional<PendingOrder> pendingOrder;  // the paid order the device holds, not granted yet
+  struct DessertStand {
+    int stock = 0;       // the desserts left on the stand
+    int full = 0;        // a full stand
+    int refillGems = 0;  // what filling it costs
+  };
+  std::optional<DessertStand> dessert;  // the street's dessert stand, when it keeps a stock
 };
 
 // The ids of the orders the device has granted, as it stores them.
@@ -54,9 +61,14 @@ std::set<std::string> GrantedOrdersNow();
 // The facts of the live game for the rows of the street being played.
 LedgerFacts FactsNow();
 
+// The desserts on the stand of the street being played, when it keeps a stock.
+std::optional<int> DessertStockNow();
+
 // Why the change from `before` to `after` does not add up; empty when it does.
 // `grantedAfter`: the granted orders' ids after the change (none given: no order was granted).
+// `dessertAfter`: the desserts on the stand after the change (none given: the stand was not filled).
 std::string Unexplained(const Standing& before, const Standing& after, const LedgerFacts& facts, Doing doing,
-                        const std::set<std::string>* grantedAfter = nullptr);
+                        const std::set<std::string>* grantedAfter = nullptr,
+                        std::optional<int> dessertAfter = std::nullopt);
 
 }  // namespace playtest

@@ -529,6 +529,10 @@ std::vector<ShotPlan> StreetShots() {
   return plans;
 }
 
+// A server copy further on than the fresh title's player.
+constexpr kalvette::save::PlayerStanding kServerAhead{
+    .level = 4, .experience = 30, .experienceTarget = 120, .coins = 5200, .gems = 45};
+
 }  // namespace
 
 bool AddStreetShots(int city, std::vector<ShotPlan> (*shots)()) {
@@ -736,6 +740,18 @@ const std::vector<ShotPlan>& AllShots() {
                 kalvette::save::PlayerStanding server{.level = 1, .experience = 0, .experienceTarget = 50,
                                                       .coins = 800, .gems = 20};
                 kalvette::save::SyncPopup& popup = kalvette::save::OpenSyncPopup(server, [](bool) {});
+                popup.OnClickSelectSyncOption(2);
+                popup.OnClickConfirm();
+              }),
+      OnTitle("save_conflict_ahead",
+              [](kalvette::MainMenuState&, Driver&) {
+                kalvette::save::OpenSyncPopup(kServerAhead, [](bool) {}, {}, "syncServerAhead")
+                    .OnClickSelectSyncOption(2);
+              }),
+      OnTitle("save_conflict_ahead_confirm",
+              [](kalvette::MainMenuState&, Driver&) {
+                kalvette::save::SyncPopup& popup =
+                    kalvette::save::OpenSyncPopup(kServerAhead, [](bool) {}, {}, "syncServerAhead");
                 popup.OnClickSelectSyncOption(2);
                 popup.OnClickConfirm();
               }),
