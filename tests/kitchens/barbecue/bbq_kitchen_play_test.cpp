@@ -491,7 +491,8 @@ TEST_F(BbqPlayTest, APieOverItsCustomerGrowsItsIconALittle) {
   ASSERT_TRUE(icon && icon->ActiveSelf()) << "the pie's icon did not show";
   const float rest = icon->LocalScale().x;
   EXPECT_NEAR(LargestIconOnTheWay("SpecialItem Parent", wanting->node(), *icon), rest + 0.05f, 1e-4);
-  EXPECT_TRUE(wanting->customerOrderedSpecialItem->front().isServed) << "the pie was not taken";
+  // A served dessert order is let go of whole, so the order is gone, not marked.
+  EXPECT_FALSE(wanting->customerOrderedSpecialItem.has_value()) << "the pie was not taken";
 }
 
 // The automatic oven bakes again for a plate thrown away, as for one served:
