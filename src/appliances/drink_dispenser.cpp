@@ -106,7 +106,11 @@ void BeverageManager::ResetAfterRightDelivery(int id) {
   if (static_cast<size_t>(id) < steamParticle.size() && steamParticle[static_cast<size_t>(id)]) {
     steamParticle[static_cast<size_t>(id)]->node().SetActive(false);
   }
-  StartNow(id);
+  if (!filling || filling->RefillsAfterServe()) {
+    StartNow(id);
+  } else {
+    SetCollider(cup, false);  // an empty glass has nothing to pick up
+  }
 }
 
 void BeverageManager::ResetAfterWrongDelivery(int id) {

@@ -3,7 +3,8 @@
 // drink's fill time, then the cup becomes a deliverable drink: its object is
 // named "Main Beverage" and its record carries the drink's id, price and
 // experience. Once the cup was served or binned the spout shows an empty cup
-// again and starts the next one at once. A lamp pair shows busy while any
+// again and starts the next one at once, or, for a drink poured at a pull of
+// its lever, waits for the next pull. A lamp pair shows busy while any
 // spout pours and ready when none does. The street's DrinkFilling says what
 // is poured and how long it takes.
 //
@@ -33,6 +34,14 @@ class BeverageDispenser : public platform::Component {
   int ID = 0;
 };
 
+// The lever of a machine that pours only when pulled: which machine it
+// starts, and whether a tap on it may start one now.
+class DispenserDetails : public platform::Component {
+ public:
+  int ID = 0;
+  bool isready = false;
+};
+
 // One level's cup pictures: entry 0 empty, entry 1 full.
 struct ColaSprites {
   std::array<std::shared_ptr<platform::Sprite>, 2> sprites;
@@ -57,7 +66,8 @@ class BeverageManager : public platform::Component {
   void SetMainBeverageDispenser(int i);
   // Starts filling spout i.
   void StartNow(int i);
-  // Spout `id`'s cup was served or binned: back, empty, and filling again.
+  // Spout `id`'s cup was served or binned: back, empty, and filling again
+  // unless its drink waits for a pull of its lever.
   void ResetAfterRightDelivery(int id);
   // Spout `id`'s cup comes back as it was.
   void ResetAfterWrongDelivery(int id);

@@ -34,6 +34,9 @@ class DrinkFilling {
   }
   // Played on the level screen once a cup is full.
   virtual SoundState ReadySound() const { return SoundState::SFX_ITEM_PREPARED; }
+  // Whether a served or binned cup starts filling again at once; a drink
+  // poured at a pull of its lever waits for the next pull instead.
+  virtual bool RefillsAfterServe() const { return true; }
   // After the cup is full and the lamps are set: steam, lessons, reports.
   virtual void AfterReady(BeverageManager& machine, int slot) const {
     (void)machine;

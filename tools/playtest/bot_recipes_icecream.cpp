@@ -1,8 +1,15 @@
 // The ice cream street, as the bot makes it: a candy-floss cone from the
 // rack set under the maker of its flavour, the maker switched on until the
 // scoop shows ready and off again, the toppings dragged on, and the cone
-// handed over. Smoothies and cake pops go straight to the customer.
+// handed over. A smoothie is poured at a pull of its machine's lever and
+// goes straight to the customer, as do cake pops.
 
+#include <algorithm>
+#include <string>
+
+#include "customers/customer_handler.h"
+#include "customers/move_customer.h"
+#include "kitchen/product_details.h"
 #include "kitchen/product_ids.h"
 #include "kitchens/icecream/icecream_kitchen_manager.h"
 #include "kitchens/icecream/icecream_makers.h"
@@ -21,6 +28,38 @@ using kalvette::IcecreamKitchenManager;
 
 // A maker pours its flavour into the cone under it.
 BotSource Scoop() { return {.switchOn = "IceCreamMaker", .switchedOn = "Light On", .switchReady = "Ready"}; }
+
+// A smoothie machine pours one glass at a pull of its lever, which stays
+// down while it pours.
+BotSource Smoothie(int machine) {
+  const std::string m = std::to_string(machine);
+  return {.pick = "*Machine " + m + "/Spout0/Main Beverage",
+          .start = "Main Bevrage Dispenser " + m,
+          .making = "Lever Pulled " + m};
+}
+
+// Whether a customer on the counter or on the way still waits for `item`.
+bool SomeoneWants(int item) {
+  kalvette::CustomerHandler* handler = kalvette::CustomerHandler::instance();
+  if (!handler) return false;
+  for (auto& ref : handler->Customers) {
+    platform::Node* character = ref.Get();
+    auto* walk =
+        character && character->ActiveInHierarchy() ? character->GetComponent<kalvette::MoveCustomer>() : nullptr;
+    if (!walk || walk->isGoing || walk->customerDetail.empty() || !walk->customerDetail[0]) continue;
+    const kalvette::CustomerDetail& live = *walk->customerDetail[0];
+    if (!live.isOrdered || live.isWaitingTimeOver) continue;
+    const int open = std::clamp(live.numberOfItemOrdered, 0, static_cast<int>(live.itemID.size()));
+    if (std::find(live.itemID.begin(), live.itemID.begin() + open, item) != live.itemID.begin() + open) return true;
+  }
+  return false;
+}
+
+// A full glass nobody waits for any more: while it stands, no lever pours.
+bool UnwantedSmoothie(const platform::Node& node) {
+  auto* glass = node.name == "Main Beverage" ? node.GetComponent<kalvette::ProductDetails>() : nullptr;
+  return glass && IsSmoothie(glass->ID) && !SomeoneWants(glass->ID);
+}
 
 }  // namespace
 
@@ -49,9 +88,9 @@ const BotRecipes& IcecreamRecipes() {
       }
     }
     r.ready = {
-        {kalvette::ProductIds::SpearmintSmoothie, {.pick = "*Dispenser 0/Spout0/Main Beverage"}},
-        {kalvette::ProductIds::RoseSmoothie, {.pick = "*Dispenser 1/Spout0/Main Beverage"}},
-        {kalvette::ProductIds::ForestBerrySmoothie, {.pick = "*Dispenser 2/Spout0/Main Beverage"}},
+        {kalvette::ProductIds::SpearmintSmoothie, Smoothie(0)},
+        {kalvette::ProductIds::RoseSmoothie, Smoothie(1)},
+        {kalvette::ProductIds::ForestBerrySmoothie, Smoothie(2)},
         {kCakePop, {.pick = "CakePop Parent"}},
     };
     r.plates = [] {
@@ -60,8 +99,9 @@ const BotRecipes& IcecreamRecipes() {
         for (const auto& slot : kitchen->makerSlots) slots.push_back(slot.Get());
       return slots;
     };
-    // A cone overflowed or melted under its maker.
+    // A cone overflowed or melted under its maker, or a smoothie left behind.
     r.spoiltItem = [](const platform::Node& node) {
+      if (UnwantedSmoothie(node)) return true;
       kalvette::IcecreamMakers* makers = kalvette::IcecreamMakers::instance();
       const int maker = IcecreamKitchenManager::MakerOf(node);
       return makers && maker >= 0 && makers->Ruined(maker);

@@ -18,6 +18,7 @@
 #include "kitchens/icecream/icecream_menu.h"
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_rushes.h"
+#include "kitchens/icecream/icecream_stations.h"
 #include "kitchens/icecream/icecream_step_ids.h"
 #include "level/play_mode.h"
 #include "platform/collider.h"
@@ -230,18 +231,33 @@ void IcecreamKitchenManager::PrepareStations() {
     if (platform::Node* slot = ref.Get())
       if (ProductManager* cone = ConeIn(*slot); cone && !HasCone(*cone)) EmptyConeHolder(*cone);
   }
+  // The glasses stand empty until a lever is pulled.
   for (int s = 0; s < static_cast<int>(smoothies.size()); ++s) {
     BeverageManager* machine = smoothies[static_cast<std::size_t>(s)].Get();
-    if (machine && SmoothieOpen(s) && machine->SpoutCount() > 0) machine->SetMainBeverageDispenser(0);
+    if (!machine || machine->SpoutCount() == 0) continue;
+    if (SmoothieOpen(s)) machine->SetMainBeverageDispenser(0);
+    if (DispenserDetails* lever = LeverOf(*machine)) SetLever(*lever, SmoothieOpen(s), false);
   }
   CandyFlossMaker::startCandyFlossMaker = true;
   if (m) m->lessonHoldsLavender = icecream_lessons::FirstConeLevel();
 }
 
-void IcecreamKitchenManager::StartPreparingMainBeverage() {
+void IcecreamKitchenManager::StartIcecreamSmoothiNow(int index) {
   for (int s = 0; s < static_cast<int>(smoothies.size()); ++s) {
     BeverageManager* machine = smoothies[static_cast<std::size_t>(s)].Get();
-    if (machine && SmoothieOpen(s) && machine->SpoutCount() > 0) machine->StartNow(0);
+    DispenserDetails* lever = machine ? LeverOf(*machine) : nullptr;
+    if (lever) SetLever(*lever, s == index, s == index);
+  }
+  BeverageManager* machine = index >= 0 && index < static_cast<int>(smoothies.size())
+                                 ? smoothies[static_cast<std::size_t>(index)].Get()
+                                 : nullptr;
+  if (machine && machine->SpoutCount() > 0) machine->StartNow(0);
+}
+
+void IcecreamKitchenManager::SmoothieLeversReady() {
+  for (int s = 0; s < static_cast<int>(smoothies.size()); ++s) {
+    BeverageManager* machine = smoothies[static_cast<std::size_t>(s)].Get();
+    if (DispenserDetails* lever = machine ? LeverOf(*machine) : nullptr) SetLever(*lever, SmoothieOpen(s), false);
   }
 }
 

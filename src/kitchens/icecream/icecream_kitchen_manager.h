@@ -59,6 +59,11 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   bool SmoothieOpen(int smoothie) const;
   // Whether any smoothie machine's pour is running.
   bool SmoothiePouring() const;
+  // A pull of smoothie machine `index`'s lever: the other levers go out of
+  // use and the machine pours one glass.
+  void StartIcecreamSmoothiNow(int index);
+  // The glass was served or binned: every smoothie shown may be poured again.
+  void SmoothieLeversReady();
   // How many makers stand on the counter: two, then three with caramel and four with matcha.
   int MakersShown() const;
   // How many fridge slots are open; none while the fridge is locked.
@@ -79,7 +84,6 @@ class IcecreamKitchenManager : public Kitchen, public IcecreamMakerWatcher {
   void HeldPicture(platform::Node& held) override;
   void Awake() override;
   void Update() override;
-  void StartPreparingMainBeverage() override;
   void OnPlayStarted() override;
   void OnLevelOver() override;
   void OnDessertRefilled() override;

@@ -278,6 +278,18 @@ void Fridge(Parts& parts) {
   }
 }
 
+// A smoothie machine's lever beside its spout: up while it may be pulled,
+// down while its machine pours.
+void Lever(Parts& parts, platform::Node& machine, int smoothie) {
+  platform::Node& lever = Child(machine, "Main Bevrage Dispenser " + Lv(smoothie), {Px(18), -Px(8), -0.15f});
+  Touchable(lever, {30, 52});
+  lever.AddComponent<DispenserDetails>().ID = smoothie;
+  Picture(Child(lever, "Lever Up", {0, 0, 0}), parts.Sprite("smoothieLever"), kLight);
+  platform::Node& pulled = Child(lever, "Lever Pulled " + Lv(smoothie), {0, 0, 0});
+  Picture(pulled, parts.Sprite("smoothieLeverPulled"), kLight);
+  pulled.SetActive(false);
+}
+
 // The smoothie dispenser: three machines side by side, each pouring its own glass.
 void Smoothies(Parts& parts) {
   constexpr float kXs[3] = {1036, 1098, 1160};
@@ -292,8 +304,7 @@ void Smoothies(Parts& parts) {
   constexpr platform::Color kSmoothieColours[3] = {
       {0.66f, 0.91f, 0.78f, 1}, {0.96f, 0.63f, 0.72f, 1}, {0.48f, 0.23f, 0.54f, 1}};
   for (int s = 0; s < 3; ++s) {
-    platform::Node& machine = Child(parts.kitchen, "Main Bevrage Dispenser " + Lv(s), At(kXs[s], 470, -1.0f));
-    Touchable(machine, {56, 80});
+    platform::Node& machine = Child(parts.kitchen, "Smoothie Machine " + Lv(s), At(kXs[s], 470, -1.0f));
     auto& manager = machine.AddComponent<BeverageManager>();
     manager.filling = &rules.smoothies[static_cast<std::size_t>(s)];
     for (int level = 0; level < kLevels; ++level) {
@@ -306,12 +317,15 @@ void Smoothies(Parts& parts) {
     Picture(ready, parts.Sprite("lampGreen"), kLight);
     manager.redLight = platform::Ref(&busy);
     manager.greenLight = platform::Ref(&ready);
+    Lever(parts, machine, s);
     platform::Node& stand = Child(machine, "Spout0", {0, -Px(72), -0.05f});
-    platform::Node& cup = Child(stand, "Main Beverage", {0, 0, -0.05f});
+    // The glass stands empty, with nothing to pick up, until its lever is pulled.
+    platform::Node& cup = Child(stand, "smoothieGlassEmpty", {0, 0, -0.05f});
     auto& picture = Picture(cup, parts.Sprite("smoothieGlassEmpty"), kCone);
     cup.AddComponent<BeverageDispenser>().ID = 0;
     auto& record = cup.AddComponent<ProductDetails>();
-    Touchable(cup, {50, 80});
+    record.ID = -1;
+    Touchable(cup, {50, 80}).SetEnabled(false);
     auto& pour = scene_kit::Effect(stand, "Stream", {0, Px(44), -0.04f}, kCone + 1);
     Pour(pour, kSmoothieColours[s], 0.05f, 24);
     pour.startLifetime = {0.25f, 0.3f};

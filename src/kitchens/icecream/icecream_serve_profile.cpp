@@ -70,13 +70,14 @@ void SmoothieCounted(const ServeReport&) {
   MissionSystemManager::CheckMissions();
 }
 
-// The cup goes back under the machine, which fills it again.
+// The glass goes back under its machine, empty, and every lever may pour again.
 void SmoothieBack(platform::Node& cup) {
   platform::Node* parent = cup.Parent();
   platform::Node* grand = parent ? parent->Parent() : nullptr;
   auto* machine = grand ? grand->GetComponent<BeverageManager>() : nullptr;
   auto* spout = cup.GetComponent<BeverageDispenser>();
   if (machine && spout) machine->ResetAfterRightDelivery(spout->ID);
+  if (IcecreamKitchenManager* kitchen = IcecreamKitchenManager::instance()) kitchen->SmoothieLeversReady();
   cup.SetActive(true);
   PictureOn(&cup);
 }

@@ -28,6 +28,25 @@ int SmoothieFilling::DrinkLevel() const { return rows::Shown(rows::Product(row_)
 
 DrinkProduct SmoothieFilling::Ready() const { return {id_, rows::PriceAtStored(rows::Product(row_)), xp_ ? *xp_ : 0}; }
 
+void SmoothieFilling::AfterReady(BeverageManager& machine, int) const {
+  if (DispenserDetails* lever = LeverOf(machine)) SetLever(*lever, false, false);
+}
+
+DispenserDetails* LeverOf(const BeverageManager& machine) {
+  for (const auto& child : machine.node().Children())
+    if (auto* lever = child->GetComponent<DispenserDetails>()) return lever;
+  return nullptr;
+}
+
+// The lever's two pictures are its first two children: up, then pulled.
+void SetLever(DispenserDetails& lever, bool ready, bool pulled) {
+  lever.isready = ready;
+  platform::Node& node = lever.node();
+  if (node.ChildCount() < 2) return;
+  node.Child(0)->SetActive(!pulled);
+  node.Child(1)->SetActive(pulled);
+}
+
 const DessertRules& IcecreamCakePops() {
   static const DessertRules rules{.city = 9,
                                   .productId = kCakePop,

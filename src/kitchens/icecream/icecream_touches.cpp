@@ -58,16 +58,16 @@ void Pictures(platform::Node& node, bool on) {
 
 TapRules IcecreamKitchenManager::Taps() {
   TapRules rules = {
-      // The machines answer during every lesson step; none starts while another pours.
+      // A smoothie machine's lever answers during every lesson step; it pours
+      // only while in use, and never beside another pour.
       {.name = Containing("Main Bevrage Dispenser"),
        .during = AnyLesson(),
        .action =
-           [this](platform::Node& body) {
-             // An idle machine with an empty glass starts pouring.
-             auto* machine = body.GetComponent<BeverageManager>();
-             if (!machine || machine->SpoutCount() == 0 || machine->IsReady(0) || SmoothiePouring()) return;
+           [this](platform::Node& lever) {
+             auto* details = lever.GetComponent<DispenserDetails>();
+             if (!details || !details->isready || SmoothiePouring()) return;
              Kitchen::Play(SoundState::SFX_SMOOTGHI_TAP);
-             machine->StartNow(0);
+             StartIcecreamSmoothiNow(details->ID);
            },
        .anyInput = true},
       {.name = Named("CandyFlossMaker"),

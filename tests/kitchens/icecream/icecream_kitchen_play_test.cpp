@@ -16,13 +16,11 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/icecream/icecream_play_fixture.h"
 #include "kitchens/icecream/icecream_product_ids.h"
-#include "kitchens/icecream/icecream_step_ids.h"
 #include "level/game_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
-#include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
 namespace {
@@ -210,7 +208,7 @@ namespace {
 
 // The bin takes whatever the hand can hold here, each at its own price, and
 // gives its source back: a fresh cone leaves the rack, a cone leaves its
-// maker clean, a glass goes back to be filled again.
+// maker clean, a glass goes back empty under its machine.
 TEST_F(IcecreamPlayTest, TheBinTakesEachHeldThingAtItsPrice) {
   Global::SpearmintSmoothieUnlock.Set(1);
   PlayLevel(6, std::to_string(ProductIds::L), 2);
@@ -241,80 +239,14 @@ TEST_F(IcecreamPlayTest, TheBinTakesEachHeldThingAtItsPrice) {
   EXPECT_FALSE(K::HasCone(ConeOn(0)));
   EXPECT_EQ(Makers().currentPreparationsTimeIcecreams[0], 0.f);
 
-  BeverageManager& spearmint = *Kitchen().smoothies[0];
-  // A glass is the spearmint smoothie once it is full.
-  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
-  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
-  ASSERT_TRUE(full()) << "the spearmint glass never filled";
+  PourASmoothie(0);
   const int smoothies = Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get();
-  const int price = spearmint.productDetails[0]->price;
-  EXPECT_EQ(binned(spearmint.colaDispencer[0]->node().Path()), price);
+  const int price = Smoothie(0).productDetails[0]->price;
+  EXPECT_EQ(binned(GlassPath(0)), price);
   EXPECT_EQ(Global::NoOfIceCreamsSmoothieInTheRecycleBin.Get(), smoothies + 1);
-  EXPECT_FALSE(spearmint.IsReady(0)) << "the glass did not go back to be filled";
-}
-
-}  // namespace
-}  // namespace kalvette::testing
-
-namespace kalvette::testing {
-namespace {
-
-// A machine standing idle with an empty glass starts at a tap, also while a
-// lesson step shows, but not while another machine pours.
-TEST_F(IcecreamPlayTest, AnIdleSmoothieMachineStartsAtATapEvenDuringALesson) {
-  Global::SpearmintSmoothieUnlock.Set(1);
-  Global::RoseSmoothieUnlock.Set(1);
-  PlayLevel(6, std::to_string(ProductIds::SpearmintSmoothie), 2);
-  BeverageManager& spearmint = *Kitchen().smoothies[0];
-  BeverageManager& rose = *Kitchen().smoothies[1];
-  auto full = [](BeverageManager& m) { return m.IsReady(0) && m.productDetails[0]->ID >= 0; };
-  auto pouring = [](BeverageManager& m) { return m.colaDrop[0]->node().ActiveSelf(); };
-  for (int frame = 0; frame < 60 * 30 && !(full(spearmint) && full(rose)); ++frame) driver.Frames(1);
-  ASSERT_TRUE(full(spearmint) && full(rose)) << "the glasses never filled";
-  ASSERT_FALSE(pouring(spearmint) || pouring(rose));
-  // Both glasses emptied by hand and left standing, the machines idle.
-  for (BeverageManager* m : {&spearmint, &rose}) {
-    m->colaDispencer[0]->node().name = "Empty Glass";
-    m->SetMainBeverageDispenser(0);
-  }
-  ASSERT_FALSE(full(spearmint));
-  OnBoarding& guide = *OnBoarding::Instance();
-  guide.onBoardingPlaying = true;
-  guide.currentBoardingID = ShowFridgeOnboarding;
-  Tap(spearmint.node().Path());
-  EXPECT_TRUE(pouring(spearmint)) << "the tapped machine did not pour";
-  Tap(rose.node().Path());
-  EXPECT_FALSE(pouring(rose)) << "a second machine poured beside a running one";
-  guide.onBoardingPlaying = false;
-  for (int frame = 0; frame < 60 * 30 && !full(spearmint); ++frame) driver.Frames(1);
-  EXPECT_TRUE(full(spearmint));
-}
-
-// A full glass is handed over as it is, counts as a smoothie of this street,
-// and its machine fills the next one.
-TEST_F(IcecreamPlayTest, ASmoothieIsServedAndItsGlassFillsAgain) {
-  Global::SpearmintSmoothieUnlock.Set(1);
-  PlayLevel(6, std::to_string(ProductIds::SpearmintSmoothie), 2);
-  platform::Node* customer = Customer();
-  ASSERT_TRUE(customer);
-  BeverageManager& spearmint = *Kitchen().smoothies[0];
-  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
-  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
-  ASSERT_TRUE(full()) << "the spearmint glass never filled";
-  EXPECT_FALSE(Kitchen().smoothies[1]->node().ActiveSelf()) << "the rose smoothie is still locked";
-  driver.Wait(1);
-  const int smoothies = Global::NoOfIceCreamSmoothiesServed.Get();
-  platform::Node* icon = customer->Find(std::to_string(ProductIds::SpearmintSmoothie));
-  ASSERT_TRUE(icon);
-  const float rest = icon->LocalScale().x;
-  const float largest = LargestIconOnTheWay(spearmint.colaDispencer[0]->node().Path(), *customer, *icon);
-  EXPECT_GT(largest, rest) << "the smoothie's icon did not grow under its glass";
-  EXPECT_LE(largest, rest + Kitchen().maxScaledSizeOfDeliveryItem + 1e-4f);
-  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
-  EXPECT_EQ(Global::NoOfIceCreamSmoothiesServed.Get(), smoothies + 1);
-  EXPECT_FALSE(full()) << "the served glass is still full";
-  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
-  EXPECT_TRUE(full()) << "the machine did not fill the next glass";
+  EXPECT_FALSE(Smoothie(0).IsReady(0)) << "the binned glass is still full";
+  EXPECT_FALSE(Pouring(0)) << "the machine poured again without a pull of its lever";
+  EXPECT_TRUE(Lever(0).isready) << "the lever stays out of use after the bin";
 }
 
 }  // namespace
@@ -334,12 +266,9 @@ TEST_F(IcecreamPlayTest, TheFlossMakerClapsItsLidAndASmoothieSentBackPoursAndCli
   SpinFloss();
   EXPECT_EQ(sounds.Count(S::SFX_CANDYFLOSS_MAKER_TAP), 1);
   EXPECT_EQ(sounds.Count(SoundState{78}), 1) << "the lid's clap";
-  BeverageManager& spearmint = *Kitchen().smoothies[0];
-  auto full = [&] { return spearmint.productDetails[0]->ID == ProductIds::SpearmintSmoothie; };
-  for (int frame = 0; frame < 60 * 30 && !full(); ++frame) driver.Frames(1);
-  ASSERT_TRUE(full()) << "the spearmint glass never filled";
+  PourASmoothie(0);
   std::string error;
-  const auto start = driver.Centre(spearmint.colaDispencer[0]->node().Path(), &error);
+  const auto start = driver.Centre(GlassPath(0), &error);
   ASSERT_TRUE(start) << error;
   bool lifted = false;
   DragPoints(*start, {640, 130}, [&] {

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "appliances/drink_dispenser.h"
 #include "kitchen/product_manager.h"
 #include "kitchens/icecream/candy_floss_maker.h"
 #include "kitchens/icecream/icecream_kitchen_manager.h"
 #include "kitchens/icecream/icecream_makers.h"
+#include "kitchens/icecream/icecream_stations.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
@@ -92,6 +94,21 @@ class IcecreamPlayTest : public StreetPlayTest {
     ASSERT_FALSE(Makers().isicecreamOnOff[static_cast<std::size_t>(maker)]);
   }
   std::string Tray(int tray) { return Kitchen().TrayName(tray); }
+
+  // Smoothie machine `s`: its lever, its glass and whether it pours.
+  BeverageManager& Smoothie(int s) { return *Kitchen().smoothies[static_cast<std::size_t>(s)]; }
+  DispenserDetails& Lever(int s) { return *LeverOf(Smoothie(s)); }
+  std::string LeverPath(int s) { return Lever(s).node().Path(); }
+  std::string GlassPath(int s) { return Smoothie(s).colaDispencer[0]->node().Path(); }
+  bool GlassFull(int s) { return Smoothie(s).IsReady(0) && Smoothie(s).productDetails[0]->ID >= 0; }
+  bool Pouring(int s) { return Smoothie(s).colaDrop[0]->node().ActiveSelf(); }
+  // Pulls machine `s`'s lever and waits, by frames, until its glass is full.
+  void PourASmoothie(int s) {
+    Tap(LeverPath(s));
+    ASSERT_TRUE(Pouring(s)) << "smoothie machine " << s << " did not pour at its lever";
+    for (int frame = 0; frame < 60 * 30 && !GlassFull(s); ++frame) driver.Frames(1);
+    ASSERT_TRUE(GlassFull(s)) << "smoothie machine " << s << " never filled its glass";
+  }
 };
 
 }  // namespace kalvette::testing
