@@ -100,13 +100,16 @@ std::vector<ShotPlan> IcecreamShots() {
       {"icecream_lesson_maker_off", LessonToMakerOff},
       IcecreamInPlay("icecream_level_play_0", 5, false,
                      [](Driver& d, std::string* error) { return PourAndTop(d, "0", error); }),
+      // The spearmint machine caught pouring, its lever pulled down.
       IcecreamInPlay("icecream_level_busy_none", 36, false,
-                     [](Driver& d, std::string*) {
+                     [](Driver& d, std::string* error) {
                        d.Wait(6);
-                       return true;
+                       return d.Tap("Main Bevrage Dispenser 0", error);
                      }),
+      // A forest-berry glass poured while the cone is made stands full.
       IcecreamInPlay("icecream_level_play_max", 36, true,
                      [](Driver& d, std::string* error) {
+                       if (!d.Tap("Main Bevrage Dispenser 2", error)) return false;
                        if (!PourAndTop(d, "3", error)) return false;
                        if (!DragOnto(d, "ToffeePopcorn_3", "Slot1", error)) return false;
                        if (!DragOnto(d, "Slot1", "Fridge_0", error)) return false;
