@@ -229,9 +229,10 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.unlock.node.SetActive(f.unlockOffer);
   n.refill.node.SetActive(f.refillOffer);
   n.xp.node().SetActive(buying);
-  // A locked dessert shows its gem unlock where the note goes, so its opening level takes the effect's line.
+  // A locked dessert shows its gem unlock where the note goes, so its opening level takes the effect's line;
+  // a finished one (the bruschetta has no level to buy) must not say "Max" or its level behind that button.
   n.effect.node().SetActive(!f.locked || f.unlockOffer);
-  n.note.node().SetActive((f.locked && !f.unlockOffer) || (f.maxed && !f.refillOffer));
+  n.note.node().SetActive(f.locked ? !f.unlockOffer : f.maxed && !f.refillOffer);
   n.faster.SetActive(buying && f.faster);
   if (buying) {
     ShowPrice(n, f.price);

@@ -282,6 +282,23 @@ TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   EXPECT_EQ(GameManager::TG(), 0);
 }
 
+// The labels shown under `root`, those of `skip` and its children aside.
+std::vector<const platform::Node*> ShownLabelsOutside(const platform::Node& root, const platform::Node& skip) {
+  std::vector<const platform::Node*> found;
+  if (&root == &skip || !root.ActiveInHierarchy()) return found;
+  if (root.GetComponent<platform::UiLabel>()) found.push_back(&root);
+  for (const auto& child : root.Children()) {
+    for (const platform::Node* n : ShownLabelsOutside(*child, skip)) found.push_back(n);
+  }
+  return found;
+}
+
+bool Overlap(const platform::Node& a, const platform::Node& b) {
+  const glm::vec4 r = a.GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 s = b.GetComponent<platform::UiRect>()->ScreenRect();
+  return r.x < s.x + s.z && s.x < r.x + r.z && r.y < s.y + s.w && s.y < r.y + r.w;
+}
+
 // A locked dessert's card shows its padlock, its gem unlock and the level at which it opens, together.
 TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
   struct Case {
@@ -298,6 +315,13 @@ TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
     EXPECT_TRUE(Visible(std::string(c.card) + "/Lock"));
     EXPECT_EQ(Text(std::string(c.card) + "/UnlockButton/Label"), c.gems);
     EXPECT_EQ(Text(std::string(c.card) + "/Effect/Label"), c.opens);
+    // Said once, over the picture: nothing else the card shows lies on its gem button.
+    const platform::Node* card = driver.Find(c.card);
+    const platform::Node* unlock = driver.Find(std::string(c.card) + "/UnlockButton");
+    ASSERT_TRUE(card && unlock);
+    for (const platform::Node* n : ShownLabelsOutside(*card, *unlock)) {
+      EXPECT_FALSE(Overlap(*n, *unlock)) << n->name << " says \"" << n->GetComponent<platform::UiLabel>()->text << '"';
+    }
     Menu().changeState(StateID::LevelSelectionState, false);
     driver.Wait(0.3);
   }
