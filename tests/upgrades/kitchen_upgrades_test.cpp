@@ -377,6 +377,31 @@ TEST_F(KitchenUpgradeTest, TheBruschettaIsBoughtOnceForGemsOnItsOwnCard) {
   EXPECT_EQ(GameManager::TG(), 0);
 }
 
+// Both upgrade screens, reached from the street's level map, lead back to it
+// and not into a level, and their green button says so rather than promising play.
+TEST_F(KitchenUpgradeTest, TheLevelsButtonLeadsBackToTheLevelMapAndSaysSo) {
+  Global::isUpgradeScreenOnBoardingDone.Set(true);  // the level map shows its upgrade buttons from then on
+  driver.Stop();
+  ResetRun();
+  Global::loadLevelSelectionScreen = true;  // the street's scene opens on its level map, as from the city map
+  Boot("2027-01-07T12:30:00", true, "City1");
+  driver.Wait(1.5);
+  ASSERT_EQ(Menu().CurrentStateID(), StateID::LevelSelectionState);
+  for (const auto& [door, screen, button] :
+       {std::tuple{"KitchenButton", StateID::UpgradeMenuState, "UpgradeLevels"},
+        std::tuple{"ExteriorButton", StateID::ExteriorUpgradeState, "ExteriorLevels"}}) {
+    SCOPED_TRACE(button);
+    Tap(door);
+    driver.Wait(0.5);
+    ASSERT_EQ(Menu().CurrentStateID(), screen);
+    EXPECT_EQ(Text(std::string(button) + "/Label"), "Levels");
+    Tap(button);
+    driver.Wait(0.5);
+    EXPECT_EQ(Menu().CurrentStateID(), StateID::LevelSelectionState);
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1") << "no level was loaded";
+  }
+}
+
 TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
   Global::IsSpecialItem_2_Unlocked.Set(1);
   Global::SI_2_Count.Set(0);
