@@ -640,10 +640,10 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   kitchen.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickKitchenButton();
   });
-  kit::Button play = kit::AddButton(
-      root, "ExteriorPlay", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 84}}, kTopRight, {-14, -84});
-  TitleLinks::LocalizeLabel(*play.label, "upgPlayButton");
-  play.button.onClick.Add(screen, [owner] {
+  kit::Button levels = kit::AddButton(
+      root, "ExteriorLevels", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {200, 84}}, kTopRight, {-14, -84});
+  TitleLinks::LocalizeLabel(*levels.label, "upgLevelsButton");
+  levels.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickNextButton();
   });
 

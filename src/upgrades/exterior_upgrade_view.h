@@ -8,7 +8,7 @@
 //
 // Node names the driver and tests use: "ExtCard_<item>" (a tap chooses it)
 // with "Detail/BuyButton" and "Detail/Install/FinishButton"; "Street_<item
-// name>"; "ExteriorBack", "ExteriorKitchen", "ExteriorPlay".
+// name>"; "ExteriorBack", "ExteriorKitchen", "ExteriorLevels".
 
 #include "platform/scene.h"
 

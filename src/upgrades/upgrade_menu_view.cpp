@@ -30,13 +30,13 @@ using Kind = Global::KitchenUpgradeKind;
 
 constexpr int kSortOrder = 40;  // over the title screen, under the menu HUD and the popups
 // The tabs and the panel under them form one block that starts below the menu
-// HUD; on narrow screens it drops below the truck and play buttons too, and it
+// HUD; on narrow screens it drops below the truck and level-map buttons too, and it
 // shrinks as a whole until it fits the screen.
 constexpr glm::vec2 kPanelSize{1180, 570};
 constexpr glm::vec2 kTabSize{170, 62};
 constexpr glm::vec2 kBlockSize{kPanelSize.x, kPanelSize.y + kTabSize.y};
 constexpr float kBlockTop = -82;         // under the counters' row
-constexpr float kBlockTopNarrow = -172;  // under the truck and play buttons as well
+constexpr float kBlockTopNarrow = -172;  // under the truck and level-map buttons as well
 constexpr float kWideEnough = 1240;      // canvas width where the tabs clear the buttons at the right
 constexpr float kMargin = 10;            // kept free at the screen's sides and bottom
 // The back button stands on the header's left end, raised into the tab row's empty left part so that
@@ -229,9 +229,10 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   n.unlock.node.SetActive(f.unlockOffer);
   n.refill.node.SetActive(f.refillOffer);
   n.xp.node().SetActive(buying);
-  // A locked dessert shows its gem unlock where the note goes, so its opening level takes the effect's line.
+  // A locked dessert shows its gem unlock where the note goes, so its opening level takes the effect's line;
+  // a finished one (the bruschetta has no level to buy) must not say "Max" or its level behind that button.
   n.effect.node().SetActive(!f.locked || f.unlockOffer);
-  n.note.node().SetActive((f.locked && !f.unlockOffer) || (f.maxed && !f.refillOffer));
+  n.note.node().SetActive(f.locked ? !f.unlockOffer : f.maxed && !f.refillOffer);
   n.faster.SetActive(buying && f.faster);
   if (buying) {
     ShowPrice(n, f.price);
@@ -472,10 +473,10 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
   truck.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickTruckButton();
   });
-  kit::Button play = kit::AddButton(root, "UpgradePlay", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {184, 84}},
-                                    kTopRight, {-40, -78});
-  TitleLinks::LocalizeLabel(*play.label, "upgPlayButton");
-  play.button.onClick.Add(screen, [owner] {
+  kit::Button levels = kit::AddButton(
+      root, "UpgradeLevels", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {184, 84}}, kTopRight, {-40, -78});
+  TitleLinks::LocalizeLabel(*levels.label, "upgLevelsButton");
+  levels.button.onClick.Add(screen, [owner] {
     if (owner) owner->OnClickNextButton();
   });
 

@@ -59,9 +59,9 @@ class FirstScreens : public LevelMapFixture {
     ASSERT_EQ(Step(), buyExteriorUpgrades);
     driver.Wait(1);
     TapAnywhere();
-    // The screen looks along its street first: the cards, the play button and the back key wait.
+    // The screen looks along its street first: the cards, the level-map button and the back key wait.
     Tap("ExtCard_0");
-    Tap("ExteriorPlay");
+    Tap("ExteriorLevels");
     driver.Back();
     driver.Wait(0.3);
     EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);

@@ -282,6 +282,23 @@ TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {
   EXPECT_EQ(GameManager::TG(), 0);
 }
 
+// The labels shown under `root`, those of `skip` and its children aside.
+std::vector<const platform::Node*> ShownLabelsOutside(const platform::Node& root, const platform::Node& skip) {
+  std::vector<const platform::Node*> found;
+  if (&root == &skip || !root.ActiveInHierarchy()) return found;
+  if (root.GetComponent<platform::UiLabel>()) found.push_back(&root);
+  for (const auto& child : root.Children()) {
+    for (const platform::Node* n : ShownLabelsOutside(*child, skip)) found.push_back(n);
+  }
+  return found;
+}
+
+bool Overlap(const platform::Node& a, const platform::Node& b) {
+  const glm::vec4 r = a.GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 s = b.GetComponent<platform::UiRect>()->ScreenRect();
+  return r.x < s.x + s.z && s.x < r.x + r.z && r.y < s.y + s.w && s.y < r.y + r.w;
+}
+
 // A locked dessert's card shows its padlock, its gem unlock and the level at which it opens, together.
 TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
   struct Case {
@@ -298,6 +315,13 @@ TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
     EXPECT_TRUE(Visible(std::string(c.card) + "/Lock"));
     EXPECT_EQ(Text(std::string(c.card) + "/UnlockButton/Label"), c.gems);
     EXPECT_EQ(Text(std::string(c.card) + "/Effect/Label"), c.opens);
+    // Said once, over the picture: nothing else the card shows lies on its gem button.
+    const platform::Node* card = driver.Find(c.card);
+    const platform::Node* unlock = driver.Find(std::string(c.card) + "/UnlockButton");
+    ASSERT_TRUE(card && unlock);
+    for (const platform::Node* n : ShownLabelsOutside(*card, *unlock)) {
+      EXPECT_FALSE(Overlap(*n, *unlock)) << n->name << " says \"" << n->GetComponent<platform::UiLabel>()->text << '"';
+    }
     Menu().changeState(StateID::LevelSelectionState, false);
     driver.Wait(0.3);
   }
@@ -351,6 +375,31 @@ TEST_F(KitchenUpgradeTest, TheBruschettaIsBoughtOnceForGemsOnItsOwnCard) {
   Reopen("2027-01-07T13:00:00");
   EXPECT_EQ(Global::IsSpecialItem_1_Unlocked.Get(), 1);
   EXPECT_EQ(GameManager::TG(), 0);
+}
+
+// Both upgrade screens, reached from the street's level map, lead back to it
+// and not into a level, and their green button says so rather than promising play.
+TEST_F(KitchenUpgradeTest, TheLevelsButtonLeadsBackToTheLevelMapAndSaysSo) {
+  Global::isUpgradeScreenOnBoardingDone.Set(true);  // the level map shows its upgrade buttons from then on
+  driver.Stop();
+  ResetRun();
+  Global::loadLevelSelectionScreen = true;  // the street's scene opens on its level map, as from the city map
+  Boot("2027-01-07T12:30:00", true, "City1");
+  driver.Wait(1.5);
+  ASSERT_EQ(Menu().CurrentStateID(), StateID::LevelSelectionState);
+  for (const auto& [door, screen, button] :
+       {std::tuple{"KitchenButton", StateID::UpgradeMenuState, "UpgradeLevels"},
+        std::tuple{"ExteriorButton", StateID::ExteriorUpgradeState, "ExteriorLevels"}}) {
+    SCOPED_TRACE(button);
+    Tap(door);
+    driver.Wait(0.5);
+    ASSERT_EQ(Menu().CurrentStateID(), screen);
+    EXPECT_EQ(Text(std::string(button) + "/Label"), "Levels");
+    Tap(button);
+    driver.Wait(0.5);
+    EXPECT_EQ(Menu().CurrentStateID(), StateID::LevelSelectionState);
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1") << "no level was loaded";
+  }
 }
 
 TEST_F(KitchenUpgradeTest, AnEmptyDessertStandIsRefilledForItsLevelsPrice) {
