@@ -80,13 +80,24 @@ std::shared_ptr<AnimationClip> StandClip(std::string_view kind, const Mood& m, c
   return clip;
 }
 
+// How a person of each age walks: a stride's length in seconds, how high the
+// body bobs and how far it sways. A child bounces quick and high, the old
+// take short gentle steps, so a row of people walking in never moves as one.
+struct Gait {
+  float stride, bob, sway;
+};
+constexpr std::array<Gait, 4> kGaits = {{{0.48f, 0.2f, 6}, {0.6f, 0.14f, 4}, {0.64f, 0.12f, 3.5f}, {0.8f, 0.07f, 2}}};
+
 // Walking has no frames of its own: the body bobs twice a stride and sways from side to side.
-std::shared_ptr<AnimationClip> WalkClip(std::string_view kind, const Mood& m, const SpriteFinder& art) {
-  auto clip = std::make_shared<AnimationClip>(AnimationClip{.name = std::string(m.walk), .length = 0.6f, .loop = true});
+std::shared_ptr<AnimationClip> WalkClip(std::string_view kind, const Mood& m, const SpriteFinder& art, Age age) {
+  const Gait& g = kGaits[static_cast<std::size_t>(age)];
+  const float q = g.stride / 4;
+  auto clip =
+      std::make_shared<AnimationClip>(AnimationClip{.name = std::string(m.walk), .length = g.stride, .loop = true});
   clip->sprite.push_back({"", {{0, art(FaceName(kind, m.face))}}});
   clip->localPosition.push_back(
-      {"", {{0, {0, 0, 0}}, {0.15f, {0, 0.14f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.14f, 0}}, {0.6f, {0, 0, 0}}}});
-  clip->rotationZ.push_back({"", {{0, 0}, {0.15f, 4}, {0.3f, 0}, {0.45f, -4}, {0.6f, 0}}});
+      {"", {{0, {0, 0, 0}}, {q, {0, g.bob, 0}}, {2 * q, {0, 0, 0}}, {3 * q, {0, g.bob, 0}}, {g.stride, {0, 0, 0}}}});
+  clip->rotationZ.push_back({"", {{0, 0}, {q, g.sway}, {2 * q, 0}, {3 * q, -g.sway}, {g.stride, 0}}});
   return clip;
 }
 
@@ -120,7 +131,8 @@ SpriteFinder CustomerArt() {
   return [](std::string_view name) { return sheet ? sheet->Find(name) : nullptr; };
 }
 
-std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art) {
+std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art,
+                                                                       Age age) {
   auto c = std::make_shared<platform::AnimatorController>();
   c->name = std::string(kind) + "Moods";
   c->initialState = "Normal";
@@ -130,7 +142,7 @@ std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::stri
     c->transitions.push_back(
         {.to = std::string(m.stand), .conditions = {platform::Condition::Trigger(std::string(m.stand))}});
     if (m.walk.empty()) continue;
-    c->states.push_back({std::string(m.walk), WalkClip(kind, m, art)});
+    c->states.push_back({std::string(m.walk), WalkClip(kind, m, art, age)});
     c->parameters.push_back({std::string(m.walk)});
     c->transitions.push_back(
         {.to = std::string(m.walk), .conditions = {platform::Condition::Trigger(std::string(m.walk))}});
@@ -144,7 +156,7 @@ Node& BuildCustomerCharacter(Node& parent, int index, const CustomerLook& look, 
 
   Node& body = Part(root, kind, {0, 0, 0});
   Picture(body, art, FaceName(look.kind, 1), 0);
-  auto& animator = body.AddComponent<platform::Animator>(CustomerAnimations(look.kind, art));
+  auto& animator = body.AddComponent<platform::Animator>(CustomerAnimations(look.kind, art, look.age));
 
   Node& bubble = Part(root, "ItemPlace", kBubble);
   Picture(bubble, art, "orderBubble3", 1).SetEnabled(false);

@@ -23,8 +23,9 @@ using SpriteFinder = std::function<std::shared_ptr<platform::Sprite>(std::string
 // The customers' art from its baked bundle; none when it is missing.
 SpriteFinder CustomerArt();
 
-// The standing and walking animations of one kind of person.
-std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art);
+// The standing and walking animations of one kind of person, walking as their age goes.
+std::shared_ptr<const platform::AnimatorController> CustomerAnimations(std::string_view kind, const SpriteFinder& art,
+                                                                       Age age);
 
 // One character, switched off, under parent: "Customer<index + 1>" with its eight parts.
 platform::Node& BuildCustomerCharacter(platform::Node& parent, int index, const CustomerLook& look,

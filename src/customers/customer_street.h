@@ -11,19 +11,26 @@
 
 namespace kalvette {
 
+// How old a person is drawn. Each street mixes the ages in its own way, and a
+// person walks as their age goes: a child bounces, the old take it gently.
+enum class Age { child, young, middle, old };
+
 // One person of a street's cast: the prefix of its six faces in the customers'
-// art (also its body's name, which tells its kind to the daily quests) and what
-// the missions count about it.
+// art (also its body's name, which tells its kind to the daily quests), what
+// the missions count about it and how old the art draws it (a kid is a child).
 struct CustomerLook {
   std::string_view kind;  // the sprites' prefix, and the body's name
   bool glasses = false;
   bool kid = false;
   bool woman = false;
+  Age age = Age::middle;
 };
 
 struct CustomerStreet {
   // The street's own people, ten at most, in the order of their voices; no
-  // person stands in two streets. Empty: nobody comes.
+  // person stands in two streets. Each street orders its own: the places and
+  // the people are drawn alike in every street, so the same place in a row
+  // would otherwise show the same kind of person everywhere. Empty: nobody comes.
   std::vector<CustomerLook> cast;
   // Whether any of the street's desserts can be ordered yet.
   std::function<bool()> dessertUnlocked = [] { return false; };

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
 #include "customer_fixture.h"
 #include "customers/customer_id.h"
+#include "kitchens/pasta/pasta_street.h"
 
 namespace kalvette::testing {
 namespace {
@@ -67,20 +69,38 @@ TEST_F(Characters, EveryMoodHasItsFaceAndItsStateAndEveryoneAVoice) {
   }
 }
 
-TEST_F(Characters, WalkingBobsAndSwaysTheBody) {
-  platform::Node& c = *handler->Customers[0];
-  c.SetActive(true);
-  auto* animator = c.GetComponent<MoveCustomer>()->customerAnimator.Get();
-  animator->SetTrigger("Walk");
+// How high a walking character's body bobs and how far it sways, over a
+// little more than a stride of the slowest walk.
+struct Walk {
   float highest = 0, widest = 0;
-  for (int i = 0; i < 40; ++i) {
-    Frames(1);
-    highest = std::max(highest, c.Child(0)->LocalPosition().y);
-    widest = std::max(widest, std::abs(c.Child(0)->LocalEulerZ() > 180 ? c.Child(0)->LocalEulerZ() - 360
-                                                                       : c.Child(0)->LocalEulerZ()));
+};
+
+TEST_F(Characters, WalkingBobsAndSwaysTheBodyAsThePersonsAgeGoes) {
+  const std::vector<CustomerLook>& looks = PastaCustomerLooks();
+  ASSERT_EQ(looks.size(), handler->Customers.size());
+  std::map<Age, Walk> byAge;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    platform::Node& c = *handler->Customers[i];
+    c.SetActive(true);
+    c.GetComponent<MoveCustomer>()->customerAnimator->SetTrigger("Walk");
+    Walk walk;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames(1);
+      const float z = c.Child(0)->LocalEulerZ();
+      walk.highest = std::max(walk.highest, c.Child(0)->LocalPosition().y);
+      walk.widest = std::max(walk.widest, std::abs(z > 180 ? z - 360 : z));
+    }
+    c.SetActive(false);
+    EXPECT_GT(walk.highest, 0.05f) << c.name << " walks without a bob";
+    EXPECT_GT(walk.widest, 1.5f) << c.name << " walks without a sway";
+    byAge[looks[i].age] = walk;
   }
-  EXPECT_GT(highest, 0.1f);
-  EXPECT_GT(widest, 3.0f);
+  ASSERT_EQ(byAge.size(), 4u) << "the street has people of every age";
+  for (auto [younger, older] :
+       {std::pair{Age::child, Age::young}, {Age::young, Age::middle}, {Age::middle, Age::old}}) {
+    EXPECT_GT(byAge[younger].highest, byAge[older].highest) << "the younger bob higher";
+    EXPECT_GT(byAge[younger].widest, byAge[older].widest) << "and sway further";
+  }
 }
 
 // The part of a sprite that is drawn, from its node, as world heights.

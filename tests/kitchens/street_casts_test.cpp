@@ -1,10 +1,12 @@
 // Every street brings its own people: each cast has every face in the art,
-// keeps the kinds the daily quests count and shares nobody with another street.
+// keeps the kinds the daily quests count, shares nobody with another street
+// and mixes its ages and orders its people in its own way.
 // The faces of one cast lie on few pages, which a level keeps on the device.
 // A street that names nobody brings nobody, and draws no bubbles of its own.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,40 +17,30 @@
 #include "customers/customer_street.h"
 #include "customers/order_icon_layout.h"
 #include "kitchen/planned_street.h"
-#include "kitchens/bakery/bakery_street.h"
-#include "kitchens/barbecue/bbq_street.h"
-#include "kitchens/breakfast/breakfast_street.h"
+#include "kitchen/street_list_scope.h"
 #include "kitchens/pasta/pasta_street.h"
-#include "kitchens/pizza/pizza_street.h"
-#include "kitchens/space/space_street.h"
-#include "kitchens/texmex/texmex_street.h"
 
 namespace kalvette::testing {
 namespace {
 
 TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
   // Asked of each descriptor, as the counter asks when it builds the people.
-  std::map<std::string, std::unique_ptr<Street>> descriptors;
-  descriptors["pasta"] = std::make_unique<PastaStreet>();
-  descriptors["pizza"] = std::make_unique<PizzaStreet>();
-  descriptors["texmex"] = std::make_unique<TexMexStreet>();
-  descriptors["bakery"] = std::make_unique<BakeryStreet>();
-  descriptors["barbecue"] = std::make_unique<BbqStreet>();
-  descriptors["breakfast"] = std::make_unique<BreakfastStreet>();
-  descriptors["space"] = std::make_unique<SpaceStreet>();
+  StreetListScope streets;
   const auto art = CustomerArt();
-  std::map<std::string, std::string> streetOf;  // each person's street
-  for (const auto& [name, descriptor] : descriptors) {
+  std::map<std::string, int> streetOf;  // each person's street
+  ASSERT_EQ(Street::All().size(), 17u);
+  for (const Street* descriptor : Street::All()) {
+    const int city = descriptor->City();
     const CustomerStreet& street = descriptor->Customers();
-    EXPECT_TRUE(descriptor->OrderIcons()) << name << " draws its orders in the bubbles";
-    ASSERT_EQ(street.cast.size(), 10u) << name << ": the layers and voices are made for ten";
+    EXPECT_TRUE(descriptor->OrderIcons()) << city << " draws its orders in the bubbles";
+    ASSERT_EQ(street.cast.size(), 10u) << city << ": the layers and voices are made for ten";
     std::set<int> kinds;
     int kids = 0, glasses = 0;
     std::set<const void*> pages;
     for (const CustomerLook& look : street.cast) {
       const std::string kind(look.kind);
-      auto [at, added] = streetOf.emplace(kind, name);
-      EXPECT_TRUE(added) << kind << " stands in " << name << " and " << at->second;
+      auto [at, added] = streetOf.emplace(kind, city);
+      EXPECT_TRUE(added) << kind << " stands in " << city << " and " << at->second;
       for (int face = 0; face < 6; ++face) {
         const auto sprite = art(kind + std::to_string(face));
         EXPECT_TRUE(sprite) << kind << face;
@@ -57,12 +49,45 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
       kinds.insert(CustomerKindFromName(kind, 0));
       kids += look.kid;
       glasses += look.glasses;
+      EXPECT_EQ(look.kid, look.age == Age::child) << kind << ": a kid is drawn a child, and only a kid";
     }
-    EXPECT_EQ(kinds, (std::set<int>{-1, 1, 2, 3, 4, 5, 6})) << name << ": every kind of person the quests count";
-    EXPECT_GE(kids, 2) << name << ": the missions count kids";
-    EXPECT_GE(glasses, 2) << name << ": and people in glasses";
-    EXPECT_LE(pages.size(), 2u) << name << ": the cast is packed together (data-pack in the sheet)";
+    EXPECT_EQ(kinds, (std::set<int>{-1, 1, 2, 3, 4, 5, 6})) << city << ": every kind of person the quests count";
+    EXPECT_GE(kids, 2) << city << ": the missions count kids";
+    EXPECT_GE(glasses, 2) << city << ": and people in glasses";
+    EXPECT_LE(pages.size(), 2u) << city << ": the cast is packed together (data-pack in the sheet)";
   }
+}
+
+// How many children, young, middle-aged and old people a street's ten are.
+std::array<int, 4> AgeMix(const CustomerStreet& street) {
+  std::array<int, 4> mix{};
+  for (const CustomerLook& look : street.cast) ++mix[static_cast<std::size_t>(look.age)];
+  return mix;
+}
+
+// The counter draws its places and its people alike in every street, so a
+// person's place in the cast is where the same draw shows them: a kind of
+// person at one place in many streets stands in one spot of many counters
+// (as a grandmother once did at the right-hand end of most).
+TEST(StreetCasts, EachStreetMixesItsAgesAndOrdersItsPeopleItsOwnWay) {
+  StreetListScope streets;
+  std::map<std::array<int, 4>, int> mixes;             // the street with each mix
+  std::map<std::pair<std::size_t, int>, int> atPlace;  // streets with a kind at a place in the cast
+  for (const Street* descriptor : Street::All()) {
+    const int city = descriptor->City();
+    const CustomerStreet& street = descriptor->Customers();
+    const std::array<int, 4> mix = AgeMix(street);
+    EXPECT_GE(mix[static_cast<std::size_t>(Age::old)], 1) << city << ": the grandmother is old";
+    auto [at, added] = mixes.emplace(mix, city);
+    EXPECT_TRUE(added) << city << " mixes its ages as " << at->second << " does";
+    for (std::size_t i = 0; i < street.cast.size(); ++i) {
+      const int kind = CustomerKindFromName(street.cast[i].kind, 0);
+      if (kind >= 0) ++atPlace[{i, kind}];
+    }
+  }
+  for (const auto& [place, count] : atPlace)
+    EXPECT_LE(count, 4) << "quest kind " << place.second << " stands at place " << place.first << " in " << count
+                        << " streets";
 }
 
 TEST(StreetCasts, AStreetThatNamesNobodyBringsNobody) {

@@ -13,18 +13,18 @@ namespace kalvette {
 
 CustomerStreet AlpineCustomerStreet() {
   CustomerStreet street;
-  // The first six names keep the kinds the daily quests count (officer,
-  // grandmother, builder, office worker, skater, artist).
-  street.cast = {{"Police_Ski_Patrol_"},
-                 {"Grand_Mother_Felt_Hat_", true, false, true},
-                 {"Construction_Woodcutter_"},
-                 {"Office_Innkeeper_", true, false, true},
-                 {"Skating_Snowboarder_", false, true},
-                 {"Artist_Woodcarver_", true},
-                 {"Pigtails_Girl_", false, true, true},
-                 {"Mountain_Guide_"},
-                 {"Yodeller_"},
-                 {"Cheesemaker_", false, false, true}};
+  // Six names keep the kinds the daily quests count (officer, grandmother,
+  // builder, office worker, skater, artist); the street mixes them in its own order.
+  street.cast = {{"Yodeller_", false, false, false, Age::middle},
+                 {"Cheesemaker_", false, false, true, Age::middle},
+                 {"Skating_Snowboarder_", false, true, false, Age::child},
+                 {"Police_Ski_Patrol_", false, false, false, Age::young},
+                 {"Mountain_Guide_", false, false, false, Age::old},
+                 {"Office_Innkeeper_", true, false, true, Age::middle},
+                 {"Pigtails_Girl_", false, true, true, Age::child},
+                 {"Grand_Mother_Felt_Hat_", true, false, true, Age::old},
+                 {"Artist_Woodcarver_", true, false, false, Age::old},
+                 {"Construction_Woodcutter_", false, false, false, Age::middle}};
   // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.
   street.dessertUnlocked = [] {
     return Global::AlpineBlackForestCakeUnlocked.Get() != 0 && Global::AlpineBlackForestCakeCount.Get() > 0;

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "customers/customer_street.h"
+
 namespace kalvette::asian_art {
 
 // The bundle's name as the city map hands it in, and the level's backdrop.
@@ -95,23 +97,25 @@ inline constexpr std::string_view kExteriorItems[14] = {
 };
 
 // --- the noodle house's ten customers: a row of the customers' sheet ---
-// Each name is the prefix of the person's faces. The first six keep the
-// kinds the daily quests count; the marks say what the missions count.
+// Each name is the prefix of the person's faces. Six keep the kinds the daily
+// quests count, in the street's own order; the marks say what the missions
+// count and how old the art draws each.
 struct CastName {
   std::string_view prefix;
   bool glasses, kid, woman;
+  Age age;
 };
 inline constexpr CastName kCast[10] = {
-    {"Police_Traffic_", false, false, false},           // a traffic officer in white gloves on his lunch break
-    {"Grand_Mother_Bun_", true, false, true},           // hair in a bun with a pin, round glasses
-    {"Construction_Scaffolder_", false, false, false},  // a green hard hat over a towel, a safety vest
-    {"Office_Salaryman_", true, false, false},          // dark suit, lanyard, square glasses
-    {"Skating_Schoolboy_", false, true, false},         // a kid in a sailor-collar uniform on a skateboard
-    {"Artist_Calligrapher_", false, false, true},       // ink brush behind the ear, a long smock
-    {"Reader_Girl_", true, true, true},                 // a schoolgirl with braids, a backpack and big glasses
-    {"Chef_Off_Duty_", false, false, true},             // a head scarf and a cook's jacket
-    {"Fisherman_", false, false, false},                // a rain hat and rubber boots from the market
-    {"Sightseer_", false, false, true},                 // a sun hat and a camera round her neck
+    {"Office_Salaryman_", true, false, false, Age::middle},    // dark suit, lanyard, square glasses
+    {"Fisherman_", false, false, false, Age::middle},          // a rain hat and rubber boots from the market
+    {"Skating_Schoolboy_", false, true, false, Age::child},    // a kid in a sailor-collar uniform on a skateboard
+    {"Sightseer_", false, false, true, Age::young},            // a sun hat and a camera round her neck
+    {"Chef_Off_Duty_", false, false, true, Age::young},        // a head scarf and a cook's jacket
+    {"Grand_Mother_Bun_", true, false, true, Age::old},        // hair in a bun with a pin, round glasses
+    {"Artist_Calligrapher_", false, false, true, Age::young},  // ink brush behind the ear, a long smock
+    {"Police_Traffic_", false, false, false, Age::young},      // a traffic officer in white gloves on his lunch break
+    {"Reader_Girl_", true, true, true, Age::child},            // a schoolgirl with braids, a backpack and big glasses
+    {"Construction_Scaffolder_", false, false, false, Age::young},  // a green hard hat over a towel, a safety vest
 };
 
 }  // namespace kalvette::asian_art

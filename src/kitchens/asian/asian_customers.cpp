@@ -13,7 +13,7 @@ namespace kalvette {
 CustomerStreet AsianCustomerStreet() {
   CustomerStreet street;
   for (const asian_art::CastName& person : asian_art::kCast)
-    street.cast.push_back({person.prefix, person.glasses, person.kid, person.woman});
+    street.cast.push_back({person.prefix, person.glasses, person.kid, person.woman, person.age});
   // Once the pudding is unlocked some customers ask for one after their
   // meal; an empty stand is refilled from the level screen.
   street.dessertUnlocked = [] { return Global::AsianPuddingUnlocked.Get() != 0; };

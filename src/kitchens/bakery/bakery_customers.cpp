@@ -12,18 +12,14 @@ namespace kalvette {
 
 CustomerStreet BakeryCustomerStreet() {
   CustomerStreet street;
-  // The first six names keep the kinds the daily quests count (officer,
-  // grandmother, builder, office worker, skater, artist).
-  street.cast = {{"Police_Gendarme_"},
-                 {"Grand_Mother_Basket_", true, false, true},
-                 {"Construction_Roofer_"},
-                 {"Office_Banker_", true},
-                 {"Skating_Roller_", false, true, true},
-                 {"Artist_Painter_"},
-                 {"Schoolboy_", false, true},
-                 {"Florist_", false, false, true},
-                 {"Postwoman_", true, false, true},
-                 {"Cyclist_"}};
+  // Six names keep the kinds the daily quests count (officer, grandmother,
+  // builder, office worker, skater, artist); the street mixes them in its own order.
+  street.cast = {
+      {"Postwoman_", true, false, true, Age::young},         {"Florist_", false, false, true, Age::young},
+      {"Artist_Painter_", false, false, false, Age::old},    {"Schoolboy_", false, true, false, Age::child},
+      {"Office_Banker_", true, false, false, Age::middle},   {"Grand_Mother_Basket_", true, false, true, Age::old},
+      {"Police_Gendarme_", false, false, false, Age::young}, {"Construction_Roofer_", false, false, false, Age::middle},
+      {"Skating_Roller_", false, true, true, Age::child},    {"Cyclist_", false, false, false, Age::young}};
   // Asked for only while the stand has donuts to give.
   street.dessertUnlocked = [] { return Global::DonutUnlocked.Get() != 0 && Global::DonutCount.Get() > 0; };
   street.pickDessert = [] { return static_cast<int>(kDonut); };

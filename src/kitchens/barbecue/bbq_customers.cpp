@@ -27,18 +27,14 @@ int IngredientUnlockLevel(int row) {
 
 CustomerStreet BbqCustomerStreet() {
   CustomerStreet street;
-  // The first six names keep the kinds the daily quests count (officer,
-  // grandmother, builder, office worker, skater, artist).
-  street.cast = {{"Police_Ranger_"},
-                 {"Grand_Mother_Bonnet_", true, false, true},
-                 {"Construction_Farmhand_"},
-                 {"Office_Auctioneer_", true},
-                 {"Skating_Scout_", false, true},
-                 {"Artist_Carver_"},
-                 {"Braids_Girl_", false, true, true},
-                 {"Rodeo_", false, false, true},
-                 {"Beekeeper_", true, false, true},
-                 {"Fiddler_"}};
+  // Six names keep the kinds the daily quests count (officer, grandmother,
+  // builder, office worker, skater, artist); the street mixes them in its own order.
+  street.cast = {
+      {"Police_Ranger_", false, false, false, Age::middle}, {"Grand_Mother_Bonnet_", true, false, true, Age::old},
+      {"Fiddler_", false, false, false, Age::young},        {"Construction_Farmhand_", false, false, false, Age::young},
+      {"Rodeo_", false, false, true, Age::young},           {"Braids_Girl_", false, true, true, Age::child},
+      {"Office_Auctioneer_", true, false, false, Age::old}, {"Beekeeper_", true, false, true, Age::middle},
+      {"Artist_Carver_", false, false, false, Age::old},    {"Skating_Scout_", false, true, false, Age::child}};
   // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.
   street.dessertUnlocked = [] {
     return Global::BBQKeyLimePieUnlock.Get() != 0 && Global::BBQKeyLimePieCount.Get() > 0;

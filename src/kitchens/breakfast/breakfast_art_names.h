@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "customers/customer_street.h"
+
 namespace kalvette::breakfast_art {
 
 // The bundle's name as the city map hands it in, and the level's backdrop.
@@ -102,23 +104,25 @@ inline constexpr std::string_view kExteriorItems[11] = {
 };
 
 // --- the diner's ten customers: a row of the customers' sheet ---
-// Each name is the prefix of the person's faces. The first six keep the
-// kinds the daily quests count; the marks say what the missions count.
+// Each name is the prefix of the person's faces. Six keep the kinds the daily
+// quests count, in the street's own order; the marks say what the missions
+// count and how old the art draws each.
 struct CastName {
   std::string_view prefix;
   bool glasses, kid, woman;
+  Age age;
 };
 inline constexpr CastName kCast[10] = {
-    {"Police_Crossing_", false, false, true},        // the crossing guard of the morning school run
-    {"Grand_Mother_Curlers_", true, false, true},    // hair in curlers under a scarf, half-moon glasses
-    {"Construction_Hardhat_", false, false, false},  // early shift, orange vest
-    {"Office_Commuter_", true, false, false},        // tie, newspaper under the arm, square glasses
-    {"Skating_Paperboy_", false, true, false},       // a kid on a skateboard with his paper bag
-    {"Artist_Sketcher_", false, false, true},        // a sketchbook artist at the counter
-    {"Milkman_", false, false, false},               // white cap, a crate of bottles
-    {"Jogger_", false, false, true},                 // headband and running top
-    {"Schoolgirl_", true, true, true},               // satchel and round glasses
-    {"Trucker_", false, false, false},               // trucker cap and flannel shirt
+    {"Schoolgirl_", true, true, true, Age::child},                // satchel and round glasses
+    {"Milkman_", false, false, false, Age::middle},               // white cap, a crate of bottles
+    {"Office_Commuter_", true, false, false, Age::middle},        // tie, newspaper under the arm, square glasses
+    {"Jogger_", false, false, true, Age::young},                  // headband and running top
+    {"Artist_Sketcher_", false, false, true, Age::young},         // a sketchbook artist at the counter
+    {"Trucker_", false, false, false, Age::middle},               // trucker cap and flannel shirt
+    {"Construction_Hardhat_", false, false, false, Age::middle},  // early shift, orange vest
+    {"Grand_Mother_Curlers_", true, false, true, Age::old},       // hair in curlers under a scarf, half-moon glasses
+    {"Skating_Paperboy_", false, true, false, Age::child},        // a kid on a skateboard with his paper bag
+    {"Police_Crossing_", false, false, true, Age::middle},        // the crossing guard of the morning school run
 };
 
 }  // namespace kalvette::breakfast_art

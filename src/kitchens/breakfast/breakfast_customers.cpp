@@ -13,7 +13,7 @@ namespace kalvette {
 CustomerStreet BreakfastCustomerStreet() {
   CustomerStreet street;
   for (const breakfast_art::CastName& person : breakfast_art::kCast)
-    street.cast.push_back({person.prefix, person.glasses, person.kid, person.woman});
+    street.cast.push_back({person.prefix, person.glasses, person.kid, person.woman, person.age});
   // Once the pastries are unlocked some customers ask for one after their
   // meal; an empty stand is refilled from the level screen.
   street.dessertUnlocked = [] { return Global::BreakfastDanishPastryUnlock.Get() == 1; };

@@ -19,16 +19,16 @@ namespace kalvette {
 namespace {
 
 constexpr CustomerLook kCast[10] = {
-    {"Police_Market_Patrol_"},
-    {"Grand_Mother_Mahjong_", true, false, true},
-    {"Construction_Bamboo_Scaffolder_"},
-    {"Office_Late_Shift_", true, false, true},
-    {"Skating_Night_Scooter_", false, true},
-    {"Artist_Brush_Calligrapher_"},
-    {"Market_Lantern_Seller_", false, false, true},
-    {"Student_Gamer_", true},
-    {"School_Girl_", false, true, true},
-    {"Courier_Rider_"},
+    {"Courier_Rider_", false, false, false, Age::young},
+    {"Student_Gamer_", true, false, false, Age::young},
+    {"Grand_Mother_Mahjong_", true, false, true, Age::old},
+    {"Market_Lantern_Seller_", false, false, true, Age::young},
+    {"Office_Late_Shift_", true, false, true, Age::young},
+    {"Skating_Night_Scooter_", false, true, false, Age::child},
+    {"Artist_Brush_Calligrapher_", false, false, false, Age::old},
+    {"Construction_Bamboo_Scaffolder_", false, false, false, Age::young},
+    {"School_Girl_", false, true, true, Age::child},
+    {"Police_Market_Patrol_", false, false, false, Age::young},
 };
 
 }  // namespace

@@ -152,19 +152,19 @@ const OrderIconLayout* FishAndChipsStreet::OrderIcons() const { return &FishAndC
 const CustomerStreet& FishAndChipsStreet::Customers() const {
   static const CustomerStreet customers = [] {
     CustomerStreet street;
-    // A seafront crowd at a chip shop. The first six names keep the kinds the
-    // daily quests count (officer, grandmother, builder, office worker,
-    // skater, artist).
-    street.cast = {{"Police_Coastguard_"},
-                   {"Grand_Mother_Headscarf_", true, false, true},
-                   {"Construction_Pier_Painter_"},
-                   {"Office_Bowler_Hat_", true},
-                   {"Skating_Pier_Kid_", false, true},
-                   {"Artist_Seascape_", false, false, true},
-                   {"Bucket_Spade_Kid_", false, true, true},
-                   {"Surfer_"},
-                   {"Trawlerman_"},
-                   {"Flat_Cap_Pensioner_"}};
+    // A seafront crowd at a chip shop. Six names keep the kinds the daily
+    // quests count (officer, grandmother, builder, office worker, skater,
+    // artist), in the street's own order.
+    street.cast = {{"Flat_Cap_Pensioner_", false, false, false, Age::old},
+                   {"Surfer_", false, false, false, Age::young},
+                   {"Office_Bowler_Hat_", true, false, false, Age::middle},
+                   {"Bucket_Spade_Kid_", false, true, true, Age::child},
+                   {"Artist_Seascape_", false, false, true, Age::young},
+                   {"Grand_Mother_Headscarf_", true, false, true, Age::old},
+                   {"Trawlerman_", false, false, false, Age::old},
+                   {"Police_Coastguard_", false, false, false, Age::young},
+                   {"Skating_Pier_Kid_", false, true, false, Age::child},
+                   {"Construction_Pier_Painter_", false, false, false, Age::young}};
     street.dessertUnlocked = [] {
       return Global::FishAndChipsCherryTratUnlock.Get() != 0 && Global::FishAndChipsCherryTratCount.Get() > 0;
     };

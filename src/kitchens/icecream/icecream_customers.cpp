@@ -13,18 +13,18 @@ namespace kalvette {
 
 namespace {
 
-// The first six names keep the kinds the daily quests count.
+// Six names keep the kinds the daily quests count, in the street's own order.
 constexpr CustomerLook kCast[10] = {
-    {"Police_Fairground_Patrol_"},
-    {"Grand_Mother_Parasol_", true, false, true},
-    {"Construction_Sign_Painter_"},
-    {"Office_Lunch_Walk_", true},
-    {"Skating_Scooter_Kid_", false, true},
-    {"Artist_Balloon_Twister_", false, false, true},
-    {"Ferris_Wheel_Operator_", true},
-    {"Sundae_Girl_", false, true, true},
-    {"Kite_Flyer_"},
-    {"Ice_Skater_Coach_", false, false, true},
+    {"Kite_Flyer_", false, false, false, Age::middle},
+    {"Construction_Sign_Painter_", false, false, false, Age::middle},
+    {"Sundae_Girl_", false, true, true, Age::child},
+    {"Ice_Skater_Coach_", false, false, true, Age::young},
+    {"Grand_Mother_Parasol_", true, false, true, Age::old},
+    {"Office_Lunch_Walk_", true, false, false, Age::middle},
+    {"Skating_Scooter_Kid_", false, true, false, Age::child},
+    {"Police_Fairground_Patrol_", false, false, false, Age::middle},
+    {"Ferris_Wheel_Operator_", true, false, false, Age::old},
+    {"Artist_Balloon_Twister_", false, false, true, Age::young},
 };
 
 }  // namespace

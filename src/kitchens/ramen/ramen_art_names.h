@@ -132,19 +132,19 @@ inline constexpr std::string_view kExteriorItems[11] = {
 };
 
 // --- The customers: one row of the people sheet, ten people, each the
-// prefix of its six faces. The first six keep the kinds the daily quests
-// count; two are kids, two wear glasses, four are women.
+// prefix of its six faces. Six keep the kinds the daily quests count,
+// in the street's own order; two are kids, two wear glasses, four are women.
 inline constexpr CustomerLook kCast[10] = {
-    {"Police_Night_Patrol_"},
-    {"Grand_Mother_Kimono_", true, false, true},
-    {"Construction_Rain_Cape_"},
-    {"Office_Night_Shift_", true},
-    {"Skating_Schoolkid_", false, true},
-    {"Artist_Manga_", false, false, true},
-    {"Student_Girl_", false, true, true},
-    {"Taxi_Driver_"},
-    {"Musician_Night_", false, false, true},
-    {"Dock_Worker_"},
+    {"Dock_Worker_", false, false, false, Age::young},
+    {"Artist_Manga_", false, false, true, Age::young},
+    {"Police_Night_Patrol_", false, false, false, Age::young},
+    {"Student_Girl_", false, true, true, Age::child},
+    {"Taxi_Driver_", false, false, false, Age::middle},
+    {"Construction_Rain_Cape_", false, false, false, Age::young},
+    {"Musician_Night_", false, false, true, Age::young},
+    {"Office_Night_Shift_", true, false, false, Age::young},
+    {"Grand_Mother_Kimono_", true, false, true, Age::old},
+    {"Skating_Schoolkid_", false, true, false, Age::child},
 };
 
 // --- Text keys the street's screens ask for (its own text file): the upgrade

@@ -13,16 +13,16 @@ namespace kalvette {
 namespace {
 
 constexpr CustomerLook kCast[10] = {
-    {"Police_Traffic_Officer_", false, false, true},
-    {"Grand_Mother_Shopping_Cart_", true, false, true},
-    {"Construction_Steelworker_"},
-    {"Office_Trench_Coat_", true, false, true},
-    {"Skating_Cap_Kid_", false, true},
-    {"Artist_Street_Painter_"},
-    {"Newsboy_Kid_", false, true},
-    {"Cab_Driver_"},
-    {"Jogger_Headband_", false, false, true},
-    {"Deli_Regular_Glasses_", true},
+    {"Jogger_Headband_", false, false, true, Age::young},
+    {"Office_Trench_Coat_", true, false, true, Age::middle},
+    {"Skating_Cap_Kid_", false, true, false, Age::child},
+    {"Construction_Steelworker_", false, false, false, Age::old},
+    {"Deli_Regular_Glasses_", true, false, false, Age::old},
+    {"Police_Traffic_Officer_", false, false, true, Age::young},
+    {"Grand_Mother_Shopping_Cart_", true, false, true, Age::old},
+    {"Artist_Street_Painter_", false, false, false, Age::middle},
+    {"Cab_Driver_", false, false, false, Age::middle},
+    {"Newsboy_Kid_", false, true, false, Age::child},
 };
 
 }  // namespace

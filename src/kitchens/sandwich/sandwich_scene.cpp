@@ -70,8 +70,9 @@ void FillLooks(SandwichLooks& looks) {
     bool byLevel;
   };
   // By layer index: top bread, onion, lettuce, tomato, avocado, ham, cheese, bottom bread.
+  // Each bread half chars in its own shape: the domed top and the flat base.
   const Names names[8] = {
-      {"RawBread_", "GrilledBread_", "BurnedBread_Down", true},
+      {"RawBread_", "GrilledBread_", "BurnedBread", true},
       {"OnionSlice", "OnionSlice_Cooked", "OnionSlice_Burnt", false},
       {"LettuceSlice", "LettuceSlice_Cooked", "LettuceSlice_Burnt", false},
       {"TomatoSlice", "TomatoSlice_Cooked", "TomatoSlice_Burnt", false},

@@ -110,19 +110,19 @@ inline constexpr std::string_view kExteriorItems[11] = {
 };
 
 // --- The customers: one row of the people sheet, ten people, each the
-// prefix of its six faces. The first six keep the kinds the daily quests
-// count; two are kids, two wear glasses, four are women.
+// prefix of its six faces. Six keep the kinds the daily quests count,
+// in the street's own order; two are kids, two wear glasses, four are women.
 inline constexpr CustomerLook kCast[10] = {
-    {"Police_Orbit_"},
-    {"Grand_Mother_Voyager_", true, false, true},
-    {"Construction_Welder_"},
-    {"Office_Flight_Clerk_", true},
-    {"Skating_Hoverboard_", false, true},
-    {"Artist_Nebula_", false, false, true},
-    {"Cadet_Girl_", false, true, true},
-    {"Pilot_"},
-    {"Botanist_", false, false, true},
-    {"Engineer_"},
+    {"Botanist_", false, false, true, Age::middle},
+    {"Pilot_", false, false, false, Age::middle},
+    {"Cadet_Girl_", false, true, true, Age::child},
+    {"Artist_Nebula_", false, false, true, Age::middle},
+    {"Office_Flight_Clerk_", true, false, false, Age::middle},
+    {"Police_Orbit_", false, false, false, Age::middle},
+    {"Engineer_", false, false, false, Age::old},
+    {"Grand_Mother_Voyager_", true, false, true, Age::old},
+    {"Skating_Hoverboard_", false, true, false, Age::child},
+    {"Construction_Welder_", false, false, false, Age::middle},
 };
 
 // --- Text keys the street's screens ask for (its own text file): the upgrade

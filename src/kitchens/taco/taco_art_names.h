@@ -91,19 +91,19 @@ inline constexpr std::string_view kExteriorItems[11] = {
     "speakers", "pinata", "cactus", "awning", "bench", "sign", "lantern", "guitar", "umbrella", "planter", "mural",
 };
 
-// --- The customers: one row of the people sheet. The first six keep the
-// kinds the daily quests count; two are kids, two wear glasses.
+// --- The customers: one row of the people sheet. Six keep the kinds
+// the daily quests count, in the street's own order; two are kids, two wear glasses.
 inline constexpr CustomerLook kCast[10] = {
-    {"Police_Traffic_Whistle_"},
-    {"Grand_Mother_Rebozo_", true, false, true},
-    {"Construction_Straw_Hat_"},
-    {"Office_Guayabera_", true},
-    {"Skating_Kid_Cap_", false, true},
-    {"Artist_Muralist_", false, false, true},
-    {"Schoolgirl_Braids_", false, true, true},
-    {"Mariachi_Player_"},
-    {"Flower_Seller_", false, false, true},
-    {"Wrestling_Fan_"},
+    {"Flower_Seller_", false, false, true, Age::middle},
+    {"Mariachi_Player_", false, false, false, Age::middle},
+    {"Skating_Kid_Cap_", false, true, false, Age::child},
+    {"Office_Guayabera_", true, false, false, Age::middle},
+    {"Artist_Muralist_", false, false, true, Age::young},
+    {"Grand_Mother_Rebozo_", true, false, true, Age::old},
+    {"Construction_Straw_Hat_", false, false, false, Age::middle},
+    {"Wrestling_Fan_", false, false, false, Age::middle},
+    {"Police_Traffic_Whistle_", false, false, false, Age::middle},
+    {"Schoolgirl_Braids_", false, true, true, Age::child},
 };
 
 // --- Text keys the street's screens ask for: the upgrade cards' titles, and

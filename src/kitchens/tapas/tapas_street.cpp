@@ -128,19 +128,19 @@ const OrderIconLayout* TapasStreet::OrderIcons() const { return &TapasOrderIcons
 const CustomerStreet& TapasStreet::Customers() const {
   static const CustomerStreet customers = [] {
     CustomerStreet street;
-    // An evening crowd at a tapas bar. The first six names keep the kinds the
-    // daily quests count (officer, grandmother, builder, office worker,
-    // skater, artist).
-    street.cast = {{"Police_Guardia_"},
-                   {"Grand_Mother_Mantilla_", true, false, true},
-                   {"Construction_Tiler_"},
-                   {"Office_Notary_", true},
-                   {"Skating_Plaza_Kid_", false, true},
-                   {"Artist_Flamenco_", false, false, true},
-                   {"Fan_Girl_", false, true, true},
-                   {"Guitarist_"},
-                   {"Fisherwoman_", true, false, true},
-                   {"Waiter_Off_Duty_"}};
+    // An evening crowd at a tapas bar. Six names keep the kinds the daily
+    // quests count (officer, grandmother, builder, office worker, skater,
+    // artist), in the street's own order.
+    street.cast = {{"Guitarist_", false, false, false, Age::middle},
+                   {"Skating_Plaza_Kid_", false, true, false, Age::child},
+                   {"Office_Notary_", true, false, false, Age::old},
+                   {"Artist_Flamenco_", false, false, true, Age::young},
+                   {"Fisherwoman_", true, false, true, Age::middle},
+                   {"Waiter_Off_Duty_", false, false, false, Age::middle},
+                   {"Grand_Mother_Mantilla_", true, false, true, Age::old},
+                   {"Police_Guardia_", false, false, false, Age::middle},
+                   {"Construction_Tiler_", false, false, false, Age::middle},
+                   {"Fan_Girl_", false, true, true, Age::child}};
     // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.
     street.dessertUnlocked = [] {
       return Global::IsTapasTresLechesCakeUnlock.Get() != 0 && Global::TapasTresLechesCakeCount.Get() > 0;

@@ -10,18 +10,18 @@ namespace kalvette {
 
 CustomerStreet TexMexCustomerStreet() {
   CustomerStreet street;
-  // The first six names keep the kinds the daily quests count (officer,
-  // grandmother, builder, office worker, skater, artist).
-  street.cast = {{"Police_Deputy_"},
-                 {"Grand_Mother_Shawl_", true, false, true},
-                 {"Construction_Adobe_"},
-                 {"Office_Clerk_", true},
-                 {"Skating_Bmx_", false, true},
-                 {"Artist_Mural_"},
-                 {"Dancer_Girl_", false, true, true},
-                 {"Vaquera_", false, false, true},
-                 {"Trader_", true, false, true},
-                 {"Trumpeter_"}};
+  // Six names keep the kinds the daily quests count (officer, grandmother,
+  // builder, office worker, skater, artist); the street mixes them in its own order.
+  street.cast = {{"Trader_", true, false, true, Age::middle},
+                 {"Police_Deputy_", false, false, false, Age::middle},
+                 {"Dancer_Girl_", false, true, true, Age::child},
+                 {"Grand_Mother_Shawl_", true, false, true, Age::old},
+                 {"Construction_Adobe_", false, false, false, Age::middle},
+                 {"Office_Clerk_", true, false, false, Age::young},
+                 {"Trumpeter_", false, false, false, Age::old},
+                 {"Skating_Bmx_", false, true, false, Age::child},
+                 {"Vaquera_", false, false, true, Age::young},
+                 {"Artist_Mural_", false, false, false, Age::young}};
   // Asked for only while the dish has churros to give.
   street.dessertUnlocked = [] { return Global::ChurrosUnlocked.Get() != 0 && Global::ChurrosCount.Get() > 0; };
   street.pickDessert = [] { return static_cast<int>(TexMexProductIds::churros); };

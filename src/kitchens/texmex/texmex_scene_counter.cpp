@@ -11,6 +11,7 @@
 #include "kitchen/products.h"
 #include "kitchen/street.h"
 #include "kitchens/texmex/maxicon_kitchen_manager.h"
+#include "kitchens/texmex/texmex_dish_look.h"
 #include "kitchens/texmex/texmex_product_ids.h"
 #include "kitchens/texmex/texmex_scene.h"
 
@@ -26,10 +27,13 @@ constexpr int kIconOrder = 6;
 void DressDish(TexMexSceneParts& parts, platform::Node& icon, int id, const std::vector<int>& recipe) {
   if (recipe.front() >= 0) {
     Picture(icon, parts.Level("plate_", 0), kIconOrder);
-    for (std::size_t i = 0; i < recipe.size(); ++i) {
-      const int part = recipe[i];
-      platform::Node& layer = Child(icon, "Layer" + std::to_string(part), {0, 0, -0.001f * static_cast<float>(i + 1)});
-      Picture(layer, nullptr, kIconOrder + 1 + static_cast<int>(i));
+    // Each part at its depth on the plate, as the plates lay a dish out.
+    for (const int part : recipe) {
+      const int role = MaxiconKitchenManager::Roles().RoleOf(part);
+      const int depth = role < 0 ? 0 : texmex_look::kDepth[static_cast<std::size_t>(role)];
+      platform::Node& layer =
+          Child(icon, "Layer" + std::to_string(part), {0, 0, -0.001f * static_cast<float>(depth + 1)});
+      Picture(layer, nullptr, kIconOrder + 1 + depth);
       layer.AddComponent<IngredientDetails>().ID = part;
     }
     return;

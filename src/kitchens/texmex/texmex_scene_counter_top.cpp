@@ -33,13 +33,9 @@ constexpr float kTubXs[3] = {302, 404, 506};
 constexpr float kTrayXs[3] = {610, 712, 814};
 constexpr int kBoardOrder = 1, kPlateOrder = 6, kDishOrder = 7, kLockOrder = 12, kTrayOrder = 5;
 
-// The dish's layers: the main under its sides, rice and salad beside it, cream on top.
-struct Layer {
-  int role;
-  int order;
-};
-constexpr Layer kLayers[] = {{0, kDishOrder},     {1, kDishOrder},     {2, kDishOrder},
-                             {5, kDishOrder + 1}, {4, kDishOrder + 2}, {3, kDishOrder + 3}};
+// The dish's layers, the mains first, each at its depth on the plate.
+constexpr int kRoles = 6;
+constexpr int LayerOrder(int role) { return kDishOrder + texmex_look::kDepth[static_cast<std::size_t>(role)]; }
 
 int IdOf(int role) {
   const PanPlateRoles& r = MaxiconKitchenManager::Roles();
@@ -69,12 +65,12 @@ void BuildPlate(TexMexSceneParts& parts, platform::Node& row, int id) {
   auto& manager = dish.AddComponent<ProductManager>();
   manager.item = platform::Ref(&dish);
   manager.rules = m.street().Plates();
-  for (const Layer& layer : kLayers) {
-    const texmex_look::Spot& spot = layer.role < 3 ? texmex_look::kMain : texmex_look::kSides[layer.role - 3];
-    platform::Node& part =
-        Child(dish, LayerName(layer.role), {Px(spot.x), Px(spot.y), -0.001f * static_cast<float>(layer.order)});
-    Picture(part, nullptr, layer.order);
-    part.AddComponent<IngredientDetails>().ID = IdOf(layer.role);
+  for (int role = 0; role < kRoles; ++role) {
+    const texmex_look::Spot& spot = role < 3 ? texmex_look::kMain : texmex_look::kSides[role - 3];
+    const int order = LayerOrder(role);
+    platform::Node& part = Child(dish, LayerName(role), {Px(spot.x), Px(spot.y), -0.001f * static_cast<float>(order)});
+    Picture(part, nullptr, order);
+    part.AddComponent<IngredientDetails>().ID = IdOf(role);
     part.SetLocalScale(glm::vec3(spot.scale));
     part.SetActive(false);
   }

@@ -16,16 +16,16 @@ namespace kalvette {
 namespace {
 
 constexpr CustomerLook kCast[10] = {
-    {"Police_Bike_Patrol_"},
-    {"Grand_Mother_Knitter_", true, false, true},
-    {"Construction_Crane_Driver_"},
-    {"Office_Coffee_Break_", true, false, true},
-    {"Skating_Roller_Kid_", false, true, true},
-    {"Artist_Chalk_Painter_"},
-    {"Beach_Lifeguard_", false, false, true},
-    {"Sailor_Captain_", true},
-    {"Scout_Boy_", false, true},
-    {"Ice_Cream_Fan_Teen_", false, false, true},
+    {"Beach_Lifeguard_", false, false, true, Age::young},
+    {"Sailor_Captain_", true, false, false, Age::old},
+    {"Office_Coffee_Break_", true, false, true, Age::young},
+    {"Scout_Boy_", false, true, false, Age::child},
+    {"Police_Bike_Patrol_", false, false, false, Age::middle},
+    {"Construction_Crane_Driver_", false, false, false, Age::young},
+    {"Ice_Cream_Fan_Teen_", false, false, true, Age::young},
+    {"Grand_Mother_Knitter_", true, false, true, Age::old},
+    {"Artist_Chalk_Painter_", false, false, false, Age::young},
+    {"Skating_Roller_Kid_", false, true, true, Age::child},
 };
 
 }  // namespace

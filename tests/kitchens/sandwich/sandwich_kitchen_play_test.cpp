@@ -90,6 +90,14 @@ TEST_F(SandwichPlayTest, AToastedSandwichMovesToAFreePlateAndABurntOneOnlyToTheB
   for (int second = 0; second < 60 && OnGrill(0).isItemPrepared; ++second) driver.Wait(1);
   ASSERT_FALSE(OnGrill(0).isItemPrepared) << "the sandwich never burnt";
   EXPECT_TRUE(OnGrill(0).isSandwichBurned);
+  // Each half of the bread chars in its own shape.
+  for (const auto& [layer, burnt] : {std::pair{"Bread", "BurnedBread"}, {"DownBread", "BurnedBread_Down"}}) {
+    const platform::Node* slice = driver.Find(std::string("Pan_0/Item/") + layer);
+    ASSERT_TRUE(slice) << layer;
+    const auto& sprite = slice->GetComponent<platform::SpriteRenderer>()->sprite;
+    ASSERT_TRUE(sprite) << layer;
+    EXPECT_EQ(sprite->name, burnt) << layer;
+  }
   EXPECT_FALSE(Grill(0).isItemBurnt) << "a burnt sandwich counts for the burnt-meal minute";
   Drag("Pan_0/Item", "Plate 1");
   EXPECT_TRUE(Plate(1).IsBare()) << "a burnt sandwich went on a plate";

@@ -210,37 +210,52 @@ TEST_F(TexMexPlayTest, APlateRefusesAMainWithoutAPlateASecondMainAndASideTwice) 
   EXPECT_EQ(sounds.Count(SoundState::SFX_PLATE_ON_PLATE), 0) << "a side already on the plate sounded";
 }
 
-// A lifted plate draws its parts in the street's order: the quesadilla over
-// the sour cream, and that over the salad.
-TEST_F(TexMexPlayTest, ALiftedPlateDrawsItsMainOverItsSides) {
-  PlayLevel(3, std::to_string(TexMexProductIds::QScS));
-  ASSERT_TRUE(Customer());
+// A dish draws its parts from the back of the plate to the front: the salad,
+// the sour cream, the quesadilla and the rice before it. So it lies on the
+// plate, in the hand and in the customer's bubble, where sides drawn over the
+// quesadilla's wedges once hid the main.
+TEST_F(TexMexPlayTest, ADishDrawsItsPartsBackToFrontOnThePlateInTheHandAndInTheBubble) {
+  Global::RiceUnlocked.Set(1);
+  PlayLevel(5, std::to_string(TexMexProductIds::QScSR));
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
   Tap(Kitchen().PlateStack());
   Cook(0);
   Drag("Quesadilla", "Plate0");
-  Drag(Kitchen().SideTray(0), "Plate0");
-  Drag(Kitchen().SideTray(1), "Plate0");
-  ASSERT_EQ(Dish(0).productID, TexMexProductIds::QScS);
-  const auto order = [](platform::Node& held, const char* layer) {
-    platform::Node* part = held.Find(layer);
+  for (int side = 0; side < 3; ++side) Drag(Kitchen().SideTray(side), "Plate0");
+  ASSERT_EQ(Dish(0).productID, TexMexProductIds::QScSR);
+  const auto order = [](const platform::Node* dish, const std::string& layer) {
+    const platform::Node* part = dish ? dish->Find(layer) : nullptr;
     return part ? part->GetComponent<platform::SpriteRenderer>()->sortingOrder : -1;
   };
-  int main = -1, sourCream = -1, salad = -1, dish = -1;
+  const auto backToFront = [&](const platform::Node* dish, const std::vector<std::string>& layers, const char* where) {
+    for (std::size_t i = 1; i < layers.size(); ++i)
+      EXPECT_LT(order(dish, layers[i - 1]), order(dish, layers[i]))
+          << where << ": " << layers[i - 1] << " over " << layers[i];
+  };
+  backToFront(driver.Find("Plate0/Item"), {"S", "Sc", "Q", "R"}, "on the plate");
+  platform::Node* icon = customer->Find(std::to_string(TexMexProductIds::QScSR));
+  ASSERT_TRUE(icon) << "no dish in the bubble";
+  backToFront(icon, {"Layer18", "Layer17", "Layer14", "Layer19"}, "in the bubble");
+
+  int main = -1, sourCream = -1, salad = -1, rice = -1, dish = -1;
   std::string error;
   const auto plate = driver.Centre("Plate0", &error);
   ASSERT_TRUE(plate) << error;
   DragPoints(*plate, {640, 130}, [&] {
     if (platform::Node* held = Kitchen().selectedObject.Get()) {
       dish = held->GetComponent<platform::SpriteRenderer>()->sortingOrder;
-      main = order(*held, "Q");
-      sourCream = order(*held, "Sc");
-      salad = order(*held, "S");
+      main = order(held, "Q");
+      sourCream = order(held, "Sc");
+      salad = order(held, "S");
+      rice = order(held, "R");
     }
   });
   EXPECT_EQ(dish, 14) << "the plate in the hand draws under the counter's food";
   EXPECT_EQ(main, 17);
   EXPECT_EQ(sourCream, 16);
   EXPECT_EQ(salad, 15);
+  EXPECT_EQ(rice, 18);
 }
 
 TEST_F(TexMexPlayTest, AMainLeftInAPanCountsAsFoodLeftBehind) {
