@@ -235,7 +235,7 @@ void QuilloEventMaster::ShowQuilloEventEndPopUp() {
 void QuilloEventMaster::CheckForReward() {
   if (!valuesRead) return;
   ChefEventLadder ladder = Ladder();
-  if (ladder.SettleReached() > 0) Save();
+  if (ladder.SettleReached([this](int) { quilloEventUIHandler.ShowMilestoneGems(); }) > 0) Save();
   e_quilloEvent_MilestoneRunning = ladder.Running();
   MenuSystem* menu = MenuSystem::instance();
   if (!menu || menu->CurrentStateID() != StateID::CitySelectionState) quilloEventUIHandler.UpdateUI1();
