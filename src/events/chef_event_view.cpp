@@ -82,13 +82,13 @@ platform::Routine FlyGemsNextFrame(platform::Ref<platform::Node> from, platform:
 
 }  // namespace
 
-platform::UiLabel& WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
+GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
   platform::UiRect& row = kit::AddRect(parent, "WalletGems", anchor, position, {170, 52});
   kit::AddIcon(row.node(), "Icon", kit::Icon::kGem, 48, at::kLeft, {0, 0});
   platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {56, 0}, {114, 46});
   count.style.alignment = platform::UiAlign::kLeft;
   AddCounterPulse(row.node(), "GoldAnim");
-  return count;
+  return {row.node(), count};
 }
 
 void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,

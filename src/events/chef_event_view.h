@@ -42,7 +42,11 @@ platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm
 void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to);
 // A result's count of the wallet's gems (the menu's counters sit under the result, which is as
 // tall as the screen); it swells as a milestone's gems land on it.
-platform::UiLabel& WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+struct GemCountView {
+  platform::Node& row;  // where the gems land
+  platform::UiLabel& count;
+};
+GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
 // A milestone paid: its gems fly from the result to its gem count, once the result is laid out on
 // screen. Nothing flies where either is missing.
 void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,

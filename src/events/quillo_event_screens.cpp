@@ -806,9 +806,9 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
   ui.quilloEvent_LevelResultFillImg = ladder.bar;
   ui.gemParticleStartPoint = ladder.gem;
   // The wallet's gems, opposite the chef: where a milestone's gems land.
-  platform::UiLabel& gems = WalletGemCount(page, at::kTopRight, {-24, -14});
-  ui.resultGemCount = RefTo(gems);
-  ui.gemParticleEndPoint = RefTo(*gems.node().Parent());
+  GemCountView gems = WalletGemCount(page, at::kTopRight, {-24, -14});
+  ui.resultGemCount = RefTo(gems.count);
+  ui.gemParticleEndPoint = RefTo(gems.row);
   kit::Button home = mapview::Go(page, "Home", "chefHome", at::kBottomLeft, {40, 16}, kit::ButtonKind::kOther);
   OnClick(home.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.QuilloEventLevelResultHomeButton(); });
   kit::Button next = mapview::Go(page, "Next", "chefNext", at::kBottomRight, {-40, 16});
