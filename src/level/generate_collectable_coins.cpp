@@ -239,7 +239,7 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // does a gem sent to a counter of the caller's screen.
   const bool ownCounter = icon.isTicket || icon.landsOn;
   const bool gem = icon.isGold && (isMenuHUD || ownCounter);
-  const platform::Ref<platform::Animator>& counter = ownCounter  ? icon.landsOn
+  const platform::Ref<platform::Animator>& counter = ownCounter   ? icon.landsOn
                                                      : !isMenuHUD ? inGameHUDCoinAnimator
                                                      : icon.isXP  ? inMenuHUDXPAnimator
                                                      : gem        ? inMenuHUDGoldAnimator
