@@ -83,10 +83,11 @@ platform::Routine FlyGemsNextFrame(platform::Ref<platform::Node> from, platform:
 }  // namespace
 
 GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, "WalletGems", anchor, position, {170, 52});
+  platform::UiRect& row = kit::AddRect(parent, "WalletGems", anchor, position, {150, 52});
   kit::AddIcon(row.node(), "Icon", kit::Icon::kGem, 48, at::kLeft, {0, 0});
-  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {56, 0}, {114, 46});
-  count.style.alignment = platform::UiAlign::kLeft;
+  // A number reads the same way in every language: centred beside the gem, whichever side text starts.
+  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {52, 0}, {98, 46});
+  count.style.alignment = platform::UiAlign::kCenter;
   AddCounterPulse(row.node(), "GoldAnim");
   return {row.node(), count};
 }

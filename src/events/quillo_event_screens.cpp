@@ -805,8 +805,8 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
   ui.resultRoundText = ladder.round;
   ui.quilloEvent_LevelResultFillImg = ladder.bar;
   ui.gemParticleStartPoint = ladder.gem;
-  // The wallet's gems, opposite the chef: where a milestone's gems land.
-  GemCountView gems = WalletGemCount(page, at::kTopRight, {-24, -14});
+  // The wallet's gems between the two buttons: where a milestone's gems land.
+  GemCountView gems = WalletGemCount(page, at::kBottom, {0, 40});
   ui.resultGemCount = RefTo(gems.count);
   ui.gemParticleEndPoint = RefTo(gems.row);
   kit::Button home = mapview::Go(page, "Home", "chefHome", at::kBottomLeft, {40, 16}, kit::ButtonKind::kOther);
