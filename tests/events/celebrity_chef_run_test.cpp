@@ -412,6 +412,9 @@ TEST_F(CelebrityChefRun, AWeekClosedEarlyPaysWhatIsDueFirst) {
   Global::QuilloEventLikesCollected.Set(m[0].likesRequired + m[1].likesRequired);  // two reached, none settled
   quillo.ShowQuilloEventEndPopUp();
   EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && title->menuHudTotalGolds);
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(GameManager::TG())) << "the map's counter shows them";
   EXPECT_EQ(Ui().quilloEventEndPopUpGemText->text, std::to_string(m[0].gems + m[1].gems));
   EXPECT_FALSE(Global::QuilloEventMilestone1Collected.Get()) << "the flags start the next week afresh";
   EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "000") << "no recipe without all ten";
