@@ -109,16 +109,17 @@ void ChefEventLadder::Pay(int k) {
   ReportGems(config_, k, gems);
 }
 
-int ChefEventLadder::SettleReached() {
+int ChefEventLadder::SettleReached(const std::function<void(int k)>& paid) {
   const int likes = config_.likes->Get();
   const int count = std::min(static_cast<int>(milestones_.size()), static_cast<int>(config_.collected.size()));
-  int paid = 0;
+  int gems = 0;
   for (int k = 1; k <= count; ++k) {
     if (Collected(k) || likes < Threshold(k)) continue;
     Pay(k);
-    paid += milestones_[k - 1].gems;
+    gems += milestones_[k - 1].gems;
+    if (paid) paid(k);
   }
-  return paid;
+  return gems;
 }
 
 void ChefEventLadder::MarkReached() {

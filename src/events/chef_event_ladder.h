@@ -5,6 +5,7 @@
 // chef challenge and the celebrity-chef event are two configurations of it:
 // their stored values, the number of milestones and the names they report.
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,9 @@ class ChefEventLadder {
   int Running() const;
 
   // Pays every milestone the run's likes have reached and that is not yet
-  // collected, in order; each pays once. Returns the gems paid.
-  int SettleReached();
+  // collected, in order; each pays once. Returns the gems paid. `paid` hears
+  // of each milestone as it is paid, to show its gems going to the wallet.
+  int SettleReached(const std::function<void(int k)>& paid = {});
   // Marks every milestone the run's likes have reached as collected, paying
   // nothing: likes that came back with a server copy were paid where they were
   // won (likes and their milestones land in one save), and the copy does not

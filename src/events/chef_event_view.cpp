@@ -68,6 +68,35 @@ void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, con
                          GenerateCollectableCoins::HolderPosition(to.Get()), to.Get());
 }
 
+namespace {
+
+platform::Routine FlyGemsNextFrame(platform::Ref<platform::Node> from, platform::Ref<platform::Node> to) {
+  co_await platform::NextFrame();
+  // One icon flies whatever the count; ten is what a milestone asks for.
+  constexpr int kIconsAskedFor = 10;
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  if (!icons || !from || !to) co_return;
+  icons->GenerateGolds(kIconsAskedFor, GenerateCollectableCoins::HolderPosition(from.Get()),
+                       GenerateCollectableCoins::HolderPosition(to.Get()), to.Get());
+}
+
+}  // namespace
+
+GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
+  platform::UiRect& row = kit::AddRect(parent, "WalletGems", anchor, position, {150, 52});
+  kit::AddIcon(row.node(), "Icon", kit::Icon::kGem, 48, at::kLeft, {0, 0});
+  // A number reads the same way in every language: centred beside the gem, whichever side text starts.
+  platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {52, 0}, {98, 46});
+  count.style.alignment = platform::UiAlign::kCenter;
+  AddCounterPulse(row.node(), "GoldAnim");
+  return {row.node(), count};
+}
+
+void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,
+                      const platform::Ref<platform::Node>& to) {
+  if (from && to) owner.StartRoutine(FlyGemsNextFrame(from, to));
+}
+
 EndView AddEndPopup(platform::Scene& scene, std::string name, std::string titleKey, std::string_view picture,
                     std::string_view likeSprite, int sortOrder) {
   kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {640, 540}, sortOrder);

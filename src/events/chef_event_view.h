@@ -40,6 +40,17 @@ platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::ve
 platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
 // Pack `pack` (0 to 2) bought: its tickets fly from its button to the shop's count.
 void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to);
+// A result's count of the wallet's gems (the menu's counters sit under the result, which is as
+// tall as the screen); it swells as a milestone's gems land on it.
+struct GemCountView {
+  platform::Node& row;  // where the gems land
+  platform::UiLabel& count;
+};
+GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+// A milestone paid: its gems fly from the result to its gem count, once the result is laid out on
+// screen. Nothing flies where either is missing.
+void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,
+                      const platform::Ref<platform::Node>& to);
 
 // The popups and the HUD both events show alike; the caller names them,
 // binds their buttons and keeps the references it needs.

@@ -222,7 +222,7 @@ void QuilloEventMaster::ShowQuilloEventEndPopUp() {
   ChefEventLadder ladder = Ladder();
   // What the likes reached is paid before anything closes, so that the last
   // milestone, reached but not yet settled, still wins its recipe.
-  ladder.SettleReached();
+  ladder.SettleReached([this](int) { quilloEventUIHandler.ShowMilestoneGems(); });
   if (ladder.Collected(kMilestones))
     cookBook.CheckunlockedRecipe(ServerStart(), SessionHandler::CurrentTimeFromServer());
   const ChefEventLadder::Ended ended = ladder.EndRun();
@@ -235,7 +235,7 @@ void QuilloEventMaster::ShowQuilloEventEndPopUp() {
 void QuilloEventMaster::CheckForReward() {
   if (!valuesRead) return;
   ChefEventLadder ladder = Ladder();
-  if (ladder.SettleReached() > 0) Save();
+  if (ladder.SettleReached([this](int) { quilloEventUIHandler.ShowMilestoneGems(); }) > 0) Save();
   e_quilloEvent_MilestoneRunning = ladder.Running();
   MenuSystem* menu = MenuSystem::instance();
   if (!menu || menu->CurrentStateID() != StateID::CitySelectionState) quilloEventUIHandler.UpdateUI1();

@@ -88,6 +88,10 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> quilloEvent_GemsEarned;
   platform::Ref<platform::UiLabel> resultRoundText;
   platform::Ref<platform::UiImage> quilloEvent_LevelResultFillImg;
+  // A paid milestone's gems fly from the result's next reward to its count of the wallet's gems.
+  platform::Ref<platform::Node> gemParticleStartPoint;
+  platform::Ref<platform::Node> gemParticleEndPoint;
+  platform::Ref<platform::UiLabel> resultGemCount;
   platform::Ref<platform::Node> quilloEvent_LevelRestartPopUp;
   platform::Ref<platform::UiLabel> quilloEvent_LevelRestartPopUp_TicketCount;
   platform::Ref<platform::UiLabel> quilloEvent_LevelRestartPopUp_Cost;
@@ -137,6 +141,8 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   bool OnBackQuilloEvent();
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
+  // A milestone was paid: the wallet's counters show its gems, which fly to them.
+  void ShowMilestoneGems();
 
  private:
   void Play(int mode);

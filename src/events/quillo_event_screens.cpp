@@ -366,6 +366,13 @@ void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
   UpdateTicketCount();
   MenuSystem::isBackDisabled = false;
   ShowPopup(quilloEvent_ResultScreen, true);
+  SetLabel(resultGemCount, std::to_string(GameManager::TG()));
+}
+
+void QuilloEventUIHandler::ShowMilestoneGems() {
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  SetLabel(resultGemCount, std::to_string(GameManager::TG()));
+  if (master) FlyMilestoneGems(*master, gemParticleStartPoint, gemParticleEndPoint);
 }
 
 void QuilloEventUIHandler::ShowNormalLevelTicketPopUp() {
@@ -538,6 +545,7 @@ void Close(const kit::Popup& popup, platform::Component& owner, int number) {
 struct LadderView {
   platform::Ref<platform::UiLabel> next, progress, round;
   platform::Ref<platform::UiImage> bar;
+  platform::Ref<platform::Node> gem;  // the next reward's gem
 };
 
 LadderView AddLadder(platform::Node& page, glm::vec2 position) {
@@ -551,7 +559,7 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
   v.bar = RefTo(bar.fill);
   v.progress = RefTo(bar.label);
   platform::UiRect& reward = kit::AddRect(n, "NextReward", at::kRight, {0, -12}, {210, 64});
-  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 40, at::kLeft, {0, 0});
+  v.gem = RefTo(kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 40, at::kLeft, {0, 0}).node());
   platform::UiLabel& next = Text(reward.node(), "Gems", "", kit::TextRole::kBody, at::kLeft, {46, 0}, {164, 60});
   next.style.alignment = platform::UiAlign::kLeft;
   v.next = RefTo(next);
@@ -796,6 +804,11 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
   ui.quilloEvent_TotalLikesCollectedMilestone = ladder.progress;
   ui.resultRoundText = ladder.round;
   ui.quilloEvent_LevelResultFillImg = ladder.bar;
+  ui.gemParticleStartPoint = ladder.gem;
+  // The wallet's gems between the two buttons: where a milestone's gems land.
+  GemCountView gems = WalletGemCount(page, at::kBottom, {0, 40});
+  ui.resultGemCount = RefTo(gems.count);
+  ui.gemParticleEndPoint = RefTo(gems.row);
   kit::Button home = mapview::Go(page, "Home", "chefHome", at::kBottomLeft, {40, 16}, kit::ButtonKind::kOther);
   OnClick(home.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.QuilloEventLevelResultHomeButton(); });
   kit::Button next = mapview::Go(page, "Next", "chefNext", at::kBottomRight, {-40, 16});

@@ -73,6 +73,14 @@ platform::Node* GenerateCollectableCoins::GenerateGolds(int size, glm::vec3 star
   return IntializeObjs(size, startPos, targetPos, true, false, false, false, -1, false, -1, -1);
 }
 
+platform::Node* GenerateCollectableCoins::GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos,
+                                                        const platform::Node* counter) {
+  platform::Node* icon = GenerateGolds(size, startPos, targetPos);
+  MoveCollectable* move = icon ? icon->GetComponent<MoveCollectable>() : nullptr;
+  if (move && counter) move->landsOn = counter->GetComponent<platform::Animator>();
+  return icon;
+}
+
 platform::Node* GenerateCollectableCoins::GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos,
                                                           const platform::Node* counter) {
   flyingTicket_ = superChefTicketObject.Get() != nullptr;
@@ -227,13 +235,15 @@ platform::Routine GenerateCollectableCoins::FlagOffAtEndOfFrame(platform::Ref<pl
 void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   // Each icon swells the counter of what it carries: a gem landing on the gem
   // counter must not swell the coins beside it.
-  // A ticket lands on its event's own counter, which is none of the HUD's.
-  const bool gem = isMenuHUD && icon.isGold;
-  const platform::Ref<platform::Animator>& counter = icon.isTicket ? icon.landsOn
-                                                     : !isMenuHUD  ? inGameHUDCoinAnimator
-                                                     : icon.isXP   ? inMenuHUDXPAnimator
-                                                     : gem         ? inMenuHUDGoldAnimator
-                                                                   : inMenuHUDCoinAnimator;
+  // A ticket lands on its event's own counter, which is none of the HUD's, and so
+  // does a gem sent to a counter of the caller's screen.
+  const bool ownCounter = icon.isTicket || icon.landsOn;
+  const bool gem = icon.isGold && (isMenuHUD || ownCounter);
+  const platform::Ref<platform::Animator>& counter = ownCounter   ? icon.landsOn
+                                                     : !isMenuHUD ? inGameHUDCoinAnimator
+                                                     : icon.isXP  ? inMenuHUDXPAnimator
+                                                     : gem        ? inMenuHUDGoldAnimator
+                                                                  : inMenuHUDCoinAnimator;
   const char* flag = icon.isTicket            ? kTicketPulseFlag
                      : isMenuHUD && icon.isXP ? "XPAnim"
                      : gem                    ? "GoldAnim"

@@ -51,6 +51,9 @@ class GenerateCollectableCoins : public platform::Component {
   platform::Node* GenerateCoinsInGame(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateXP(int size, glm::vec3 startPos, glm::vec3 targetPos);
   platform::Node* GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos);
+  // As above, landing on a gem counter of the caller's screen (a node with a pulse on "GoldAnim",
+  // see counter_pulse.h), where the menu's counters are out of sight; it swells as they land.
+  platform::Node* GenerateGolds(int size, glm::vec3 startPos, glm::vec3 targetPos, const platform::Node* counter);
   // Animation only: an event's tickets fly with their own picture; the counter they land on (a node
   // with a pulse on "TicketAnim", see counter_pulse.h) swells as they land.
   platform::Node* GenerateTickets(int size, glm::vec3 startPos, glm::vec3 targetPos,

@@ -40,7 +40,7 @@ class MoveCollectable : public platform::Component {
   bool isXP = false;
   bool isGold = false;                        // a gem: it lands on the gem counter
   bool isTicket = false;                      // an event's ticket: no counter of the HUD takes it
-  platform::Ref<platform::Animator> landsOn;  // a ticket's own counter, when it swells
+  platform::Ref<platform::Animator> landsOn;  // a ticket's, or a gem's, own counter, when it swells
   int achievementId = -1;
   int missionSetID = -1;
   int missionID = -1;

@@ -131,8 +131,9 @@ void BoostUIHandler::FlyGems(const platform::Ref<platform::Node>& to) const {
     if (title && title->menuHudTotalGolds) from = &title->menuHudTotalGolds->node();
   }
   if (!icons || !from || !to) return;
-  icons->GenerateGolds(2, from->Position() * platform::kReferencePixelsPerUnit,
-                       to->Position() * platform::kReferencePixelsPerUnit);
+  // A widget's world position is not where its canvas lays it out: both ends are asked of their canvas.
+  icons->GenerateGolds(2, GenerateCollectableCoins::HolderPosition(from),
+                       GenerateCollectableCoins::HolderPosition(to.Get()));
 }
 
 void BoostUIHandler::BuyOneTimeBooster() {

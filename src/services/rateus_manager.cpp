@@ -175,7 +175,8 @@ void RateusManager::AddGemAfterSomeDelay() {
   AnalyticsManager::SendAnalyticsEvent(AnalyticsManager::AnalyticsEventName::currency_sourced);
   if (GenerateCollectableCoins* flyer = GenerateCollectableCoins::instance();
       flyer && gemTargetPosition && rateUsRewardPopup && gems > 0)
-    flyer->GenerateGolds(gems, rateUsRewardPopup->Position(), gemTargetPosition->Position());
+    flyer->GenerateGolds(gems, GenerateCollectableCoins::HolderPosition(rateUsRewardPopup.Get()),
+                         GenerateCollectableCoins::HolderPosition(gemTargetPosition.Get()));
 }
 
 void RateusManager::OnSkipButtonTap() { OnCloseButtonTap(); }

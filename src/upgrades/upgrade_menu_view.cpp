@@ -545,16 +545,16 @@ void BuildUpgradeMenuView(platform::Scene& scene, UpgradeMenuState& screen, Menu
     MainMenuState* title = MainMenuState::instance();
     if (!icons || !title || !title->menuHudPlayerXpLevel || !view->cooker) return;
     const platform::Node* from = fromPopup && popupXp ? popupXp.Get() : &view->cooker->xp.node();
-    icons->GenerateXP(kCookerXpIcons, from->Position() * platform::kReferencePixelsPerUnit,
-                      title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
+    icons->GenerateXP(kCookerXpIcons, GenerateCollectableCoins::HolderPosition(from),
+                      GenerateCollectableCoins::HolderPosition(&title->menuHudPlayerXpLevel->node()));
   };
   screen.playBought = [view](int index) {
     GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
     MainMenuState* title = MainMenuState::instance();
     const auto card = std::find_if(view->cards.begin(), view->cards.end(), [&](auto& c) { return c.index == index; });
     if (!icons || !title || !title->menuHudPlayerXpLevel || card == view->cards.end()) return;
-    icons->GenerateXP(kXpIcons, card->xp.node().Position() * platform::kReferencePixelsPerUnit,
-                      title->menuHudPlayerXpLevel->node().Position() * platform::kReferencePixelsPerUnit);
+    icons->GenerateXP(kXpIcons, GenerateCollectableCoins::HolderPosition(&card->xp.node()),
+                      GenerateCollectableCoins::HolderPosition(&title->menuHudPlayerXpLevel->node()));
   };
   // The shortage message's way to the store.
   if (platform::UiButton* store =

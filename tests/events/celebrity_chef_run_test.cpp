@@ -314,6 +314,33 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
 }
 
+// A milestone reached in a level is paid once as its result shows: the result's count of
+// the wallet's gems shows them at once, and one gem flies from the next reward to that
+// count, which swells once as it lands; landing, and the Next button, pay nothing more.
+TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
+  InFirstLevel();
+  const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];
+  ASSERT_GT(first.gems, 0);
+  const int gemsBefore = GameManager::TG();
+  EndLevelWith(first.likesRequired + 1);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
+  ASSERT_TRUE(Ui().resultGemCount && Ui().gemParticleEndPoint) << driver.Tree();
+  EXPECT_EQ(Ui().resultGemCount->text, std::to_string(gemsBefore + first.gems));
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  WaitFor([&] { return icons->parentObj->ChildCount() > 0; }, 5);
+  const TicketFlight flight = WatchTicketsLand(driver, *Ui().gemParticleEndPoint, 150, "GoldAnim");
+  EXPECT_EQ(flight.flying, 1) << "one icon flies for the milestone";
+  EXPECT_TRUE(flight.landed);
+  EXPECT_EQ(flight.swells, 1);
+  EXPECT_TRUE(flight.settled);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
+  Tap("CelebChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "nor does Next";
+  EXPECT_EQ(icons->parentObj->ChildCount(), 0u) << "and nothing more flies";
+}
+
 // Closing the level-start popup while its booster lesson shows takes the lesson
 // along, leaving the map free; the lesson comes back with the popup.
 TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
@@ -385,6 +412,9 @@ TEST_F(CelebrityChefRun, AWeekClosedEarlyPaysWhatIsDueFirst) {
   Global::QuilloEventLikesCollected.Set(m[0].likesRequired + m[1].likesRequired);  // two reached, none settled
   quillo.ShowQuilloEventEndPopUp();
   EXPECT_EQ(GameManager::TG(), gemsBefore + m[0].gems + m[1].gems);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && title->menuHudTotalGolds);
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(GameManager::TG())) << "the map's counter shows them";
   EXPECT_EQ(Ui().quilloEventEndPopUpGemText->text, std::to_string(m[0].gems + m[1].gems));
   EXPECT_FALSE(Global::QuilloEventMilestone1Collected.Get()) << "the flags start the next week afresh";
   EXPECT_EQ(Global::QuilloEventRecipeUnlockNo.Get(), "000") << "no recipe without all ten";

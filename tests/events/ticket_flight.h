@@ -1,6 +1,7 @@
 #pragma once
-// A bought pack's ticket flying to its shop's count: how often the count began
-// to swell while the icons flew, and whether any were still flying at the end.
+// A bought pack's ticket flying to its shop's count (or a milestone's gem to a
+// result's): how often the count began to swell while the icons flew, and
+// whether any were still flying at the end.
 
 #include "level/counter_pulse.h"
 #include "level/generate_collectable_coins.h"
@@ -17,7 +18,8 @@ struct TicketFlight {
 };
 
 template <typename Driver>
-TicketFlight WatchTicketsLand(Driver& driver, const platform::Node& count, int frames = 150) {
+TicketFlight WatchTicketsLand(Driver& driver, const platform::Node& count, int frames = 150,
+                              const char* flag = kTicketPulseFlag) {
   TicketFlight seen;
   GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
   platform::Animator* pulse = count.GetComponent<platform::Animator>();
@@ -31,7 +33,7 @@ TicketFlight WatchTicketsLand(Driver& driver, const platform::Node& count, int f
     was = swelling;
   }
   seen.landed = icons->parentObj->ChildCount() == 0;
-  seen.settled = !pulse->GetBool(kTicketPulseFlag) && count.LocalScale() == glm::vec3(1, 1, 1);
+  seen.settled = !pulse->GetBool(flag) && count.LocalScale() == glm::vec3(1, 1, 1);
   return seen;
 }
 

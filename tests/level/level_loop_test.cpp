@@ -247,9 +247,11 @@ TEST_F(BoosterTest, APackKeepsThePopupOpenAndDecliningEndsTheLevel) {
   ASSERT_NE(gem, nullptr);
   EXPECT_NE(flying.Child(0)->name.find("GemIcon"), std::string::npos) << flying.Child(0)->name;
   EXPECT_TRUE(gem->enableCoroutine) << "the level stands still: the icon glides in real time";
-  const glm::vec3 button = BoostUIHandler::instance()->getButton->Position() * platform::kReferencePixelsPerUnit;
+  // Both ends in the icons' layout pixels: the button's and the counter's places on screen.
+  const glm::vec3 button = GenerateCollectableCoins::HolderPosition(BoostUIHandler::instance()->getButton.Get());
   EXPECT_NEAR(gem->targetPos.x, button.x, 0.5f);
   EXPECT_NEAR(gem->targetPos.y, button.y, 0.5f);
+  EXPECT_GT(glm::length(glm::vec2(button - gem->originalPos)), 50) << "a flight the player can see";
   driver.Frames(90);
   EXPECT_EQ(flying.ChildCount(), 0u) << "it has landed";
   Tap("BoostPopUp/Window/CloseButton");

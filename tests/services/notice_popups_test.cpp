@@ -7,6 +7,8 @@
 
 #include "analytics/swrve_manager.h"
 #include "level/game_manager.h"
+#include "level/generate_collectable_coins.h"
+#include "level/reward_icons.h"
 #include "platform/scene.h"
 #include "services/native_classes.h"
 #include "services/pn_permission_manager.h"
@@ -128,6 +130,32 @@ TEST_F(NoticePopups, FiveStarsPayTheGemsThePopupNames) {
     EXPECT_EQ(GameManager::TC(), coins);
     EXPECT_EQ(rate->lastLink, rate->playStoreLink);
   }
+}
+
+// The five stars' gems fly across the reward popup, from the popup to its gem, in the
+// icons' own layout pixels (they flew between two points by the screen's middle).
+TEST_F(NoticePopups, FiveStarsGemsFlyFromThePopupToItsGem) {
+  SwrveManager::GetInstance()->rateUsVariant = RateUsVariantNew::var_rate_us_with_reward;
+  RateusManager::GemRewardOnRate = 10;
+  const int gems = GameManager::TG();
+  rate->OpenRateUsPopup();
+  driver.Wait(0.3);
+  Rate(5);
+  ASSERT_TRUE(Open(rate->rateUsRewardPopup));
+  for (int frame = 0; frame < 120 && GameManager::TG() == gems; ++frame) driver.Frames(1);
+  ASSERT_EQ(GameManager::TG(), gems + 10);
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  ASSERT_EQ(icons->parentObj->ChildCount(), 1u) << "one gem flies";
+  const MoveCollectable* gem = icons->parentObj->Children().front()->GetComponent<MoveCollectable>();
+  ASSERT_TRUE(gem);
+  const glm::vec3 to = GenerateCollectableCoins::HolderPosition(rate->gemTargetPosition.Get());
+  const glm::vec3 from = GenerateCollectableCoins::HolderPosition(rate->rateUsRewardPopup.Get());
+  EXPECT_NEAR(gem->targetPos.x, to.x, 1);
+  EXPECT_NEAR(gem->targetPos.y, to.y, 1);
+  EXPECT_NEAR(gem->originalPos.x, from.x, 1);
+  EXPECT_NEAR(gem->originalPos.y, from.y, 1);
+  EXPECT_GT(glm::length(glm::vec2(to - from)), 50) << "a flight the player can see";
 }
 
 TEST_F(NoticePopups, TheFeedbackMailEscapesItsSubjectAndBody) {

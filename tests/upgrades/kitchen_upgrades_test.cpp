@@ -9,6 +9,7 @@
 #include "kitchen/street.h"
 #include "kitchens/heard_sounds.h"
 #include "level/generate_collectable_coins.h"
+#include "level/reward_icons.h"
 #include "map/city_selection_state.h"
 #include "offers/thanks_giving_event.h"
 #include "platform/ui_image.h"
@@ -28,6 +29,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 #include "upgrades/upgrade_cards.h"
 #include "upgrades/upgrade_fixture.h"
 #include "upgrades/upgrade_menu_state.h"
@@ -52,6 +54,15 @@ TEST_F(KitchenUpgradeTest, ABoughtLevelIsChargedStoredAndReadByTheKitchen) {
   EXPECT_EQ(GameManager::TC(), 1000 - 210);
   EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(1)), 1);
   EXPECT_GT(icons->parentObj->ChildCount(), flying) << "the level's experience flies to the bar";
+  // From the card to the bar's level, in the icons' layout pixels.
+  ASSERT_GT(icons->parentObj->ChildCount(), 0u);
+  const MoveCollectable* xp = icons->parentObj->Children().back()->GetComponent<MoveCollectable>();
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(xp && title && title->menuHudPlayerXpLevel);
+  const glm::vec3 bar = GenerateCollectableCoins::HolderPosition(&title->menuHudPlayerXpLevel->node());
+  EXPECT_NEAR(xp->targetPos.x, bar.x, 0.5f);
+  EXPECT_NEAR(xp->targetPos.y, bar.y, 0.5f);
+  EXPECT_GT(glm::length(glm::vec2(bar - xp->originalPos)), 50) << "a flight the player can see";
   EXPECT_EQ(driver.Pref(Global::KitchenLevelKey(Kind::kAppliance, 0, 1)) != "(unset)", true);
   // The pans now cook in the level-1 time the kitchen reads from the row.
   EXPECT_LT(RedPanSeconds(), secondsBefore);
