@@ -50,6 +50,7 @@ constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
 constexpr float kFace = 18;
 constexpr float kCoinIconEdge = 68;  // where a small button's coin icon ends (it starts 20 in, 48 wide)
+constexpr float kGemPartGap = 6;     // air between a price's coin digits and its gem part
 // The band between the effect and the price: the picture, with a column at each side.
 constexpr float kBandTop = 103;
 constexpr float kBandBottom = 160;  // where the price button's frame starts
@@ -191,7 +192,7 @@ void ShowPrice(CardNodes& n, const UpgradePrice& price) {
   const float gemWidth = gems.size() > 1 ? 66.f : 54.f;
   if (auto* part = n.extraGems.GetComponent<platform::UiRect>()) part->sizeDelta.x = gemWidth;
   if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) {
-    rect->Stretch(both ? kCoinIconEdge : 72, 26, both ? 12 + gemWidth : 24, 10);
+    rect->Stretch(both ? kCoinIconEdge : 72, 26, both ? 12 + gemWidth + kGemPartGap : 24, 10);
   }
   n.extraGemsLabel.text = gems;
 }

@@ -264,7 +264,7 @@ TEST_F(KitchenUpgradeTest, APriceOfCoinsAndGemsKeepsItsDigitsClearOfBothIcons) {
   ASSERT_TRUE(Visible(buy + "/GemPart")) << "the red sauce pans' last level asks for gems too";
   const glm::vec4 label = rect(buy + "/Label");
   EXPECT_GE(label.x, rect(buy + "/Icon").x + rect(buy + "/Icon").z - 0.5f) << "the coin lies over the digits";
-  EXPECT_LE(label.x + label.z, rect(buy + "/GemPart").x + 0.5f);
+  EXPECT_LE(label.x + label.z, rect(buy + "/GemPart").x - 4) << "the digits run up against the gem part";
   auto* text = const_cast<platform::Node*>(driver.Find(buy + "/Label"))->GetComponent<platform::UiLabel>();
   EXPECT_FALSE(text->Clipped()) << text->text;
 }
