@@ -20,6 +20,7 @@
 #include "offers/ad_manager.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "platform/input.h"
+#include "platform/world.h"
 #include "quests/achievement_hooks.h"
 #include "quests/daily_quest_level_reports.h"
 #include "quests/gp_achievement_manager.h"
@@ -471,6 +472,9 @@ void LevelResultState::ReportAttempt() {
 }
 
 platform::Routine LevelResultState::DisplayStars(int stars) {
+  // The three-star talk opens with the panel and holds time still: the reveal waits for it
+  // whole, or the first star alone would stand lit under the talk.
+  co_await platform::Until([] { return platform::Time::timeScale() != 0; });
   if (TicketMode()) {
     Show(ChallengeResultTicketEnb, true);
     co_await platform::Seconds(0.3);

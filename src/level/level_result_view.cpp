@@ -159,6 +159,12 @@ void AddDoubleEarnings(LevelResultState& result, platform::Node& row) {
   used.button.interactable = false;
   for (kit::Button* b : {&offer, &used}) {
     if (b->label) TitleLinks::LocalizeLabel(*b->label, "resultDouble");
+    // The glyph alone reads as a next-level arrow: words under the button say what the video pays.
+    platform::UiRect& caption = kit::AddRect(b->node, "Caption", kBottom, {0, -32}, {220, 42});
+    platform::UiLabel& words = kit::AddLabel(caption.node(), "Text", "", kit::TextRole::kSmall, {}, true);
+    words.style.wrap = false;
+    words.style.shrinkToFit = true;
+    TitleLinks::LocalizeLabel(words, "resultDoubleCoins");
   }
   used.node.SetActive(false);
   result.Advertising_Button = &offer.node;

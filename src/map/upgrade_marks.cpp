@@ -24,9 +24,11 @@ const std::vector<InteriorUpgrade>* ExteriorRows(int city) {
 
 bool BelowTop(const InteriorUpgrade& item) { return item.upgradeLevel < item.maxUpgradeLevel; }
 
-// An item whose next level the wallet pays for, coins and gems both.
+// An item whose next level the wallet pays for, coins and gems both. A level on its
+// way is paid for already (its row keeps the old level until the install ends), so it
+// is nothing left to buy, as the truck screen's own card says by hiding its badge.
 bool Payable(const InteriorUpgrade& item) {
-  if (!BelowTop(item)) return false;
+  if (!BelowTop(item) || item.isUpgradeStarted) return false;
   const int next = item.upgradeLevel + 1;
   return PriceAt(item.upgradeCostCoins, next) <= GameManager::TC() &&
          PriceAt(item.upgradeCostGolds, next) <= GameManager::TG();

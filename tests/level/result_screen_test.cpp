@@ -677,9 +677,10 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
   EXPECT_EQ(GameManager::AddTG(INT_MAX), kMostCoinsOrGems);
 }
 
-// The double-earnings video: the button asks the channel for it, a watched
-// video pays the level's coins and bonus once more and greys the button; with
-// the channel's advertisements off neither button shows.
+// The double-earnings video: the button says in words what it pays, asks the
+// channel for it, a watched video pays the level's coins and bonus once more and
+// greys the button, still named; with the channel's advertisements off neither
+// button shows.
 TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
   for (bool adsOn : {false, true}) {
     PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
@@ -698,6 +699,11 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
     GameManager::instance()->bonusAmount = 20;
     const int before = GameManager::TC();
     const std::size_t sent = Runtime::LocalSandbox()->Plugin().Reports().size();
+    auto words = [this](const std::string& button) {
+      const platform::Node* caption = driver.Find(button + "/Caption/Text");
+      return caption && caption->ActiveInHierarchy() ? caption->GetComponent<platform::UiLabel>()->text : "";
+    };
+    EXPECT_EQ(words("Advertising_Button"), "Double coins");
     Tap("Advertising_Button");
     driver.Frames(3);
     EXPECT_EQ(GameManager::TC(), before + 140);
@@ -705,6 +711,7 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
     EXPECT_EQ(Result().totalBalanceLabel->text, "280");
     EXPECT_FALSE(Result().Advertising_Button->ActiveSelf());
     EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
+    EXPECT_EQ(words("Advertising_Button_Greay"), "Double coins");
     const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
     const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
     for (const char* call :

@@ -49,6 +49,7 @@ TEST_F(LevelMapPanels, TheTruckButtonSaysSoWhenTheWalletPaysForAnExteriorItem) {
     int coins;
     std::size_t maxedItems;  // from the first
     bool marked;
+    bool speakersOnTheirWay = false;  // their free first level bought, its install running
   };
   const Case cases[] = {
       {"an empty wallet and the free speakers to take", 0, 0, true},
@@ -56,6 +57,7 @@ TEST_F(LevelMapPanels, TheTruckButtonSaysSoWhenTheWalletPaysForAnExteriorItem) {
       {"a coin short of the awning", 319, 1, false},
       {"just enough for the awning", 320, 1, true},
       {"a full wallet and every item at its best", 10'000'000, 99, false},
+      {"the free speakers on their way, the awning out of reach", 148, 0, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,6 +65,7 @@ TEST_F(LevelMapPanels, TheTruckButtonSaysSoWhenTheWalletPaysForAnExteriorItem) {
     Global::starsAchievedPerLevel[0] = 1;
     EnterLevelMap(0, [&](std::vector<InteriorUpgrade>& items) {
       maxed(items, c.maxedItems);
+      if (c.speakersOnTheirWay) items[0].isUpgradeStarted = true;
       GameManager::SetTC(c.coins);
       GameManager::SetTG(0);
     });

@@ -1,0 +1,40 @@
+// The result's stars and the guide's three-star talk: time stands still while
+// the talk speaks, and the stars wait for it whole, so the panel never shows
+// fewer stars lit under the talk than the level has won.
+
+#include <gtest/gtest.h>
+
+#include "level/result_fixture.h"
+#include "platform/world.h"
+#include "tutorial/level_reselection.h"
+
+namespace kalvette::testing {
+namespace {
+
+class ResultStarsUnderTalk : public GuidedResultTest {
+ protected:
+  int LitStars() {
+    int lit = 0;
+    for (const auto& star : Result().resultScreenStars) lit += star && star->ActiveInHierarchy();
+    return lit;
+  }
+};
+
+TEST_F(ResultStarsUnderTalk, TheStarsComeOutOnceTheThreeStarTalkHasClosed) {
+  GameManager::coinsCollected = 0;  // short of the third star: the talk opens with the panel
+  EndLevel(2, 2);
+  LevelReselection& talk = *LevelReselection::instance();
+  ASSERT_TRUE(talk.IsOpen());
+  EXPECT_EQ(LitStars(), 0) << "no star comes out while the talk holds time still";
+  EXPECT_FALSE(Result().buttonsParent->ActiveSelf()) << "nor do the exits";
+  Tap("TalkNext");
+  driver.Frames(2);
+  Tap("TalkNext");
+  driver.Wait(1.5);
+  ASSERT_FALSE(talk.IsOpen());
+  EXPECT_EQ(LitStars(), 2);
+  EXPECT_TRUE(Result().buttonsParent->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kalvette::testing
