@@ -75,6 +75,7 @@ void BeverageManager::StartNow(int i) {
 }
 
 platform::Routine BeverageManager::FillCup(int slot) {
+  filling->BeforeFill(*this, slot);
   co_await platform::Seconds(static_cast<double>(filling->FillSeconds()));
   platform::Node& cup = Cup(slot);
   At(spriteRanderer, slot).sprite = CupSprite(1);

@@ -34,6 +34,11 @@ class DrinkFilling {
   }
   // Played on the level screen once a cup is full.
   virtual SoundState ReadySound() const { return SoundState::SFX_ITEM_PREPARED; }
+  // As a cup starts filling, before its wait: a tap's own sign that it pours.
+  virtual void BeforeFill(BeverageManager& machine, int slot) const {
+    (void)machine;
+    (void)slot;
+  }
   // After the cup is full and the lamps are set: steam, lessons, reports.
   virtual void AfterReady(BeverageManager& machine, int slot) const {
     (void)machine;
