@@ -40,8 +40,9 @@ void ShowEffect(platform::ParticleSystem* fx, bool on) {
   if (on) fx->Play();
 }
 
-// A teapot heats this long before it is lifted, tips for this long, and the
-// tea runs this long before the glass is full.
+// A teapot turns over (and back) in kPotTurnSeconds; its tea starts running
+// kPotLiftLead into the turn and runs kPourSeconds. It warms for the rest of
+// the fill time.
 constexpr double kPotTurnSeconds = 1.3, kPotLiftLead = 0.5, kPourSeconds = 2.5;
 constexpr double kPotHeatShortfall = kPotLiftLead + kPourSeconds;
 constexpr double kBreath = 0.01;  // a frame's pause between a pot's moves

@@ -169,7 +169,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
   }
   if (openTop && glowRender) {
     isBaking = true;
-    StartRoutine(PancakeBakinGlowEffect());
+    if (!glowRunning_) StartRoutine(PancakeBakinGlowEffect());
   }
   if (!openTop) inside(true);
   InGameSound(Batch().cookingSound);
@@ -236,6 +236,7 @@ void PotatoWedgesManager::ResetAfterRightDelivery() {
 // The glow's steps are counted in whole tenths so that it meets its bounds
 // exactly; each step reads the brightness the glow shows.
 platform::Routine PotatoWedgesManager::PancakeBakinGlowEffect() {
+  glowRunning_ = true;
   fadeOut = true;
   if (glowRender) glowRender->node().SetActive(true);
   int tenths = kGlowStartTenths;
@@ -263,7 +264,12 @@ platform::Routine PotatoWedgesManager::PancakeBakinGlowEffect() {
       }
     }
   }
+  GlowOut();
+}
+
+void PotatoWedgesManager::GlowOut() {
   fadeIn = fadeOut = false;
+  glowRunning_ = false;
   if (glowRender) glowRender->node().SetActive(false);
 }
 

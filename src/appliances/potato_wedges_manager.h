@@ -112,6 +112,8 @@ class PotatoWedgesManager : public platform::Component {
 
   void Awake() override;
   void Start() override;
+  // A hidden appliance's routines stop: its glow goes out with them.
+  void OnDisable() override { GlowOut(); }
 
  private:
   int Capacity() const;
@@ -124,6 +126,9 @@ class PotatoWedgesManager : public platform::Component {
   void BodyLook(bool cooking, int level);
   void StopCooking(int level);
   void TrayTappable(bool on);
+  // A glow still fading out when the next batch starts carries on for it.
+  bool glowRunning_ = false;
+  void GlowOut();
 };
 
 }  // namespace kalvette
