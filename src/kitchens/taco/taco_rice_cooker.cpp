@@ -53,7 +53,11 @@ constexpr double kLessonSeconds = 0.5;
 
 }  // namespace
 
-int MexicanRiceCooker::Level() const { return rows::Shown(rows::Appliance(kRiceMaker)); }
+// The level the kitchen shows the cooker at, so the body it looks after is the one out.
+int MexicanRiceCooker::Level() const {
+  const Kitchen* kitchen = Kitchen::Current();
+  return kitchen ? kitchen->EffectiveLevel(ApplianceRow(kRiceMaker)) : rows::Shown(rows::Appliance(kRiceMaker));
+}
 
 int MexicanRiceCooker::Capacity() const {
   const ApplianceUpgrade* row = rows::Appliance(kRiceMaker);
