@@ -12,9 +12,14 @@
 // per spout, and each stand holds its cup, which carries BeverageDispenser
 // (the spout number), ProductDetails, a picture and a box collider; the
 // machine is the cup's grandparent.
+//
+// A spout may pour from a teapot instead: the pot heats over its flame, is
+// lifted and tipped towards the glass while the tea runs, and sets back down
+// once the glass is full, the steam curling from its spout.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "appliances/drink_filling.h"
@@ -59,6 +64,14 @@ class BeverageManager : public platform::Component {
   std::vector<platform::Ref<platform::ParticleSystem>> colaDrop;       // the pour stream
   std::vector<platform::Ref<platform::ParticleSystem>> steamParticle;  // over a full hot cup
   platform::Ref<platform::Node> redLight, greenLight;
+  // Per spout, a teapot that pours its cup (absent: the spout pours by itself),
+  // the flame under it and the steam at its spout.
+  std::vector<platform::Ref<platform::Node>> teaPotParents;
+  std::vector<platform::Ref<platform::ParticleSystem>> teaPotFlames, teaPotSteamParticle;
+  // How far a pouring pot rises and leans over (world units), and its tilt (degrees).
+  float teaPotLift_Y = 0, teaPotLift_X = 0, teaPotRot_Z = 0;
+  // The stream's local spot (and a teapot's steam's), by the level the filling names.
+  std::vector<glm::vec3> colaDropPos;
 
   const DrinkFilling* filling = nullptr;
 
@@ -81,6 +94,15 @@ class BeverageManager : public platform::Component {
 
  private:
   platform::Routine FillCup(int slot);
+  platform::Routine FillAsianGreenTea(int slot);
+  // The cup becomes the drink: its picture, name, record and collider.
+  void MakeReady(int slot);
+  platform::Node* TeaPot(int slot) const;
+  // Where a pot stands between pours, taken the first time it lifts: a glass
+  // served while the pot is still setting down starts the next pour from
+  // wherever the pot is, and the pot must still come home.
+  glm::vec3 PotHome(int slot, const platform::Node& pot);
+  std::vector<std::optional<glm::vec3>> potHome_;
   platform::Node& Cup(int i) const { return colaDispencer.at(static_cast<size_t>(i))->node(); }
   std::shared_ptr<platform::Sprite> CupSprite(int full) const;
 };

@@ -28,6 +28,9 @@ class DrinkFilling {
   virtual DrinkProduct Ready() const = 0;
   // Seconds each drop of the pour stream lives; negative leaves the scene's.
   virtual float StreamLifetime() const { return -1; }
+  // Which of the machine's stream spots (`colaDropPos`) the stream and a
+  // teapot's steam take as a cup starts; negative leaves them where they are.
+  virtual int StreamSpot() const { return -1; }
   // Played in order when a cup starts filling on the level screen.
   virtual std::vector<SoundState> StartSounds() const {
     return {SoundState::SFX_EXPRESSO_START, SoundState::SFX_CUP_FILLING};
@@ -37,6 +40,11 @@ class DrinkFilling {
   // Whether a served or binned cup starts filling again at once; a drink
   // poured at a pull of its lever waits for the next pull instead.
   virtual bool RefillsAfterServe() const { return true; }
+  // As a cup starts filling, before its wait: a tap's own sign that it pours.
+  virtual void BeforeFill(BeverageManager& machine, int slot) const {
+    (void)machine;
+    (void)slot;
+  }
   // After the cup is full and the lamps are set: steam, lessons, reports.
   virtual void AfterReady(BeverageManager& machine, int slot) const {
     (void)machine;

@@ -104,6 +104,7 @@ int PotatoWedgesManager::Capacity() const {
 // An open-top appliance goes back to its idle look and its boil stops.
 void PotatoWedgesManager::StopCooking(int level) {
   BodyLook(false, level);
+  isBaking = false;  // the glow goes out at its next step
   if (!fryerParticle) return;
   fryerParticle->Stop(true, true);
   fryerParticle->node().SetActive(false);
@@ -166,6 +167,10 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     fryerParticle->node().SetActive(true);
     fryerParticle->Play();
   }
+  if (openTop && glowRender) {
+    isBaking = true;
+    if (!glowRunning_) StartRoutine(PancakeBakinGlowEffect());
+  }
   if (!openTop) inside(true);
   InGameSound(Batch().cookingSound);
   const ApplianceUpgrade* oven = rows::Appliance(Batch().applianceRow);
@@ -226,6 +231,46 @@ void PotatoWedgesManager::ResetAfterRightDelivery() {
       record->XP = 0;
     }
   }
+}
+
+// The glow's steps are counted in whole tenths so that it meets its bounds
+// exactly; each step reads the brightness the glow shows.
+platform::Routine PotatoWedgesManager::PancakeBakinGlowEffect() {
+  glowRunning_ = true;
+  fadeOut = true;
+  if (glowRender) glowRender->node().SetActive(true);
+  int tenths = kGlowStartTenths;
+  auto shine = [this, &tenths](int by) {
+    tenths += by;
+    glowRender->color = platform::Color{1, 1, 1, static_cast<float>(tenths) / 10.f};
+  };
+  while (isBaking && glowRender) {
+    co_await platform::Seconds(kGlowTick);
+    if (!glowRender) break;
+    const float shown = glowRender->color.a;
+    if (fadeOut) {
+      if (shown < static_cast<float>(kGlowHighTenths) / 10.f) {
+        shine(+1);
+      } else {
+        fadeIn = true;
+        fadeOut = false;
+      }
+    } else if (fadeIn) {
+      if (shown > static_cast<float>(kGlowLowTenths) / 10.f) {
+        shine(-1);
+      } else {
+        fadeIn = false;
+        fadeOut = true;
+      }
+    }
+  }
+  GlowOut();
+}
+
+void PotatoWedgesManager::GlowOut() {
+  fadeIn = fadeOut = false;
+  glowRunning_ = false;
+  if (glowRender) glowRender->node().SetActive(false);
 }
 
 platform::Routine PotatoWedgesManager::StopReadyParticle() {

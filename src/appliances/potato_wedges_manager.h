@@ -85,11 +85,19 @@ class PotatoWedgesManager : public platform::Component {
   platform::Ref<platform::SpriteRenderer> fryer;            // the appliance's body
   platform::Ref<platform::ParticleSystem> fryerParticle;
   platform::Ref<platform::ParticleSystem> readyParticle;  // may be absent
+  // A griddle's glow, pulsing while a batch cooks; may be absent. The flags
+  // say whether a batch is on and which way the glow is heading.
+  platform::Ref<platform::SpriteRenderer> glowRender;
+  bool isBaking = false, fadeIn = false, fadeOut = false;
 
   // Seconds a batch of the automatic croquette fryer takes; the sound service reads it.
   static inline int autoFryerCroquetteTimeTapas = 3;
   // Seconds between the ready lamp and the slots filling, unless the batch says otherwise.
   static constexpr double kReadyPause = BatchProduct{}.readyPause;
+  // The glow moves one tenth of full brightness each tenth of a second, from
+  // a faint start, between these bounds (in tenths).
+  static constexpr int kGlowStartTenths = 2, kGlowLowTenths = 3, kGlowHighTenths = 10;
+  static constexpr double kGlowTick = 0.1;
 
   // Starts the current street's batch.
   void StartNow();
@@ -99,9 +107,13 @@ class PotatoWedgesManager : public platform::Component {
   platform::Routine StopReadyParticle();
   // The garlic bread batch: bake, signal, fill.
   platform::Routine FryPotaoWedges();
+  // Brightens and dims the glow while `isBaking` holds, then hides it.
+  platform::Routine PancakeBakinGlowEffect();
 
   void Awake() override;
   void Start() override;
+  // A hidden appliance's routines stop: its glow goes out with them.
+  void OnDisable() override { GlowOut(); }
 
  private:
   int Capacity() const;
@@ -114,6 +126,9 @@ class PotatoWedgesManager : public platform::Component {
   void BodyLook(bool cooking, int level);
   void StopCooking(int level);
   void TrayTappable(bool on);
+  // A glow still fading out when the next batch starts carries on for it.
+  bool glowRunning_ = false;
+  void GlowOut();
 };
 
 }  // namespace kalvette

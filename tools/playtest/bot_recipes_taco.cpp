@@ -1,8 +1,9 @@
 // The taco street, as the bot makes it: a tortilla laid on a free maker and
 // the maker started, the golden shell laid on a plate set out from the stack
 // and the toppings dragged on; chips and empanadas from their appliances, a
-// dip on the chips; the flan straight to the customer. With the automatic
-// cooker in use the makers are gone and its shells are taken as they come.
+// dip on the chips; rice from the shelf once its cooker has cooked it; the
+// flan straight to the customer. With the automatic cooker in use the makers
+// are gone and its shells are taken as they come.
 
 #include "kitchens/taco/taco_rows.h"
 #include "playtest/bot_recipes.h"
@@ -32,7 +33,7 @@ const BotRecipes& TacoRecipes() {
                 {125, {.pick = "Guacamole_#"}},
                 {126, {.pick = "Cheese_#"}},
                 {127, {.pick = "Salsa_#"}},
-                {128, {.pick = "MexicanRice_#"}},
+                {128, {.pick = "MexicanRice_#", .start = "MexicanRiceMaker", .makeSeconds = 11}},
                 {130, {.pick = "RefriedBeans_#"}},
                 {131, {.start = "Chips_Maker", .makeSeconds = 10}},
                 {129, {.start = "Empanada_Oven", .makeSeconds = 12}},

@@ -97,6 +97,9 @@ std::vector<ShotPlan> TacoShots() {
          UnlockAll();
          if (!Playing(d, 30, kBusy, error)) return false;
          TacoKitchenManager& k = *TacoKitchenManager::instance();
+         // The rice cooks first, so that its shelf is full by the time the plates are dressed.
+         if (!Tap(d, "MexicanRiceMaker", error)) return false;
+         d.Wait(7.5);
          for (const char* maker : {"HardShellTacoMaker 0", "HardShellTacoMaker 1", "BowlTacoMaker 0"})
            if (!StartMaker(d, k, maker, error)) return false;
          if (!StartMaker(d, k, "HardShellTacoMaker 2", error)) return false;
@@ -151,8 +154,9 @@ std::vector<ShotPlan> TacoShots() {
          d.Wait(1.5);
          TacoKitchenManager& k = *TacoKitchenManager::instance();
          const std::string rice = k.Source("MexicanRice_", 128);
-         if (!Tap(d, rice, error) || !Tap(d, "TacoPlatesChunk", error) || !DragOnto(d, rice, "Taco Plate 0", error))
-           return false;
+         if (!Tap(d, "MexicanRiceMaker", error)) return false;
+         d.Wait(1);  // the lesson's batch is a short one
+         if (!Tap(d, "TacoPlatesChunk", error) || !DragOnto(d, rice, "Taco Plate 0", error)) return false;
          d.Wait(1);
          return true;
        }},

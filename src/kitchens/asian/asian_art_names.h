@@ -66,6 +66,7 @@ inline constexpr std::string_view kTeaGlassEmpty = "teaGlassEmpty_";
 inline constexpr std::string_view kTeaGlassFull = "teaGlassFull_";
 inline constexpr std::string_view kTeaDelivery = "TeaGlassFillUpgrade_";  // the glass in the hand and in the bubble
 inline constexpr std::string_view kTeaStand = "teaStand_";
+inline constexpr std::string_view kTeaFlame = "teaFlame";  // a lick of the flame under a pot
 inline constexpr std::string_view kLampRed = "lampRed";
 inline constexpr std::string_view kLampGreen = "lampGreen";
 

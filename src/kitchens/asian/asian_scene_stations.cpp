@@ -3,6 +3,7 @@
 // showing the bowls it could keep, the pudding stand at the front right and
 // the bin in the corner.
 
+#include "appliances/drink_dispenser.h"
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/pan_plate_scene.h"
 #include "kitchens/asian/asian_art_names.h"
@@ -26,17 +27,28 @@ constexpr float kPuddingScale = 0.8f;
 
 std::string S(std::string_view v) { return std::string(v); }
 
+// Where a tipped pot's spout pours, in the spout's own units, by the pots'
+// level: the stream starts there, and the pot's steam rises from there.
+constexpr glm::vec2 kSpoutTips[4] = {{24, 64}, {24, 64}, {24, 63}, {25, 63}};
+// How a pouring pot rises, leans towards its glass and tips (degrees).
+constexpr float kPotLiftY = 8, kPotLiftX = -4, kPotTilt = -32;
+
+glm::vec3 SpoutTip(int level) {
+  const glm::vec2 at = kSpoutTips[level];
+  return {Px(at.x), Px(at.y), -0.1f};
+}
+
 // The tea runs from the pot's spout down into the glass; a full glass
-// steams, and so does the pot's lid above it.
+// steams, and so does the pot's spout above it.
 void DressPot(AsianSceneParts& parts, platform::Node& spout) {
   if (platform::Node* pour = spout.Find("Pour"))
     if (auto* stream = pour->GetComponent<platform::ParticleSystem>()) {
-      pour->SetLocalPosition({Px(23), Px(76), -0.1f});
+      pour->SetLocalPosition(SpoutTip(0));
       stream->rateOverTime = 30;
       stream->startLifetime = 0.3f;
-      stream->startSpeed = 1.45f;
+      stream->startSpeed = 2.6f;  // it reaches the glass in the pots' short fall
       stream->startSize = {0.05f, 0.07f};
-      stream->direction = {-0.45f, -0.89f};
+      stream->direction = {-0.32f, -0.95f};
       stream->spread = 2;
     }
   platform::Node* glassSteam = spout.Find("Frost");
@@ -47,13 +59,30 @@ void DressPot(AsianSceneParts& parts, platform::Node& spout) {
   steam->rateOverTime = 2;
   steam->startSize = {0.16f, 0.26f};
   steam->radius = 0.06f;
-  platform::ParticleSystem& lid = Effect(*glassSteam, "Pot Steam", {-Px(15), Px(51), 0}, 20);
-  kit::PanSteam(lid, parts.Art().Sprite(art::kSteam));
-  lid.playOnAwake = true;
-  lid.rateOverTime = 1.5f;
-  lid.startSize = {0.14f, 0.22f};
-  lid.radius = 0.04f;
-  lid.node().SetActive(true);  // it shows whenever the glass's steam does
+}
+
+// The pot's own steam at its spout and the small flame it warms over.
+void AddPotEffects(AsianSceneParts& parts, BeverageManager& pots, platform::Node& spout, platform::Node& pot) {
+  platform::ParticleSystem& steam = Effect(spout, "Pot Steam", SpoutTip(0), 20);
+  kit::PanSteam(steam, parts.Art().Sprite(art::kSteam));
+  steam.rateOverTime = 1.5f;
+  steam.startSize = {0.14f, 0.22f};
+  steam.radius = 0.04f;
+  steam.node().SetActive(false);
+  platform::ParticleSystem& flame = Effect(spout, "Pot Flame", {-Px(10), Px(40), -0.01f}, 4);
+  flame.sprite = parts.Art().Sprite(art::kTeaFlame);
+  flame.rateOverTime = 10;
+  flame.startLifetime = {0.25f, 0.4f};
+  flame.startSpeed = {0.1f, 0.2f};
+  flame.startSize = {0.1f, 0.14f};
+  flame.direction = {0, 1};
+  flame.spread = 10;
+  flame.radius = 0.05f;
+  flame.colorOverLifetime = {{0, platform::Color{1, 1, 1, 0.9f}}, {1, platform::Color{1, 1, 1, 0}}};
+  flame.node().SetActive(false);
+  pots.teaPotParents.emplace_back(&pot);
+  pots.teaPotSteamParticle.emplace_back(&steam);
+  pots.teaPotFlames.emplace_back(&flame);
 }
 
 void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
@@ -72,6 +101,8 @@ void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
   pots.pour = {platform::Color::Hex(0x9bbf4a), platform::Color::Hex(0xc7dc7a)};
   pots.filling = &root.GetComponent<AsianStationRules>()->tea;
   platform::Node& stand = kit::BuildDispensers(parts.manager, root, parts.Art(), pots);
+  auto& machine = *stand.GetComponent<BeverageManager>();
+  for (int level = 0; level < 4; ++level) machine.colaDropPos.push_back(SpoutTip(level));
   // Each spout is an iron pot over its glass, its spout turned to the glass;
   // the kitchen gives it the picture of the pots' level.
   for (int i = 0; i < 4; ++i) {
@@ -82,7 +113,11 @@ void BuildTeaPots(AsianSceneParts& parts, platform::Node& root) {
     Picture(pot, parts.Level(art::kTeaPot, 0), 5).flipX = true;
     parts.manager.teaPotObj.emplace_back(&pot);
     DressPot(parts, *spout);
+    AddPotEffects(parts, machine, *spout, pot);
   }
+  machine.teaPotLift_Y = Px(kPotLiftY);
+  machine.teaPotLift_X = Px(kPotLiftX);
+  machine.teaPotRot_Z = kPotTilt;
   parts.manager.teaPotSprites = parts.Art().Levels(art::kTeaPot);
 }
 

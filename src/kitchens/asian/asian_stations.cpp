@@ -1,6 +1,9 @@
 #include "kitchens/asian/asian_stations.h"
 
+#include <algorithm>
+
 #include "appliances/drink_dispenser.h"
+#include "appliances/pan_cooking_rows.h"
 #include "kitchen/products.h"
 #include "kitchens/asian/asian_kitchen_manager.h"
 #include "kitchens/asian/asian_product_ids.h"
@@ -39,6 +42,14 @@ void AsianTeaFilling::AfterReady(BeverageManager& machine, int slot) const {
   platform::ParticleSystem& steam = *machine.steamParticle[at];
   steam.node().SetActive(true);
   steam.Play();
+}
+
+int AsianTeaFilling::StreamSpot() const { return rows::Shown(rows::Appliance(K::teaPots)); }
+
+// A finer pot's spout sits a little lower over its glass.
+float AsianTeaFilling::StreamLifetime() const {
+  static constexpr float kFall[] = {0.3f, 0.275f, 0.275f, 0.285f};
+  return kFall[std::clamp(StreamSpot(), 0, 3)];
 }
 
 // The steamer is a pot with no door: it boils while the batch cooks.

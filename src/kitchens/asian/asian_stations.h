@@ -12,11 +12,14 @@ namespace kalvette {
 // The pots' green tea.
 DrinkRow AsianTeaRow();
 
-// The pots' tea: a full glass steams, and its pot with it.
+// The pots' tea: a full glass steams, and its pot with it. The pots' level
+// says where their spouts pour and how far the tea falls.
 class AsianTeaFilling : public RowDrinkFilling {
  public:
   using RowDrinkFilling::RowDrinkFilling;
   void AfterReady(BeverageManager& machine, int slot) const override;
+  int StreamSpot() const override;
+  float StreamLifetime() const override;
 };
 
 // Kept on the stations' root, so it lives as long as the pots that read it.

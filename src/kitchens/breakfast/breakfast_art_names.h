@@ -79,9 +79,10 @@ inline constexpr std::string_view kLampGreen = "lampGreen";
 
 // --- the pancake griddle ---
 inline constexpr std::string_view kPancakeGriddle = "pancakeGriddle_";
-inline constexpr std::string_view kPancakeBatter = "pancakeBatter_";  // the raw tray: a jug of batter
-inline constexpr std::string_view kPancakeCooking = "pancakeCooking_";
-inline constexpr std::string_view kPancake = "pancake_";  // a stack with butter and syrup
+inline constexpr std::string_view kPancakeBatter = "pancakeBatter_";    // the raw tray: a jug of batter
+inline constexpr std::string_view kPancakeCooking = "pancakeCooking_";  // the griddle with batter on it
+inline constexpr std::string_view kPancakeGlow = "pancakeGlow";         // its shine while it cooks
+inline constexpr std::string_view kPancake = "pancake_";                // a stack with butter and syrup
 inline constexpr std::string_view kPancakePlate = "pancakePlate";
 
 // --- the danish pastry stand ---

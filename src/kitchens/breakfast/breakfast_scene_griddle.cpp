@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "appliances/potato_wedges_manager.h"
+#include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/pan_plate_scene.h"
 #include "kitchens/breakfast/breakfast_art_names.h"
 #include "kitchens/breakfast/breakfast_kitchen_manager.h"
@@ -13,6 +15,22 @@
 namespace kalvette {
 
 namespace art = breakfast_art;
+
+namespace {
+
+// The warm shine over the griddle's plate while pancakes cook. It shares the
+// griddle's frame, so it sits on the body's own spot, just in front of it.
+void AddGriddleGlow(platform::Node& body, const pan_plate_scene::Art& look, int order) {
+  auto* batch = body.GetComponent<PotatoWedgesManager>();
+  if (!batch) return;
+  platform::Node& glow = scene_kit::Child(body, "Glow", {0, 0, -0.01f});
+  auto& picture = scene_kit::Picture(glow, look.Sprite(art::kPancakeGlow), order);
+  picture.color = platform::Color{1, 1, 1, PotatoWedgesManager::kGlowStartTenths / 10.f};
+  glow.SetActive(false);
+  batch->glowRender = platform::Ref(&picture);
+}
+
+}  // namespace
 
 // The griddle stands at the top of the right end, the jug of batter on its
 // left half, the five plates in two columns below it; every tap target is a
@@ -35,7 +53,8 @@ void BuildBreakfastGriddle(BreakfastSceneParts& parts) {
   griddle.drawLock = [&parts](platform::Node& cover) { DrawLockedPlace(parts, cover, kLockOrder); };
   griddle.steam = std::string(art::kSteam);
   griddle.product = &BreakfastPancakes();
-  pan_plate_scene::BuildAppetizer(parts.manager, parts.kitchen, parts.Art(), griddle);
+  platform::Node& body = pan_plate_scene::BuildAppetizer(parts.manager, parts.kitchen, parts.Art(), griddle);
+  AddGriddleGlow(body, parts.Art(), griddle.order);
 }
 
 }  // namespace kalvette

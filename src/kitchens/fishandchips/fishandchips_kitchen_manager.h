@@ -41,6 +41,7 @@ class FishAndChipsKitchenManager : public PlateGroupKitchen {
   platform::Ref<HandCutChipsFryer> chipsFryer;
   platform::Ref<CrumpetPanmaker> crumpetPanmaker;
   platform::Ref<BeverageManager> ciderTaps;
+  NodeList nobOnBeverage, nobOffBeverage;  // per tap, its knob turned on (pouring) and off (ready)
 
   // The names the current levels give the touchable trays and pots.
   std::string PlateStack() const;

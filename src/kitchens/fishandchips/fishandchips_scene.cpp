@@ -264,7 +264,8 @@ void BuildCrumpetPan(Parts& parts) {
 }
 
 // The cider taps on the back wall at the right: a brass font with four
-// taps, a dimpled glass under each.
+// taps, a dimpled glass under each, and on each tap its knob, pulled
+// forward while the glass fills and upright once it is full.
 void BuildCider(Parts& parts) {
   Node& body = Child(parts.kitchen, "Cider Taps", At(1130, 470));
   kArt.LevelPicture(parts.manager, body, "CiderTap_", kStation, ApplianceRow(Rows::kCiderTaps));
@@ -275,6 +276,11 @@ void BuildCider(Parts& parts) {
   for (int i = 0; i < kCiderTaps; ++i) {
     Node& stand = Child(body, "Spout" + std::to_string(i), {Px(-81 + 54 * static_cast<float>(i)), -Px(26), -0.05f});
     kArt.Spout(machine, stand, i, {"Cider Glass", "GlassEmpty", {46, 64}, 34, 18}, kFood);
+    for (const bool on : {true, false}) {
+      Node& knob = Child(stand, on ? "Knob On" : "Knob Off", {-Px(4), Px(95), -0.02f});
+      kArt.Picture(knob, on ? "ciderKnobOn" : "ciderKnobOff", kStation + 1).SetEnabled(!on);
+      (on ? parts.manager.nobOnBeverage : parts.manager.nobOffBeverage).emplace_back(&knob);
+    }
   }
   parts.manager.ciderTaps = platform::Ref(&machine);
 }

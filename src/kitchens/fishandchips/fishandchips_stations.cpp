@@ -9,6 +9,7 @@
 #include "kitchen/ingredients.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/products.h"
+#include "kitchens/fishandchips/fishandchips_kitchen_manager.h"
 #include "kitchens/fishandchips/fishandchips_lessons.h"
 #include "kitchens/fishandchips/fishandchips_rows.h"
 #include "level/play_mode.h"
@@ -65,11 +66,35 @@ bool CodPanCooking::Burn(FryingPanDetails& pan) const {
   return true;
 }
 
+namespace {
+
+// A tap's knob is turned on while its glass fills and back off once it is
+// full: the knob is the tap's busy and ready sign.
+void TurnKnob(int slot, bool pouring) {
+  FishAndChipsKitchenManager* kitchen = FishAndChipsKitchenManager::instance();
+  if (!kitchen || slot < 0) return;
+  const auto at = static_cast<std::size_t>(slot);
+  auto picture = [at](const NodeList& knobs) -> platform::SpriteRenderer* {
+    return at < knobs.size() && knobs[at] ? knobs[at]->GetComponent<platform::SpriteRenderer>() : nullptr;
+  };
+  if (auto* on = picture(kitchen->nobOnBeverage)) on->SetEnabled(pouring);
+  if (auto* off = picture(kitchen->nobOffBeverage)) off->SetEnabled(!pouring);
+}
+
+class CiderFilling : public RowDrinkFilling {
+ public:
+  using RowDrinkFilling::RowDrinkFilling;
+  void BeforeFill(BeverageManager&, int slot) const override { TurnKnob(slot, true); }
+  void AfterReady(BeverageManager&, int slot) const override { TurnKnob(slot, false); }
+};
+
+}  // namespace
+
 const DrinkFilling& FishAndChipsCider() {
-  static const RowDrinkFilling filling(DrinkRow{.applianceRow = FishAndChipsRows::kCiderTaps,
-                                                .productRow = FishAndChipsRows::kCider,
-                                                .productId = kCider,
-                                                .xp = &Products::CiderXP});
+  static const CiderFilling filling(DrinkRow{.applianceRow = FishAndChipsRows::kCiderTaps,
+                                             .productRow = FishAndChipsRows::kCider,
+                                             .productId = kCider,
+                                             .xp = &Products::CiderXP});
   return filling;
 }
 

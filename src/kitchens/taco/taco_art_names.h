@@ -52,7 +52,12 @@ inline constexpr std::string_view kBeansLayer = "beansLayer_";
 inline constexpr std::string_view kCheeseTray = "cheeseTray_";
 inline constexpr std::string_view kCheese = "cheese_";
 inline constexpr std::string_view kCheeseLayer = "cheeseLayer_";
-inline constexpr std::string_view kRiceMaker = "riceMaker_";
+inline constexpr std::string_view kRiceMaker = "riceMaker_";  // the cooker as its upgrade card shows it
+inline constexpr std::string_view kRiceMakerOpen = "riceMakerOpen_";
+inline constexpr std::string_view kRiceMakerClosed = "riceMakerClosed_";
+inline constexpr std::string_view kRiceRaw = "riceRaw";
+inline constexpr std::string_view kRiceShelf = "riceShelf";
+inline constexpr std::string_view kRicePlace = "ricePlace";
 inline constexpr std::string_view kRice = "rice_";
 inline constexpr std::string_view kRiceLayer = "riceLayer_";
 

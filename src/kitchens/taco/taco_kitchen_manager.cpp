@@ -17,6 +17,7 @@
 #include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
 #include "kitchens/taco/taco_product_ids.h"
+#include "kitchens/taco/taco_rice_cooker.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "level/play_mode.h"
@@ -209,9 +210,15 @@ void TacoKitchenManager::ShowUnlocked(int levelNo) {
       {&cheese, kCheese, unlocked(Global::TacoCheeseUnlocked)},
       {&salsa, kSalsa, unlocked(Global::TacoSalsaUnlocked)},
       {&refriedBeans, kRefriedBeans, unlocked(Global::TacoRefriedBeansUnlocked)},
-      {&mexicanRice, kMexicanRice, rice},
   };
   for (const Tub& t : tubs) ShowOnly(*t.list, EffectiveLevel(IngredientRow(RowOf(t.ingredient))), t.on);
+  if (platform::Node* corner = riceCorner.Get()) corner->SetActive(rice);
+  if (MexicanRiceCooker* cooker = mexicanRiceManager.Get()) {
+    ShowOnly(cooker->appliance_MexicanaRiceMaker, EffectiveLevel(ApplianceRow(kRiceMaker)), rice);
+    for (int i = 0; i < static_cast<int>(cooker->potatoWedges.size()); ++i)
+      Show(cooker->potatoWedges, i, rice && i < Capacity(ApplianceRow(kRiceMaker)));
+    if (!cooker->Busy()) cooker->ShowIdle();
+  }
   if (platform::Node* stack = plateStack.Get()) stack->SetActive(unlocked(Global::TacoTableTopPlatesUnlocked));
   if (platform::Node* chips = chipsMaker.Get()) chips->SetActive(unlocked(Global::TacoChipsMakerUnlocked));
   if (platform::Node* oven = empanadaOven.Get())
@@ -257,7 +264,10 @@ void TacoKitchenManager::OnLevelOver() {
   for (TacoCooking* c : Makers()) c->StopTimers();
 }
 
-void TacoKitchenManager::ResetStations() { ResetProgress(); }
+void TacoKitchenManager::ResetStations() {
+  ResetProgress();
+  if (MexicanRiceCooker* cooker = mexicanRiceManager.Get()) cooker->EmptyAll();
+}
 
 void TacoKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
@@ -311,6 +321,8 @@ std::vector<SoundState> TacoKitchenManager::PutDownSounds(const platform::Node& 
 // A shell laid on a plate leaves its cooker empty for the next tortilla.
 void TacoKitchenManager::OnLanded(int ingredient, bool ownItem) {
   taco_lessons::Landed(ingredient);
+  if (ingredient == kMexicanRice)
+    if (MexicanRiceCooker* cooker = mexicanRiceManager.Get()) cooker->UseUp();
   if (!ownItem) return;
   if (platform::Node* shell = lentShell_.Get())
     if (auto* cooker = shell->Parent() ? shell->Parent()->GetComponent<TacoCooking>() : nullptr)
@@ -319,8 +331,10 @@ void TacoKitchenManager::OnLanded(int ingredient, bool ownItem) {
 }
 
 // A release is over: a lesson's drop step still showing asks for its item again.
+// A portion of rice that found no plate goes back to its place.
 void TacoKitchenManager::AfterDrop(bool fromGlide) {
   if (!fromGlide) taco_lessons::ReleaseEnded();
+  if (MexicanRiceCooker* cooker = mexicanRiceManager.Get(); cooker && (fromGlide || !selectedObject)) cooker->PutBack();
 }
 
 }  // namespace kalvette

@@ -13,6 +13,7 @@
 
 namespace kalvette {
 
+class MexicanRiceCooker;
 class PlateBatchCooker;
 class TacoCooking;
 
@@ -28,8 +29,11 @@ class TacoKitchenManager : public PlateGroupKitchen {
   NodeList slabLock;
   NodeList appliance_HardShellTacoMaker, appliance_BowlTacoMaker;
   platform::Ref<platform::Node> tacoMaker_FryingPanParentObj, autoCooker;
-  // Sources by level: the tortilla tray, the dip tubs, the cheese, the rice pot.
-  NodeList plainTortilla, guacamole, cheese, salsa, refriedBeans, mexicanRice;
+  // Sources by level: the tortilla tray, the dip tubs, the cheese.
+  NodeList plainTortilla, guacamole, cheese, salsa, refriedBeans;
+  // The rice cooker and its shelf of portions, shown once rice is open.
+  platform::Ref<MexicanRiceCooker> mexicanRiceManager;
+  platform::Ref<platform::Node> riceCorner;
   platform::Ref<platform::Node> plateStack, chipsMaker, empanadaOven;
   platform::Ref<PlateBatchCooker> chipsManager, empanadaManager;
   // What a copy of a source shows in the hand, by level: a tortilla, a scoop.

@@ -180,7 +180,8 @@ std::vector<StepRow> RiceRows() {
   const NodeFinder rice = aims::Named("MexicanRice_");
   std::vector<StepRow> rows;
   rows.push_back(HeldTapRow(LetsCookSomeMexicanRice, "tacoGuideRiceHello", TapOnRiceCookerToStartCooking));
-  rows.push_back({.id = TapOnRiceCookerToStartCooking, .text = "tacoGuideRicePot", .hand = Tap(rice)});
+  rows.push_back(
+      {.id = TapOnRiceCookerToStartCooking, .text = "tacoGuideRicePot", .hand = Tap(aims::Named("MexicanRiceMaker"))});
   rows.push_back({.id = TapOnPlates2, .text = "tacoGuidePlate", .hand = Tap(aims::Named("TacoPlatesChunk"))});
   rows.push_back({.id = DragMexicanRiceOnPlate, .text = "tacoGuideRiceOnPlate", .hand = Drag(rice, SetOutPlate())});
   rows.push_back({.id = DragMexicanRiceOnPlate2, .text = "tacoGuideRiceOnPlate", .hand = Drag(rice, SetOutPlate())});
@@ -300,10 +301,9 @@ void GuacamoleTaken() {
     lessons::SwapKeeping(DragGuacamoleOnChips, ReleaseGuacamoleOnChips);
 }
 
-void RiceTouched() {
-  if (!lessons::Swap(TapOnRiceCookerToStartCooking, TapOnPlates2))
-    lessons::SwapKeeping(DragMexicanRiceOnPlate, DragMexicanRiceOnPlate2);
-}
+void RiceTouched() { lessons::SwapKeeping(DragMexicanRiceOnPlate, DragMexicanRiceOnPlate2); }
+
+void RiceCooked() { lessons::Swap(TapOnRiceCookerToStartCooking, TapOnPlates2); }
 
 void ChipsStarted() { lessons::Swap(TapOnChipsMaker, WaitForChipsToCook); }
 
@@ -375,7 +375,5 @@ bool LoadOpen(bool bowl) {
 bool ChipsMakerOpen() {
   return Chef() || Global::tacoSecondCustomerCame.Get() || Global::isTacoStreetLevel1ChipsOnBoardingDone.Get();
 }
-
-bool RicePotStep() { return lessons::Showing(TapOnRiceCookerToStartCooking); }
 
 }  // namespace kalvette::taco_lessons

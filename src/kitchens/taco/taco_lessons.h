@@ -31,7 +31,9 @@ void ShellReady();
 void PlateSetOut();
 void ShellTaken();
 void GuacamoleTaken();
+// A portion of rice was lifted; the cooker's batch is done.
 void RiceTouched();
+void RiceCooked();
 void ChipsStarted();
 void ChipsReady();
 void EmpanadaOvenStarted();
@@ -48,7 +50,5 @@ bool MakerOpen(bool bowl);
 // Whether the chips maker may be started: on the first level not before the
 // chips customer came.
 bool ChipsMakerOpen();
-// Whether a step that leaves the rice pot's touch to the lesson shows.
-bool RicePotStep();
 
 }  // namespace kalvette::taco_lessons

@@ -26,6 +26,7 @@
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
+#include "kitchens/taco/taco_rice_cooker.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "kitchens/taco/taco_stations.h"
@@ -218,12 +219,62 @@ void BuildTubs(Parts& parts) {
       {&TacoKitchenManager::salsa, "Salsa_", kSalsa, art::kSalsaTub, art::kSalsa, 500},
       {&TacoKitchenManager::refriedBeans, "RefriedBeans_", kRefriedBeans, art::kBeansTub, art::kBeans, 580},
       {&TacoKitchenManager::cheese, "Cheese_", kCheese, art::kCheeseTray, art::kCheese, 660},
-      {&TacoKitchenManager::mexicanRice, "MexicanRice_", kMexicanRice, art::kRiceMaker, art::kRice, 755},
   };
   for (const Tub& t : tubs) {
     parts.manager.heldLooks.push_back({t.name, t.id, kArt.Levels(t.portion)});
     kArt.Tubs(parts.kitchen, parts.manager.*t.list, t.name, t.id, t.tub, At(t.x, 460), {76, 76}, kStation);
   }
+}
+
+// The rice cooker at the end of the back shelf, one body per cooker level,
+// and below it a shelf of places for the cooked portions, as many as the
+// finest cooker fills.
+void BuildRiceCooker(Parts& parts) {
+  constexpr int kPlaces = 5;
+  Node& corner = Child(parts.kitchen, "Rice Corner");
+  auto& cooker = corner.AddComponent<MexicanRiceCooker>();
+  for (int level = 0; level < 4; ++level) {
+    // The body's frame stands 10 px above its pot's middle: the raw rice sits
+    // in its mouth, the lamps on its front panel.
+    Node& body = Child(corner, "MexicanRiceMaker", At(755, 456));
+    kArt.Picture(body, Level(art::kRiceMakerOpen, level), kStation);
+    Touchable(body, {76, 76});
+    cooker.appliance_MexicanaRiceMaker.emplace_back(&body);
+    cooker.openSprites.push_back(Sprite(Level(art::kRiceMakerOpen, level)));
+    cooker.closeSprites.push_back(Sprite(Level(art::kRiceMakerClosed, level)));
+    Node& raw = Child(body, "Raw Rice", {0, Px(9), -0.01f});
+    kArt.Picture(raw, art::kRiceRaw, kStation + 1);
+    cooker.rawAppetizer.emplace_back(&raw);
+    const auto lamp = [&](const char* name, std::string_view sprite, NodeList& into) {
+      Node& l = Child(body, name, {0, -Px(21), -0.02f});
+      kArt.Picture(l, sprite, kStation + 1);
+      l.SetActive(false);
+      into.emplace_back(&l);
+    };
+    lamp("RedLight Open", art::kLampBusy, cooker.redLightForMexicanRiceOpen);
+    lamp("GreenLight Open", art::kLampReady, cooker.greenLightForMexicanRiceOpen);
+    lamp("RedLight Close", art::kLampBusy, cooker.redLightForMexicanRiceClose);
+    lamp("GreenLight Close", art::kLampReady, cooker.greenLightForMexicanRiceClose);
+    body.SetActive(false);
+  }
+  Node& shelf = Child(corner, "Rice Shelf", At(640, 572, -0.5f));
+  kArt.Picture(shelf, art::kRiceShelf, kFurniture);
+  for (int i = 0; i < kPlaces; ++i) {
+    Node& place = Child(corner, "Rice Place " + std::to_string(i), At(520 + 60 * static_cast<float>(i), 552));
+    kArt.Picture(place, art::kRicePlace, kFurniture);
+    Node& portion = Child(place, "MexicanRice_0", {0, 0, -0.02f});
+    kArt.Picture(portion, Level(art::kRice, 0), kFood);
+    Touchable(portion, {58, 50});
+    portion.AddComponent<IngredientDetails>().ID = kMexicanRice;
+    portion.SetActive(false);
+    place.SetActive(false);
+    cooker.potatoWedges.emplace_back(&place);
+  }
+  cooker.portionSprites = kArt.Levels(art::kRice);
+  parts.manager.heldLooks.push_back({"MexicanRice_", kMexicanRice, kArt.Levels(art::kRice)});
+  parts.manager.mexicanRiceManager = platform::Ref(&cooker);
+  parts.manager.riceCorner = platform::Ref(&corner);
+  corner.SetActive(false);
 }
 
 // The chips maker or the empanada oven: the body the player taps and its plates below it.
@@ -345,6 +396,7 @@ void BuildTacoKitchen(platform::Scene& scene, Node& kitchen) {
   BuildMakers(parts);
   BuildAutoCooker(parts);
   BuildTubs(parts);
+  BuildRiceCooker(parts);
   BuildFlanStand(parts);
   BuildBin(parts);
   BuildCounter(parts);

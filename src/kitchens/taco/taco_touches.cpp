@@ -10,6 +10,7 @@
 #include "kitchens/taco/taco_kitchen_manager.h"
 #include "kitchens/taco/taco_lessons.h"
 #include "kitchens/taco/taco_plate_rules.h"
+#include "kitchens/taco/taco_rice_cooker.h"
 #include "kitchens/taco/taco_rows.h"
 #include "kitchens/taco/taco_sounds.h"
 #include "kitchens/taco/taco_step_ids.h"
@@ -141,12 +142,21 @@ TapRules TacoKitchenManager::Taps() {
       {.name = Named(Source("Cheese_", kCheese)),
        .during = NoLesson(),
        .action = side(cheese, kCheese, TacoSound::SFX_CHEESE_TACO_PICK)},
-      {.name = Named(Source("MexicanRice_", kMexicanRice)),
-       .during = During({TapOnRiceCookerToStartCooking, DragMexicanRiceOnPlate}),
+      {.name = Named("MexicanRiceMaker"),
+       .during = During({TapOnRiceCookerToStartCooking}),
        .action =
-           [take = side(mexicanRice, kMexicanRice, SoundState::SFX_PLATE_PICK_UP)](platform::Node& pot) {
-             // The lesson's first touch on the pot only shows it is full.
-             if (!taco_lessons::RicePotStep()) take(pot);
+           [this](platform::Node&) {
+             if (MexicanRiceCooker* cooker = mexicanRiceManager.Get()) cooker->StartNow();
+           },
+       .anyInput = true},
+      {.name = Named(Source("MexicanRice_", kMexicanRice)),
+       .during = During({DragMexicanRiceOnPlate}),
+       .action =
+           [this](platform::Node& portion) {
+             MexicanRiceCooker* cooker = mexicanRiceManager.Get();
+             if (!cooker || !portion.ActiveSelf()) return;
+             HoldSide(portion, SoundState::SFX_PLATE_PICK_UP);
+             cooker->Take(portion);
            },
        .lesson = [](platform::Node&) { taco_lessons::RiceTouched(); }},
       {.name = Containing("DustBin"), .during = NoLesson(), .action = [this](platform::Node&) { HandleDustBin(); }},

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "appliances/drink_dispenser.h"
 #include "appliances/frying_pan_details.h"
 #include "customers/customer_handler.h"
 #include "kitchen/product_manager.h"
@@ -19,6 +21,7 @@
 #include "kitchens/heard_sounds.h"
 #include "kitchens/pan_plate_play_fixture.h"
 #include "missions/new_mission_manager.h"
+#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
@@ -147,17 +150,100 @@ TEST_F(AsianPlayTest, GreenTeaServesItsCustomerAndOpensTheTeaRush) {
   driver.Wait(7);
   const platform::Node* glass = driver.Find("Main Beverage");
   ASSERT_TRUE(glass) << "no tea was poured";
-  // A full glass steams, and its pot's lid with it, until the glass is served.
+  // A full glass steams, and its pot's spout with it, until the glass is served.
   const platform::Node* steam = glass->Parent()->Find("Frost");
-  ASSERT_TRUE(steam && steam->Find("Pot Steam"));
+  const platform::Node* potSteam = glass->Parent()->Find("Pot Steam");
+  ASSERT_TRUE(steam && potSteam);
   EXPECT_TRUE(steam->ActiveSelf()) << "the full glass does not steam";
-  EXPECT_TRUE(steam->Find("Pot Steam")->ActiveInHierarchy()) << "the pot does not steam";
+  EXPECT_TRUE(potSteam->ActiveInHierarchy()) << "the pot does not steam";
   Drag(glass->Path(), customer->name);
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_FALSE(steam->ActiveSelf()) << "the glass being filled again still steams";
+  EXPECT_FALSE(potSteam->ActiveSelf()) << "the pot over the glass being filled still steams";
   EXPECT_EQ(Global::noOfGreenTeaServedIn8Seconds, 1);
   EXPECT_EQ(Global::NoOfCustomersServedInAsiaStreat.Get(), 1);
   EXPECT_EQ(Global::NoOfMainDishesServedInAsianStreat.Get(), 0) << "tea is no main dish";
+}
+
+// A served glass's pot warms over its flame, is lifted and tipped while the
+// tea runs, and sets back down exactly where it stood once the glass is
+// full, steam curling from its spout. The glass is full a breath over the
+// fill time, and never sooner than the lift and the pour take.
+TEST_F(AsianPlayTest, TheTeaPotLiftsTipsAndPoursThenSetsBackDown) {
+  PlayLevel(3, Ids::greenTea);
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  driver.Wait(7);
+  const platform::Node* glass = driver.Find("Main Beverage");
+  ASSERT_TRUE(glass) << "no tea was poured";
+  auto& pots = *glass->Parent()->Parent()->GetComponent<BeverageManager>();
+  const int spout = glass->GetComponent<BeverageDispenser>()->ID;
+  const auto at = static_cast<std::size_t>(spout);
+  ASSERT_LT(at, pots.teaPotParents.size()) << "the spout pours from no pot";
+  platform::Node& pot = *pots.teaPotParents[at];
+  platform::ParticleSystem& stream = *pots.colaDrop[at];
+  const glm::vec3 rest = pot.Position();
+  EXPECT_LT(pots.teaPotRot_Z, 0) << "the pot does not tip towards its glass";
+  EXPECT_GT(pots.teaPotLift_Y, 0);
+
+  DragOnto(glass->Path(), customer->name, Kitchen().offsetY);
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_TRUE(pots.teaPotFlames[at]->node().ActiveSelf()) << "the pot heats over no flame";
+  bool pouredUntipped = false, steamBeforeFull = false;
+  float tilt = 0, rise = 0;
+  int frames = 0, fullAt = -1, backAt = -1;
+  for (; frames < 60 * 12 && backAt < 0; ++frames) {
+    driver.Frames(1);
+    const bool tipped = pot.LocalEulerZ() < -1 && pot.Position().y > rest.y;  // on its way over
+    if (stream.IsEmitting() && !tipped && fullAt < 0) pouredUntipped = true;
+    tilt = std::min(tilt, pot.LocalEulerZ());
+    rise = std::max(rise, pot.Position().y - rest.y);
+    if (pots.teaPotSteamParticle[at]->node().ActiveSelf() && !pots.IsReady(spout)) steamBeforeFull = true;
+    if (fullAt < 0 && pots.IsReady(spout)) fullAt = frames;
+    const bool home = glm::length(pot.Position() - rest) < 1e-5f && std::abs(pot.LocalEulerZ()) < 0.01f;
+    if (fullAt >= 0 && frames > fullAt + 2 && home) backAt = frames;
+  }
+  ASSERT_GE(fullAt, 0) << "the glass did not fill again";
+  EXPECT_FALSE(pouredUntipped) << "tea ran from a pot still standing";
+  EXPECT_FALSE(steamBeforeFull) << "the pot steamed before the glass was full";
+  EXPECT_NEAR(tilt, pots.teaPotRot_Z, 0.5f);
+  EXPECT_NEAR(rise, pots.teaPotLift_Y, 0.01f);
+  const ApplianceUpgrade& row = UpgradeManager::applianceUpgradePerCity[kCity].applianceUpgrade[K::teaPots];
+  const double fill = std::max(3.0, static_cast<double>(row.preprationTime[row.upgradeLevel])) + 0.02;
+  EXPECT_NEAR(fullAt / 60.0, fill, 3 / 60.0) << "the glass filled at the wrong moment";
+  ASSERT_GE(backAt, 0) << "the pot never came back to where it stood";
+  EXPECT_NEAR((backAt - fullAt) / 60.0, 1.32, 3 / 60.0);
+  platform::Node& potSteam = pots.teaPotSteamParticle[at]->node();
+  EXPECT_TRUE(potSteam.ActiveSelf()) << "the pot does not steam over its full glass";
+  EXPECT_EQ(potSteam.LocalPosition(), pots.colaDropPos[static_cast<std::size_t>(row.upgradeLevel)]);
+  EXPECT_EQ(stream.node().LocalPosition(), potSteam.LocalPosition()) << "the steam is not at the spout";
+}
+
+// A glass binned while its pot is still setting down pours again at once;
+// the pot lifts from where it is, and still comes home to where it stood.
+// The finest pots pour in three seconds, so the next lift comes at once.
+TEST_F(AsianPlayTest, APotThatPoursAgainWhileSettingDownStillComesHome) {
+  SetStoredLevel(K::teaPots, 3);
+  PlayLevel(3, Ids::greenTea);
+  driver.Wait(7);
+  const platform::Node* glass = driver.Find("Main Beverage");
+  ASSERT_TRUE(glass) << "no tea was poured";
+  auto& pots = *glass->Parent()->Parent()->GetComponent<BeverageManager>();
+  const int spout = glass->GetComponent<BeverageDispenser>()->ID;
+  platform::Node& pot = *pots.teaPotParents[static_cast<std::size_t>(spout)];
+  const glm::vec3 rest = pot.Position();
+  const std::string bin = Kitchen().dustbin->Path();
+  DragOnto(glass->Path(), bin, Kitchen().offsetY);
+  for (int frame = 0; frame < 60 * 8 && !pots.IsReady(spout); ++frame) driver.Frames(1);
+  ASSERT_TRUE(pots.IsReady(spout)) << "the binned glass did not fill again";
+  driver.Wait(0.3);  // the pot is on its way down
+  ASSERT_GT(glm::length(pot.Position() - rest), 1e-4f) << "the pot was already home";
+  DragOnto(pots.colaDispencer[static_cast<std::size_t>(spout)]->node().Path(), bin, Kitchen().offsetY);
+  ASSERT_FALSE(pots.IsReady(spout)) << "the glass was not binned";
+  driver.Wait(8);
+  ASSERT_TRUE(pots.IsReady(spout));
+  EXPECT_LT(glm::length(pot.Position() - rest), 1e-5f) << "the pot stands somewhere else after its pour";
+  EXPECT_NEAR(pot.LocalEulerZ(), 0, 0.01f);
 }
 
 // Fish and steak cook on their own woks, counted from their first slot; with

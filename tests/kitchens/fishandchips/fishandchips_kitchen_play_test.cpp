@@ -351,6 +351,34 @@ TEST_F(FishAndChipsPlayTest, ACrumpetAndACiderAreServedAsTheyAre) {
   EXPECT_EQ(detail.tipAmount, 4) << "a crumpet customer pays the same tip";
 }
 
+// A tap's knob is its busy and ready sign: pulled on while its glass fills,
+// back off once the glass is full, and on again when a served glass refills.
+TEST_F(FishAndChipsPlayTest, EachCiderTapsKnobShowsWhetherItsGlassIsPouringOrFull) {
+  PlayLevel(13, "548");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  ASSERT_FALSE(Kitchen().nobOnBeverage.empty()) << "the taps have no knobs";
+  ASSERT_EQ(Kitchen().nobOnBeverage.size(), Kitchen().nobOffBeverage.size());
+  const auto shows = [this](int tap) {
+    const auto at = static_cast<std::size_t>(tap);
+    const auto* on = Kitchen().nobOnBeverage[at]->GetComponent<platform::SpriteRenderer>();
+    const auto* off = Kitchen().nobOffBeverage[at]->GetComponent<platform::SpriteRenderer>();
+    EXPECT_TRUE(on->sprite && off->sprite) << "a knob has no picture";
+    EXPECT_NE(on->Enabled(), off->Enabled()) << "tap " << tap << " shows both knobs or neither";
+    return on->Enabled() ? std::string("on") : std::string("off");
+  };
+  BeverageManager& taps = *Kitchen().ciderTaps;
+  ASSERT_FALSE(taps.IsReady(0));
+  EXPECT_EQ(shows(0), "on") << "the knob is off while the glass fills";
+  Until("Main Beverage");
+  ASSERT_TRUE(taps.IsReady(0));
+  EXPECT_EQ(shows(0), "off") << "the knob stayed on over a full glass";
+  Drag(taps.colaDispencer[0]->node().Path(), customer->name);
+  ASSERT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_FALSE(taps.IsReady(0));
+  EXPECT_EQ(shows(0), "on") << "the served glass's tap did not start pouring again";
+}
+
 // What a touch lifts sounds as its kind; a cider glass sent back is set
 // down with the pour's sound before its clink.
 TEST_F(FishAndChipsPlayTest, EachPickUpMakesItsKindsSoundAndTheCiderSettlesWithTwo) {
