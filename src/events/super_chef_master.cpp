@@ -283,7 +283,9 @@ void SuperChefMaster::ShowSuperChefEventEndPopUp() {
   eventRunning = false;
   StopRoutine(timer_);
   // A run that ends early still pays what its likes reached, before the end is shown.
-  const ChefEventLadder::Ended ended = Ladder().EndRun();
+  ChefEventLadder ladder = Ladder();
+  ladder.SettleReached([this](int) { superChefUIHandler.ShowMilestoneGems(); });
+  const ChefEventLadder::Ended ended = ladder.EndRun();
   superChefUIHandler.ShowIcon(false);
   superChefUIHandler.ShowEndPopUp(ended.likes, ended.gems);
   ResetAllSuperChefVariables();
@@ -301,7 +303,7 @@ void SuperChefMaster::ResetAllSuperChefVariables() {
 
 void SuperChefMaster::CheckForReward() {
   ChefEventLadder ladder = Ladder();
-  if (ladder.SettleReached() > 0) Save();
+  if (ladder.SettleReached([this](int) { superChefUIHandler.ShowMilestoneGems(); }) > 0) Save();
   const int running = ladder.Running();
   if (running <= 3) e_superChef_MilestoneRunning = static_cast<superChef_MilestoneRunning>(running - 1);
 }

@@ -81,6 +81,10 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> superChef_GemsEarned;
   platform::Ref<platform::UiImage> superChef_LevelResultFillImg;
   std::array<platform::Ref<platform::UiImage>, 3> superChef_LevelResultGreenDotImage;
+  // A paid milestone's gems fly from the result's next reward to its count of the wallet's gems.
+  platform::Ref<platform::Node> gemParticleStartPoint;
+  platform::Ref<platform::Node> gemParticleEndPoint;
+  platform::Ref<platform::UiLabel> resultGemCount;
 
   void ShowIcon(bool shown) const;
   void ShowTimer(const std::string& text) const;
@@ -126,6 +130,8 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::Node> superChefTicketBuyingPopUp;
   void ShowLevelResultPopUp();
   void ShowNormalLevelTicketPopUp();
+  // A milestone was paid: the wallet's counters show its gems, which fly to them.
+  void ShowMilestoneGems();
   platform::Ref<platform::Node> superChef_NormalLevelTicketPopUp;
   platform::Ref<platform::UiLabel> superChef_NormalLevelTicketPopUp_TicketCount;
 

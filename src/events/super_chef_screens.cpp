@@ -37,6 +37,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_session.h"
 #include "store/mini_store_script.h"
+#include "title/main_menu_state.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -279,6 +280,13 @@ void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
   // The event's result takes the player's taps at once; the street's own result is not shown.
   MenuSystem::isBackDisabled = false;
   ShowPopup(superChef_ResultScreen, true);
+  SetLabel(resultGemCount, std::to_string(GameManager::TG()));
+}
+
+void SuperChefUIHandler::ShowMilestoneGems() {
+  if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
+  SetLabel(resultGemCount, std::to_string(GameManager::TG()));
+  if (master) FlyMilestoneGems(*master, gemParticleStartPoint, gemParticleEndPoint);
 }
 
 void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
@@ -443,6 +451,7 @@ struct LadderView {
   platform::Ref<platform::UiLabel> next, progress, gems;
   platform::Ref<platform::UiImage> bar;
   std::array<platform::Ref<platform::UiImage>, 3> dots;
+  platform::Ref<platform::Node> gem;  // the next reward's gem
 };
 
 LadderView AddLadder(platform::Node& page, glm::vec2 position) {
@@ -462,7 +471,7 @@ LadderView AddLadder(platform::Node& page, glm::vec2 position) {
       Text(reward.node(), "Heading", "nextReward", kit::TextRole::kSmall, at::kTop, {0, 0}, {246, 38});
   heading.style.wrap = false;  // one line, shrunk to fit
   heading.style.minSize = 14;
-  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottom, {-36, 4});
+  v.gem = RefTo(kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 34, at::kBottom, {-36, 4}).node());
   v.next = RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, at::kBottom, {24, 2}, {70, 40}));
   platform::UiRect& earned = kit::AddRect(n, "GemsEarned", at::kBottom, {0, 6}, {460, 44});
   Text(earned.node(), "Heading", "gemsEarned", kit::TextRole::kBody, at::kLeft, {0, 0}, {260, 40}).style.alignment =
@@ -643,6 +652,11 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChe
   ui.superChef_GemsEarned = ladder.gems;
   ui.superChef_LevelResultFillImg = ladder.bar;
   ui.superChef_LevelResultGreenDotImage = ladder.dots;
+  ui.gemParticleStartPoint = ladder.gem;
+  // The wallet's gems between the two buttons: where a milestone's gems land.
+  GemCountView gems = WalletGemCount(page, at::kBottom, {0, 40});
+  ui.resultGemCount = RefTo(gems.count);
+  ui.gemParticleEndPoint = RefTo(gems.row);
   kit::Button home = mapview::Go(page, "Home", "chefHome", at::kBottomLeft, {40, 16}, kit::ButtonKind::kOther);
   OnClick(home.button, owner, [](SuperChefUIHandler& h) { h.SuperChefLevelResultHomeButton(); });
   kit::Button next = mapview::Go(page, "Next", "chefNext", at::kBottomRight, {-40, 16});

@@ -326,19 +326,12 @@ TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWallet
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
   ASSERT_TRUE(Ui().resultGemCount && Ui().gemParticleEndPoint) << driver.Tree();
   EXPECT_EQ(Ui().resultGemCount->text, std::to_string(gemsBefore + first.gems));
-  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
-  ASSERT_TRUE(icons && icons->parentObj);
-  WaitFor([&] { return icons->parentObj->ChildCount() > 0; }, 5);
-  const TicketFlight flight = WatchTicketsLand(driver, *Ui().gemParticleEndPoint, 150, "GoldAnim");
-  EXPECT_EQ(flight.flying, 1) << "one icon flies for the milestone";
-  EXPECT_TRUE(flight.landed);
-  EXPECT_EQ(flight.swells, 1);
-  EXPECT_TRUE(flight.settled);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *Ui().gemParticleEndPoint));
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
   Tap("CelebChefResultScreen/Window/Content/Next");
   driver.Wait(0.3);
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "nor does Next";
-  EXPECT_EQ(icons->parentObj->ChildCount(), 0u) << "and nothing more flies";
+  EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
 }
 
 // Closing the level-start popup while its booster lesson shows takes the lesson

@@ -193,6 +193,26 @@ TEST_F(ChefChallengeRun, ARunPlayedByTouchesPaysEachMilestoneOnce) {
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
 }
 
+// A milestone reached in a level is paid once as its result shows: the result's count of
+// the wallet's gems shows them at once, and one gem flies from the next reward to that
+// count, which swells once as it lands; landing, and the Next button, pay nothing more.
+TEST_F(ChefChallengeRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
+  PlayAOneXLevel();
+  const Milestone first = SuperChefMaster::Instance()->values.milestones[0];
+  ASSERT_GT(first.gems, 0);
+  const int gemsBefore = GameManager::TG();
+  EndLevelWith(first.likesRequired);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
+  ASSERT_TRUE(Ui().resultGemCount && Ui().gemParticleEndPoint) << driver.Tree();
+  EXPECT_EQ(Ui().resultGemCount->text, std::to_string(gemsBefore + first.gems));
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *Ui().gemParticleEndPoint));
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
+  Tap("SuperChefResultScreen/Window/Content/Next");
+  driver.Wait(0.3);
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "nor does Next";
+  EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
+}
+
 // The event's lessons by touches, each once: its icon on the map, the no-burn
 // booster and the ticket press on the level-start popup, then likes and lives
 // at the level's first customer.
@@ -404,6 +424,9 @@ TEST_F(ChefChallengeRun, ARunClosedByItsEndPaysWhatIsDueFirst) {
   Global::SuperChefEventLikesCollected.Set(chef.values.milestones[0].likesRequired);
   chef.ShowSuperChefEventEndPopUp();
   EXPECT_EQ(GameManager::TG(), gemsBefore + chef.values.milestones[0].gems);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && title->menuHudTotalGolds);
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(GameManager::TG())) << "the map's counter shows them";
   EXPECT_EQ(Ui().superChefEndPopUpGemText->text, std::to_string(chef.values.milestones[0].gems));
   EXPECT_FALSE(Global::SuperChefMilestone1Collected.Get()) << "the flags start the next run afresh";
   chef.CheckForSuperChefEvent();

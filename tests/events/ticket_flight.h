@@ -3,6 +3,8 @@
 // result's): how often the count began to swell while the icons flew, and
 // whether any were still flying at the end.
 
+#include <gtest/gtest.h>
+
 #include "level/counter_pulse.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/animator.h"
@@ -35,6 +37,20 @@ TicketFlight WatchTicketsLand(Driver& driver, const platform::Node& count, int f
   seen.landed = icons->parentObj->ChildCount() == 0;
   seen.settled = !pulse->GetBool(flag) && count.LocalScale() == glm::vec3(1, 1, 1);
   return seen;
+}
+
+// A paid milestone's one gem flies to `count` (it leaves a frame after its result shows),
+// lands, and swells the count once, which is then back at rest.
+template <typename Driver>
+void ExpectOneGemLandsOnce(Driver& driver, const platform::Node& count) {
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj);
+  for (int frame = 0; frame < 5 && icons->parentObj->ChildCount() == 0; ++frame) driver.Frames(1);
+  const TicketFlight flight = WatchTicketsLand(driver, count, 150, "GoldAnim");
+  EXPECT_EQ(flight.flying, 1) << "one icon flies for the milestone";
+  EXPECT_TRUE(flight.landed);
+  EXPECT_EQ(flight.swells, 1);
+  EXPECT_TRUE(flight.settled);
 }
 
 }  // namespace kalvette::testing
