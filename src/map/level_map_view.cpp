@@ -66,8 +66,10 @@ constexpr float kRoundStep = 92;  // a round button and its gap
 constexpr float kWideWidth = 220;
 constexpr float kWideGap = 8;
 // The quests' canvas grows with the screen's height, so on a 4:3 screen its button is drawn wider
-// than its width; it starts a little short of the round buttons' end to leave the kitchen clear.
-constexpr float kQuestButtonX = kRowLeft + 3 * kRoundStep - 20;
+// than its width: it is a little narrower here than on the city map, so that it keeps air both from
+// the settings button before it and from the kitchen button after it.
+constexpr float kQuestButtonX = kRowLeft + 3 * kRoundStep - 8;
+constexpr float kQuestButtonWidth = 200;
 
 using mapview::AddUpgradeMark;
 using mapview::Bind;
@@ -441,7 +443,10 @@ void BuildLevelMapInto(platform::Scene& scene, LevelSelection& levelMap) {
   }
   // Its button takes its place in the row, after the round buttons.
   if (platform::Node* open = quests.go_DailyQuestSystem.Get()) {
-    if (auto* rect = open->GetComponent<platform::UiRect>()) rect->anchoredPosition.x = kQuestButtonX;
+    if (auto* rect = open->GetComponent<platform::UiRect>()) {
+      rect->anchoredPosition.x = kQuestButtonX;
+      rect->sizeDelta.x = kQuestButtonWidth;
+    }
   }
 }
 
