@@ -103,7 +103,8 @@ UIForDailyQuest& AddRow(platform::Node& parent, DailyQuestUIHandler& panel, int 
   platform::UiImage& veil = kit::AddImage(lock.node(), "Card", true);
   veil.color = platform::Color::Hex(0x4a2a1c, 0.55f);
   kit::AddIcon(lock.node(), "LockIcon", kit::Icon::kLock, 52, kCenter, {-200, 0});
-  platform::UiLabel& note = Text(lock.node(), "Note", "", kit::TextRole::kHeading, kTopLeft, {112, -30}, {440, 44});
+  // The note stands where the description does, in its size, clear of the reward beside it.
+  platform::UiLabel& note = Text(lock.node(), "Note", "", kit::TextRole::kBody, kTopLeft, {112, -34}, {300, 40});
   note.style.color = kit::ink::kCream;
   note.style.alignment = platform::UiAlign::kLeft;  // before the text's component reads it, for right to left
   LocalizeLabel(note, "dqLocked");
