@@ -1,5 +1,7 @@
 #include "platform/sprite_bands.h"
 
+#include <algorithm>
+
 #include "platform/node.h"
 #include "platform/scene.h"
 
@@ -29,6 +31,18 @@ SpriteRenderer& ClippedCopy(const SpriteRenderer& picture, const glm::vec4& clip
                                        : glm::vec4(glm::max(glm::vec2(own.x, own.y), glm::vec2(clip.x, clip.y)),
                                                    glm::min(glm::vec2(own.z, own.w), glm::vec2(clip.z, clip.w)));
   return copy;
+}
+
+void DrawAround(SpriteRenderer& picture, const glm::vec4& covered) {
+  for (const glm::vec4& band : BandsAround(covered)) {
+    // A band outside the picture's own clip has no copy: an empty clip, its corners crossed,
+    // would be read the other way round.
+    const glm::vec4& own = picture.clipWorld;
+    const bool apart = own != glm::vec4(0) && (std::max(own.x, band.x) >= std::min(own.z, band.z) ||
+                                               std::max(own.y, band.y) >= std::min(own.w, band.w));
+    if (!apart) ClippedCopy(picture, band);
+  }
+  picture.SetEnabled(false);
 }
 
 }  // namespace platform
