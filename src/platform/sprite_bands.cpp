@@ -33,14 +33,30 @@ SpriteRenderer& ClippedCopy(const SpriteRenderer& picture, const glm::vec4& clip
   return copy;
 }
 
+namespace {
+
+// Whether two world rectangles (min x, min y, max x, max y) share any area.
+bool Meet(const glm::vec4& a, const glm::vec4& b) {
+  return std::max(a.x, b.x) < std::min(a.z, b.z) && std::max(a.y, b.y) < std::min(a.w, b.w);
+}
+
+}  // namespace
+
 void DrawAround(SpriteRenderer& picture, const glm::vec4& covered) {
+  // A picture nothing of which lies under covered is left whole: a clip cut anew can move a
+  // stretched picture's pixels by a texel in a software renderer.
+  glm::vec3 corners[4];
+  if (!picture.WorldCorners(corners)) return;
+  glm::vec2 lo{corners[0]}, hi{corners[0]};
+  for (const glm::vec3& c : corners) {
+    lo = glm::min(lo, glm::vec2(c));
+    hi = glm::max(hi, glm::vec2(c));
+  }
+  const glm::vec4& own = picture.clipWorld;
+  const glm::vec4 box{lo.x, lo.y, hi.x, hi.y};
+  if (!Meet(box, covered) || (own != glm::vec4(0) && !Meet(own, covered))) return;
   for (const glm::vec4& band : BandsAround(covered)) {
-    // A band outside the picture's own clip has no copy: an empty clip, its corners crossed,
-    // would be read the other way round.
-    const glm::vec4& own = picture.clipWorld;
-    const bool apart = own != glm::vec4(0) && (std::max(own.x, band.x) >= std::min(own.z, band.z) ||
-                                               std::max(own.y, band.y) >= std::min(own.w, band.w));
-    if (!apart) ClippedCopy(picture, band);
+    if (own == glm::vec4(0) || Meet(own, band)) ClippedCopy(picture, band);
   }
   picture.SetEnabled(false);
 }

@@ -379,9 +379,9 @@ Split SplitOpaque(platform::SpriteRenderer& picture) {
 }
 
 void BuildYard(Parts& parts) {
-  // The yard stands behind the customers, the counter in front of them. The yard hides the street;
-  // the counter top hides the street's kitchen top and counter and the yard's lower half, which
-  // are then drawn only around it (each is a full-width layer nobody sees).
+  // The yard stands behind the customers, the counter in front of them. The yard hides the street
+  // and the counter top the street's kitchen top, which are then drawn only around them (each a
+  // full-width layer nobody sees).
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
   platform::SpriteRenderer& picture = kArt.Picture(yard, "yard", kBack);
   picture.sortingLayer = "Street";
@@ -389,10 +389,9 @@ void BuildYard(Parts& parts) {
   if (yardSplit.opaque) CoverBackdrop(parts.scene, yardSplit.inside);
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
   const Split topSplit = SplitOpaque(kArt.Picture(top, "counterTop", kBack + 1));
-  if (topSplit.opaque) {
-    CoverStreetFront(parts.scene, topSplit.inside);
-    if (yardSplit.opaque) platform::DrawAround(*yardSplit.opaque, topSplit.inside);
-  }
+  // The yard's lower half lies under the counter top too, but cut there it is drawn a texel apart
+  // on a wide screen by the software renderer the pictures are taken with: it stays whole.
+  if (topSplit.opaque) CoverStreetFront(parts.scene, topSplit.inside);
   // Wider screens than 16:9 see past the yard's edges: its wings carry the yard and the counter on,
   // where the town of the shared backdrop showed through. Each wing reaches a little under the
   // yard's edge and draws beneath it, so the yard's filtered rim blends over the wing, not over the
