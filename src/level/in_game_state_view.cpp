@@ -2,6 +2,8 @@
 
 #include "level/in_game_state_view.h"
 
+#include <vector>
+
 #include "customers/customer_handler.h"
 #include "kitchen/street.h"
 #include "level/boost_ui_handler.h"
@@ -160,17 +162,35 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
 
 }  // namespace
 
-void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered) {
-  const auto bands = platform::BandsAround(covered);
+namespace {
+
+// The street's pieces in the level's root that pick says are hidden, drawn only around covered.
+template <typename Pick>
+void CoverPieces(platform::Scene& scene, const glm::vec4& covered, Pick pick) {
   for (const auto& root : scene.Roots()) {
     if (root->name != "GamePlay") continue;
+    // Copied first: the copies are children of the pieces, not of the root.
+    std::vector<platform::SpriteRenderer*> pieces;
     for (const auto& child : root->Children()) {
       auto* piece = child->GetComponent<platform::SpriteRenderer>();
-      if (!piece || piece->sortingLayer != kStreetLayer || !piece->Enabled()) continue;
-      for (const glm::vec4& band : bands) platform::ClippedCopy(*piece, band);
-      piece->SetEnabled(false);
+      if (piece && piece->Enabled() && pick(*piece)) pieces.push_back(piece);
     }
+    for (platform::SpriteRenderer* piece : pieces) platform::DrawAround(*piece, covered);
   }
+}
+
+}  // namespace
+
+void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered) {
+  CoverPieces(scene, covered, [](const platform::SpriteRenderer& p) { return p.sortingLayer == kStreetLayer; });
+}
+
+void CoverStreetFront(platform::Scene& scene, const glm::vec4& covered) {
+  // The awning is the frontmost of the street's pieces; the level's own pictures draw in front of it.
+  constexpr int kFrontmost = kBackdropOrder + 4;
+  CoverPieces(scene, covered, [](const platform::SpriteRenderer& p) {
+    return p.sortingLayer != kStreetLayer && p.sortingOrder <= kFrontmost;
+  });
 }
 
 void BuildLevelInto(platform::Scene& scene) {

@@ -21,6 +21,9 @@ void BuildLevelInto(platform::Scene& scene);
 // around it: under a software rasteriser a full-screen layer nobody sees is
 // most of a frame's cost. Call it after BuildLevelInto.
 void CoverBackdrop(platform::Scene& scene, const glm::vec4& covered);
+// The same for the street's pieces in front of its houses (the kitchen top,
+// the counter, the awning), under a kitchen picture that hides them.
+void CoverStreetFront(platform::Scene& scene, const glm::vec4& covered);
 
 // The parts, each on a canvas of its own.
 void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level);

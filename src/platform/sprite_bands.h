@@ -20,4 +20,10 @@ std::array<glm::vec4, 4> BandsAround(const glm::vec4& inner);
 // picture's own clip, if it has one).
 SpriteRenderer& ClippedCopy(const SpriteRenderer& picture, const glm::vec4& clip);
 
+// The picture drawn only in the bands around covered (a world rectangle that
+// something opaque drawn over it fills), by copies; the picture itself is
+// switched off. Under a software rasteriser a hidden pixel costs as much as a
+// shown one, blended or not.
+void DrawAround(SpriteRenderer& picture, const glm::vec4& covered);
+
 }  // namespace platform

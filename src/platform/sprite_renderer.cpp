@@ -25,6 +25,7 @@ LocalQuad TrimmedQuad(const Sprite& s, glm::vec2 scale) {
 // The screen rectangle (x, y, w, h, whole pixels) where the quad and the clip
 // overlap, also inside the list's own clip if it has one; false if nothing is left.
 bool ScreenClip(const DrawContext& ctx, const glm::vec2 corners[4], const glm::vec4& world, float z, glm::vec4& out) {
+  if (world.z <= world.x || world.w <= world.y) return false;  // two clips that do not meet: nothing
   glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
   glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
   const glm::vec2 a = ctx.camera.WorldToScreenPoint({world.x, world.w, z});

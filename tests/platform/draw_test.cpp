@@ -299,3 +299,37 @@ TEST_F(DrawTest, APictureKeptToARectangleStaysInsideItWhenDrawnInBands) {
   EXPECT_GT(left, 150) << "the kept half shows around the hole";
   EXPECT_EQ(right, 0) << "the half it had cut off stays off";
 }
+
+TEST_F(DrawTest, APictureKeptToARectangleAndDrawnAroundAHoleAcrossItsEdgeStaysInsideIt) {
+  // The hole reaches past the kept half's edge: the band beyond the hole lies wholly outside it,
+  // and so does its copy's clip, whose corners cross.
+  LoadScene("Across", [&](Scene& s) {
+    Node& cam = s.CreateNode("Main Camera");
+    cam.SetLocalPosition({0, 0, -30});
+    cam.AddComponent<Camera>().background = Color::Hex(0x102030);
+    auto& medal = *Put(s, "Medal3", {0, 0, 0}).GetComponent<SpriteRenderer>();
+    medal.clipWorld = {-100, -100, 0, 100};
+    auto& crossed = ClippedCopy(medal, {0.3f, -100, 100, 100});
+    crossed.SetEnabled(false);
+    DrawAround(medal, {-0.2f, -0.1f, 0.3f, 0.1f});
+    crossed.SetEnabled(true);  // drawn as well: a clip of no area draws nothing
+  });
+  auto frame = Draw();
+  ASSERT_TRUE(frame);
+  const glm::vec2 centre = Camera::Main()->WorldToScreenPoint({0, 0, 0});
+  const glm::vec2 holeLeft = Camera::Main()->WorldToScreenPoint({-0.2f, 0, 0});
+  const Color background = Color::Hex(0x102030);
+  auto shown = [&](glm::vec2 p) {
+    const Color k = At(*frame, p);
+    return std::abs(k.r - background.r) + std::abs(k.g - background.g) > 0.02f;
+  };
+  int left = 0, right = 0;
+  for (int dy = -14; dy <= 14; ++dy) {
+    for (int dx = 1; dx <= 8; ++dx) {
+      left += shown({holeLeft.x - dx, centre.y + dy});
+      right += shown({centre.x + dx, centre.y + dy});
+    }
+  }
+  EXPECT_GT(left, 100) << "the kept half shows left of the hole";
+  EXPECT_EQ(right, 0) << "nothing of the half it had cut off";
+}

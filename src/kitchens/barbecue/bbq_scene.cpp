@@ -356,30 +356,42 @@ void BuildCounter(Parts& parts) {
   kArt.Counter(parts.kitchen, parts.manager, "coinPile", kCoin, kFirstProduct, ProductIngredients(), DressDish);
 }
 
-// The yard is opaque but for its outermost texels, which the filtered edge
-// leaves see-through. Inside that rim it is drawn without blending and hides
-// the street; the rim is blended over the street, which also still shows in
-// the wings of a screen wider than the yard.
-void SplitYard(Parts& parts, platform::SpriteRenderer& yard) {
+// The yard and the counter top are opaque but for their outermost texels,
+// which the filtered edge leaves see-through. Inside that rim each is drawn
+// without blending; the rim is blended over what lies under it. The rectangle
+// drawn opaque is in world units.
+struct Split {
+  platform::SpriteRenderer* opaque = nullptr;
+  glm::vec4 inside{0};
+};
+
+Split SplitOpaque(platform::SpriteRenderer& picture) {
   constexpr float kSeeThroughRim = 4;  // reference pixels
   glm::vec3 corners[4];
-  if (!yard.WorldCorners(corners)) return;
+  if (!picture.WorldCorners(corners)) return {};
   const float rim = Px(kSeeThroughRim);
   const glm::vec4 inside{corners[0].x + rim, corners[0].y + rim, corners[2].x - rim, corners[2].y - rim};
-  platform::ClippedCopy(yard, inside).opaque = true;
-  for (const glm::vec4& band : platform::BandsAround(inside)) platform::ClippedCopy(yard, band);
-  yard.SetEnabled(false);
-  CoverBackdrop(parts.scene, inside);
+  platform::SpriteRenderer& opaque = platform::ClippedCopy(picture, inside);
+  opaque.opaque = true;
+  for (const glm::vec4& band : platform::BandsAround(inside)) platform::ClippedCopy(picture, band);
+  picture.SetEnabled(false);
+  return {&opaque, inside};
 }
 
 void BuildYard(Parts& parts) {
-  // The yard stands behind the customers, the counter in front of them.
+  // The yard stands behind the customers, the counter in front of them. The yard hides the street
+  // and the counter top the street's kitchen top, which are then drawn only around them (each a
+  // full-width layer nobody sees).
   Node& yard = Child(parts.kitchen, "Yard", At(640, 360, 0));
   platform::SpriteRenderer& picture = kArt.Picture(yard, "yard", kBack);
   picture.sortingLayer = "Street";
-  SplitYard(parts, picture);
+  const Split yardSplit = SplitOpaque(picture);
+  if (yardSplit.opaque) CoverBackdrop(parts.scene, yardSplit.inside);
   Node& top = Child(parts.kitchen, "Counter Top", At(640, 555, -0.5f));
-  kArt.Picture(top, "counterTop", kBack + 1);
+  const Split topSplit = SplitOpaque(kArt.Picture(top, "counterTop", kBack + 1));
+  // The yard's lower half lies under the counter top too, but cut there it is drawn a texel apart
+  // on a wide screen by the software renderer the pictures are taken with: it stays whole.
+  if (topSplit.opaque) CoverStreetFront(parts.scene, topSplit.inside);
   // Wider screens than 16:9 see past the yard's edges: its wings carry the yard and the counter on,
   // where the town of the shared backdrop showed through. Each wing reaches a little under the
   // yard's edge and draws beneath it, so the yard's filtered rim blends over the wing, not over the
