@@ -31,6 +31,7 @@
 #include "tutorial/on_boarding.h"
 #include "tutorial/panel_place.h"
 #include "tutorial/screen_clearance.h"
+#include "tutorial/tap_catcher.h"
 
 namespace kalvette {
 
@@ -334,7 +335,11 @@ void GuideFigure::Place(int id) {
     LayOut(*panel, *row);
     if (OnBoarding* guide = OnBoarding::Instance()) guide->ToggleGirlAnimation();
   }
-  if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
+  if (catcher) {
+    catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
+    if (auto* sheet = catcher->GetComponent<TapCatcher>())
+      sheet->holes = row ? row->passThrough : std::vector<NodeFinder>{};
+  }
   handStart_ = platform::Time::unscaledTime();
   if (row)
     AimHand(*row);
@@ -461,7 +466,7 @@ void BuildTutorialInto(platform::Scene& scene) {
   figure.canvas = &canvas;
 
   platform::UiRect& catcher = kit::AddFill(root, "TapAnywhere");
-  auto& clear = catcher.node().AddComponent<platform::UiImage>();
+  auto& clear = catcher.node().AddComponent<TapCatcher>();
   clear.color = platform::Color::Clear();
   clear.raycastTarget = true;
   catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] {
