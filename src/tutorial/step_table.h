@@ -62,6 +62,7 @@ struct StepRow {
   std::vector<NodeFinder> keepClear;     // more that the panel leaves clear (a customer's order)
   std::function<bool()> ready;           // a tap wait also waits for this (empty: nothing more)
   bool menuTap = false;                  // the full-screen catcher taps as the menu's lesson tap, with its sound
+  bool tapHint = false;                  // the bubble says, under the words, that a tap anywhere goes on
 
   // A picture beside the words, chosen when shown: a sprite of the events' art (empty: none).
   std::function<std::string()> pictureFor;
