@@ -425,11 +425,8 @@ platform::Routine MainMenuState::ShowPlayerLevelUp() {
   co_await platform::Seconds(0);
 }
 
+// The popup's buttons work while its lesson shows: closing the popup ends the lesson.
 void MainMenuState::DisableLevelUpButton() {
-  if (TitleLinks::LevelUpLessonPending()) {
-    TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
-    return;
-  }
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
   DisableLevelUpScreen();
 }

@@ -31,6 +31,7 @@
 #include "tutorial/on_boarding.h"
 #include "tutorial/panel_place.h"
 #include "tutorial/screen_clearance.h"
+#include "tutorial/tap_catcher.h"
 
 namespace kalvette {
 
@@ -46,6 +47,7 @@ constexpr glm::vec2 kFigureSize{kGirlSize.x * 204 / 180, kGirlSize.y * 288 / 280
 constexpr float kEdge = 12;
 constexpr float kButtonRoom = 70;    // a panel with a button is this much taller
 constexpr float kBubbleInset = 20;   // the bubble is this much shorter than the wide panel
+constexpr float kTapHintRoom = 44;   // the line under the words of a step that a tap anywhere moves on
 constexpr float kPictureSize = 64;   // a picture beside the words
 constexpr float kPictureInset = 26;  // from the bubble's edge
 constexpr float kUprightWidth = 300;
@@ -95,9 +97,24 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
       kit::AddRect(panel, "Bubble", kit::at::kRight, {0, 0}, {size.x - kGirlSize.x, size.y - kBubbleInset});
   bubble.pivot = {1, 0.5f};
   kit::AddImage(bubble.node(), "GuideBubble");
-  const kit::Insets insets{30, button ? kButtonRoom + 24 : 24, 30, 28};
+  const float hint = row.tapHint ? kTapHintRoom : 0;
+  const kit::Insets insets{30, (button ? kButtonRoom + 24 : 24) + hint, 30, 28};
   platform::UiLabel& text = kit::AddLabel(bubble.node(), "Text", "", kit::TextRole::kBody, insets);
   text.style.color = kit::ink::kOutline;
+  if (row.tapHint) {
+    // A small line along the bubble's foot, under the words.
+    const float height = size.y - kBubbleInset;
+    platform::UiLabel& go =
+        kit::AddLabel(bubble.node(), "TapHint", "", kit::TextRole::kSmall, {30, 6, 30, height - 6 - kTapHintRoom});
+    go.style.color = kit::ink::kOutline.WithAlpha(0.7f);
+    go.style.alignment = platform::UiAlign::kCenter;
+    go.style.wrap = false;  // one line, smaller where a language's words are long
+    go.style.shrinkToFit = true;
+    auto& localize = go.node().AddComponent<UiLocalize>();
+    localize.key = "guideTapToGoOn";
+    localize.LocalizeOnChangeLang = true;
+    PresentText(go, Localization::Get(localize.key));
+  }
   if (row.pictureFor) {
     // The picture stands where the words begin; LayOut sets it and its side.
     platform::UiRect& picture =
@@ -214,12 +231,17 @@ void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rt
 // How small the panel may be drawn with its words, as they fit it now, still legible; words that do
 // not fit leave it no size at all.
 float SmallestLegibleScale(platform::Node& panel) {
-  platform::Node* text = panel.Find("Bubble/Text");
-  auto* label = text ? text->GetComponent<platform::UiLabel>() : nullptr;
-  if (!label || label->text.empty()) return 1;
-  if (label->Clipped()) return std::numeric_limits<float>::infinity();
-  const float used = label->UsedSize();
-  return used > 0 ? kit::kMinTextSize / used : 1.f;
+  float smallest = 0;
+  // The words, and the line under them that says a tap goes on.
+  for (const char* path : {"Bubble/Text", "Bubble/TapHint"}) {
+    platform::Node* text = panel.Find(path);
+    auto* label = text ? text->GetComponent<platform::UiLabel>() : nullptr;
+    if (!label || label->text.empty()) continue;
+    if (label->Clipped()) return std::numeric_limits<float>::infinity();
+    const float used = label->UsedSize();
+    smallest = std::max(smallest, used > 0 ? kit::kMinTextSize / used : 1.f);
+  }
+  return smallest > 0 ? smallest : 1;
 }
 
 // Where the guide would stand at either end of a wide panel placed at `centre`, in canvas units.
@@ -334,7 +356,11 @@ void GuideFigure::Place(int id) {
     LayOut(*panel, *row);
     if (OnBoarding* guide = OnBoarding::Instance()) guide->ToggleGirlAnimation();
   }
-  if (catcher) catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
+  if (catcher) {
+    catcher->SetActive(row && WaitsForAnyTap(row->advance) && !row->passTouches);
+    if (auto* sheet = catcher->GetComponent<TapCatcher>())
+      sheet->holes = row ? row->passThrough : std::vector<NodeFinder>{};
+  }
   handStart_ = platform::Time::unscaledTime();
   if (row)
     AimHand(*row);
@@ -461,7 +487,7 @@ void BuildTutorialInto(platform::Scene& scene) {
   figure.canvas = &canvas;
 
   platform::UiRect& catcher = kit::AddFill(root, "TapAnywhere");
-  auto& clear = catcher.node().AddComponent<platform::UiImage>();
+  auto& clear = catcher.node().AddComponent<TapCatcher>();
   clear.color = platform::Color::Clear();
   clear.raycastTarget = true;
   catcher.node().AddComponent<platform::UiButton>().onClick.Add(figure, [] {

@@ -52,6 +52,13 @@ std::vector<NodeFinder> RoadStops() {
   return stops;
 }
 
+std::vector<NodeFinder> StreetCards() {
+  constexpr int kStreets = 17;
+  std::vector<NodeFinder> cards;
+  for (int i = 1; i <= kStreets; ++i) cards.push_back(NthNamed("City_" + std::to_string(i), 0));
+  return cards;
+}
+
 NodeFinder AtPath(std::string path) {
   return [path = std::move(path)] { return platform::FindNode(path); };
 }

@@ -17,6 +17,8 @@ NodeFinder NthNamed(std::string name, int n);
 // start of the road, the bubbles over them that show what a stop brings, the
 // counters along the top and the street's heading.
 std::vector<NodeFinder> RoadStops();
+// What a guide panel on the city map leaves in view: the streets' cards.
+std::vector<NodeFinder> StreetCards();
 // The node at a path from a root of the scene, shown or not.
 NodeFinder AtPath(std::string path);
 // The node at path under the first shown object whose name starts with prefix.

@@ -58,9 +58,11 @@ struct StepRow {
   std::string buttonText;                // a button on the panel, named "GuideButton" and the id
   StepAction pressed;                    // what the button does
   bool passTouches = false;              // a tap wait that lets touches reach the screen's own buttons
+  std::vector<NodeFinder> passThrough;   // what takes its own touches through a tap wait's catcher
   std::vector<NodeFinder> keepClear;     // more that the panel leaves clear (a customer's order)
   std::function<bool()> ready;           // a tap wait also waits for this (empty: nothing more)
   bool menuTap = false;                  // the full-screen catcher taps as the menu's lesson tap, with its sound
+  bool tapHint = false;                  // the bubble says, under the words, that a tap anywhere goes on
 
   // A picture beside the words, chosen when shown: a sprite of the events' art (empty: none).
   std::function<std::string()> pictureFor;

@@ -26,6 +26,9 @@ std::vector<StepRow> CityMapRows() {
   std::vector<StepRow> rows;
   StepRow welcome{
       .id = welcomeToKalvette, .text = "guideWelcome", .advance = StepAdvance::tapReal, .next = ourFirstStop};
+  // The player's first words from the guide: nothing on screen to press, so they say how to go on.
+  welcome.tapHint = true;
+  welcome.keepClear = aims::StreetCards();  // the streets it speaks of stay in view
   welcome.show = [](OnBoarding& g) {
     ClearTap(g);
     g.onBoardingIsSkippable = true;

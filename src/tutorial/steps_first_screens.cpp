@@ -41,14 +41,27 @@ void Once(const Stored<Flag>& marker, AnalyticsEventName event) {
   AnalyticsManager::SendAnalyticsEvent(event);
 }
 
+// The level-up popups' own buttons: a tap on them collects and closes the popup, which ends its lesson.
+std::vector<NodeFinder> LevelUpButtons() {
+  std::vector<NodeFinder> buttons;
+  for (const char* popup :
+       {"Canvas_LevelUp/PlayerLevelUpScreen", "Canvas_CityUnlockLevelUp/NewCityUnlockLevelUpScreen"}) {
+    for (const char* button : {"/Window/Content/CollectButton", "/Window/CloseButton"})
+      buttons.push_back(aims::AtPath(std::string(popup) + button));
+  }
+  return buttons;
+}
+
 std::vector<StepRow> LevelUpRows() {
   std::vector<StepRow> rows;
   rows.push_back({.id = levelUpMsg1,
                   .text = "guideLevelUp1",
                   .advance = StepAdvance::tapReal,
                   .show = ClearTap,
-                  .next = levelUpMsg2});
+                  .next = levelUpMsg2,
+                  .passThrough = LevelUpButtons()});
   StepRow second{.id = levelUpMsg2, .text = "guideLevelUp2", .advance = StepAdvance::tapReal};
+  second.passThrough = LevelUpButtons();
   second.show = ClearTap;
   second.hide = [](OnBoarding& g) {
     g.onBoardingPlaying = false;

@@ -8,7 +8,9 @@
 
 #include "map/city_selection_state.h"
 #include "platform/clock.h"
+#include "platform/inspect.h"
 #include "platform/services.h"
+#include "shell/localization.h"
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "tutorial/level_map_fixture.h"
@@ -41,6 +43,11 @@ TEST_F(CityMapLessons, ANewPlayerIsLedFromTheWelcomeIntoTheFirstStreet) {
   OpenCityMap();
   ASSERT_EQ(Step(), welcomeToKalvette);
   EXPECT_TRUE(TutorialStepRunning());
+  // Nothing on screen to press: the words say that a tap goes on, and leave the streets' cards in view.
+  const platform::Node* hint = driver.Find("Step" + std::to_string(welcomeToKalvette) + "/Bubble/TapHint");
+  ASSERT_NE(hint, nullptr) << "the welcome does not say how to go on";
+  EXPECT_EQ(platform::inspect::Inspect(*hint).text, Localization::Get("guideTapToGoOn"));
+  EXPECT_FALSE(platform::inspect::Inspect(*hint).text.empty());
   driver.Wait(1);
   TapAnywhere();
   ASSERT_EQ(Step(), ourFirstStop);

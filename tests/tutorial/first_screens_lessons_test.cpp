@@ -11,6 +11,7 @@
 
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "platform/ui_label.h"
 #include "platform/world.h"
 #include "quests/custom_achievements_manager.h"
@@ -23,6 +24,7 @@
 #include "state/stored_progress.h"
 #include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
+#include "tutorial/level_reselection.h"
 #include "upgrades/exterior_upgrade_state.h"
 
 namespace kalvette::testing {
@@ -352,6 +354,70 @@ TEST_F(FirstScreens, TheLevelUpPopupTeachesThenCloses) {
     EXPECT_FALSE(Playing());
     EXPECT_EQ(Step(), defaultID);
   }
+}
+
+// The popup's own buttons are never eaten by its lesson: whichever words show, the first tap on Collect
+// (or on the popup's close button) takes the reward and closes the popup, and the lesson ends with it.
+TEST_F(FirstScreens, TheFirstTapOnCollectCollectsWhateverTheLessonShows) {
+  struct Case {
+    const char* name;
+    int words;  // the lesson's words showing when the player taps
+    const char* button;
+  };
+  for (const Case& c : {Case{"the first words", levelUpMsg1, "PlayerLevelUpScreen/Window/Content/CollectButton"},
+                        Case{"the second words", levelUpMsg2, "PlayerLevelUpScreen/Window/Content/CollectButton"},
+                        Case{"the close button", levelUpMsg1, "PlayerLevelUpScreen/Window/CloseButton"}}) {
+    SCOPED_TRACE(c.name);
+    Global::isLevelUpOnBoardingDone.Set(false);
+    OpenLevelMap();
+    Global::isPlayerLevelUp.Set(true);
+    MainMenuState* title = MainMenuState::instance();
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    driver.Wait(2);
+    ASSERT_EQ(Step(), levelUpMsg1);
+    if (c.words == levelUpMsg2) {
+      driver.Wait(1);
+      TapAnywhere();
+      ASSERT_EQ(Step(), levelUpMsg2);
+    }
+    Tap(c.button);
+    EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the tap went to the lesson";
+    EXPECT_TRUE(Global::isLevelUpOnBoardingDone.Get());
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Step(), defaultID);
+  }
+}
+
+// The first upgrade brings the player a level: the level-up popup and its lesson come first, one tap on
+// Collect takes the reward, the guide's word on experience follows, and then the screen takes touches.
+TEST_F(FirstScreens, AfterTheFirstUpgradeEveryTapReachesWhatTheScreenShows) {
+  Unlocked(3);
+  Global::isLevelUpOnBoardingDone.Set(false);
+  GameManager::SetTC(5000);
+  PlayerExperience::SetPX(40);  // the coffee machine's experience takes a new player past level 1
+  OpenLevelMap();
+  ASSERT_EQ(Step(), tapHereForUpgrade);
+  FollowHand();
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), tapOnTheUpgradeBtn);
+  FollowHand();
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the upgrade brought no level";
+  driver.Wait(2);
+  ASSERT_EQ(Step(), levelUpMsg1);
+  Tap("PlayerLevelUpScreen/Window/Content/CollectButton");
+  EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the tap on Collect was eaten";
+  LevelReselection& talk = *LevelReselection::instance();
+  ASSERT_TRUE(talk.IsOpen()) << "the word on experience did not follow";
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_NE(talk.OpenButton(), nullptr);
+    Tap(talk.OpenButton()->Path());
+  }
+  EXPECT_FALSE(talk.IsOpen());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  const int plates = KitchenLevel(0);
+  Tap("UpgCard_A0/BuyButton");
+  EXPECT_EQ(KitchenLevel(0), plates + 1) << "the screen took no touch after the lessons";
 }
 
 // The curtain that opens the map must not hand the back key back while the

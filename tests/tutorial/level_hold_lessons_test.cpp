@@ -91,20 +91,26 @@ TEST_F(LevelHoldLessons, ATouchWhileAnApplianceWorksShowsTheHourglassAndTheStepS
 }
 
 // The first customer to turn impatient opens the guide's patience talk over a busy counter: while its
-// five pages show, nobody's patience falls and the level's clock stands; its last page lets the rush go on.
+// five pages show, nobody's patience falls, the level's clock stands and nobody new comes in; its last page
+// lets the rush go on, and the customer due meanwhile comes when the level's clock reaches them.
 TEST_F(LevelHoldLessons, ThePatienceTalkHoldsEveryWaitingCustomerUntilItsLastPage) {
   for (const Stored<Flag>* done : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
                                    &Global::isCollectAllCoinsOnBoardingDone, &Global::isBurnedPastaOnBoardingDone}) {
     done->Set(true);
   }
   PlayerPrefsX::SetBool("OpenDemoBoot", false);
-  OpenLevel(
-      "City1", 3,
-      {{"0", "1", "30", "0", "0"}, {"1", "1", "60", "0", "0"}, {"2", "1", "60", "0", "0"}, {"3", "1", "60", "0", "0"}});
+  // Three wait at the counter; a fourth is due a few seconds after the first turns impatient.
+  OpenLevel("City1", 3,
+            {{"0", "1", "30", "0", "0"},
+             {"1", "1", "60", "0", "0"},
+             {"2", "1", "60", "0", "0"},
+             {"3", "1", "60", "20", "0"}});
   LevelReselection& talk = *LevelReselection::instance();
   for (int frame = 0; frame < 90 * 60 && !talk.IsOpen(); ++frame) driver.Frames(1);
   ASSERT_TRUE(talk.IsOpen()) << "no customer turned impatient";
   driver.Frames(1);  // the frame the talk opened in has already run the clock
+  const float opened = static_cast<float>(platform::Time::time()) - CustomerHandler::instance()->startTime;
+  ASSERT_LT(opened, 20) << "the fourth customer came before the talk";
   auto bars = [] {
     std::vector<float> heights;
     for (const auto& c : CustomerHandler::instance()->Customers) {
@@ -118,7 +124,10 @@ TEST_F(LevelHoldLessons, ThePatienceTalkHoldsEveryWaitingCustomerUntilItsLastPag
   const float left = GameManager::instance()->timeRemaining;
   driver.Wait(10);
   EXPECT_EQ(bars(), before) << "patience fell under the talk";
+  EXPECT_EQ(bars().size(), 3u) << "a customer came in under the talk";
   EXPECT_EQ(GameManager::instance()->timeRemaining, left);
+  EXPECT_NEAR(static_cast<float>(platform::Time::time()) - CustomerHandler::instance()->startTime, opened, 0.05f)
+      << "the level clock ran under the talk";
   int pages = 0;
   for (; pages < 8 && talk.OpenButton(); ++pages) {
     std::string error;
@@ -129,6 +138,9 @@ TEST_F(LevelHoldLessons, ThePatienceTalkHoldsEveryWaitingCustomerUntilItsLastPag
   EXPECT_EQ(platform::Time::timeScale(), 1);
   driver.Wait(2);
   EXPECT_LT(GameManager::instance()->timeRemaining, left) << "the level runs on";
+  // The fourth comes when the level's own clock reaches its second, not sooner, not lost.
+  driver.Wait(20 - opened);
+  EXPECT_EQ(bars().size(), 4u) << "the fourth customer never came";
 }
 
 }  // namespace

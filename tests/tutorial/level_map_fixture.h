@@ -35,6 +35,7 @@ class LevelMapFixture : public ::testing::Test {
     options.offline = true;
     options.profile = profile;
     options.size = size;
+    options.language = language;
     std::string error;
     ASSERT_TRUE(driver.Start(options, &error)) << error;
     ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
@@ -79,6 +80,7 @@ class LevelMapFixture : public ::testing::Test {
   playtest::Driver driver;
   std::filesystem::path profile;  // kept across a quit and a new start when named
   glm::ivec2 size{1280, 720};     // the screen of the next start
+  std::string language;           // and its language (empty: the device's)
 };
 
 }  // namespace kalvette::testing

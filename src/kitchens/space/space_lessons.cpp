@@ -59,7 +59,8 @@ std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
   // The city map's tour, which the map starts (space_map_tour.cpp).
-  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour"});
+  // The words stand off the streets' cards: the tour is about them.
+  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .keepClear = aims::StreetCards()});
   rows.push_back({.id = tapOnSpaceStreetUnlockBtn,
                   .text = "spaceGuideUnlock",
                   .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))});

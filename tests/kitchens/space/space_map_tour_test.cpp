@@ -8,6 +8,7 @@
 #include "kitchens/space/space_step_ids.h"
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
+#include "platform/inspect.h"
 #include "platform/ui_scroll_view.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
@@ -34,6 +35,37 @@ class SpaceMapTour : public LevelMapFixture {
     ASSERT_EQ(Screen(), StateID::CitySelectionState);
   }
 };
+
+// The tour is about the streets: its words stand off every card in view, in the longest of the
+// languages and on a squarer screen as on a wide one.
+TEST_F(SpaceMapTour, TheWordsLeaveTheStreetsCardsInView) {
+  for (glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    driver.Stop();
+    ResetRun();
+    size = screen;
+    language = "Russian";
+    StartGame();
+    OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
+    ASSERT_EQ(Showing(), cityMapScreenMovement);
+    driver.Wait(0.5);
+    platform::Node* bubble = OnBoarding::Instance()->inGameOnBoardingObjs[cityMapScreenMovement]->Find("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    const glm::vec4 words = platform::inspect::Inspect(*bubble).rect;
+    int cards = 0;
+    for (int city = 1; city <= 17; ++city) {
+      const platform::Node* card = driver.Find("City_" + std::to_string(city));
+      if (!card) continue;
+      const glm::vec4 r = platform::inspect::Inspect(*card).rect;
+      if (r.x + r.z <= 0 || r.x >= screen.x) continue;
+      ++cards;
+      const bool apart =
+          words.x + words.z <= r.x || r.x + r.z <= words.x || words.y + words.w <= r.y || r.y + r.w <= words.y;
+      EXPECT_TRUE(apart) << "the words cover street " << city;
+    }
+    EXPECT_GE(cards, 3) << "too few cards in view to tell";
+  }
+}
 
 TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
   OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
