@@ -68,6 +68,8 @@ inline void ResetRun() {
   PauseMenuState::isGamePause = false;
   LevelSelection::fromLevelResultState = false;
   SettingScript::languageSelected = Languages::kEnglish;
+  // A reset's mark sends the next title screen straight on to the city map.
+  SettingScript::isReset = false;
   DailyQuestManager::isShowDailyQuestUIOnRefresh = false;
   DailyQuestManager::showQuestUIOnRefresh.Clear();
   // A result's marks that the next screen may surface the starter pack.
