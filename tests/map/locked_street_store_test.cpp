@@ -41,35 +41,41 @@ class LockedStreetStore : public ShellTest {
 };
 
 TEST_F(LockedStreetStore, TheStoreDoorInTheMomentAfterALockedCardsTapDropsItsPopup) {
-  Start("MainMenu");
-  driver.Wait(1.0);
-  ASSERT_EQ(Current(), StateID::CitySelectionState);
-  PlayerExperience::SetPL(Global::unlockCityExperienceLevel[kCity]);
-  const int coins = Global::unlockCityCoinsRequired[kCity] + 1000;
-  const int gems = Global::unlockCityGemsRequired[kCity] + 10;
-  GameManager::SetTC(coins);
-  GameManager::SetTG(gems);
+  // The map's own store button, and the counter over it that opens the store on its tab.
+  for (const char* door : {"StoreButton", "Treasury/Coins"}) {
+    SCOPED_TRACE(door);
+    Start("MainMenu");
+    driver.Wait(1.0);
+    ASSERT_EQ(Current(), StateID::CitySelectionState);
+    PlayerExperience::SetPL(Global::unlockCityExperienceLevel[kCity]);
+    const int coins = Global::unlockCityCoinsRequired[kCity] + 1000;
+    const int gems = Global::unlockCityGemsRequired[kCity] + 10;
+    GameManager::SetTC(coins);
+    GameManager::SetTG(gems);
 
-  std::string error;
-  ASSERT_TRUE(driver.TapAtOnce("City_3", &error)) << error;
-  ASSERT_TRUE(driver.TapAtOnce("StoreButton", &error)) << error;
-  driver.Wait(0.6);
-  ASSERT_EQ(Current(), StateID::StoreMenuState);
-  const CitySelectionState& map = *CitySelectionState::instance();
-  EXPECT_FALSE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp)) << "not over the store";
+    std::string error;
+    ASSERT_TRUE(driver.TapAtOnce("City_3", &error)) << error;
+    ASSERT_TRUE(driver.TapAtOnce(door, &error)) << error;
+    driver.Wait(0.6);
+    ASSERT_EQ(Current(), StateID::StoreMenuState);
+    const CitySelectionState& map = *CitySelectionState::instance();
+    EXPECT_FALSE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp)) << "not over the store";
 
-  TouchEveryPack();
-  EXPECT_FALSE(Global::citiesUnlocked[kCity]);
-  EXPECT_EQ(GameManager::TC(), coins);
-  EXPECT_EQ(GameManager::TG(), gems);
+    TouchEveryPack();
+    EXPECT_FALSE(Global::citiesUnlocked[kCity]);
+    EXPECT_EQ(GameManager::TC(), coins);
+    EXPECT_EQ(GameManager::TG(), gems);
 
-  // Back on the map, the card still answers its own tap.
-  driver.Back();
-  driver.Wait(0.6);
-  ASSERT_EQ(Current(), StateID::CitySelectionState);
-  Tap("City_3");
-  driver.Wait(0.5);
-  EXPECT_TRUE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp));
+    // Back on the map, the card still answers its own tap.
+    driver.Back();
+    driver.Wait(0.6);
+    EXPECT_EQ(Current(), StateID::CitySelectionState);
+    Tap("City_3");
+    driver.Wait(0.5);
+    EXPECT_TRUE(Shown(map.cityUnlockInfoObjects.cityLockedPopUp));
+    driver.Stop();
+    ResetRun();
+  }
 }
 
 }  // namespace
