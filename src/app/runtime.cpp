@@ -56,6 +56,7 @@
 #include "startup/session_handler.h"
 #include "state/vx_data.h"
 #include "store/server_iap_handler.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 namespace {
@@ -392,6 +393,8 @@ void Runtime::Shutdown() {
   CloudDataManager::downloadSettled = false;
   CloudDataManager::serverCopyKept = false;
   MenuSystem::ResetRunStatics();  // a next run in this process starts fresh
+  // A run left while the day's gift counted its coins in would hold the next run's counters, and the saves they make.
+  MainMenuState::dontUpdateHUD = false;
   DisconnectDeviceStandIns();
   SessionHandler::ResetRunStatics();
   ServerDataHandler::ResetRunStatics();

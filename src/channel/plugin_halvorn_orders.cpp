@@ -358,7 +358,8 @@ void PluginHalvorn::FinishPaidOrder(int kind, int index, int amount) {
 // the server's copy counts only once the server took it. A server copy this
 // run keeps as it is (one the game refused) takes no grant until the player
 // sends this device's copy over it: the delivery is not held for it, and
-// goes once the local copy holds the grant.
+// goes once the local copy holds the grant. So does one after a login whose
+// download never read the server's copy, since nothing goes up in that run.
 platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::string account, int kind, int amount) {
   if (!reportsWaiting_.insert(orderNumber).second) co_return;  // already waiting for this order's copies
   co_await platform::NextFrame();                              // the grant's frame has been committed
@@ -386,9 +387,12 @@ platform::Routine PluginHalvorn::ReportOnceStored(std::string orderNumber, std::
       continue;
     }
     if (cloud->ServerCopyHoldsGrantedOrder(orderNumber) || CloudDataManager::serverCopyKept) break;
-    // Nothing goes up before this run has read the server's copy.
+    // Nothing goes up before this run has read the server's copy. A login whose download ended
+    // without it (failed, or given up by the player) sends nothing up at all this run: the local
+    // copy is the one a lost store comes back from, so the delivery goes now, not at the next login.
     if (!CloudDataManager::downloadSettled) {
-      co_await platform::Until([] { return CloudDataManager::downloadSettled; });
+      if (saveInPlace_) break;
+      co_await platform::Until([this] { return CloudDataManager::downloadSettled || saveInPlace_; });
       continue;
     }
     // The grant's own save was armed for the upload; one that was refused or never sent is sent again.

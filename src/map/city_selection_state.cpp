@@ -218,6 +218,9 @@ void CitySelectionState::OnExit() {
   if (Shown(allLevelsCompletedPopUp)) ShowPopup(allLevelsCompletedPopUp, false);
   // A check still waiting belongs to this visit: its popup would open over the next screen.
   if (chefEventChecks_) StopRoutine(std::exchange(chefEventChecks_, {}));
+  // So does a locked card's answer: over the store its Unlock would take a tap meant for a pack.
+  CancelInvoke(&CitySelectionState::ShowLockedCity);
+  lockedTapCity_ = -1;
 }
 
 void CitySelectionState::Update() {

@@ -51,10 +51,23 @@ Status Fail(std::string text) {
   return Status::Failure(std::move(text));
 }
 
+std::atomic<unsigned> temporaryCounter{0};
+
+fs::path TemporaryPathNumbered(const fs::path& path, unsigned number) {
+  return path.parent_path() / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), number);
+}
+
 // A name no other writer of the same folder uses at the same time.
-fs::path TemporaryPath(const fs::path& path) {
-  static std::atomic<unsigned> counter{0};
-  return path.parent_path() / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), counter.fetch_add(1));
+fs::path TemporaryPath(const fs::path& path) { return TemporaryPathNumbered(path, temporaryCounter.fetch_add(1)); }
+
+// Creates the temporary file. One of that name already there is what a game
+// killed mid-write left behind, whose process id this run has been given
+// again: no writer holds it any more, so it goes.
+int CreateTemporary(const fs::path& temp) {
+  const auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); };
+  int fd = Step(FileStep::kCreate, create);
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = Step(FileStep::kCreate, create);
+  return fd;
 }
 
 Status WriteAll(int fd, ByteView bytes, const fs::path& temp) {
@@ -97,6 +110,10 @@ Status SyncFolder(const fs::path& folder) {
 
 void FailFileStepForTests(FileStep step) { failingStep.store(step); }
 
+fs::path NextTemporaryPathForTests(const fs::path& path) {
+  return TemporaryPathNumbered(path, temporaryCounter.load());
+}
+
 void FailNthFileOperationForTests(int nth) {
   operationsDone.store(0);
   failingOperation.store(nth);
@@ -105,8 +122,7 @@ void FailNthFileOperationForTests(int nth) {
 Status WriteFileAtomic(const fs::path& path, ByteView bytes) {
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   const fs::path temp = TemporaryPath(path);
-  const int fd =
-      Step(FileStep::kCreate, [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+  const int fd = CreateTemporary(temp);
   if (fd < 0) return Fail(ErrorText("Cannot create", temp));
   if (Status filled = FillTemporary(fd, bytes, temp); !filled) {
     ::unlink(temp.c_str());

@@ -63,5 +63,7 @@ void FailFileStepForTests(FileStep step);
 // Fails the nth system call (from 1, counted across writes from now on) of
 // the atomic writes; 0 stops failing.
 void FailNthFileOperationForTests(int nth);
+// The temporary file the next atomic write of `path` makes.
+std::filesystem::path NextTemporaryPathForTests(const std::filesystem::path& path);
 
 }  // namespace platform

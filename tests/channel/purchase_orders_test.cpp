@@ -23,6 +23,7 @@
 #include "save/save_file.h"
 #include "save/store_restore.h"
 #include "shell/connectivity.h"
+#include "startup/google_play_services.h"
 #include "store/in_app_purchase_script.h"
 #include "store/purchase_catalogue.h"
 #include "store/purchaser.h"
@@ -125,6 +126,25 @@ class PurchaseOrdersTest : public ChannelTest {
     ADD_FAILURE() << "the bridge does not answer " << name;
   }
   sandbox::OrderState ServerState(const std::string& order) { return (*server->Orders().Find(order))->state; }
+  // The account's copy on the server, as a download reads it.
+  std::string ServerCopy() {
+    platform::HttpClient client;
+    auto reply = client.Send(AccountGetRequest(std::string(kAccount) + "a"));
+    return client.WaitAll(10) ? ReadSaveDownload(*reply).document : std::string();
+  }
+  // A pack paid while the server's copy takes no grant: it is reported delivered
+  // once the local copy holds it. Its order.
+  std::string BuyAPackReportedFromTheLocalCopy() {
+    partner->SetPaymentSheet({.answer = Answer::kPay});
+    Store().PurchaseCoinItem(4);
+    WaitForOrders();
+    const std::string order = partner->LastOrderId();
+    EXPECT_EQ(GameManager::TC(), 5000);
+    std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
+    EXPECT_TRUE(local && local->HoldsGrantedOrder(order));
+    EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
+    return order;
+  }
 
   std::unique_ptr<sandbox::ChannelPlugin> partner;
   PluginHalvorn* bridge = nullptr;
@@ -410,19 +430,34 @@ TEST_F(PurchaseOrdersTest, WhileTheServersCopyIsKeptAPackIsReportedOnceTheLocalC
   Restart();
   ASSERT_TRUE(CloudDataManager::serverCopyKept);
 
-  partner->SetPaymentSheet({.answer = Answer::kPay});
-  Store().PurchaseCoinItem(4);
-  WaitForOrders();
-  const std::string order = partner->LastOrderId();
+  BuyAPackReportedFromTheLocalCopy();
+  EXPECT_EQ(ServerCopy(), kRefused) << "the kept copy is not replaced";
+}
+
+// The login's save download failed: this run never reads the server's copy,
+// so nothing goes up to it. A pack bought meanwhile is reported delivered once
+// the local copy holds it, not at the next login; that login sends the copy up.
+TEST_F(PurchaseOrdersTest, AfterAFailedSaveDownloadAPackIsReportedOnceTheLocalCopyHoldsIt) {
+  server->Faults().Set("/api/account/get", sandbox::Fault{.status = 500});
+  Restart();
+  ASSERT_FALSE(CloudDataManager::downloadSettled);
+
+  const std::string order = BuyAPackReportedFromTheLocalCopy();
+  server->Faults().ClearAll();
+  std::optional<save::SaveDocument> held = save::SaveDocument::Read(ServerCopy());
+  EXPECT_FALSE(held && held->HoldsGrantedOrder(order)) << "nothing went up over an unread server copy";
+
+  Restart();  // the order is not handed back, nor paid twice, and the device's copy goes up
+  PartnerLogin();
+  EXPECT_EQ(PayOrders::pending.Get(), "null");
   EXPECT_EQ(GameManager::TC(), 5000);
-  std::optional<save::SaveDocument> local = save::SaveDocument::Read(save::ReadSaveFile(save::LocalSavePath()));
-  ASSERT_TRUE(local);
-  EXPECT_TRUE(local->HoldsGrantedOrder(order));
-  EXPECT_EQ(ServerState(order), sandbox::OrderState::kDelivered);
-  platform::HttpClient client;
-  auto reply = client.Send(AccountGetRequest(std::string(kAccount) + "a"));
-  ASSERT_TRUE(client.WaitAll(10));
-  EXPECT_EQ(ReadSaveDownload(*reply).document, kRefused) << "the kept copy is not replaced";
+  GameManager::SetTC(GameManager::TC() + 1);  // a change, so the next save is sent
+  GooglePlayServices::isLoadCalled = true;
+  CloudDataManager::Instance()->SaveAllDataToCloud();
+  ASSERT_TRUE(Settled());
+  std::optional<save::SaveDocument> sent = save::SaveDocument::Read(ServerCopy());
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(sent->HoldsGrantedOrder(order));
 }
 
 TEST_F(PurchaseOrdersTest, ForgedReplayedAndOtherAccountsOrdersAreRefused) {

@@ -31,6 +31,18 @@ TEST(WriteFileAtomic, CreatesAndReplaces) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1) << "a temporary file was left behind";
 }
 
+// A game killed mid-write leaves its temporary file behind; a later run that
+// is given the same process id again must still write, and not leave it.
+TEST(WriteFileAtomic, ATemporaryFileLeftByAKilledRunOfTheSameIdIsReplaced) {
+  TempFolder folder;
+  const auto file = folder / "save.txt";
+  ASSERT_TRUE(WriteFileAtomic(file, "first"));
+  std::ofstream(NextTemporaryPathForTests(file)) << "half a save";
+  ASSERT_TRUE(WriteFileAtomic(file, "second"));
+  EXPECT_EQ(Slurp(file), "second");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1) << "the left-over file is still there";
+}
+
 // Each step failing (a full disk, a read-only folder) must keep the old file and
 // say what went wrong.
 TEST(WriteFileAtomic, AFailingStepKeepsTheOldFileAndIsReported) {

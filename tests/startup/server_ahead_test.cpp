@@ -14,6 +14,7 @@
 #include "level/player_experience.h"
 #include "platform/temp_folder.h"
 #include "platform/ui_label.h"
+#include "playtest/monkey.h"
 #include "sandbox/account_store.h"
 #include "save/cloud_data_manager.h"
 #include "save/save_document.h"
@@ -120,6 +121,15 @@ TEST_F(ServerAhead, ThePlayerChoosesWhichProgressGoesOn) {
     EXPECT_FALSE(CloudDataManager::serverCopyKept);
     driver.Stop();
   }
+
+  // The tools that play from a start (the monkey, the events run, the crash run) go the road by touches
+  // too, and keep this device's progress, which is what they check.
+  fs::remove_all(device);
+  fs::copy(before, device, fs::copy_options::recursive);
+  Start({.profile = device});
+  std::string error;
+  ASSERT_TRUE(playtest::StartReturningOnMap(driver, &error)) << error << "\n" << driver.Tree();
+  EXPECT_EQ(PlayerExperience::PX(), own);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "playtest/crash_history.h"
 #include "playtest/crash_ledger.h"
 #include "playtest/crash_standing.h"
+#include "playtest/monkey.h"
 #include "sandbox/account_store.h"
 #include "sandbox/channel_plugin.h"
 #include "sandbox/order_book.h"
@@ -381,13 +382,8 @@ struct Nowhere : std::streambuf {
   // less than the parent waits before it calls the start hung.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
   while (!(inMenu() && DeviceStandingReadable()) && std::chrono::steady_clock::now() < giveUp) {
-    if (!ticked && d.Find("TickBox") && d.Find("Agree")) ticked = d.Tap("TickBox", nullptr);
-    // A server copy further on asks which copy to keep: the device holds the
-    // truth this test checks, and keeping the copy with less asks once more.
-    for (const char* button :
-         {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-          "ResetSyncPopUp/Window/Content/ConfirmOn", "CloudConfirmationPopUp/Window/Content/Yes"})
-      if (d.Find(button)) d.Tap(button, nullptr);
+    // A server copy further on asks which copy to keep: the device holds the truth this test checks.
+    StepAlongTheRoad(d, ticked);
     d.Wait(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

@@ -211,11 +211,7 @@ bool ThroughTheRoad(Driver& driver) {
   bool ticked = false;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
   while (!inMenu() && std::chrono::steady_clock::now() < giveUp) {
-    if (!ticked && driver.Find("TickBox") && driver.Find("Agree")) ticked = driver.Tap("TickBox", nullptr);
-    for (const char* button :
-         {"Agree", "AllLoginBtn", "GuestLogin", "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-          "ResetSyncPopUp/Window/Content/ConfirmOn"})
-      if (driver.Find(button)) driver.Tap(button, nullptr);
+    StepAlongTheRoad(driver, ticked);
     driver.Wait(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

@@ -285,12 +285,6 @@ class EventVisits {
   static constexpr auto kRoadPause = std::chrono::milliseconds(5);
   static constexpr auto kRoadTime = std::chrono::seconds(50);
 
-  // The start-up road's buttons a player takes, in order: the agreement, the login (a guest's), and when the
-  // device's copy of the save and the account's differ, the device's.
-  static constexpr const char* kRoadButtons[] = {"Agree", "AllLoginBtn", "GuestLogin",
-                                                 "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
-                                                 "ResetSyncPopUp/Window/Content/ConfirmOn"};
-
   // The buttons a player takes towards the city map on each screen, the first shown of them: a level is
   // paused and left (a chef event's level asks first), a result and the level map lead home, the title
   // opens the map. Elsewhere, and every third step (a popup over the button takes the touch), the back key.
@@ -394,10 +388,7 @@ class EventVisits {
     std::this_thread::sleep_for(kRoadPause);
     std::string what = "waited for";
     const int frames = CountFrames(driver, [&] {
-      if (!ticked_ && driver.Find("TickBox") && driver.Find("Agree")) ticked_ = driver.Tap("TickBox", nullptr);
-      for (const char* button : kRoadButtons) {
-        if (driver.Find(button) && driver.Tap(button, nullptr)) what = button;
-      }
+      if (const char* button = StepAlongTheRoad(driver, ticked_)) what = button;
       driver.Frames(kRoadFrames);
     });
     return Step{fmt::format("the start-up road: {}, on the way home", what), frames};
@@ -632,6 +623,24 @@ std::string HeldAfter(Driver& driver) {
 
 }  // namespace
 
+// The start-up road's buttons a player takes, in order. The tools check what the device holds, so when the
+// copies differ they keep the device's.
+constexpr const char* kRoadButtons[] = {"Agree",
+                                        "AllLoginBtn",
+                                        "GuestLogin",
+                                        "ResetSyncPopUp/Window/Content/DeviceData/Content/Choose",
+                                        "ResetSyncPopUp/Window/Content/ConfirmOn",
+                                        "CloudConfirmationPopUp/Window/Content/Yes"};
+
+const char* StepAlongTheRoad(Driver& driver, bool& ticked) {
+  if (!ticked && driver.Find("TickBox") && driver.Find("Agree")) ticked = driver.Tap("TickBox", nullptr);
+  const char* touched = nullptr;
+  for (const char* button : kRoadButtons) {
+    if (driver.Find(button) && driver.Tap(button, nullptr)) touched = button;
+  }
+  return touched;
+}
+
 // A returning player on the city map, with the events the local server serves on the game's date: through
 // the start-up road by touches, then past the first street's tenth level (the events open to such a player)
 // and back on the map, whose gates ask the server afresh.
@@ -643,9 +652,7 @@ bool StartReturningOnMap(Driver& driver, std::string* error) {
   };
   bool ticked = false;
   for (int step = 0; step < 300 && !inMenu(); ++step) {
-    if (!ticked && driver.Find("TickBox") && driver.Find("Agree")) ticked = driver.Tap("TickBox", nullptr);
-    for (const char* button : {"Agree", "AllLoginBtn", "GuestLogin"})
-      if (driver.Find(button)) driver.Tap(button, nullptr);
+    StepAlongTheRoad(driver, ticked);
     driver.Wait(0.2);
   }
   if (!inMenu()) {

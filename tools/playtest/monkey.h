@@ -15,6 +15,12 @@
 
 namespace playtest {
 
+// One look along the start-up road, as a player goes it: the agreement's box once (`ticked` remembers it),
+// then each of the road's buttons that shows is touched: the agreement, the logins (a guest's), and when the
+// server's copy and the device's differ, the device's copy, confirmed once more when it is the one with less.
+// Returns the last button touched, or nullptr.
+const char* StepAlongTheRoad(Driver& driver, bool& ticked);
+
 // A returning player on the city map: through the start-up road by touches, past the first street's tenth
 // level (the events open to such a player) and back on the map, whose gates ask the server afresh. False with an
 // error text when the road does not reach the title.
