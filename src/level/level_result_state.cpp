@@ -352,8 +352,16 @@ void LevelResultState::Record() {
   }
   const int index = GameManager::levelNumber;
   const int old = ResultRules::RaiseRecord(index, starAchieved);
-  if (old >= starAchieved || old != 0) return;
-  if (Global::levelNumber == LastLevel()) {
+  if (old >= starAchieved) return;
+  const bool lastLevel = Global::levelNumber == LastLevel();
+  if (old == 0) FirstClearReports(index, lastLevel);
+  // The live service's counts of levels and streets cleared follow every new best.
+  if (old == 0) AnalyticsManager::SetTotalLevelsClearedProperties();
+  if (lastLevel) AnalyticsManager::SetTotalLocationsCleared();
+}
+
+void LevelResultState::FirstClearReports(int index, bool lastLevel) {
+  if (lastLevel) {
     Global::levelNoForAnalytics.Set(Global::levelNumber);
     AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::swrve_Location_Completed);
     ResultReports::StreetCompleted(Global::cityID);

@@ -129,6 +129,7 @@ class LevelResultState : public MenuState {
   void Mirror(bool rightToLeft);
   void Judge();
   void Record();
+  void FirstClearReports(int index, bool lastLevel);
   void RecordChallenge();
   void RecordSeasonal();
   void SeasonalSeriesWon();

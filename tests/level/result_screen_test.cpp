@@ -3,7 +3,11 @@
 // pressed as the player presses them.
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "analytics/player_wallet.h"
 #include "analytics/swrve_manager.h"
@@ -243,6 +247,55 @@ TEST_F(ResultTest, TheLastLevelOfAStreetKeepsItsUnlockMarkAtTheStreetsLength) {
   Global::latestLevelUnlocked[0] = 40;
   EndLevel(40, 1);
   EXPECT_EQ(Global::latestLevelUnlocked[0], 40);
+}
+
+// The values the live service heard for a user property, oldest first: what reached the
+// local server's log once nothing is on its way, then what still waits to be sent.
+std::vector<std::string> PropertySent(playtest::Driver& driver, const std::string& property) {
+  LiveOpsClient& client = SwrveManager::GetInstance()->Client();
+  for (int i = 0; i < 500 && client.Sending(); ++i) {
+    driver.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::vector<nlohmann::json> records;
+  std::ifstream log(driver.Profile() / "sandbox" / "analytics.jsonl");
+  for (std::string line; std::getline(log, line);) records.push_back(nlohmann::json::parse(line)["record"]);
+  for (const std::string& text : client.Records()) records.push_back(nlohmann::json::parse(text));
+  std::vector<std::string> values;
+  for (const nlohmann::json& record : records) {
+    if (record.value("type", "") != "user_update" || !record["attributes"].contains(property)) continue;
+    values.push_back(record["attributes"][property].get<std::string>());
+  }
+  return values;
+}
+
+TEST_F(ResultTest, ANewlyClearedLevelAndAStreetsLastLevelUpdateTheLiveServicesCounts) {
+  using Values = std::vector<std::string>;
+  struct Heard {
+    Values levels, streets;
+  };
+  // Ends a level (in a street scene opened afresh after the first): what the service heard of each count.
+  bool fresh = true;
+  const auto play = [&](int number, int stars) {
+    if (!fresh) Restart("City1");
+    fresh = false;
+    const std::size_t levels = PropertySent(driver, "total_levels_cleared").size();
+    const std::size_t streets = PropertySent(driver, "total_locations_cleared").size();
+    EndLevel(number, stars);
+    Heard heard{PropertySent(driver, "total_levels_cleared"), PropertySent(driver, "total_locations_cleared")};
+    heard.levels.erase(heard.levels.begin(), heard.levels.begin() + static_cast<std::ptrdiff_t>(levels));
+    heard.streets.erase(heard.streets.begin(), heard.streets.begin() + static_cast<std::ptrdiff_t>(streets));
+    return heard;
+  };
+  Global::starsAchievedPerLevel[0] = 3;  // one level cleared before
+  Global::latestLevelUnlocked[0] = 40;
+  Heard first = play(3, 1);
+  EXPECT_EQ(first.levels, Values{"2"});
+  EXPECT_EQ(first.streets, Values{}) << "not the street's last level";
+  EXPECT_EQ(play(3, 2).levels, Values{}) << "more stars on a cleared level clear no new level";
+  Heard last = play(40, 1);
+  EXPECT_EQ(last.levels, Values{"3"});
+  EXPECT_EQ(last.streets, Values{"1"});
 }
 
 TEST_F(ResultTest, BeforeTheUpgradeGuideThePastaStreetGoesOnByItsOwnProgress) {
