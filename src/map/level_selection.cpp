@@ -287,14 +287,20 @@ void LevelSelection::OnExit() {
 
 void LevelSelection::Update() {
   if (MenuSystem::BackPressed()) OnBack();
-  // The board stands still under the second stop's lesson, once per scene; the tap on the stop frees it.
-  const OnBoarding* guide = OnBoarding::Instance();
-  if (setOnce && OnFirstStreet() && guide && guide->PanelShown(LevelSelectionTapLevel2)) {
-    if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get()) scroll->SetEnabled(false);
-    setOnce = false;
-  }
+  HoldBoardForLesson();
   ShowUpgradeButtons();  // a lesson that points at them may start later
   if (CurrentBoard() != Board::kNormal && platform::Time::frameCount() % 60 == 0) ShowBoardTimer();
+}
+
+// The board stands still while the hand points at the first or second stop, so the stop stays
+// where the hand is; it scrolls again once that lesson's words are gone, however they went.
+void LevelSelection::HoldBoardForLesson() {
+  const OnBoarding* guide = OnBoarding::Instance();
+  const bool hold = OnFirstStreet() && guide &&
+                    (guide->PanelShown(LevelSelectionTapLevel1Again) || guide->PanelShown(LevelSelectionTapLevel2));
+  if (hold == boardHeld_) return;
+  boardHeld_ = hold;
+  if (platform::UiScrollView* scroll = levelSelectionScrollRect.Get()) scroll->SetEnabled(!hold);
 }
 
 // The back key closes the first thing it finds open, in this order; on a bare

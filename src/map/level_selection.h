@@ -70,8 +70,8 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> gems30;
   platform::Ref<platform::Node> dailyQuestSystemScreen;  // the daily-quest panel, when the scene has one
   platform::Ref<platform::UiRect> scrollGrid;
-  platform::Ref<platform::UiScrollView> levelSelectionScrollRect;  // held still while the second stop's lesson shows
-  bool setOnce = true;                                             // the board has not been held still yet
+  platform::Ref<platform::UiScrollView> levelSelectionScrollRect;  // held still while a lesson points at a stop
+  bool boardHeld_ = false;                                         // a lesson holds the board still
   platform::Ref<platform::UiLabel> heading;
   platform::Ref<platform::UiLabel> levelSelectChallangerTimer;
   platform::Ref<platform::Node> challengeBanner;
@@ -202,6 +202,7 @@ class LevelSelection : public MenuState {
   bool hudSettingsWasShown_ = false;
   void LoadBoardProgress();
   void ShowUpgradeButtons();
+  void HoldBoardForLesson();
   void ShowRowSettings(bool onLevelMap);
   void LeaveToCityMap();
   void OpenGoalsFromRow();

@@ -214,7 +214,8 @@ void AchievementsOpenedFromMap() {
   }
 }
 
-bool MapHoldsBack() { return Current(LevelSelectionTapLevel1); }
+// The map's first words and the way to the second stop wait for their taps, not for the key.
+bool MapHoldsBack() { return CurrentIsOneOf({LevelSelectionTapLevel1, LevelSelectionTapLevel2}); }
 
 void LevelMapLeft() {
   OnBoarding* g = Guide();

@@ -49,6 +49,45 @@ TEST_F(LevelMapLessons, AfterTheFirstWinTheHandPointsAtTheSecondStop) {
   EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone.Get());
 }
 
+// Where the board stands, from the first stop's place on screen.
+float BoardAt(const playtest::Driver& driver) {
+  const platform::Node* stop = driver.Find("Canvas_LevelSelect/LevelSelectScreen/Board/Level_1");
+  return stop ? platform::inspect::Inspect(*stop).rect.x : -1e9f;
+}
+
+// While the hand points at a stop the board does not scroll it away; on the way to the second stop the
+// back key waits too, and the stop the hand shows still starts its level.
+TEST_F(LevelMapLessons, WhileTheHandPointsAtAStopTheBoardStandsStillAndTheBackKeyWaits) {
+  const auto dragTheBoard = [&] {
+    const float before = BoardAt(driver);
+    driver.DragBetween({900, 420}, {300, 420}, 0.2);
+    driver.Wait(0.5);
+    return BoardAt(driver) - before;
+  };
+  OpenLevelMap();
+  ASSERT_EQ(Step(), LevelSelectionTapLevel1);
+  TapAnywhere();
+  driver.Wait(1.2);
+  ASSERT_EQ(Step(), LevelSelectionTapLevel1Again);
+  EXPECT_EQ(dragTheBoard(), 0) << "the first stop stays where the hand is";
+  driver.Stop();
+  ResetRun();
+  StartGame();
+
+  Global::isWelcomingOnBoardingDone.Set(true);
+  Global::starsAchievedPerLevel[0] = 2;
+  OpenLevelMap();
+  ASSERT_EQ(Step(), LevelSelectionTapLevel2);
+  EXPECT_EQ(dragTheBoard(), 0) << "the second stop stays where the hand is";
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_EQ(Step(), LevelSelectionTapLevel2);
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState) << "the key leaves the lesson's map";
+  Global::levelNumber = 0;
+  FollowHand();
+  EXPECT_EQ(Global::levelNumber, 2);
+}
+
 // A level-up owed while the hand points at the second stop waits for the lesson; until its popup is in
 // view it holds no tap, so the stop the hand shows starts its level.
 TEST_F(LevelMapLessons, ALevelUpWaitingBehindTheLessonLeavesTheStopWorking) {
