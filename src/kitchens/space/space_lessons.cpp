@@ -9,6 +9,8 @@
 #include "kitchens/space/space_step_ids.h"
 #include "kitchens/space/space_street.h"
 #include "level/play_mode.h"
+#include "map/city_selection_state.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
 #include "state/level_counters.h"
@@ -55,15 +57,26 @@ NodeFinder LaidPlate() {
   };
 }
 
+void HoldMap(bool hold) {
+  MenuSystem::isBackDisabled = hold;
+  CitySelectionState* map = CitySelectionState::instance();
+  if (platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr) scroll->SetEnabled(!hold);
+}
+
 std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
   // The city map's tour, which the map starts (space_map_tour.cpp).
   // The words stand off the streets' cards: the tour is about them.
   rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .keepClear = aims::StreetCards()});
-  rows.push_back({.id = tapOnSpaceStreetUnlockBtn,
-                  .text = "spaceGuideUnlock",
-                  .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))});
+  // Once the map has glided to the street's card, it stays there with the back key held until the card
+  // is tapped: the tour tells the map of that tap even while the key is held.
+  StepRow unlock{.id = tapOnSpaceStreetUnlockBtn,
+                 .text = "spaceGuideUnlock",
+                 .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))};
+  unlock.show = [](OnBoarding&) { HoldMap(true); };
+  unlock.hide = [](OnBoarding&) { HoldMap(false); };
+  rows.push_back(std::move(unlock));
   rows.push_back({.id = tapOnStarSteak, .text = "spaceGuideTapSteak", .hand = Tap(RawStarSteak())});
   rows.push_back({.id = waitForStarSteakToCook, .text = "spaceGuideSteakCooks"});
   rows.push_back({.id = tapOnSpacePlate, .text = "spaceGuidePlate", .hand = Tap(PlateStack())});

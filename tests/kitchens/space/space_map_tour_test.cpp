@@ -78,16 +78,24 @@ TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
 
   driver.Wait(4.0);
   ASSERT_EQ(Showing(), tapOnSpaceStreetUnlockBtn);
-  EXPECT_TRUE(map->screenScroll->Enabled());
-  EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_TRUE(Global::BubbleteaunlockonboardingDone.Get());
-  EXPECT_GT(map->screenScroll->NormalizedPosition().x, start) << "the map did not move to the street";
+  const float atTheStreet = map->screenScroll->NormalizedPosition().x;
+  EXPECT_GT(atTheStreet, start) << "the map did not move to the street";
+  // The map stays at the street's card while the hand points at it, and the back key waits.
+  EXPECT_FALSE(map->screenScroll->Enabled());
+  driver.DragBetween({300, 360}, {1000, 360}, 0.2);
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_EQ(map->screenScroll->NormalizedPosition().x, atTheStreet) << "a drag took the map off the street";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
 
   map->OnSelectCity(2);
   EXPECT_EQ(Showing(), tapOnSpaceStreetUnlockBtn) << "another street's card ended the tour";
   FollowHand();
   EXPECT_TRUE(Global::IsSpaceStreetTripOnBoardingDone.Get()) << "the hand does not point at the street's card";
   EXPECT_FALSE(OnBoarding::Instance()->onBoardingPlaying);
+  EXPECT_TRUE(map->screenScroll->Enabled()) << "the map scrolls again once the street is chosen";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
 // Bought while the guide still speaks, the street ends the tour: the guide goes and the map scrolls
