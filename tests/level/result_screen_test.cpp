@@ -274,11 +274,8 @@ TEST_F(ResultTest, ANewlyClearedLevelAndAStreetsLastLevelUpdateTheLiveServicesCo
   struct Heard {
     Values levels, streets;
   };
-  // Ends a level (in a street scene opened afresh after the first): what the service heard of each count.
-  bool fresh = true;
+  // Ends a level: what the service heard of each count from its result.
   const auto play = [&](int number, int stars) {
-    if (!fresh) Restart("City1");
-    fresh = false;
     const std::size_t levels = PropertySent(driver, "total_levels_cleared").size();
     const std::size_t streets = PropertySent(driver, "total_locations_cleared").size();
     EndLevel(number, stars);
