@@ -202,11 +202,7 @@ void LevelResultState::OnEnter() {
   Global::SaveChallengeCityDetails();
   if (!isQuestConditionChecked) {
     isQuestConditionChecked = true;
-    DailyQuestLevelReports::Report(
-        {.won = !isLevelFailed,
-         .newStars = starAchieved - bestBefore,
-         .customerLost = Global::isCustomerLost,
-         .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
+    ReportToDailyQuests(starAchieved - bestBefore);
   }
   AchievementHooks::ScreenEntered();
   if (StarCollectEventSystem* stars = StarCollectEventSystem::Instance()) stars->CheckTriggerCondition();
@@ -233,6 +229,17 @@ void LevelResultState::OnEnter() {
   } else {
     MenuSystem::isBackDisabled = false;
   }
+}
+
+// The seasonal feast's levels count toward no daily quest. A challenge level counts as a level won,
+// but its ticket is no star, and losing one breaks no run of won street levels.
+void LevelResultState::ReportToDailyQuests(int newStars) {
+  if (SeasonalPlay() || (TicketMode() && isLevelFailed)) return;
+  DailyQuestLevelReports::Report(
+      {.won = !isLevelFailed,
+       .newStars = TicketMode() ? 0 : newStars,
+       .customerLost = Global::isCustomerLost,
+       .levelNumber = TicketMode() ? Global::challangeLevelNumber : GameManager::levelNumber});
 }
 
 void LevelResultState::CountSessionAttempt() {

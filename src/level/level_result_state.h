@@ -130,6 +130,7 @@ class LevelResultState : public MenuState {
   void Judge();
   void Record();
   void FirstClearReports(int index, bool lastLevel);
+  void ReportToDailyQuests(int newStars);
   void RecordChallenge();
   void RecordSeasonal();
   void SeasonalSeriesWon();

@@ -7,12 +7,14 @@
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "analytics/player_wallet.h"
 #include "analytics/swrve_manager.h"
 #include "app/runtime.h"
 #include "channel/plugin_halvorn.h"
+#include "events/seasonal_event_manager.h"
 #include "events/super_chef_master.h"
 #include "level/in_game_state.h"
 #include "level/level_end.h"
@@ -24,6 +26,7 @@
 #include "missions/mission_system_manager.h"
 #include "platform/text.h"
 #include "platform/ui_inspect.h"
+#include "quests/daily_quest_manager.h"
 #include "sandbox/sandbox.h"
 #include "shell/connectivity.h"
 #include "shell/localization.h"
@@ -40,6 +43,7 @@
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
 #include "state/stored_offers.h"
+#include "state/vx_data.h"
 
 namespace kalvette::testing {
 namespace {
@@ -165,6 +169,83 @@ TEST_F(ChallengeResultTest, AWonLevelKeepsItsTicketAndOpensTheNextLevelOfTheSeri
   EXPECT_EQ(Global::starsAchievedPerChallangeLevel[14], 1);
   EXPECT_EQ(Global::latestChallangeLevelUnlocked[0], 15);
   EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the street's own board is untouched";
+}
+
+// The day's quests of a player on a run of won street levels: levels won, the run, stars.
+class QuestsOnResult {
+ public:
+  QuestsOnResult() {
+    VX_Data::SetInt(DailyQuestManager::kEligibleKey, 1);
+    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    DailyQuestManager::list_DailyQuest = {Quest(e_QUEST_TYPE::CompleteLevels, e_QUEST_SUB_TYPE::Levels, 1),
+                                          Quest(e_QUEST_TYPE::UniqueLevels, e_QUEST_SUB_TYPE::None, 2),
+                                          Quest(e_QUEST_TYPE::StarsCollect, e_QUEST_SUB_TYPE::Stars, 3)};
+    DailyQuest& run = DailyQuestManager::list_DailyQuest[1];
+    run.m_iLevelNumberForContinuousLevelCount = {3, 4};
+    run.m_iProgression = 2;
+  }
+  ~QuestsOnResult() {
+    DailyQuestManager::list_DailyQuest.clear();
+    VX_Data::SetInt(DailyQuestManager::kEligibleKey, 0);
+  }
+  int Levels() const { return DailyQuestManager::list_DailyQuest[0].m_iProgression; }
+  int Run() const { return DailyQuestManager::list_DailyQuest[1].m_iProgression; }
+  int Stars() const { return DailyQuestManager::list_DailyQuest[2].m_iProgression; }
+
+ private:
+  static DailyQuest Quest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE sub, int id) {
+    DailyQuest q;
+    q.mDailyQuestType = type;
+    q.mDailyQuestSubType = sub;
+    q.m_iTarget = 10;
+    q.m_iQuestID = id;
+    q.m_bIsLocked = false;
+    return q;
+  }
+};
+
+// A challenge level counts toward the day's quests as a level won; losing one breaks no run of won
+// street levels, as losing a street level does.
+TEST_F(ChallengeResultTest, AChallengeLevelIsALevelWonForTheDaysQuestsAndItsLossBreaksNoRun) {
+  std::optional<QuestsOnResult> quests;
+  quests.emplace();
+  EndChallengeLevel(1, false);
+  EXPECT_EQ(quests->Run(), 2) << "a lost challenge level broke the run";
+  Restart("City1");
+  quests.emplace();
+  EndChallengeLevel(1, true);
+  EXPECT_EQ(quests->Levels(), 1);
+
+  Global::isChallengeEnabled[0] = false;  // a street level now
+  Restart("City1");
+  quests.emplace();
+  EndLevel(5, 0);
+  EXPECT_EQ(quests->Run(), 0) << "a lost street level breaks the run";
+}
+
+// The seasonal feast's levels count toward no daily quest.
+TEST_F(ResultTest, ASeasonalLevelMovesNoDailyQuest) {
+  SeasonalEventManager::ResetRunStatics();
+  SeasonalEventManager::isSeasonalEventRunning = true;
+  SeasonalEventManager::IsSeasonalEventClicked = 1;
+  CitySelectionState::isPlayButtonClicked = true;
+  QuestsOnResult quests;
+  Global::cityID = 0;
+  Global::seasonalEventLevelNo = 2;
+  InGameState& screen = *InGameState::instance();
+  platform::Node& lit = platform::CreateNode("GoldTicket", &screen.node());
+  screen.goldTicketEnable = &lit;
+  MenuSystem::isBackDisabled = true;
+  Menu().changeState(StateID::LevelResultState, false);
+  driver.Wait(1.5);
+  EXPECT_FALSE(Result().isLevelFailed);
+  EXPECT_EQ(quests.Levels(), 0);
+  EXPECT_EQ(quests.Run(), 2);
+  EXPECT_EQ(quests.Stars(), 0);
+  CitySelectionState::isPlayButtonClicked = false;
+  SeasonalEventManager::ResetRunStatics();
+  Global::starsAchievedPerSeasonalEvent = {};
+  Global::LatestSeasonalEventLevelUnlocked.Set(1);
 }
 
 // A challenge level's coins go to the wallet without the channel's
