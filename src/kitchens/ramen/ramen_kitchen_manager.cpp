@@ -67,6 +67,7 @@ void RamenStreetKitchenManager::Awake() {
   if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
   look.heldOrder = 22;
   look.refillButtonName = "RefillMochiButton";
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;  // every customer grows alike under a match
   // The street's coin lesson waits for two piles, and never runs in the chef challenge.
   look.coinLessonPiles = 2;
   look.coinLessonInChef = false;
