@@ -379,6 +379,24 @@ TEST_F(FishAndChipsPlayTest, EachCiderTapsKnobShowsWhetherItsGlassIsPouringOrFul
   EXPECT_EQ(shows(0), "on") << "the served glass's tap did not start pouring again";
 }
 
+// The ketchup carried away and let go over nothing goes back with the light
+// pick; only tapped, it goes back without it.
+TEST_F(FishAndChipsPlayTest, ASauceGoesBackWithThePickOnlyWhenCarried) {
+  PlayLevel(13, "531");
+  HeardSounds sounds;
+  const std::string ketchup = Kitchen().Pot("Ketchup_", kKetchup);
+  LetGoOverNothing(ketchup, [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << "carried back";
+  std::string error;
+  ASSERT_TRUE(driver.Press(ketchup, &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0) << "only tapped";
+}
+
 // What a touch lifts sounds as its kind; a cider glass sent back is set
 // down with the pour's sound before its clink.
 TEST_F(FishAndChipsPlayTest, EachPickUpMakesItsKindsSoundAndTheCiderSettlesWithTwo) {
