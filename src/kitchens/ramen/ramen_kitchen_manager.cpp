@@ -250,7 +250,8 @@ std::vector<SoundState> RamenStreetKitchenManager::PutDownSounds(const platform:
   }
   if (held.name == "Main Beverage") return {SoundState::SFX_GLASS_RETURN};
   if (const auto* piece = held.GetComponent<IngredientDetails>()) {
-    if (piece->ID == kKatsu || piece->ID == kEggRolls) return {SoundState::SFX_PICK1};
+    // Only carried away, never when only tapped.
+    if (shouldPlaySFX && (piece->ID == kKatsu || piece->ID == kEggRolls)) return {SoundState::SFX_PICK1};
     return {};
   }
   const auto* product = held.GetComponent<ProductDetails>();

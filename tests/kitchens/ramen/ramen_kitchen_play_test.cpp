@@ -8,10 +8,12 @@
 
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/plate_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
@@ -84,6 +86,26 @@ TEST_F(RamenPlayTest, ACustomerGrowsUnderWhatTheyOrdered) {
   });
   EXPECT_NEAR(grown, 0.035f, 1e-4);
   EXPECT_FALSE(StillOrdering(*customer));
+}
+
+// A katsu piece carried away and let go over nothing goes back onto its tray
+// with the light pick; only tapped, it goes back without it.
+TEST_F(RamenPlayTest, AKatsuPieceGoesBackWithThePickOnlyWhenCarried) {
+  Global::RamenKatsuUnlock.Set(1);
+  PlayLevel(30, "675");
+  HeardSounds sounds;
+  const std::string katsu = Kitchen().Side("Katsu_", kKatsu);
+  ASSERT_TRUE(driver.Find(katsu)) << katsu;
+  LetGoOverNothing(katsu, [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << "carried back";
+  std::string error;
+  ASSERT_TRUE(driver.Press(katsu, &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0) << "only tapped";
 }
 
 // Tea put on the gyoza leaves nothing in the hand: a tap on a customer
