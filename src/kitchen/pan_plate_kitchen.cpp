@@ -576,7 +576,8 @@ std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& he
     if (product->ID == roles().dessert) return SoundState::SFX_SELECT_APPETIZER;
     if (product->ID == roles().appetizer) return SoundState::SFX_PLATE_PUT_DOWN;
   }
-  if (auto* tag = held.GetComponent<IngredientDetails>(); tag && roles().RoleOf(tag->ID) >= 3) {
+  // A side carried away goes back onto its tray with the light pick; only tapped, it goes back quietly.
+  if (auto* tag = held.GetComponent<IngredientDetails>(); tag && shouldPlaySFX && roles().RoleOf(tag->ID) >= 3) {
     return SoundState::SFX_PICK1;
   }
   return std::nullopt;

@@ -44,6 +44,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
@@ -388,6 +389,36 @@ TEST_F(TexMexPlayTest, ASmoothieSentBackPoursAndClinks) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(sounds.Count(SoundState::SFX_MAIN_BEVERAGE_DELIVERY), 1);
   EXPECT_GE(sounds.Count(SoundState::SFX_GLASS_RETURN), 1);
+}
+
+// A side and a churro carried away and let go over nothing settle home with
+// the light pick (the churro with its own sound after it); only tapped, they
+// go back without the pick.
+TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
+  using S = SoundState;
+  Global::ChurrosUnlocked.Set(1);
+  Global::ChurrosCount.Set(8);
+  HeardSounds sounds;
+  PlayLevel(30, "39");
+  struct Case {
+    std::string from;
+    int appetizer;  // times SFX_SELECT_APPETIZER settles it
+  };
+  const Case cases[] = {{Kitchen().SideTray(0), 0}, {"SpecialItem Parent", 1}};
+  std::string error;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(driver.Find(c.from)) << c.from;
+    LetGoOverNothing(c.from, [&] { sounds.Forget(); });
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << c.from << " carried back";
+    EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), c.appetizer) << c.from << " carried back";
+    ASSERT_TRUE(driver.Press(c.from, &error)) << error;
+    sounds.Forget();
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << c.from;
+    EXPECT_EQ(sounds.Count(S::SFX_PICK1), 0) << c.from << " only tapped";
+  }
 }
 
 // The kitchen tells what was touched by parts of its name.
