@@ -19,6 +19,7 @@
 #include "level/game_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
+#include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -198,6 +199,29 @@ TEST_F(IcecreamPlayTest, ToppingsStopAtThreeAndAnUnknownSetIsNoCone) {
   EXPECT_EQ(ConeOn(0).productID, -1) << "the cone passed for one of the menu";
   Drag(Tray(K::sourPatchTray), SlotPath(0));
   EXPECT_FALSE(ConeOn(0).Holds(kSourPatch)) << "a fourth topping went on";
+}
+
+// A cake pop goes back onto its stand with the light pick and then the
+// appetizer's sound, carried away or only tapped.
+TEST_F(IcecreamPlayTest, ACakePopSentBackSettlesWithThePickAndItsSound) {
+  using S = SoundState;
+  Global::CakePopUnlock.Set(1);
+  Global::CakePopCount.Set(8);
+  PlayLevel(30, std::to_string(ProductIds::L));
+  HeardSounds sounds;
+  LetGoOverNothing("CakePop Parent", [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "carried back";
+  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "carried back";
+  std::string error;
+  ASSERT_TRUE(driver.Press("CakePop Parent", &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "only tapped";
+  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "only tapped";
+  EXPECT_EQ(Global::CakePopCount.Get(), 8) << "a cake pop sent back is not used up";
 }
 
 }  // namespace
