@@ -584,13 +584,13 @@ std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& he
 }
 
 // The drink is set down with the pour's sound before its glass's clink. A
-// dessert piece carried back settles onto its stand with the light pick
-// first; one only tapped was put back at the release.
+// dessert piece settles onto its stand with the light pick first; one only
+// tapped does so only where the street says.
 std::vector<SoundState> PanPlateKitchen::PutDownSounds(const platform::Node& held) const {
   const auto* product = held.GetComponent<ProductDetails>();
   if (product && product->ID == roles().drink)
     return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
-  if (product && product->ID == roles().dessert && itemSelected)
+  if (product && product->ID == roles().dessert && (itemSelected || roles().tappedDessertPicks))
     return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
   return Kitchen::PutDownSounds(held);
 }

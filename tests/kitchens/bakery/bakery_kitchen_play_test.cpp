@@ -42,6 +42,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
@@ -414,6 +415,28 @@ TEST_F(BakeryPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
   driver.Wait(0.5);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_FALSE(sounds.Heard(S::SFX_PLATE_ON_WOOD)) << "a cake only touched thuds back down";
+}
+
+// A donut carried back settles with the appetizer's sound; one only tapped
+// is put back onto its stand with the light pick first.
+TEST_F(BakeryPlayTest, ADonutSentBackSoundsByHowItWasLetGo) {
+  using S = SoundState;
+  Global::DonutUnlocked.Set(1);
+  Global::DonutCount.Set(8);
+  PlayLevel(30, "130");
+  HeardSounds sounds;
+  LetGoOverNothing("Donut Parent", [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 0) << "carried back";
+  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "carried back";
+  std::string error;
+  ASSERT_TRUE(driver.Press("Donut Parent", &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "only tapped";
+  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "only tapped";
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both

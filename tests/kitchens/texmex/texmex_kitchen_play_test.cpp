@@ -392,8 +392,8 @@ TEST_F(TexMexPlayTest, ASmoothieSentBackPoursAndClinks) {
 }
 
 // A side and a churro carried away and let go over nothing settle home with
-// the light pick (the churro with its own sound after it); only tapped, they
-// go back without the pick.
+// the light pick (the churro with its own sound after it); only tapped, a
+// side goes back without the pick and a churro still with it.
 TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
   using S = SoundState;
   Global::ChurrosUnlocked.Set(1);
@@ -403,8 +403,9 @@ TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
   struct Case {
     std::string from;
     int appetizer;  // times SFX_SELECT_APPETIZER settles it
+    int tappedPicks;
   };
-  const Case cases[] = {{Kitchen().SideTray(0), 0}, {"SpecialItem Parent", 1}};
+  const Case cases[] = {{Kitchen().SideTray(0), 0, 0}, {"SpecialItem Parent", 1, 1}};
   std::string error;
   for (const Case& c : cases) {
     ASSERT_TRUE(driver.Find(c.from)) << c.from;
@@ -417,7 +418,7 @@ TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
     ASSERT_TRUE(driver.Release(&error)) << error;
     driver.Wait(1.5);
     EXPECT_FALSE(Kitchen().Holding()) << c.from;
-    EXPECT_EQ(sounds.Count(S::SFX_PICK1), 0) << c.from << " only tapped";
+    EXPECT_EQ(sounds.Count(S::SFX_PICK1), c.tappedPicks) << c.from << " only tapped";
   }
 }
 
