@@ -420,23 +420,13 @@ TEST_F(BakeryPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
 // A donut carried back settles with the appetizer's sound; one only tapped
 // is put back onto its stand with the light pick first.
 TEST_F(BakeryPlayTest, ADonutSentBackSoundsByHowItWasLetGo) {
-  using S = SoundState;
   Global::DonutUnlocked.Set(1);
   Global::DonutCount.Set(8);
   PlayLevel(30, "130");
   HeardSounds sounds;
-  LetGoOverNothing("Donut Parent", [&] { sounds.Forget(); });
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 0) << "carried back";
-  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "carried back";
-  std::string error;
-  ASSERT_TRUE(driver.Press("Donut Parent", &error)) << error;
-  sounds.Forget();
-  ASSERT_TRUE(driver.Release(&error)) << error;
-  driver.Wait(1.5);
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "only tapped";
-  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "only tapped";
+  const Settled settled = SettleHome(sounds, "Donut Parent", {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER});
+  EXPECT_EQ(settled.carried, (std::vector<int>{0, 1}));
+  EXPECT_EQ(settled.tapped, (std::vector<int>{1, 1}));
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both

@@ -384,17 +384,9 @@ TEST_F(FishAndChipsPlayTest, EachCiderTapsKnobShowsWhetherItsGlassIsPouringOrFul
 TEST_F(FishAndChipsPlayTest, ASauceGoesBackWithThePickOnlyWhenCarried) {
   PlayLevel(13, "531");
   HeardSounds sounds;
-  const std::string ketchup = Kitchen().Pot("Ketchup_", kKetchup);
-  LetGoOverNothing(ketchup, [&] { sounds.Forget(); });
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << "carried back";
-  std::string error;
-  ASSERT_TRUE(driver.Press(ketchup, &error)) << error;
-  sounds.Forget();
-  ASSERT_TRUE(driver.Release(&error)) << error;
-  driver.Wait(1.5);
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0) << "only tapped";
+  const Settled settled = SettleHome(sounds, Kitchen().Pot("Ketchup_", kKetchup), {SoundState::SFX_PICK1});
+  EXPECT_EQ(settled.carried, std::vector<int>{1});
+  EXPECT_EQ(settled.tapped, std::vector<int>{0});
 }
 
 // What a touch lifts sounds as its kind; a cider glass sent back is set

@@ -204,23 +204,14 @@ TEST_F(IcecreamPlayTest, ToppingsStopAtThreeAndAnUnknownSetIsNoCone) {
 // A cake pop goes back onto its stand with the light pick and then the
 // appetizer's sound, carried away or only tapped.
 TEST_F(IcecreamPlayTest, ACakePopSentBackSettlesWithThePickAndItsSound) {
-  using S = SoundState;
   Global::CakePopUnlock.Set(1);
   Global::CakePopCount.Set(8);
   PlayLevel(30, std::to_string(ProductIds::L));
   HeardSounds sounds;
-  LetGoOverNothing("CakePop Parent", [&] { sounds.Forget(); });
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "carried back";
-  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "carried back";
-  std::string error;
-  ASSERT_TRUE(driver.Press("CakePop Parent", &error)) << error;
-  sounds.Forget();
-  ASSERT_TRUE(driver.Release(&error)) << error;
-  driver.Wait(1.5);
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << "only tapped";
-  EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), 1) << "only tapped";
+  const Settled settled =
+      SettleHome(sounds, "CakePop Parent", {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER});
+  EXPECT_EQ(settled.carried, (std::vector<int>{1, 1}));
+  EXPECT_EQ(settled.tapped, (std::vector<int>{1, 1}));
   EXPECT_EQ(Global::CakePopCount.Get(), 8) << "a cake pop sent back is not used up";
 }
 

@@ -94,18 +94,9 @@ TEST_F(RamenPlayTest, AKatsuPieceGoesBackWithThePickOnlyWhenCarried) {
   Global::RamenKatsuUnlock.Set(1);
   PlayLevel(30, "675");
   HeardSounds sounds;
-  const std::string katsu = Kitchen().Side("Katsu_", kKatsu);
-  ASSERT_TRUE(driver.Find(katsu)) << katsu;
-  LetGoOverNothing(katsu, [&] { sounds.Forget(); });
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 1) << "carried back";
-  std::string error;
-  ASSERT_TRUE(driver.Press(katsu, &error)) << error;
-  sounds.Forget();
-  ASSERT_TRUE(driver.Release(&error)) << error;
-  driver.Wait(1.5);
-  EXPECT_FALSE(Kitchen().Holding());
-  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0) << "only tapped";
+  const Settled settled = SettleHome(sounds, Kitchen().Side("Katsu_", kKatsu), {SoundState::SFX_PICK1});
+  EXPECT_EQ(settled.carried, std::vector<int>{1});
+  EXPECT_EQ(settled.tapped, std::vector<int>{0});
 }
 
 // Tea put on the gyoza leaves nothing in the hand: a tap on a customer

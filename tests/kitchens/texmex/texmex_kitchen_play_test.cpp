@@ -402,23 +402,13 @@ TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
   PlayLevel(30, "39");
   struct Case {
     std::string from;
-    int appetizer;  // times SFX_SELECT_APPETIZER settles it
-    int tappedPicks;
+    std::vector<int> carried, tapped;  // times SFX_PICK1 and SFX_SELECT_APPETIZER are heard
   };
-  const Case cases[] = {{Kitchen().SideTray(0), 0, 0}, {"SpecialItem Parent", 1, 1}};
-  std::string error;
+  const Case cases[] = {{Kitchen().SideTray(0), {1, 0}, {0, 0}}, {"SpecialItem Parent", {1, 1}, {1, 1}}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(driver.Find(c.from)) << c.from;
-    LetGoOverNothing(c.from, [&] { sounds.Forget(); });
-    EXPECT_FALSE(Kitchen().Holding()) << c.from;
-    EXPECT_EQ(sounds.Count(S::SFX_PICK1), 1) << c.from << " carried back";
-    EXPECT_EQ(sounds.Count(S::SFX_SELECT_APPETIZER), c.appetizer) << c.from << " carried back";
-    ASSERT_TRUE(driver.Press(c.from, &error)) << error;
-    sounds.Forget();
-    ASSERT_TRUE(driver.Release(&error)) << error;
-    driver.Wait(1.5);
-    EXPECT_FALSE(Kitchen().Holding()) << c.from;
-    EXPECT_EQ(sounds.Count(S::SFX_PICK1), c.tappedPicks) << c.from << " only tapped";
+    const Settled settled = SettleHome(sounds, c.from, {S::SFX_PICK1, S::SFX_SELECT_APPETIZER});
+    EXPECT_EQ(settled.carried, c.carried) << c.from;
+    EXPECT_EQ(settled.tapped, c.tapped) << c.from;
   }
 }
 
