@@ -576,17 +576,22 @@ std::optional<SoundState> PanPlateKitchen::PutDownSound(const platform::Node& he
     if (product->ID == roles().dessert) return SoundState::SFX_SELECT_APPETIZER;
     if (product->ID == roles().appetizer) return SoundState::SFX_PLATE_PUT_DOWN;
   }
-  if (auto* tag = held.GetComponent<IngredientDetails>(); tag && roles().RoleOf(tag->ID) >= 3) {
+  // A side carried away goes back onto its tray with the light pick; only tapped, it goes back quietly.
+  if (auto* tag = held.GetComponent<IngredientDetails>(); tag && shouldPlaySFX && roles().RoleOf(tag->ID) >= 3) {
     return SoundState::SFX_PICK1;
   }
   return std::nullopt;
 }
 
-// The drink is set down with the pour's sound before its glass's clink.
+// The drink is set down with the pour's sound before its glass's clink. A
+// dessert piece settles onto its stand with the light pick first; one only
+// tapped does so only where the street says.
 std::vector<SoundState> PanPlateKitchen::PutDownSounds(const platform::Node& held) const {
   const auto* product = held.GetComponent<ProductDetails>();
   if (product && product->ID == roles().drink)
     return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
+  if (product && product->ID == roles().dessert && (itemSelected || roles().tappedDessertPicks))
+    return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
   return Kitchen::PutDownSounds(held);
 }
 

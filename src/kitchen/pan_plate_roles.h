@@ -103,6 +103,9 @@ struct PanPlateRoles {
   glm::vec3 drinkHeldScale{1, 1, 1};
   float appetizerPickScale = 0.8f;
   std::optional<float> dessertPickScale;  // none: as the stand's piece is
+  // A dessert piece only tapped is put back onto its stand with the light
+  // pick too, not only one carried away.
+  bool tappedDessertPicks = true;
   // The raw tray of this main at its level keeps its size when picked up;
   // the level read is the stored one, or the effective one.
   int pickExemptMain = 0;

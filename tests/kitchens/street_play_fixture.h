@@ -15,6 +15,7 @@
 #include "customers/customer_handler.h"
 #include "customers/move_customer.h"
 #include "kitchen/kitchen.h"
+#include "kitchens/heard_sounds.h"
 #include "level/game_manager.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -168,6 +169,29 @@ class StreetPlayTest : public OfflineGameTest {
     }
     driver.TouchAt(end, false);
     driver.Wait(1.5);
+  }
+  // What settling home plays for what `from` gives, first carried away and let
+  // go over nothing, then only pressed and released: how often each of
+  // `sounds` was heard after the pick-up, in their order, each way.
+  struct Settled {
+    std::vector<int> carried, tapped;
+  };
+  Settled SettleHome(HeardSounds& heard, const std::string& from, const std::vector<SoundState>& sounds) {
+    Settled settled;
+    auto count = [&](std::vector<int>& into) {
+      for (SoundState sound : sounds) into.push_back(heard.Count(sound));
+    };
+    LetGoOverNothing(from, [&] { heard.Forget(); });
+    EXPECT_FALSE(Kitchen::Current()->Holding()) << from << " carried back";
+    count(settled.carried);
+    std::string error;
+    EXPECT_TRUE(driver.Press(from, &error)) << error;
+    heard.Forget();
+    EXPECT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen::Current()->Holding()) << from << " only tapped";
+    count(settled.tapped);
+    return settled;
   }
   // Drags from a node to a point of the layout and lets go there.
   void DragToPoint(const std::string& from, glm::vec2 end) {

@@ -160,6 +160,7 @@ void AlpineKitchenManager::AfterDrop(bool fromGlide) {
 void AlpineKitchenManager::OnLanded(int ingredient, bool) { alpine_lessons::Landed(ingredient); }
 
 void AlpineKitchenManager::ResetStations() {
+  BottleBack();
   // A rosti left in its pan would greet the next level half burnt: both groups start empty.
   ResetPlaces(fryingPan);
   if (SausageMaker* maker = sausageMakerUnits.Get()) maker->ResetUnits();
@@ -241,6 +242,7 @@ void AlpineKitchenManager::SwitchInductionLights() {
 void AlpineKitchenManager::Update() {
   TidyPlaces();
   SwitchInductionLights();
+  if (!Holding()) BottleBack();
 }
 
 // A dish lifted off its plate is set down on it again; a bratwurst or a

@@ -100,6 +100,10 @@ class AlpineKitchenManager : public PlateGroupKitchen {
   const PanCooking* RostiRules();
   std::shared_ptr<PanCooking> sausageRules_, rostiRules_;
   void HoldCake(platform::Node& stand);
+  // A sauce bottle in the hand tips over to pour; its place stays empty until the hold ends.
+  void TipBottle(const NodeList& bottles, int ingredient);
+  void BottleBack();
+  platform::Ref<platform::Node> heldBottle_;
   platform::Routine PotatoSkinsWindow(int window);
   platform::Routine DepartureWindow(int window);
   int potatoSkinsInWindow_ = 0;

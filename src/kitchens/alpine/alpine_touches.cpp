@@ -1,6 +1,8 @@
 // What a touch-down does in the Alpine kitchen, and where a held item may be
 // dropped.
 
+#include <utility>
+
 #include "appliances/cheese_melt.h"
 #include "appliances/dessert_stand.h"
 #include "appliances/frying_pan_details.h"
@@ -91,6 +93,13 @@ TapRules AlpineKitchenManager::Taps() {
     };
   };
   auto counter = [this](platform::Node& display) { HoldMerch(display, SoundState::SFX_MILKSHAKE_PICK); };
+  auto bottle = [this, source](const NodeList& list, int ingredient) {
+    return [this, take = source(list, ingredient, SoundState::SFX_PICK2), &list, ingredient](platform::Node& tray) {
+      const bool held = Holding();
+      take(tray);
+      if (!held && Holding()) TipBottle(list, ingredient);
+    };
+  };
   // A bun, the sauerkraut and the cheese are each lifted with a double light pick.
   auto twice = [this, source](const NodeList& list, int ingredient) {
     return [this, take = source(list, ingredient, SoundState::SFX_PICK2)](platform::Node& tray) {
@@ -162,13 +171,9 @@ TapRules AlpineKitchenManager::Taps() {
        .action = twice(pretzelBun, kPretzelBun)},
       {.name = Named(Source("Ketchup_", kKetchup)),
        .during = During({CustomerAlsoWantsKetchup}),
-       .action = source(ketchup, kKetchup, SoundState::SFX_PICK2)},
-      {.name = Named(Source("Mustard_", kMustard)),
-       .during = NoLesson(),
-       .action = source(mustard, kMustard, SoundState::SFX_PICK2)},
-      {.name = Named(Source("Curry sauce_", kCurry)),
-       .during = NoLesson(),
-       .action = source(curry, kCurry, SoundState::SFX_PICK2)},
+       .action = bottle(ketchup, kKetchup)},
+      {.name = Named(Source("Mustard_", kMustard)), .during = NoLesson(), .action = bottle(mustard, kMustard)},
+      {.name = Named(Source("Curry sauce_", kCurry)), .during = NoLesson(), .action = bottle(curry, kCurry)},
       {.name = Named(Source("Sauerkraut_", kSauerkraut)),
        .during = NoLesson(),
        .action = twice(sauerkraut, kSauerkraut)},
@@ -190,6 +195,20 @@ TapRules AlpineKitchenManager::Taps() {
        .during = NoLesson(),
        .action = [this](platform::Node& p) { PickDish(p); }},
   };
+}
+
+void AlpineKitchenManager::TipBottle(const NodeList& bottles, int ingredient) {
+  constexpr float kPouring = -150;
+  platform::Node* copy = selectedObject.Get();
+  platform::Node* shelf = LevelItem(bottles, EffectiveLevel(IngredientRow(RowOf(ingredient))));
+  if (!copy || !shelf) return;
+  copy->SetLocalEulerZ(kPouring);
+  SetPicture(*shelf, false);
+  heldBottle_ = platform::Ref<platform::Node>(shelf);
+}
+
+void AlpineKitchenManager::BottleBack() {
+  if (platform::Node* shelf = std::exchange(heldBottle_, {}).Get()) SetPicture(*shelf, true);
 }
 
 void AlpineKitchenManager::HoldCake(platform::Node& stand) {

@@ -44,6 +44,7 @@ PanPlateRoles MakeRoles() {
   r.drink = AsianProductIds::greenTea;
   r.appetizer = AsianProductIds::dumpling;
   r.dessert = AsianProductIds::pudding;
+  r.tappedDessertPicks = false;
   r.panStartSound = AsianSound::SFX_ASIAN_FRY;
   // A plate lands with its own clatter; a main and the gravy and noodles are
   // added with a sizzle, the bok choy picked as a leaf; the dumplings' basket

@@ -272,6 +272,15 @@ void BakeryKitchenManager::HeldPicture(platform::Node& held) {
   if (held.name == "SpecialItem2") set(SpriteAt(donutDeliverySprite, EffectiveLevel(ProductRow(donutRow))));
 }
 
+// A donut only tapped is put back onto its stand at the release with the
+// light pick, before it settles with its own sound.
+std::vector<SoundState> BakeryKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && product->ID == kDonut && !itemSelected)
+    return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  return Kitchen::PutDownSounds(held);
+}
+
 // What a cake, a topping or a counter item sent back sounds like as it
 // settles: a plate cake lands on the wooden counter, a fruit or the gems go
 // back like an appetizer, the cocoa with the pour's sound, the donut like an

@@ -90,6 +90,7 @@ class BakeryKitchenManager : public Kitchen, public OvenWatcher {
   void OnSourceReturned(platform::Node& source) override;
   void LessonReturnSwap() override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void OnLevelOver() override;
   void OnPlayStarted() override;
   void Update() override;  // the spatulas come back once nothing is held

@@ -188,6 +188,14 @@ void BBQKitchenManager::AfterRelease() {
   MissionSystemManager::CheckMissions();
 }
 
+// A pie slice carried back settles onto its shelf with the light pick before
+// its own sound; one only tapped was put back at the release.
+std::vector<SoundState> BBQKitchenManager::PutDownSounds(const platform::Node& held) const {
+  const auto* product = held.GetComponent<ProductDetails>();
+  if (product && product->ID == kPie && itemSelected) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
+  return Kitchen::PutDownSounds(held);
+}
+
 // A plate or tray dish taken back rattles; merchandise and the pie each have their own sound.
 std::optional<SoundState> BBQKitchenManager::PutDownSound(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {

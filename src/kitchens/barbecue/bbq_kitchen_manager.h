@@ -63,6 +63,7 @@ class BBQKitchenManager : public PlateGroupKitchen {
   void LessonReturnSwap() override;
   void AfterDrop(bool fromGlide) override;
   std::optional<SoundState> PutDownSound(const platform::Node& held) const override;
+  std::vector<SoundState> PutDownSounds(const platform::Node& held) const override;
   void Awake() override;
   void Update() override;
   // How the bubble's icons grow under an item that meets them (bbq_delivery_preview.cpp).

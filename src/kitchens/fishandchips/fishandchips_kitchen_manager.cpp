@@ -228,7 +228,8 @@ std::optional<SoundState> FishAndChipsKitchenManager::PutDownSound(const platfor
         return std::nullopt;
     }
   }
-  if (const auto* side = held.GetComponent<IngredientDetails>()) {
+  // A sauce or the beans carried away go back with the light pick; only tapped, they go back quietly.
+  if (const auto* side = held.GetComponent<IngredientDetails>(); side && shouldPlaySFX) {
     if (side->ID == kKetchup || side->ID == kMustard || side->ID == kMushyBeans) return SoundState::SFX_PICK1;
   }
   return std::nullopt;

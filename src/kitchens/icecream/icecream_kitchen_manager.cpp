@@ -345,7 +345,8 @@ void IcecreamKitchenManager::LessonReturnSwap() {
 }
 
 // A smoothie sent back is set down with the pour's sound and its cup's
-// clink, a cake pop like an appetizer, and a cone taken off its holder is set
+// clink, a cake pop onto its stand with the light pick and then like an
+// appetizer, carried or only tapped, and a cone taken off its holder is set
 // back on it like a plate (a holder draws its cone as a child, not itself).
 std::vector<SoundState> IcecreamKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (const auto* cone = held.GetComponent<ProductManager>()) {
@@ -355,7 +356,7 @@ std::vector<SoundState> IcecreamKitchenManager::PutDownSounds(const platform::No
   const auto* product = held.GetComponent<ProductDetails>();
   if (!product) return {};
   if (IsSmoothie(product->ID)) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN};
-  if (product->ID == kCakePop) return {SoundState::SFX_SELECT_APPETIZER};
+  if (product->ID == kCakePop) return {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER};
   return {};
 }
 

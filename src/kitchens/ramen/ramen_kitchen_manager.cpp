@@ -67,6 +67,7 @@ void RamenStreetKitchenManager::Awake() {
   if (!platform::Instance<RamenStreetKitchenManager>::Get()) platform::Instance<RamenStreetKitchenManager>::Set(this);
   look.heldOrder = 22;
   look.refillButtonName = "RefillMochiButton";
+  look.customerGrowthNear = look.customerGrowthFar = 0.035f;  // every customer grows alike under a match
   // The street's coin lesson waits for two piles, and never runs in the chef challenge.
   look.coinLessonPiles = 2;
   look.coinLessonInChef = false;
@@ -249,7 +250,8 @@ std::vector<SoundState> RamenStreetKitchenManager::PutDownSounds(const platform:
   }
   if (held.name == "Main Beverage") return {SoundState::SFX_GLASS_RETURN};
   if (const auto* piece = held.GetComponent<IngredientDetails>()) {
-    if (piece->ID == kKatsu || piece->ID == kEggRolls) return {SoundState::SFX_PICK1};
+    // Only carried away, never when only tapped.
+    if (shouldPlaySFX && (piece->ID == kKatsu || piece->ID == kEggRolls)) return {SoundState::SFX_PICK1};
     return {};
   }
   const auto* product = held.GetComponent<ProductDetails>();

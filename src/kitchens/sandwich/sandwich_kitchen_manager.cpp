@@ -251,10 +251,15 @@ void SandwichKitchenManager::Update() {
   SettleGrills();
 }
 
-// A sandwich rattles back onto its plate; the cup clinks back by its shadow,
-// the soup bowl and the cookie have their own sounds.
+// A toasted sandwich rattles back onto the plate it came off; a raw one, or
+// one going back to its grill, settles without a sound. The cup clinks back
+// by its shadow, the soup bowl and the cookie have their own sounds.
 std::optional<SoundState> SandwichKitchenManager::PutDownSound(const platform::Node& held) const {
-  if (held.GetComponent<ProductManager>()) return SoundState::SFX_PLATE_PUT_DOWN;
+  if (const auto* sandwich = held.GetComponent<ProductManager>()) {
+    const platform::Node* source = itemSelected.Get();
+    const bool offPlate = source && source->Parent() && source->Parent()->GetComponent<PlateDetails>();
+    return sandwich->isItemPrepared && offPlate ? std::optional(SoundState::SFX_PLATE_PUT_DOWN) : std::nullopt;
+  }
   if (held.name == "Main Beverage") return SoundState::SFX_GLASS_RETURN;
   if (held.name == "Appetizer") return SoundState::SFX_SOUP_RETURN;
   if (held.name == "SpecialItem2") return SoundState::SFX_PICK1;

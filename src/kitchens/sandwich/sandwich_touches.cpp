@@ -63,6 +63,14 @@ struct LayerOrder {
   std::string_view layer;
   int order;
 };
+// Cheese, avocado and tomato leave their trays a size smaller than the leafy
+// toppings and the ham, before the hand enlarges what it holds.
+constexpr float kSlicedToppingShrink = 0.4f;
+bool Sliced(int ingredient) { return ingredient == kCheese || ingredient == kAvocado || ingredient == kTomato; }
+
+// A bowl of soup and a cookie lean in the hand as they are carried.
+constexpr float kCarriedTilt = -23.23f;
+
 constexpr LayerOrder kHeldLayers[] = {{"BasePlate", 20}, {"DownBread", 22}, {"Lettuce", 23},
                                       {"Cheese", 24},    {"Onion", 25},     {"Tomato", 26},
                                       {"Ham", 27},       {"Avocado", 28},   {"Bread", 29}};
@@ -105,14 +113,22 @@ void SandwichKitchenManager::SelectItemFromGrill(platform::Node& item) {
 
 void SandwichKitchenManager::HoldCookie(platform::Node& stand) {
   HoldNextStandPiece(stand);
+  if (platform::Node* copy = selectedObject.Get()) copy->SetLocalEulerZ(kCarriedTilt);
   Play(SoundState::SFX_SELECT_APPETIZER);
 }
 
 TapRules SandwichKitchenManager::Taps() {
   auto topping = [this](int ingredient) {
     return [this, ingredient](platform::Node&) {
-      if (platform::Node* s = Source(TrayList(ingredient), EffectiveLevel(IngredientRow(RowOf(ingredient)))))
-        HoldSide(*s, SoundState::SFX_PICK2);
+      platform::Node* s = Source(TrayList(ingredient), EffectiveLevel(IngredientRow(RowOf(ingredient))));
+      if (!s) return;
+      HoldSide(*s, SoundState::SFX_PICK2);
+      if (platform::Node* held = selectedObject.Get(); held && Sliced(ingredient)) {
+        const glm::vec3 was = held->LocalScale();
+        held->SetLocalScale({was.x - kSlicedToppingShrink, was.y - kSlicedToppingShrink, was.z});
+        scaleX = held->LocalScale().x;
+        scaleY = held->LocalScale().y;
+      }
     };
   };
   static constexpr const char* kFlyingPlaces[] = {"C1", "C2", "C3", "C4"};
@@ -153,7 +169,10 @@ TapRules SandwichKitchenManager::Taps() {
        .during = NoLesson(),
        .action =
            [this](platform::Node& bowl) {
-             HoldCopy(bowl, "Appetizer", true, true);
+             platform::Node& copy = HoldCopy(bowl, "Appetizer", true, true);
+             copy.SetLocalScale({1, 1, copy.LocalScale().z});
+             scaleX = scaleY = 1;
+             copy.SetLocalEulerZ(kCarriedTilt);
              Play(SoundState::SFX_PLATE_PICK_UP);
            }},
       CustomerTap(),
@@ -170,7 +189,14 @@ TapRules SandwichKitchenManager::Taps() {
              if (sandwich && (sandwich->isItemPrepared || sandwich->isSandwichBurned) && GrillOf(item))
                SelectItemFromGrill(item);
            }},
-      {.name = Containing("Plate"), .during = NoLesson(), .action = [this](platform::Node& p) { PickDish(p); }},
+      // A toasted sandwich lifts off its plate with the plate's sound; a raw one is bread and toppings only.
+      {.name = Containing("Plate"),
+       .during = NoLesson(),
+       .action =
+           [this](platform::Node& p) {
+             const ProductManager* dish = DishOf(p);
+             PickDish(p, dish && dish->isItemPrepared ? std::optional(SoundState::SFX_PLATE_PICK_UP) : std::nullopt);
+           }},
   };
 }
 

@@ -295,9 +295,10 @@ void TacoKitchenManager::Update() { TidyPlaces(); }
 
 // A plated dish taken back lands with the soup bowl's sound; a chips plate
 // and the empanada plate go back with the pour's sound. Every taco, every
-// taco part (the shells and the tortilla too, all but the empanada) and the
-// flan settle with the appetizer's sound; a flan slice first pours back onto
-// its stand. A burnt shell goes back to its cooker without a sound.
+// taco part carried away (the shells and the tortilla too, all but the
+// empanada; only tapped, a part goes back quietly) and the flan settle with
+// the appetizer's sound; a flan slice first pours back onto its stand. A
+// burnt shell goes back to its cooker without a sound.
 std::vector<SoundState> TacoKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
     if (held.name.find("NachoItem") != std::string::npos) return {SoundState::SFX_MAIN_BEVERAGE_DELIVERY};
@@ -305,7 +306,7 @@ std::vector<SoundState> TacoKitchenManager::PutDownSounds(const platform::Node& 
     return {SoundState::SFX_SOUP_RETURN};
   }
   if (const auto* part = held.GetComponent<IngredientDetails>()) {
-    if (part->ID >= kPlainTortilla && part->ID <= kBowlShell && part->ID != kEmpanada)
+    if (shouldPlaySFX && part->ID >= kPlainTortilla && part->ID <= kBowlShell && part->ID != kEmpanada)
       return {SoundState::SFX_SELECT_APPETIZER};
     return {};
   }

@@ -208,8 +208,8 @@ void TapasKitchenManager::Update() { TidyPlaces(); }
 // A dish set down on its plate, and the croquettes, land with the plate's
 // sound; a fresca is set down with the pour's sound before its glass's
 // clink; a cake piece goes back onto its stand with the light pick before
-// its appetizer sound; the olives, lemon, aioli and bechamel go back to their
-// bowls with the light pick.
+// its appetizer sound; the olives, lemon, aioli and bechamel carried away go
+// back to their bowls with the light pick, and quietly when only tapped.
 std::vector<SoundState> TapasKitchenManager::PutDownSounds(const platform::Node& held) const {
   if (held.GetComponent<ProductManager>()) {
     const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
@@ -219,7 +219,7 @@ std::vector<SoundState> TapasKitchenManager::PutDownSounds(const platform::Node&
   }
   if (const auto* part = held.GetComponent<IngredientDetails>()) {
     const int id = part->ID;
-    if (id == kMarinatedOlive || id == kLemonSlice || id == kChilliAioli || id == kBechamelSauce)
+    if (shouldPlaySFX && (id == kMarinatedOlive || id == kLemonSlice || id == kChilliAioli || id == kBechamelSauce))
       return {SoundState::SFX_PICK1};
     return {};
   }

@@ -15,6 +15,7 @@
 #include "kitchens/heard_sounds.h"
 #include "missions/new_mission_manager.h"
 #include "platform/input.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/sound_state.h"
 
@@ -110,6 +111,27 @@ TEST_F(AlpinePlayTest, EachTouchSoundsAsItsKindAndABratwurstGoesBackIntoItsPan) 
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_FALSE(Pan(0).isEmpty) << "the bratwurst did not go back into its pan";
   EXPECT_EQ(sounds.Count(S::SFX_MEX_COSTER), 1);
+}
+
+// A sauce bottle in the hand tips over to pour, and its place on the board
+// stays empty until the bottle is back.
+TEST_F(AlpinePlayTest, ASauceBottleTipsInTheHandAndLeavesItsPlace) {
+  PlayLevel(1, "567");
+  const platform::Node* shelf = driver.Find("Ketchup_0");
+  ASSERT_TRUE(shelf);
+  const auto* picture = shelf->GetComponent<platform::SpriteRenderer>();
+  ASSERT_TRUE(picture);
+  std::string error;
+  ASSERT_TRUE(driver.Press("Ketchup_0", &error)) << error;
+  driver.Frames(1);
+  const platform::Node* held = Kitchen().selectedObject.Get();
+  ASSERT_TRUE(held);
+  EXPECT_NEAR(held->LocalEulerZ(), -150.f, 1e-3);
+  EXPECT_FALSE(picture->Enabled()) << "the bottle also stayed on the board";
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_TRUE(picture->Enabled()) << "the bottle did not come back to its place";
 }
 
 // A rosti never shares a plate with a bun, and the potato-skins plate takes

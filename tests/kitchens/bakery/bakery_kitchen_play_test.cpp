@@ -42,6 +42,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_counters.h"
+#include "state/stored_desserts.h"
 #include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/step_ids.h"
@@ -414,6 +415,18 @@ TEST_F(BakeryPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
   driver.Wait(0.5);
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_FALSE(sounds.Heard(S::SFX_PLATE_ON_WOOD)) << "a cake only touched thuds back down";
+}
+
+// A donut carried back settles with the appetizer's sound; one only tapped
+// is put back onto its stand with the light pick first.
+TEST_F(BakeryPlayTest, ADonutSentBackSoundsByHowItWasLetGo) {
+  Global::DonutUnlocked.Set(1);
+  Global::DonutCount.Set(8);
+  PlayLevel(30, "130");
+  HeardSounds sounds;
+  const Settled settled = SettleHome(sounds, "Donut Parent", {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER});
+  EXPECT_EQ(settled.carried, (std::vector<int>{0, 1}));
+  EXPECT_EQ(settled.tapped, (std::vector<int>{1, 1}));
 }
 
 // A scoop is taken with its tub's spatula; once the hand is empty again both

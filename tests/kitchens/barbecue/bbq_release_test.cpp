@@ -62,16 +62,17 @@ TEST_F(BbqReleaseTest, ItemsTakenBackMakeTheirOwnSound) {
   driver.Wait(1.5);
   EXPECT_TRUE(sounds.Heard(SoundState::SFX_SOUP_RETURN)) << "a tray taken back";
 
-  // Bread and hush puppies carried away go back onto their trays with the
-  // light pick; the root beer mug clinks back under its tap. Only tapped, each
-  // is put back at once, without a sound.
+  // Bread, hush puppies and a pie slice carried away go back with the light
+  // pick; the root beer mug clinks back under its tap. Only tapped, each is
+  // put back at once, without that sound.
   struct Back {
     std::string from;
     SoundState sound;
   };
   const Back backs[] = {{Kitchen().Side("Bread_", kBread), SoundState::SFX_PICK1},
                         {Kitchen().Side("HushPuppies_", kHushPuppies), SoundState::SFX_PICK1},
-                        {"Main Beverage", SoundState::SFX_GLASS_RETURN}};
+                        {"Main Beverage", SoundState::SFX_GLASS_RETURN},
+                        {"SpecialItem Parent", SoundState::SFX_PICK1}};
   for (const Back& b : backs) {
     ASSERT_TRUE(driver.Find(b.from)) << b.from;
     DragToPoint(b.from, kNowhere);

@@ -379,6 +379,16 @@ TEST_F(FishAndChipsPlayTest, EachCiderTapsKnobShowsWhetherItsGlassIsPouringOrFul
   EXPECT_EQ(shows(0), "on") << "the served glass's tap did not start pouring again";
 }
 
+// The ketchup carried away and let go over nothing goes back with the light
+// pick; only tapped, it goes back without it.
+TEST_F(FishAndChipsPlayTest, ASauceGoesBackWithThePickOnlyWhenCarried) {
+  PlayLevel(13, "531");
+  HeardSounds sounds;
+  const Settled settled = SettleHome(sounds, Kitchen().Pot("Ketchup_", kKetchup), {SoundState::SFX_PICK1});
+  EXPECT_EQ(settled.carried, std::vector<int>{1});
+  EXPECT_EQ(settled.tapped, std::vector<int>{0});
+}
+
 // What a touch lifts sounds as its kind; a cider glass sent back is set
 // down with the pour's sound before its clink.
 TEST_F(FishAndChipsPlayTest, EachPickUpMakesItsKindsSoundAndTheCiderSettlesWithTwo) {

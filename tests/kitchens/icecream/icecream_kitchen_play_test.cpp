@@ -19,6 +19,7 @@
 #include "level/game_manager.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
+#include "state/stored_desserts.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
 
@@ -198,6 +199,20 @@ TEST_F(IcecreamPlayTest, ToppingsStopAtThreeAndAnUnknownSetIsNoCone) {
   EXPECT_EQ(ConeOn(0).productID, -1) << "the cone passed for one of the menu";
   Drag(Tray(K::sourPatchTray), SlotPath(0));
   EXPECT_FALSE(ConeOn(0).Holds(kSourPatch)) << "a fourth topping went on";
+}
+
+// A cake pop goes back onto its stand with the light pick and then the
+// appetizer's sound, carried away or only tapped.
+TEST_F(IcecreamPlayTest, ACakePopSentBackSettlesWithThePickAndItsSound) {
+  Global::CakePopUnlock.Set(1);
+  Global::CakePopCount.Set(8);
+  PlayLevel(30, std::to_string(ProductIds::L));
+  HeardSounds sounds;
+  const Settled settled =
+      SettleHome(sounds, "CakePop Parent", {SoundState::SFX_PICK1, SoundState::SFX_SELECT_APPETIZER});
+  EXPECT_EQ(settled.carried, (std::vector<int>{1, 1}));
+  EXPECT_EQ(settled.tapped, (std::vector<int>{1, 1}));
+  EXPECT_EQ(Global::CakePopCount.Get(), 8) << "a cake pop sent back is not used up";
 }
 
 }  // namespace

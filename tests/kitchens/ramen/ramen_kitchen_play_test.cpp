@@ -3,12 +3,17 @@
 // to the Asian street), the tea put on gyoza, and the rush counter a level
 // starts from.
 
+#include <algorithm>
+#include <string>
+
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/plate_details.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/ramen/ramen_plate_rules.h"
 #include "kitchens/ramen/ramen_play_fixture.h"
 #include "kitchens/ramen/ramen_rows.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_counters.h"
 #include "state/stored_progress.h"
@@ -59,6 +64,39 @@ TEST_F(RamenPlayTest, ServingHereMovesNoOtherStreetsCounters) {
   EXPECT_TRUE(Dish(4).node().ActiveSelf()) << "the served tray stands ready again";
   EXPECT_EQ(Dish(4).productPrice, PlaceRules().BasePrice(4));
   EXPECT_TRUE(Dish(4).IsBare());
+}
+
+// Carried over a customer who ordered it, a tray of sides makes that customer
+// grow as at every other counter of the street's family.
+TEST_F(RamenPlayTest, ACustomerGrowsUnderWhatTheyOrdered) {
+  PlayLevel(3, "676");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer);
+  Drag(Kitchen().Side("Onigiri_", kOnigiri), "Side Plate 0");
+  std::string error;
+  const auto tray = driver.Centre("Side Plate 0", &error);
+  const auto over = driver.Centre(customer->Path(), &error);
+  ASSERT_TRUE(tray && over) << error;
+  float grown = 0;
+  DragPoints(*tray, *over + glm::vec2{0, Kitchen().offsetY}, [&] {
+    for (const auto& place : Kitchen().scaleCustomers) {
+      if (platform::Node* figure = place.customerobj.Get())
+        grown = std::max(grown, figure->LocalScale().x - place.originalScaleX);
+    }
+  });
+  EXPECT_NEAR(grown, 0.035f, 1e-4);
+  EXPECT_FALSE(StillOrdering(*customer));
+}
+
+// A katsu piece carried away and let go over nothing goes back onto its tray
+// with the light pick; only tapped, it goes back without it.
+TEST_F(RamenPlayTest, AKatsuPieceGoesBackWithThePickOnlyWhenCarried) {
+  Global::RamenKatsuUnlock.Set(1);
+  PlayLevel(30, "675");
+  HeardSounds sounds;
+  const Settled settled = SettleHome(sounds, Kitchen().Side("Katsu_", kKatsu), {SoundState::SFX_PICK1});
+  EXPECT_EQ(settled.carried, std::vector<int>{1});
+  EXPECT_EQ(settled.tapped, std::vector<int>{0});
 }
 
 // Tea put on the gyoza leaves nothing in the hand: a tap on a customer

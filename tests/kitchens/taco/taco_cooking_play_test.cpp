@@ -184,7 +184,8 @@ TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
 
 // A plate set out from the pile lands with the pour's sound. Whatever is
 // carried off and let go over nothing goes home and settles with its kind's
-// sound: a plated dish as a soup bowl does, a taco part like an appetizer.
+// sound: a plated dish as a soup bowl does, a taco part like an appetizer
+// (quietly when it was only tapped).
 TEST_F(TacoPlayTest, APlateSetOutAndEachThingSentBackSoundAsTheirKind) {
   using S = SoundState;
   PlayLevel(10, "705");
@@ -208,6 +209,16 @@ TEST_F(TacoPlayTest, APlateSetOutAndEachThingSentBackSoundAsTheirKind) {
   };
   sendBack(Kitchen().Source("Guacamole_", taco::kGuacamole), S::SFX_SELECT_APPETIZER);
   sendBack("HardTacoCooked", S::SFX_SELECT_APPETIZER);
+  // Only tapped, a taco part goes back without a sound.
+  for (const std::string& from : {Kitchen().Source("Guacamole_", taco::kGuacamole), std::string("HardTacoCooked")}) {
+    std::string error;
+    ASSERT_TRUE(driver.Press(from, &error)) << error;
+    sounds.Forget();
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    driver.Wait(1.5);
+    EXPECT_FALSE(Kitchen().Holding()) << from;
+    EXPECT_FALSE(sounds.Heard(S::SFX_SELECT_APPETIZER)) << from << " only tapped";
+  }
   Drag("HardTacoCooked", Kitchen().slab[0]->name);
   ASSERT_EQ(Dish(0).productID, taco::kHst);
   sendBack(Kitchen().slab[0]->name, S::SFX_SOUP_RETURN);

@@ -285,8 +285,8 @@ TEST_F(TapasPlayTest, ACroquetteIsHandedOverWithTheAppetizersSound) {
 }
 
 // What is carried off and let go over nothing settles home with its kind's
-// sound: an olive back in its bowl with the light pick, a plated dish with
-// the plate's sound.
+// sound: an olive back in its bowl with the light pick (none when it was only
+// tapped), a plated dish with the plate's sound.
 TEST_F(TapasPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
   PlayLevel(3, "593");  // the customer wants calamari alone
   Fry(0);
@@ -311,6 +311,15 @@ TEST_F(TapasPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
     EXPECT_FALSE(Kitchen().Holding()) << c.from;
     EXPECT_EQ(sounds.Count(c.sound), 1) << c.from;
   }
+  // Only tapped, the olive goes back to its bowl without the pick.
+  std::string error;
+  const std::string olive = Kitchen().Bowl("MarinatedOlive_", kMarinatedOlive);
+  ASSERT_TRUE(driver.Press(olive, &error)) << error;
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0);
 }
 
 // A pan fries quietly once its tray's tap has sounded; the hand-worked

@@ -44,6 +44,7 @@
 #include "state/level_counters.h"
 #include "state/run_context.h"
 #include "state/stored_cookers.h"
+#include "state/stored_desserts.h"
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_unlocks.h"
@@ -388,6 +389,27 @@ TEST_F(TexMexPlayTest, ASmoothieSentBackPoursAndClinks) {
   EXPECT_FALSE(Kitchen().Holding());
   EXPECT_EQ(sounds.Count(SoundState::SFX_MAIN_BEVERAGE_DELIVERY), 1);
   EXPECT_GE(sounds.Count(SoundState::SFX_GLASS_RETURN), 1);
+}
+
+// A side and a churro carried away and let go over nothing settle home with
+// the light pick (the churro with its own sound after it); only tapped, a
+// side goes back without the pick and a churro still with it.
+TEST_F(TexMexPlayTest, ASideOrChurroCarriedBackSettlesWithTheLightPick) {
+  using S = SoundState;
+  Global::ChurrosUnlocked.Set(1);
+  Global::ChurrosCount.Set(8);
+  HeardSounds sounds;
+  PlayLevel(30, "39");
+  struct Case {
+    std::string from;
+    std::vector<int> carried, tapped;  // times SFX_PICK1 and SFX_SELECT_APPETIZER are heard
+  };
+  const Case cases[] = {{Kitchen().SideTray(0), {1, 0}, {0, 0}}, {"SpecialItem Parent", {1, 1}, {1, 1}}};
+  for (const Case& c : cases) {
+    const Settled settled = SettleHome(sounds, c.from, {S::SFX_PICK1, S::SFX_SELECT_APPETIZER});
+    EXPECT_EQ(settled.carried, c.carried) << c.from;
+    EXPECT_EQ(settled.tapped, c.tapped) << c.from;
+  }
 }
 
 // The kitchen tells what was touched by parts of its name.
