@@ -334,6 +334,26 @@ TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWallet
   EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
 }
 
+// A milestone the week's likes reached while away is paid as the chef's popup opens on the city
+// map: the map's gem counter shows the gems, and one gem flies to it from the popup's next reward.
+TEST_F(CelebrityChefRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  HearTheChefsGreeting();
+  const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];
+  const int gemsBefore = GameManager::TG();
+  Global::QuilloEventLikesCollected.Set(first.likesRequired + 1);
+  Tap("CelebrityChefButton");
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && title->menuHudTotalGolds);
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(gemsBefore + first.gems));
+  platform::Node* counter = title->menuHudTotalGolds->node().Parent();
+  ASSERT_TRUE(counter && counter->GetComponent<platform::Animator>()) << driver.Tree();
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *counter));
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
+}
+
 // Closing the level-start popup while its booster lesson shows takes the lesson
 // along, leaving the map free; the lesson comes back with the popup.
 TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
