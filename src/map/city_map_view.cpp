@@ -324,6 +324,15 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   platform::UiImage& dishImage = kit::AddImage(dish.node(), "StreetDish0");
   dishImage.preserveAspect = true;
   u.dishImage = RefTo(dishImage);
+  // Two of its ingredients at the plate's front corners.
+  for (std::size_t i = 0; i < u.ingredientImages.size(); ++i) {
+    platform::UiRect& spot = kit::AddRect(popup.content, "IngredientImage" + std::to_string(i + 1), kTop,
+                                          {i == 0 ? -264.f : -122.f, -182}, {68, 68});
+    platform::UiImage& picture = kit::AddImage(spot.node(), "StreetDish0");
+    picture.preserveAspect = true;
+    spot.node().SetActive(false);
+    u.ingredientImages[i] = RefTo(picture);
+  }
   Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {110, -136}, {380, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {20, -186}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {200, -186}));

@@ -19,6 +19,7 @@
 #include "map/city_map_opening.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
+#include "map/street_pictures.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
 #include "missions/new_mission_manager.h"
@@ -595,6 +596,13 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                  ? Localization::ReplaceLocalize("mapDownloadSize", "XX", look.downloadSize)
                                  : TitleLinks::Localize("mapDownloadNone"));
   if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
+  const auto ingredients = FirstIngredientPictures(city, u.ingredientImages.size());
+  for (std::size_t i = 0; i < u.ingredientImages.size(); ++i) {
+    platform::UiImage* picture = u.ingredientImages[i].Get();
+    if (!picture) continue;
+    if (i < ingredients.size()) picture->sprite = ingredients[i];
+    picture->node().SetActive(i < ingredients.size());
+  }
   const bool onSale =
       look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;
   SetShown(rewards.cityUnlockPopUpDiscountTimerObject, onSale);

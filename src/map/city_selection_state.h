@@ -120,6 +120,8 @@ struct UnlockPopup {
   platform::Ref<platform::Node> unlockGray;
   platform::Ref<platform::UiLabel> downloadingText;  // the size of the street's art download
   platform::Ref<platform::UiImage> dishImage;        // the street's dish
+  // What the street cooks with, beside its dish, where its art is on the device.
+  std::array<platform::Ref<platform::UiImage>, 2> ingredientImages;
 };
 
 // The weekly challenge's popups on the map.
