@@ -267,6 +267,11 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   // The challenge's road of fifteen stars: the street's bought-in cook-off, or the seasonal event.
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
+  platform::UiRect& ribbon = kit::AddRect(panel.node(), "Header", kTop, {0, -4}, {368, 44});
+  platform::UiImage& header = ribbon.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(header, "CarnivalStatHeader", "events");
+  header.raycastTarget = false;
+  st.challengeHeader = RefTo(header);
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;

@@ -484,6 +484,13 @@ void CitySelectionState::RefreshStatScreen(int city) {
   FillChallengePanel(city);
 }
 
+// The challenge panel's pictures: the events' art, its ribbon and the feast's sweets.
+constexpr std::string_view kEventArt = "events";
+constexpr std::string_view kSeasonalHeader = "SeasonalStatHeader";
+constexpr std::string_view kCookOffHeader = "CarnivalStatHeader";
+constexpr std::string_view kSeasonalStar = "SeasonalCandy";
+constexpr std::string_view kSeasonalStarGrey = "SeasonalCandyGrey";
+
 // The seasonal event chosen on the map, or the street's bought-in cook-off
 // reached by its own way (not by the street's card): either holds the stat
 // screen's challenge panel.
@@ -509,12 +516,19 @@ void CitySelectionState::FillChallengePanel(int city) {
   if (seasonal) {
     Global::LoadEventStarsAchievedPerLevel();
   }
+  // The feast has its own ribbon and, for the road's stars, the sweets its levels win.
+  if (platform::UiImage* header = stats.challengeHeader.Get())
+    kit::SetSprite(*header, seasonal ? kSeasonalHeader : kCookOffHeader, kEventArt);
   int won = 0;
   for (int i = 0; i < static_cast<int>(stats.challengeRoad.size()); ++i) {
     if (platform::UiImage* star = stats.challengeRoad[i].Get()) {
       const bool lit = CityProgress::StarsOf(city, board, i) > 0;
       won += lit ? 1 : 0;
-      kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+      if (seasonal) {
+        kit::SetSprite(*star, lit ? kSeasonalStar : kSeasonalStarGrey, kEventArt);
+      } else {
+        kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+      }
     }
   }
   if (!seasonal) won = CityProgress::ChallengeLevelsWon(city);

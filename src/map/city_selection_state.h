@@ -74,6 +74,7 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> challangeTimer;
   platform::Ref<platform::UiImage> challangeTimerProgressBar;  // the share of the challenge's time left
   platform::Ref<platform::UiLabel> challengeTitle;             // the cook-off's name, or the seasonal event's
+  platform::Ref<platform::UiImage> challengeHeader;            // the ribbon behind it, in the event's colours
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
   // The daily location bonus: its claim button, or the countdown to the next one.
