@@ -687,6 +687,31 @@ TEST_F(MapScreens, TheCookOffsShortageAsksToTheStoreAndTakesNothing) {
   }
 }
 
+// A street short of the levels the cook-off asks for says which and how many, to the end of its
+// sentence, under its greyed button.
+TEST_F(MapScreens, TheCookOffShortOfLevelsSaysWhatItNeedsToTakePart) {
+  StartAt("2027-01-08T12:00:00");
+  for (int i = 0; i < 10; ++i) Global::starsAchievedPerLevel[i] = 1;
+  Global::SaveStarsAchievedPerLevel();
+  PlayerExperience::SetPL(5);
+  GameManager::SetTC(Global::challengeCoinCost[0]);
+  GameManager::SetTG(Global::challengeGemCost[0]);
+  Global::isCarnivalChallengeOn = true;
+  WeeklyChallenge::AdoptTrigger("2027-01-07 00:00:00", WeeklyChallenge::Now());
+  ToCityMap();
+  CitySelectionState& map = *CitySelectionState::instance();
+  ASSERT_TRUE(Shown(map.challenge.participate));
+  EXPECT_FALSE(Shown(map.challenge.participateEnabled));
+  ASSERT_TRUE(map.challenge.requirementText);
+  EXPECT_EQ(map.challenge.requirementText->text, Localization::Get("carnivalRequirementComplete") + " " +
+                                                     std::to_string(WeeklyChallenge::RequiredLevels(0)) + " " +
+                                                     Localization::Get("carnivalRequirementLevelsOf") + " " +
+                                                     Localization::Get("pastaStreet") + " " +
+                                                     Localization::Get("carnivalRequirementToParticipate"));
+  EXPECT_EQ(GameManager::TC(), Global::challengeCoinCost[0]);
+  EXPECT_FALSE(WeeklyChallenge::BoughtIn(0));
+}
+
 TEST_F(MapScreens, ALockedStreetsPopupSaysWhichLevelUnlocksIt) {
   Start("MainMenu");
   Localization::SetLanguage("English");
