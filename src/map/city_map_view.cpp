@@ -192,6 +192,18 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   StatScreen& st = s.stats;
   st.statScreen = RefTo(popup.node);
   st.heading = RefTo(popup.title);
+  // Two of what the street cooks with, either side of its name.
+  if (platform::Node* header = popup.title.node().Parent()) {
+    for (std::size_t i = 0; i < st.ingredientImages.size(); ++i) {
+      platform::UiRect& spot = kit::AddRect(*header, "IngredientImage" + std::to_string(i + 1), kCenter,
+                                            {i == 0 ? -270.f : 270.f, 0}, {68, 68});
+      platform::UiImage& picture = spot.node().AddComponent<platform::UiImage>();
+      picture.preserveAspect = true;
+      picture.raycastTarget = false;
+      spot.node().SetActive(false);
+      st.ingredientImages[i] = RefTo(picture);
+    }
+  }
   Bind(s, *popup.close, &CitySelectionState::HideStatScreen);
   platform::Node& page = popup.content;
 

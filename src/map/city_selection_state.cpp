@@ -102,6 +102,17 @@ std::pair<int, int> UnlockPrice(int city) {
   return {Global::unlockCityCoinsRequired[i] / share, Global::unlockCityGemsRequired[i] / share};
 }
 
+// The street's first ingredients on a popup's pictures; a picture with none to show hides.
+void ShowIngredients(const std::array<platform::Ref<platform::UiImage>, 2>& images, int city) {
+  const auto ingredients = FirstIngredientPictures(city, images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    platform::UiImage* picture = images[i].Get();
+    if (!picture) continue;
+    if (i < ingredients.size()) picture->sprite = ingredients[i];
+    picture->node().SetActive(i < ingredients.size());
+  }
+}
+
 // Streets whose art is fetched on first use; the others ship with the game.
 bool ArtIsDownloaded(int city) { return MapTables::IsStreet(city) && MapTables::Look(city).artDownloaded; }
 
@@ -437,6 +448,7 @@ void CitySelectionState::DisplayStatScreen(int city) {
 
 void CitySelectionState::RefreshStatScreen(int city) {
   SetText(stats.heading, Name(city));
+  ShowIngredients(stats.ingredientImages, city);
   const CityProgress::Counts counts = CityProgress::Count(city);
   const int levels = MapTables::LevelsIn(city);
   for (int i = 0; i < 4; ++i) {
@@ -610,13 +622,7 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                  ? Localization::ReplaceLocalize("mapDownloadSize", "XX", look.downloadSize)
                                  : TitleLinks::Localize("mapDownloadNone"));
   if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
-  const auto ingredients = FirstIngredientPictures(city, u.ingredientImages.size());
-  for (std::size_t i = 0; i < u.ingredientImages.size(); ++i) {
-    platform::UiImage* picture = u.ingredientImages[i].Get();
-    if (!picture) continue;
-    if (i < ingredients.size()) picture->sprite = ingredients[i];
-    picture->node().SetActive(i < ingredients.size());
-  }
+  ShowIngredients(u.ingredientImages, city);
   const bool onSale =
       look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;
   SetShown(rewards.cityUnlockPopUpDiscountTimerObject, onSale);

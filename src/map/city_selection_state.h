@@ -45,7 +45,8 @@ struct CityCard {
 struct StatScreen {
   platform::Ref<platform::Node> statScreen;
   platform::Ref<platform::UiLabel> heading;
-  std::array<platform::Ref<platform::UiImage>, 4> starBars;  // 3, 2, 1 and no stars
+  std::array<platform::Ref<platform::UiImage>, 2> ingredientImages;  // either side of the street's name
+  std::array<platform::Ref<platform::UiImage>, 4> starBars;          // 3, 2, 1 and no stars
   std::array<platform::Ref<platform::UiLabel>, 4> starTexts;
   platform::Ref<platform::UiLabel> levelCompletedText;
   platform::Ref<platform::UiImage> kitchenBar;

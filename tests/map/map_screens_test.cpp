@@ -171,6 +171,15 @@ TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
   Global::nextAction.reset();
   Tap("City_1");
   driver.Wait(0.5);
+  // The street's name between two of what it cooks with.
+  std::vector<std::string> pictures;
+  for (const char* spot : {"IngredientImage1", "IngredientImage2"}) {
+    const platform::Node* n = driver.Find(std::string("StatScreen/Window/Header/") + spot);
+    const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
+    if (image && image->sprite) pictures.push_back(image->sprite->name);
+  }
+  ASSERT_EQ(FirstOpenIngredients(0).size(), 2u);
+  EXPECT_EQ(pictures, FirstOpenIngredients(0)) << driver.Tree();
   Tap("StatScreen/Window/CloseButton");
   EXPECT_EQ(Global::nextAction, "GoBackToCitySelection");
   driver.Wait(0.5);
