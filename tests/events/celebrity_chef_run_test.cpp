@@ -345,13 +345,7 @@ TEST_F(CelebrityChefRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
   Global::QuilloEventLikesCollected.Set(first.likesRequired + 1);
   Tap("CelebrityChefButton");
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
-  MainMenuState* title = MainMenuState::instance();
-  ASSERT_TRUE(title && title->menuHudTotalGolds);
-  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(gemsBefore + first.gems));
-  platform::Node* counter = title->menuHudTotalGolds->node().Parent();
-  ASSERT_TRUE(counter && counter->GetComponent<platform::Animator>()) << driver.Tree();
-  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *counter));
-  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
+  ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
 }
 
 // Closing the level-start popup while its booster lesson shows takes the lesson

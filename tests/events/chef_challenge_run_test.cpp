@@ -230,13 +230,7 @@ TEST_F(ChefChallengeRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
   Tap("ChefChallengeButton");
   ASSERT_TRUE(Shown(Ui().superChefMainPopup)) << driver.Tree();
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
-  MainMenuState* title = MainMenuState::instance();
-  ASSERT_TRUE(title && title->menuHudTotalGolds);
-  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(gemsBefore + first.gems));
-  platform::Node* counter = title->menuHudTotalGolds->node().Parent();
-  ASSERT_TRUE(counter && counter->GetComponent<platform::Animator>()) << driver.Tree();
-  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *counter));
-  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "the landing pays nothing more";
+  ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
 }
 
 // The event's lessons by touches, each once: its icon on the map, the no-burn
