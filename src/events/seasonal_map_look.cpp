@@ -20,7 +20,7 @@ constexpr std::string_view kSheet = "events";
 constexpr int kBulbsPerString = 4;
 constexpr float kCardHalfWidth = MapTables::kCardWidth / 2 - 4;  // the wire's ends, just inside the card's corners
 constexpr float kCardTopToWire = 10;
-constexpr float kCardHalfHeight = 116;
+constexpr float kCardHalfHeight = 116;    // the cards are 232 tall
 constexpr glm::vec2 kWireFrame{200, 40};  // the wire's sprite: its ends at the top, its droop 30 px below
 constexpr float kDroop = 30;
 constexpr glm::vec2 kBulbSize{24, 30};
