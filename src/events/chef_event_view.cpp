@@ -8,9 +8,11 @@
 #include "platform/particle_system.h"
 #include "platform/ui_button.h"
 #include "shell/main_menu_links.h"
+#include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::chef_view {
 
@@ -95,6 +97,21 @@ GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 
 void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,
                       const platform::Ref<platform::Node>& to) {
   if (from && to) owner.StartRoutine(FlyGemsNextFrame(from, to));
+}
+
+void FlyMilestoneGemsToWallet(platform::Component& owner, const platform::Ref<platform::Node>& from) {
+  MainMenuState* title = MainMenuState::instance();
+  platform::UiLabel* count = title ? title->menuHudTotalGolds.Get() : nullptr;
+  // The counter's row swells as the gem lands; the spawner knows it as the menu's gem counter.
+  if (count && count->node().Parent())
+    FlyMilestoneGems(owner, from, platform::Ref<platform::Node>(count->node().Parent()));
+}
+
+void FlyMilestoneGemsHere(platform::Component& owner, const platform::Ref<platform::Node>& resultFrom,
+                          const platform::Ref<platform::Node>& resultTo, const platform::Ref<platform::Node>& mapFrom) {
+  MenuSystem* menu = MenuSystem::instance();
+  if (menu && menu->CurrentStateID() == StateID::CitySelectionState) return FlyMilestoneGemsToWallet(owner, mapFrom);
+  FlyMilestoneGems(owner, resultFrom, resultTo);
 }
 
 EndView AddEndPopup(platform::Scene& scene, std::string name, std::string titleKey, std::string_view picture,

@@ -51,6 +51,12 @@ GemCountView WalletGemCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 
 // screen. Nothing flies where either is missing.
 void FlyMilestoneGems(platform::Component& owner, const platform::Ref<platform::Node>& from,
                       const platform::Ref<platform::Node>& to);
+// A milestone paid where the event's result is not on screen (its main popup opening on the city
+// map, or its week closing there): the gems fly from the popup's next reward to the map's gem counter.
+void FlyMilestoneGemsToWallet(platform::Component& owner, const platform::Ref<platform::Node>& from);
+// Whichever of the two the screen shows: the result's flight during the event's levels, the map's on the map.
+void FlyMilestoneGemsHere(platform::Component& owner, const platform::Ref<platform::Node>& resultFrom,
+                          const platform::Ref<platform::Node>& resultTo, const platform::Ref<platform::Node>& mapFrom);
 
 // The popups and the HUD both events show alike; the caller names them,
 // binds their buttons and keeps the references it needs.

@@ -372,7 +372,7 @@ void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
 void QuilloEventUIHandler::ShowMilestoneGems() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   SetLabel(resultGemCount, std::to_string(GameManager::TG()));
-  if (master) FlyMilestoneGems(*master, gemParticleStartPoint, gemParticleEndPoint);
+  if (master) FlyMilestoneGemsHere(*master, gemParticleStartPoint, gemParticleEndPoint, mapGemParticleStartPoint);
 }
 
 void QuilloEventUIHandler::ShowNormalLevelTicketPopUp() {
@@ -627,6 +627,7 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
   ui.quilloEventNextRewardInText = ladder.progress;
   ui.quilloEventRoundInfoText = ladder.round;
   ui.quilloEventLikesProgressBarImage = ladder.bar;
+  ui.mapGemParticleStartPoint = ladder.gem;
   ui.quilloEventMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
   kit::Button book = kit::AddButton(page, "Book", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {120, 90}},
                                     at::kBottom, {-70, 18});

@@ -133,6 +133,7 @@ std::string SeasonalEventManager::TimeLeftText() {
 }
 
 void SeasonalEventManager::EvaluateSeasonalEvent() {
+  UseLights(carnivalAnimator);
   if (!Global::isPastaOnBoardingDone.Get()) return ShowBadges();
   CalculateTime();
   CheckForSeasonalEventAnnouncement();
@@ -304,6 +305,7 @@ void SeasonalEventManager::CheckForseasonalEventTrigger() {
   showTimerForSeasonalEvent = true;
   isSeasonalEventRunning = true;
   Global::IsSeasonalEventSeen.Set(true);
+  UseLights(seasonalAnimator);
   if (!isSeasonalEventTimerRunning) StartRoutine(EventCountdown());
 }
 
@@ -354,6 +356,11 @@ void SeasonalEventManager::ShowBadges() {
   SetShown(seasonalEventAnnouncementPopUp, hold || (announced && !open));
   SetShown(HalloweenParticipateButton, open && !EventParticipated());
   SetShown(HalloweenChallengeButton, open && EventParticipated());
+  SetShown(HalloweenObjects, open);
+}
+
+void SeasonalEventManager::UseLights(const std::shared_ptr<const platform::AnimatorController>& look) {
+  if (platform::Animator* lights = CityCarnivalLightsAnimator.Get(); lights && look) lights->SetController(look);
 }
 
 void SeasonalEventManager::ShowMapCanvas(bool shown) { SetShownWithParent(CityMapCanvas, shown); }

@@ -14,6 +14,7 @@
 // then (once joined) the way into the fifteen levels on the pizza street.
 
 #include "events/event_server_dates.h"
+#include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/dates.h"
 #include "platform/routine.h"
@@ -125,6 +126,11 @@ class SeasonalEventManager : public platform::Component {
   platform::Ref<platform::UiLabel> seasonalEventTimerText;
   platform::Ref<platform::UiLabel> joinedTimerText;  // under the joined player's badge
   platform::Ref<platform::Node> EventEndPopUp;
+  // The feast on the map's landscape, shown while the event is open.
+  platform::Ref<platform::Node> HalloweenObjects;
+  // The strings of lights between the street cards: fairground bulbs, or the feast's lanterns while it is open.
+  platform::Ref<platform::Animator> CityCarnivalLightsAnimator;
+  std::shared_ptr<const platform::AnimatorController> carnivalAnimator, seasonalAnimator;
 
   // The taps of the map's badges and popups.
   void SetAnnouncementPopUp();
@@ -159,6 +165,7 @@ class SeasonalEventManager : public platform::Component {
   void ShowMapCanvas(bool shown);
   void WriteEventTimers();
   void ShowBadges();
+  void UseLights(const std::shared_ptr<const platform::AnimatorController>& look);
   static SeasonalEventManager* live_;
 };
 

@@ -1,6 +1,7 @@
 // The seasonal event on the city map: its badge and its three popups.
 
 #include "events/seasonal_event_manager.h"
+#include "events/seasonal_map_look.h"
 #include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "platform/ui_button.h"
@@ -140,6 +141,7 @@ SeasonalEventManager& BuildSeasonalEventScreens(platform::Scene& scene, platform
     m.HalloweenChallengeButton =
         RefTo(Badge(*cityMapScreen, m, "SeasonalPlayButton", &SeasonalEventManager::OpenSeasonalLevels, joinedTimer));
     m.joinedTimerText = joinedTimer;
+    if (platform::Node* grid = cityMapScreen->Find("Grid")) AddSeasonalMapLook(*grid, m);
   }
   AddAnnouncement(scene, m);
   AddParticipation(scene, m);

@@ -84,6 +84,7 @@ class SuperChefUIHandler : public ChefEventBoosterScreens {
   // A paid milestone's gems fly from the result's next reward to its count of the wallet's gems.
   platform::Ref<platform::Node> gemParticleStartPoint;
   platform::Ref<platform::Node> gemParticleEndPoint;
+  platform::Ref<platform::Node> mapGemParticleStartPoint;  // the main popup's next reward, on the map
   platform::Ref<platform::UiLabel> resultGemCount;
 
   void ShowIcon(bool shown) const;

@@ -286,7 +286,7 @@ void SuperChefUIHandler::ShowLevelResultScreen(bool failed) {
 void SuperChefUIHandler::ShowMilestoneGems() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   SetLabel(resultGemCount, std::to_string(GameManager::TG()));
-  if (master) FlyMilestoneGems(*master, gemParticleStartPoint, gemParticleEndPoint);
+  if (master) FlyMilestoneGemsHere(*master, gemParticleStartPoint, gemParticleEndPoint, mapGemParticleStartPoint);
 }
 
 void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
@@ -537,6 +537,7 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, SuperChefU
   ui.superChefNextRewardInText = ladder.progress;
   ui.superChefGemsRewardText = ladder.gems;
   ui.superChefLikesProgressBarImage = ladder.bar;
+  ui.mapGemParticleStartPoint = ladder.gem;
   ui.superChefMainDots = ladder.dots;
   ui.superChefMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
   kit::Button info = kit::AddButton(page, "Info", {.kind = kit::ButtonKind::kOther, .text = "?", .size = {120, 80}},

@@ -153,7 +153,8 @@ void CitySelectionState::OnClickCookOffButton() {
   SetText(challenge.requirementText,
           ready ? ""
                 : TitleLinks::Localize("carnivalRequirementComplete") + " " + std::to_string(required) + " " +
-                      TitleLinks::Localize("carnivalRequirementLevelsOf") + " " + Name(city));
+                      TitleLinks::Localize("carnivalRequirementLevelsOf") + " " + Name(city) + " " +
+                      TitleLinks::Localize("carnivalRequirementToParticipate"));
   ShowChallengeTimes();
   ShowPopup(challenge.participate, true);
   TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);

@@ -192,6 +192,18 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   StatScreen& st = s.stats;
   st.statScreen = RefTo(popup.node);
   st.heading = RefTo(popup.title);
+  // Two of what the street cooks with, either side of its name.
+  if (platform::Node* header = popup.title.node().Parent()) {
+    for (std::size_t i = 0; i < st.ingredientImages.size(); ++i) {
+      platform::UiRect& spot = kit::AddRect(*header, "IngredientImage" + std::to_string(i + 1), kCenter,
+                                            {i == 0 ? -270.f : 270.f, 0}, {68, 68});
+      platform::UiImage& picture = spot.node().AddComponent<platform::UiImage>();
+      picture.preserveAspect = true;
+      picture.raycastTarget = false;
+      spot.node().SetActive(false);
+      st.ingredientImages[i] = RefTo(picture);
+    }
+  }
   Bind(s, *popup.close, &CitySelectionState::HideStatScreen);
   platform::Node& page = popup.content;
 
@@ -267,6 +279,11 @@ void AddStatScreen(platform::Scene& scene, CitySelectionState& s) {
   // The challenge's road of fifteen stars: the street's bought-in cook-off, or the seasonal event.
   platform::UiRect& panel = kit::AddRect(page, "ChallengePanel", kTopRight, {-20, -286}, {380, 114});
   kit::AddImage(panel.node(), "Card");
+  platform::UiRect& ribbon = kit::AddRect(panel.node(), "Header", kTop, {0, -4}, {368, 44});
+  platform::UiImage& header = ribbon.node().AddComponent<platform::UiImage>();
+  kit::SetSprite(header, "CarnivalStatHeader", "events");
+  header.raycastTarget = false;
+  st.challengeHeader = RefTo(header);
   platform::UiLabel& title =
       Text(panel.node(), "Label", "carnival1", kit::TextRole::kSmall, kTopLeft, {22, -4}, {200, 44});
   title.style.alignment = platform::UiAlign::kLeft;
@@ -324,6 +341,15 @@ void AddUnlockPopups(platform::Scene& scene, CitySelectionState& s) {
   platform::UiImage& dishImage = kit::AddImage(dish.node(), "StreetDish0");
   dishImage.preserveAspect = true;
   u.dishImage = RefTo(dishImage);
+  // Two of its ingredients at the plate's front corners.
+  for (std::size_t i = 0; i < u.ingredientImages.size(); ++i) {
+    platform::UiRect& spot = kit::AddRect(popup.content, "IngredientImage" + std::to_string(i + 1), kTop,
+                                          {i == 0 ? -264.f : -122.f, -182}, {68, 68});
+    platform::UiImage& picture = kit::AddImage(spot.node(), "StreetDish0");
+    picture.preserveAspect = true;
+    spot.node().SetActive(false);
+    u.ingredientImages[i] = RefTo(picture);
+  }
   Text(popup.content, "PriceLabel", "mapUnlockPrice", kit::TextRole::kBody, kTop, {110, -136}, {380, 46});
   u.coinsForUnlock = RefTo(Amount(popup.content, "Coins", kit::Icon::kCoin, kTop, {20, -186}));
   u.gemsForUnlock = RefTo(Amount(popup.content, "Gems", kit::Icon::kGem, kTop, {200, -186}));

@@ -19,6 +19,7 @@
 #include "map/city_map_opening.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
+#include "map/street_pictures.h"
 #include "map/upgrade_marks.h"
 #include "map/weekly_challenge.h"
 #include "missions/new_mission_manager.h"
@@ -99,6 +100,17 @@ std::pair<int, int> UnlockPrice(int city) {
                     !Global::IsLocationDiscountTimerExpired.Get();
   const int share = sale ? 2 : 1;
   return {Global::unlockCityCoinsRequired[i] / share, Global::unlockCityGemsRequired[i] / share};
+}
+
+// The street's first ingredients on a popup's pictures; a picture with none to show hides.
+void ShowIngredients(const std::array<platform::Ref<platform::UiImage>, 2>& images, int city) {
+  const auto ingredients = FirstIngredientPictures(city, images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    platform::UiImage* picture = images[i].Get();
+    if (!picture) continue;
+    if (i < ingredients.size()) picture->sprite = ingredients[i];
+    picture->node().SetActive(i < ingredients.size());
+  }
 }
 
 // Streets whose art is fetched on first use; the others ship with the game.
@@ -436,6 +448,7 @@ void CitySelectionState::DisplayStatScreen(int city) {
 
 void CitySelectionState::RefreshStatScreen(int city) {
   SetText(stats.heading, Name(city));
+  ShowIngredients(stats.ingredientImages, city);
   const CityProgress::Counts counts = CityProgress::Count(city);
   const int levels = MapTables::LevelsIn(city);
   for (int i = 0; i < 4; ++i) {
@@ -483,6 +496,13 @@ void CitySelectionState::RefreshStatScreen(int city) {
   FillChallengePanel(city);
 }
 
+// The challenge panel's pictures: the events' art, its ribbon and the feast's sweets.
+constexpr std::string_view kEventArt = "events";
+constexpr std::string_view kSeasonalHeader = "SeasonalStatHeader";
+constexpr std::string_view kCookOffHeader = "CarnivalStatHeader";
+constexpr std::string_view kSeasonalStar = "SeasonalCandy";
+constexpr std::string_view kSeasonalStarGrey = "SeasonalCandyGrey";
+
 // The seasonal event chosen on the map, or the street's bought-in cook-off
 // reached by its own way (not by the street's card): either holds the stat
 // screen's challenge panel.
@@ -508,12 +528,19 @@ void CitySelectionState::FillChallengePanel(int city) {
   if (seasonal) {
     Global::LoadEventStarsAchievedPerLevel();
   }
+  // The feast has its own ribbon and, for the road's stars, the sweets its levels win.
+  if (platform::UiImage* header = stats.challengeHeader.Get())
+    kit::SetSprite(*header, seasonal ? kSeasonalHeader : kCookOffHeader, kEventArt);
   int won = 0;
   for (int i = 0; i < static_cast<int>(stats.challengeRoad.size()); ++i) {
     if (platform::UiImage* star = stats.challengeRoad[i].Get()) {
       const bool lit = CityProgress::StarsOf(city, board, i) > 0;
       won += lit ? 1 : 0;
-      kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+      if (seasonal) {
+        kit::SetSprite(*star, lit ? kSeasonalStar : kSeasonalStarGrey, kEventArt);
+      } else {
+        kit::SetSprite(*star, kit::IconSprite(lit ? kit::Icon::kStar : kit::Icon::kStarUnlit));
+      }
     }
   }
   if (!seasonal) won = CityProgress::ChallengeLevelsWon(city);
@@ -595,6 +622,7 @@ void CitySelectionState::OpenUnlockPopup(int city) {
                                  ? Localization::ReplaceLocalize("mapDownloadSize", "XX", look.downloadSize)
                                  : TitleLinks::Localize("mapDownloadNone"));
   if (platform::UiImage* dish = u.dishImage.Get()) kit::SetSprite(*dish, "StreetDish" + std::to_string(city));
+  ShowIngredients(u.ingredientImages, city);
   const bool onSale =
       look.unlockSale && !Global::LocationDiscountStartTime.Get().empty() && Global::isDiscountAvailableForCity;
   SetShown(rewards.cityUnlockPopUpDiscountTimerObject, onSale);

@@ -45,7 +45,8 @@ struct CityCard {
 struct StatScreen {
   platform::Ref<platform::Node> statScreen;
   platform::Ref<platform::UiLabel> heading;
-  std::array<platform::Ref<platform::UiImage>, 4> starBars;  // 3, 2, 1 and no stars
+  std::array<platform::Ref<platform::UiImage>, 2> ingredientImages;  // either side of the street's name
+  std::array<platform::Ref<platform::UiImage>, 4> starBars;          // 3, 2, 1 and no stars
   std::array<platform::Ref<platform::UiLabel>, 4> starTexts;
   platform::Ref<platform::UiLabel> levelCompletedText;
   platform::Ref<platform::UiImage> kitchenBar;
@@ -74,6 +75,7 @@ struct StatScreen {
   platform::Ref<platform::UiLabel> challangeTimer;
   platform::Ref<platform::UiImage> challangeTimerProgressBar;  // the share of the challenge's time left
   platform::Ref<platform::UiLabel> challengeTitle;             // the cook-off's name, or the seasonal event's
+  platform::Ref<platform::UiImage> challengeHeader;            // the ribbon behind it, in the event's colours
   platform::Ref<platform::UiLabel> coinReward;
   platform::Ref<platform::UiLabel> gemReward;
   // The daily location bonus: its claim button, or the countdown to the next one.
@@ -120,6 +122,8 @@ struct UnlockPopup {
   platform::Ref<platform::Node> unlockGray;
   platform::Ref<platform::UiLabel> downloadingText;  // the size of the street's art download
   platform::Ref<platform::UiImage> dishImage;        // the street's dish
+  // What the street cooks with, beside its dish, where its art is on the device.
+  std::array<platform::Ref<platform::UiImage>, 2> ingredientImages;
 };
 
 // The weekly challenge's popups on the map.

@@ -334,6 +334,20 @@ TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWallet
   EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
 }
 
+// A milestone the week's likes reached while away is paid as the chef's popup opens on the city
+// map: the map's gem counter shows the gems, and one gem flies to it from the popup's next reward.
+TEST_F(CelebrityChefRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
+  OnMapAt("2026-01-05T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  HearTheChefsGreeting();
+  const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];
+  const int gemsBefore = GameManager::TG();
+  Global::QuilloEventLikesCollected.Set(first.likesRequired + 1);
+  Tap("CelebrityChefButton");
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
+  ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
+}
+
 // Closing the level-start popup while its booster lesson shows takes the lesson
 // along, leaving the map free; the lesson comes back with the popup.
 TEST_F(CelebrityChefRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {

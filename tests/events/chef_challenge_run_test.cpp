@@ -213,6 +213,26 @@ TEST_F(ChefChallengeRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWallet
   EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
 }
 
+// Likes that reached a milestone while away are paid as the run's popup opens on the city map:
+// the map's gem counter shows the gems, and one gem flies to it from the popup's next reward.
+TEST_F(ChefChallengeRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
+  OnMapAt("2026-01-03T12:00:00");
+  ASSERT_TRUE(LauncherShown());
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");  // the first opening explains the event
+  driver.Wait(0.3);
+  Tap("SuperChefMainPopup/Window/CloseButton");
+  driver.Wait(0.3);
+  ASSERT_FALSE(Shown(Ui().superChefMainPopup));
+  const Milestone first = SuperChefMaster::Instance()->values.milestones[0];
+  const int gemsBefore = GameManager::TG();
+  Global::SuperChefEventLikesCollected.Set(first.likesRequired);
+  Tap("ChefChallengeButton");
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup)) << driver.Tree();
+  EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
+  ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
+}
+
 // The event's lessons by touches, each once: its icon on the map, the no-burn
 // booster and the ticket press on the level-start popup, then likes and lives
 // at the level's first customer.

@@ -13,6 +13,7 @@
 #include "level/result_fixture.h"
 #include "map/city_progress.h"
 #include "map/level_selection.h"
+#include "platform/ui_image.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/road_fixture.h"
@@ -110,6 +111,44 @@ TEST_F(SeasonalMap, AJoinedEditionPaysItsRewardOnceAndTheNextRunsAgain) {
     driver.Wait(1.2);
     EXPECT_FALSE(Shown(Manager().HalloweenParticipateButton)) << "a paid edition does not invite again";
     EXPECT_FALSE(Shown(Manager().HalloweenChallengeButton));
+  }
+}
+
+// The map dresses for the feast while it is open: lanterns in place of the fairground bulbs between
+// the cards, pumpkins and bats on the landscape; the stat screen's panel, once joined, takes its ribbon
+// and counts the series in its sweets. Before the window the map is as on any day.
+TEST_F(SeasonalMap, TheMapDressesForTheFeastWhileItIsOpen) {
+  const struct {
+    const char* when;
+    const char* now;
+    bool open;
+  } cases[] = {
+      {"a week before the first edition", "2027-03-03T12:00:00", false},
+      {"inside it", "2027-03-12T12:00:00", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    OnMapAt(c.now);
+    driver.Frames(2);
+    EXPECT_EQ(driver.Find("SeasonalDecorations/Pumpkins1") != nullptr, c.open) << driver.Tree();
+    EXPECT_EQ(driver.Find("String0/Bulb0/Lantern") != nullptr, c.open);
+    EXPECT_EQ(driver.Find("String0/Bulb0/Light") != nullptr, !c.open);
+    if (!c.open) continue;
+    GameManager::SetTC(20000);
+    GameManager::SetTG(20);
+    Global::citiesUnlocked[1] = true;  // the buy-in opens the feast's street's stat screen
+    Tap("SeasonalParticipateButton");
+    Tap("SeasonalParticipatePopUp/Window/Content/Join");
+    driver.Wait(0.5);
+    ASSERT_TRUE(SeasonalEventManager::EventParticipated());
+    const platform::Node* header = driver.Find("ChallengePanel/Header");
+    ASSERT_TRUE(header) << driver.Tree();
+    EXPECT_EQ(header->GetComponent<platform::UiImage>()->sprite->name, "SeasonalStatHeader");
+    const platform::Node* star = driver.Find("ChallengePanel/RoadStar0");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->GetComponent<platform::UiImage>()->sprite->name, "SeasonalCandyGrey") << "no level won yet";
+    EXPECT_TRUE(driver.Find("SeasonalDecorations/Pumpkins1"));
+    Global::citiesUnlocked[1] = false;
   }
 }
 

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "level/counter_pulse.h"
+#include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "platform/animator.h"
 #include "platform/node.h"
+#include "platform/ui_label.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 
@@ -51,6 +56,19 @@ void ExpectOneGemLandsOnce(Driver& driver, const platform::Node& count) {
   EXPECT_TRUE(flight.landed);
   EXPECT_EQ(flight.swells, 1);
   EXPECT_TRUE(flight.settled);
+}
+
+// A milestone paid on the city map: the map's gem counter shows the wallet's `gems` at once, one
+// gem lands on it and swells it once, and the landing pays nothing more.
+template <typename Driver>
+void ExpectOneGemLandsOnTheMapsCounter(Driver& driver, int gems) {
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_TRUE(title && title->menuHudTotalGolds);
+  EXPECT_EQ(title->menuHudTotalGolds->text, std::to_string(gems));
+  platform::Node* counter = title->menuHudTotalGolds->node().Parent();
+  ASSERT_TRUE(counter && counter->GetComponent<platform::Animator>());
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGemLandsOnce(driver, *counter));
+  EXPECT_EQ(GameManager::TG(), gems) << "the landing pays nothing more";
 }
 
 }  // namespace kalvette::testing

@@ -39,6 +39,7 @@
 #include "state/stored_session.h"
 #include "state/vx_data.h"
 #include "title/main_menu_state.h"
+#include "upgrades/street_cards.h"
 
 namespace kalvette::testing {
 namespace {
@@ -60,6 +61,25 @@ class MapScreens : public ShellTest {
     const platform::Node* n = driver.Find(node);
     const auto* label = n ? n->GetComponent<platform::UiLabel>() : nullptr;
     return label ? label->text : "(not shown)";
+  }
+  // The sprites the unlock popup's ingredient pictures show, in order.
+  std::vector<std::string> IngredientPictures() {
+    std::vector<std::string> names;
+    for (const char* spot : {"IngredientImage1", "IngredientImage2"}) {
+      const platform::Node* n = driver.Find(std::string("CityLockedPopUp/Window/Content/") + spot);
+      const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
+      if (image && image->sprite) names.push_back(image->sprite->name);
+    }
+    return names;
+  }
+  // A street's first two ingredient cards open from its start, at the look of their first upgrade.
+  static std::vector<std::string> FirstOpenIngredients(int city) {
+    std::vector<std::string> names;
+    for (const UpgradeCard& card : Street::At(city).Cards()->cards) {
+      if (card.kind == Global::KitchenUpgradeKind::kIngredient && !card.unlocked && names.size() < 2)
+        names.push_back(card.picture + "1");
+    }
+    return names;
   }
   static void ClearProgress() {
     Global::starsAchievedPerLevel = {};
@@ -151,6 +171,15 @@ TEST_F(MapScreens, TheStatScreenSaysWhereThePlayerWentNext) {
   Global::nextAction.reset();
   Tap("City_1");
   driver.Wait(0.5);
+  // The street's name between two of what it cooks with.
+  std::vector<std::string> pictures;
+  for (const char* spot : {"IngredientImage1", "IngredientImage2"}) {
+    const platform::Node* n = driver.Find(std::string("StatScreen/Window/Header/") + spot);
+    const auto* image = n ? n->GetComponent<platform::UiImage>() : nullptr;
+    if (image && image->sprite) pictures.push_back(image->sprite->name);
+  }
+  ASSERT_EQ(FirstOpenIngredients(0).size(), 2u);
+  EXPECT_EQ(pictures, FirstOpenIngredients(0)) << driver.Tree();
   Tap("StatScreen/Window/CloseButton");
   EXPECT_EQ(Global::nextAction, "GoBackToCitySelection");
   driver.Wait(0.5);
@@ -422,6 +451,8 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
     EXPECT_EQ(driver.Find("CityLockedPopUp/Window/Content/SaleTimer") != nullptr, sale);
     if (sale) EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/SaleTimer/Timer/Text").substr(0, 5), "0d:7h");
     EXPECT_EQ(LabelText("CityLockedPopUp/Window/Content/Download/Text"), Localization::Get("mapDownloadNone"));
+    // So its ingredients are pictured beside its dish, as its upgrade screen starts them.
+    EXPECT_EQ(IngredientPictures(), FirstOpenIngredients(6));
     Tap("Content/UnlockButton");
     EXPECT_EQ(Global::citiesUnlocked[6], sale);
     EXPECT_EQ(GameManager::TC(), sale ? 0 : coins);
@@ -485,6 +516,7 @@ TEST_F(MapScreens, AStreetBoughtOnTheMapArmsTheUploadAndReportsTheSpend) {
   const auto* picture = dish->GetComponent<platform::UiImage>();
   ASSERT_TRUE(picture && picture->sprite);
   EXPECT_EQ(picture->sprite->name, "StreetDish2");
+  EXPECT_TRUE(IngredientPictures().empty()) << "no ingredients while the street's art is not on the device";
   Tap("Content/UnlockButton");
   ASSERT_TRUE(Global::citiesUnlocked[2]);
   EXPECT_TRUE(GooglePlayServices::isLoadCalled);
@@ -662,6 +694,31 @@ TEST_F(MapScreens, TheCookOffsShortageAsksToTheStoreAndTakesNothing) {
     EXPECT_EQ(GameManager::TG(), gems);
     EXPECT_FALSE(WeeklyChallenge::BoughtIn(0));
   }
+}
+
+// A street short of the levels the cook-off asks for says which and how many, to the end of its
+// sentence, under its greyed button.
+TEST_F(MapScreens, TheCookOffShortOfLevelsSaysWhatItNeedsToTakePart) {
+  StartAt("2027-01-08T12:00:00");
+  for (int i = 0; i < 10; ++i) Global::starsAchievedPerLevel[i] = 1;
+  Global::SaveStarsAchievedPerLevel();
+  PlayerExperience::SetPL(5);
+  GameManager::SetTC(Global::challengeCoinCost[0]);
+  GameManager::SetTG(Global::challengeGemCost[0]);
+  Global::isCarnivalChallengeOn = true;
+  WeeklyChallenge::AdoptTrigger("2027-01-07 00:00:00", WeeklyChallenge::Now());
+  ToCityMap();
+  CitySelectionState& map = *CitySelectionState::instance();
+  ASSERT_TRUE(Shown(map.challenge.participate));
+  EXPECT_FALSE(Shown(map.challenge.participateEnabled));
+  ASSERT_TRUE(map.challenge.requirementText);
+  EXPECT_EQ(map.challenge.requirementText->text, Localization::Get("carnivalRequirementComplete") + " " +
+                                                     std::to_string(WeeklyChallenge::RequiredLevels(0)) + " " +
+                                                     Localization::Get("carnivalRequirementLevelsOf") + " " +
+                                                     Localization::Get("pastaStreet") + " " +
+                                                     Localization::Get("carnivalRequirementToParticipate"));
+  EXPECT_EQ(GameManager::TC(), Global::challengeCoinCost[0]);
+  EXPECT_FALSE(WeeklyChallenge::BoughtIn(0));
 }
 
 TEST_F(MapScreens, ALockedStreetsPopupSaysWhichLevelUnlocksIt) {

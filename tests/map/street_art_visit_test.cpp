@@ -53,6 +53,9 @@ TEST_F(StreetArtVisit, TheFirstVisitShowsTheDownloadThenThePanelAndPlays) {
   EXPECT_FALSE(Visible("downloadCityPopup/Window")) << "the popup stayed over the panel";
   ASSERT_TRUE(Visible("StatScreen/Window")) << driver.Tree();
   EXPECT_TRUE(Global::citiesDownloaded[kTexMex]);
+  // With its art in, the panel pictures what the street cooks with.
+  for (const char* spot : {"IngredientImage1", "IngredientImage2"})
+    EXPECT_TRUE(Visible(std::string("StatScreen/Window/Header/") + spot)) << spot;
 
   Tap("StatPlayButton");
   driver.Wait(3.0);
