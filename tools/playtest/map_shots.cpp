@@ -61,6 +61,9 @@ void SomeProgress(int pastaLevels = 20, int pizzaLevels = 6) {
                            &K::Global::isAchievementOnBoardingDone, &K::Global::isLevelUpOnBoardingDone}) {
     done->Set(pastaLevels > 0);
   }
+  // At level 12 the space street's opening tour has been shown; left due, its words would stand over every map
+  // picture and hold the cards' taps.
+  K::Global::IsSpaceStreetTripOnBoardingDone.Set(true);
 }
 
 // A weekly challenge open on the pasta street, T one day ago.
