@@ -219,8 +219,8 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
 TEST_F(DailyQuestTour, AQuestDoneInPlayIsToldClearOfTheOrdersAndItsLessonGoesWithTheResume) {
   Global::isDailyQuestGeneralOnBoardingDone.Set(true);
   // A cook who has had the street's first orders taught.
-  for (const auto* done : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
-                           &Global::isGarlicBreadOnBoardingDone})
+  for (const auto* done :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone})
     done->Set(true);
   ASSERT_TRUE(DailyQuestManager::ResetQuestData());
   OpenMap();
