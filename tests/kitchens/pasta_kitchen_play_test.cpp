@@ -185,6 +185,20 @@ TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
   EXPECT_GE(result->starAchieved, 1);
 }
 
+// Pasta without its sauce is not the red-sauce dish: the customer refuses it,
+// the plate comes home with its pasta, and the order stays open.
+TEST_F(PastaPlayTest, PlainPastaIsRefusedByTheRedSauceOrder) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap(Kitchen().Tray(KitchenManager::redPasta));
+  ASSERT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0}));
+  Drag("Plate0", customer->name);
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0})) << "the pasta came home";
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 0);
+}
+
 // Bought with gems, the bruschetta is asked for; a slice dragged from its
 // board pays the price of its level into the bill and the board lays the
 // next slice at once.
