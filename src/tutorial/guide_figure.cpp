@@ -493,10 +493,12 @@ void GuideFigure::AimHand(const StepRow& row) {
 }
 
 void GuideFigure::LateUpdate() {
-  // The pause screen covers the lesson; the step comes back with the level.
+  // The pause screen covers the lesson; the step comes back with the level. The quests' lessons
+  // belong to the pause screen, which shows their panel.
   if (platform::UiCanvas* c = canvas.Get()) {
     MenuSystem* menu = MenuSystem::instance();
-    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState;
+    const bool quests = shownStep >= dailyQuestEnable && shownStep <= dailyQuestGrandRewardInstruction;
+    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState && !quests;
     if (c->Enabled() == paused) c->SetEnabled(!paused);
   }
   const StepRow* row = StepTable::Find(shownStep);

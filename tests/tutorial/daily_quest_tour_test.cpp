@@ -213,9 +213,9 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
 }
 
 // A quest finished in a level: its banner tells it over the coin bar, clear of
-// the customers' orders; the pause screen's button is pointed at, and a resume
-// without following it takes the lesson away with the pause, so the kitchen is
-// the player's again; the next pause offers it again.
+// the customers' orders; the pause screen shows the lesson at its button, and a
+// resume without following it takes the lesson away with the pause, so the
+// kitchen is the player's again; the next pause offers it again.
 TEST_F(DailyQuestTour, AQuestDoneInPlayIsToldClearOfTheOrdersAndItsLessonGoesWithTheResume) {
   Global::isDailyQuestGeneralOnBoardingDone.Set(true);
   // A cook who has had the street's first orders taught.
@@ -246,6 +246,8 @@ TEST_F(DailyQuestTour, AQuestDoneInPlayIsToldClearOfTheOrdersAndItsLessonGoesWit
     Tap("PauseButton");
     ASSERT_EQ(Screen(), StateID::PauseMenuState);
     ToStep(dailyQuestClaimEnable);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Find("Step" + std::to_string(dailyQuestClaimEnable) + "/Bubble")) << "told over the pause";
     Tap("Pause_Resume");
     driver.Wait(0.5);
     ASSERT_EQ(Screen(), StateID::InGameState);
