@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "appliances/drink_dispenser.h"
@@ -197,6 +198,24 @@ TEST_F(PastaPlayTest, PlainPastaIsRefusedByTheRedSauceOrder) {
   EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0})) << "the pasta came home";
   EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 0);
+}
+
+// A coin tapped during a lesson leaves the lesson's call for its second
+// customer standing; the customers who come after still each find a spot of
+// their own at the counter.
+TEST_F(PastaPlayTest, EachCustomerStandsOnASpotOfTheirOwnAfterALessonsCoin) {
+  PlayRows({{"0", "1", "90", "0", "4"}, {"1", "1", "90", "1", "4"}, {"2", "1", "90", "2", "4"}});
+  OnBoarding::Instance()->spawnSecondCustomerForOnBoarding = true;
+  driver.Wait(6);
+  std::set<int> spots;
+  int standing = 0;
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    if (!c || !c->ActiveSelf()) continue;
+    ++standing;
+    spots.insert(c->GetComponent<MoveCustomer>()->placeID);
+  }
+  EXPECT_EQ(standing, 3);
+  EXPECT_EQ(spots.size(), 3u) << "two customers share a spot";
 }
 
 // Bought with gems, the bruschetta is asked for; a slice dragged from its
