@@ -201,8 +201,8 @@ std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
 
 // A button's word must stay readable under the hand. The finger touches the
 // target where the middle of its ring clears every word on it: beside the
-// label, else the middle (a card's picture), else just inside its lower right
-// corner; never off the target, so the tap still lands on it.
+// label, else its middle, else a card's picture, else just inside its lower corner
+// on the side the word ends; never off the target, so the tap still lands on it.
 glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) const {
   const platform::UiCanvas* c = canvas.Get();
   if (!c) return centre;
@@ -224,11 +224,16 @@ glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) con
   };
   const glm::vec4 box = ScreenRectOf(target);
   const float edge = kButtonEdge * scale;
-  const glm::vec2 corner{box.x + box.z - edge, box.y + box.w - edge};
+  // The finger stays off the end where the word is read from: right of it, or left of it in Arabic.
+  const bool rtl = TitleLinks::ArabicShown();
+  const glm::vec2 corner{rtl ? box.x + edge : box.x + box.z - edge, box.y + box.w - edge};
   const glm::vec4& first = words.front();
   // Beside the word the whole ring clears it when the button leaves room.
-  const glm::vec2 beside{std::min(first.x + first.z + 2 * half + edge / 2, corner.x), first.y + first.w / 2};
-  for (const glm::vec2 p : {beside, centre})
+  const float away = 2 * half + edge / 2;
+  const float besideX = rtl ? std::max(first.x - away, corner.x) : std::min(first.x + first.z + away, corner.x);
+  const glm::vec2 beside{besideX, first.y + first.w / 2};
+  const glm::vec2 picture{centre.x, box.y + box.w * 0.3f};  // a card's picture stands over its words
+  for (const glm::vec2 p : {beside, centre, picture})
     if (clear(p)) return p;
   return corner;
 }

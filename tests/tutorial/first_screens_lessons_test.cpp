@@ -274,6 +274,23 @@ TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);
 }
 
+// Read from the right, a button's word keeps its first letters clear of the hand too.
+TEST_F(FirstScreens, InArabicTheTruckLessonsHandLeavesEachWordReadable) {
+  driver.Stop();
+  ResetRun();
+  language = "Arabic";
+  size = {1024, 768};
+  StartGame();
+  Global::isWelcomingOnBoardingDone.Set(true);
+  Global::isLetsStartCookingOnBoardingDone.Set(true);
+  Global::isLevelUpOnBoardingDone.Set(true);
+  Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 3;
+  UpToTheFinishStep();  // follows the hand, which finds no word under it on each step
+  if (HasFatalFailure()) return;
+  FollowHand();
+  EXPECT_EQ(Step(), defaultID);
+}
+
 // The item that arrives while the step points at its finish button needs no finishing: the step goes.
 TEST_F(FirstScreens, TheFinishStepGoesWhenTheItemArrivesByItself) {
   UpToTheFinishStep();
