@@ -373,6 +373,39 @@ TEST_F(FirstScreens, TheLevelUpPopupTeachesThenCloses) {
   }
 }
 
+// On a squarer screen too, the lesson's words leave the popup's reward in view.
+TEST_F(FirstScreens, TheLevelUpLessonLeavesTheRewardInView) {
+  for (const char* lang : {"", "Arabic"}) {
+    SCOPED_TRACE(lang);
+    driver.Stop();
+    ResetRun();
+    language = lang;
+    size = {1024, 768};
+    StartGame();
+    OpenLevelMap();
+    Global::isPlayerLevelUp.Set(true);
+    MainMenuState* title = MainMenuState::instance();
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    driver.Wait(2);
+    for (int step : {levelUpMsg1, levelUpMsg2}) {
+      ASSERT_EQ(Step(), step);
+      const platform::Node* words = driver.Find("Step" + std::to_string(step) + "/Bubble");
+      ASSERT_TRUE(words) << driver.Tree();
+      const glm::vec4 w = words->GetComponent<platform::UiRect>()->ScreenRect();
+      for (const char* part : {"PlayerLevelUpScreen/Window/Content/RewardTitle/Text",
+                               "PlayerLevelUpScreen/Window/Content/Rewards/CoinIcon"}) {
+        const platform::Node* n = driver.Find(part);
+        ASSERT_TRUE(n) << part << "\n" << driver.Tree();
+        const glm::vec4 r = n->GetComponent<platform::UiRect>()->ScreenRect();
+        EXPECT_FALSE(w.x < r.x + r.z && r.x < w.x + w.z && w.y < r.y + r.w && r.y < w.y + w.w)
+            << "the words cover " << part << " on step " << step;
+      }
+      driver.Wait(1);
+      TapAnywhere();
+    }
+  }
+}
+
 // The popup's own buttons are never eaten by its lesson: whichever words show, the first tap on Collect
 // (or on the popup's close button) takes the reward and closes the popup, and the lesson ends with it.
 TEST_F(FirstScreens, TheFirstTapOnCollectCollectsWhateverTheLessonShows) {
