@@ -202,7 +202,7 @@ TEST_F(PastaPlayTest, PlainPastaIsRefusedByTheRedSauceOrder) {
 
 // A coin tapped during a lesson leaves the lesson's call for its second
 // customer standing; the customers who come after still each find a spot of
-// their own at the counter.
+// their own at the counter, and each one served counts.
 TEST_F(PastaPlayTest, EachCustomerStandsOnASpotOfTheirOwnAfterALessonsCoin) {
   PlayRows({{"0", "1", "90", "0", "4"}, {"1", "1", "90", "1", "4"}, {"2", "1", "90", "2", "4"}});
   OnBoarding::Instance()->spawnSecondCustomerForOnBoarding = true;
@@ -216,6 +216,16 @@ TEST_F(PastaPlayTest, EachCustomerStandsOnASpotOfTheirOwnAfterALessonsCoin) {
   }
   EXPECT_EQ(standing, 3);
   EXPECT_EQ(spots.size(), 3u) << "two customers share a spot";
+
+  // Each is served a coffee: all three count as served, on the result too.
+  BeverageManager& machine = *BeverageManager::instance();
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    if (!c || !c->ActiveSelf()) continue;
+    for (int frame = 0; frame < 30 * 60 && !machine.IsReady(0); ++frame) driver.Frames(1);
+    ASSERT_TRUE(machine.IsReady(0)) << "the cup never filled";
+    Drag(machine.colaDispencer[0]->node().Path(), c->Path());
+  }
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 3);
 }
 
 // Bought with gems, the bruschetta is asked for; a slice dragged from its
