@@ -55,7 +55,11 @@ std::vector<CustomerRecord>* CustomerHandler::GetCustomerToBeCome() {
     if (!Due(c, timeCount)) continue;
     int p = places->GetEmptySpawnPlace();
     if (p < 0) return nullptr;
-    if (!EventMode() && lesson && lesson->spawnSecondCustomerForOnBoarding) p = 0;
+    // The lesson's second customer comes to the first spot, when it is free: a customer sent to a spot
+    // already taken would stand on the one there.
+    if (!EventMode() && lesson && lesson->spawnSecondCustomerForOnBoarding && !places->placeDetails.empty() &&
+        !places->placeDetails.front().isBusy)
+      p = 0;
     if (std::any_of(cDetails.begin(), cDetails.end(), [&](const CustomerRecord& r) { return r.get() == &c; })) continue;
     const int character = DrawCharacter();
     // Every character still walking out: the customer waits, and so do those after it.

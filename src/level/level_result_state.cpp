@@ -109,8 +109,23 @@ void LevelResultState::Awake() {
   SetEnabled(false);
 }
 
+// The bonus bubble is a word in passing: a touch anywhere else on the screen puts it away, so it never
+// stays over the rows the player goes on to read.
+void LevelResultState::CloseBonusHelpOnTouchElsewhere() {
+  if (!platform::Input::PointerDown() || !Shown(bonusInfoPopup)) return;
+  const glm::vec2 at = platform::Input::PointerPosition();
+  for (const platform::Ref<platform::Node>& own : {bonusInfoPopup, bonusHelpButton}) {
+    const auto* rect = own ? own->GetComponent<platform::UiRect>() : nullptr;
+    if (!rect) continue;
+    const glm::vec4 r = rect->ScreenRect();
+    if (at.x >= r.x && at.x <= r.x + r.z && at.y >= r.y && at.y <= r.y + r.w) return;
+  }
+  Show(bonusInfoPopup, false);
+}
+
 void LevelResultState::Update() {
   if (MenuSystem::BackPressed()) OnBack();
+  CloseBonusHelpOnTouchElsewhere();
   // A doubled reward may open the kitchen's upgrades to the wallet: the button's words follow.
   if (Shown(buttonsParent) && labelledCoins_ != PlayerWallet::coins.Get()) LabelWayOn();
   if (Shown(resultScreen) && !isSoundPlayed && playSound) {

@@ -124,6 +124,7 @@ class LevelResultState : public MenuState {
 
   void Awake() override;
   void Update() override;
+  void CloseBonusHelpOnTouchElsewhere();
 
  private:
   void Mirror(bool rightToLeft);

@@ -25,6 +25,7 @@
 #include "state/stored_guides.h"
 #include "state/stored_settings.h"
 #include "title/main_menu_state.h"
+#include "tutorial/daily_quest_lessons.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -149,6 +150,9 @@ void PauseMenuState::OnExit() {
   if (pauseMenuAnimator) pauseMenuAnimator->Rebind();
   if (Global::isSfxOn.Get() && !isGamePause) SoundLink::MuteAllSFXFromList(false);
   if (ScreenObject()) SetDailyQuestPanel(false, kQuestPanelNormal);
+  // The quests' lesson points at the pause's panel: left up, it would stand over the kitchen and hold its
+  // taps. It goes with the panel and is offered again by the next pause.
+  lessons::DailyQuestMapLeft();
 }
 
 void PauseMenuState::OnBack() {

@@ -19,7 +19,7 @@ class ToastForDailyQuest : public platform::Component {
   void OnShowToast(bool show);
 };
 
-void AddDailyQuestToast(platform::Node& canvasRoot);
+kit::Toast& AddDailyQuestToast(platform::Node& canvasRoot);
 // The banner alone, on a canvas of its own (a street scene, where it shows in play).
 void BuildDailyQuestToast(platform::Scene& scene);
 

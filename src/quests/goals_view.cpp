@@ -10,7 +10,9 @@
 #include "quests/quest_tab.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/widgets/kit.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette {
 
@@ -66,6 +68,23 @@ void AddTabs(platform::Node& holder, AchievementsState& screen) {
   screen.showTab = [group](int tab) { group->Select(tab, false); };
 }
 
+// A level-up popup over the goals brings its own close button: the goals' one,
+// beside it, steps away until the popup is collected, so one cross shows.
+class CloseUnderLevelUp : public platform::Component {
+ public:
+  platform::Ref<platform::Node> close;
+  void LateUpdate() override {
+    const MainMenuState* title = MainMenuState::instance();
+    const bool over = title && (Shown(title->playerLevelUpScreen) || Shown(title->newCityUnlockLevelUpScreen));
+    if (!close || over == hidden_) return;
+    hidden_ = over;
+    close->SetActive(!over);
+  }
+
+ private:
+  bool hidden_ = false;
+};
+
 }  // namespace
 
 void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSystem& menu) {
@@ -81,6 +100,7 @@ void BuildGoalsView(platform::Scene& scene, AchievementsState& screen, MenuSyste
   popup.close->onClick.Add(screen, [owner] {
     if (owner) owner->OnClickCloseButton();
   });
+  popup.window.AddComponent<CloseUnderLevelUp>().close = &popup.close->node();
 
   AddTabs(popup.content, screen);
   Page quests = AddList(popup.content, "QuestsPage");

@@ -40,6 +40,10 @@ const Words& WordsFor(std::string_view tag) {
   return it == std::end(kWords) ? kWords[0] : *it;
 }
 
+// The heading ends well short of the ribbon's end: the panel's close button stands over the top right
+// corner, across the ribbon's last fifth.
+constexpr float kHeadingWidth = 380;
+
 struct Day {
   int number = 0;
   bool signed_ = false;
@@ -78,14 +82,14 @@ platform::Result<std::filesystem::path> WordedSignInPicture(const std::filesyste
   const std::optional<Day> day = ParseName(name);
   if (!day) return Path::Failure(std::string(name) + " is no sign-in day's picture");
   const Words& words = WordsFor(language);
-  // The heading sits on the ribbon along the top, left of the corner where the
+  // The heading sits on the ribbon along the top, clear of the corner where the
   // panel's close button stands; the line goes in the band under it. The card is 560 x 420.
   const std::string heading = std::string(words.heading) + " · " + WithNumber(words.day, day->number);
   const platform::TextColour lineColour =
       day->signed_ ? platform::TextColour{0x2f, 0x7a, 0x1a, 255} : platform::TextColour{0x8a, 0x3b, 0x12, 255};
   return WordedPicture(
       folder, name, words.tag, 560,
-      {{heading, 30, 16, 440, 94, 46, {255, 255, 255, 255}, true},
+      {{heading, 30, 16, kHeadingWidth, 94, 46, {255, 255, 255, 255}, true},
        {std::string(day->signed_ ? words.collected : words.gift), 36, 118, 488, 80, 42, lineColour, false}});
 }
 

@@ -13,6 +13,7 @@
 #include "level/pause_menu_state.h"
 #include "level/player_experience.h"
 #include "map/city_map_friends.h"
+#include "missions/mission_system_manager.h"
 #include "offers/ad_manager.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
@@ -625,7 +626,11 @@ void StoreMenuState::PayFollowReward() {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  if (!Global::isEarnedFromStoreFreeSection.Get()) Global::isEarnedFromStoreFreeSection.Set(true);
+  // The first gift of the free tab completes the street mission that asks for it.
+  if (!Global::isEarnedFromStoreFreeSection.Get()) {
+    Global::isEarnedFromStoreFreeSection.Set(true);
+    MissionSystemManager::CheckFreeCoinsEarnedFromStore();
+  }
   platform::OpenInBrowser(kFollowPage);
   CheckFreePacksAvailibility();
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();

@@ -13,7 +13,8 @@ void OfferDailyQuestLesson(bool panelOpen);
 void DailyQuestPanelOpened();
 // The panel closed: a lesson still running ends, to be offered again.
 void DailyQuestPanelClosed();
-// The level map was left: a lesson pointing at its button, or running on its panel, ends.
+// The level map, or the pause screen that shows the panel, was left: a lesson pointing at its button, or
+// running on its panel, ends.
 void DailyQuestMapLeft();
 // A tap on the guide during a lesson that talks, or its time-out: the next word.
 void DailyQuestTourClick();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_align.h"
 #include "platform/ui_button.h"
 #include "platform/ui_graphic.h"
 #include "platform/ui_image.h"
@@ -159,6 +161,14 @@ void PlacePicture(platform::Node& bubble, const StepRow& row, bool rtl) {
 
 // Where a node shows on screen: its picture (cut by what clips it), or for a
 // bare container with no picture its rect.
+// A sign on a button ("+", "!") is its picture; words and numbers are read.
+bool HasWord(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return std::isalnum(u) || u >= 0x80;
+  });
+}
+
 glm::vec4 ScreenRectOf(platform::Node& node) {
   const auto* rect = node.GetComponent<platform::UiRect>();
   if (rect && !node.GetComponent<platform::UiGraphic>()) return rect->ScreenRect();
@@ -187,6 +197,45 @@ std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
   const glm::vec4 r = ScreenRectOf(*node);
   if (r.z <= 0 || r.w <= 0) return std::nullopt;
   return glm::vec2{r.x + r.z / 2, r.y + r.w / 2};
+}
+
+// A button's word must stay readable under the hand. The finger touches the
+// target where the middle of its ring clears every word on it: beside the
+// label, else its middle, else a card's picture, else just inside its lower corner
+// on the side the word ends; never off the target, so the tap still lands on it.
+glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) const {
+  const platform::UiCanvas* c = canvas.Get();
+  if (!c) return centre;
+  const float scale = c->Scale();
+  std::vector<glm::vec4> words;  // screen boxes of the target's texts
+  for (platform::UiLabel* l : target.GetComponentsInChildren<platform::UiLabel>()) {
+    if (!HasWord(l->text)) continue;
+    const glm::vec4 place = ScreenRectOf(l->node());
+    const glm::vec2 ink = glm::min(l->TextSize() * scale, glm::vec2{place.z, place.w});
+    const glm::vec2 at = platform::AlignFactor(l->style.alignment);
+    words.push_back({place.x + (place.z - ink.x) * at.x, place.y + (place.w - ink.y) * at.y, ink.x, ink.y});
+  }
+  if (words.empty()) return centre;
+  const float half = kRingSize / 4 * scale;  // the ring's middle, where the finger is
+  const auto clear = [&](glm::vec2 p) {
+    return std::none_of(words.begin(), words.end(), [&](const glm::vec4& w) {
+      return p.x - half < w.x + w.z && w.x < p.x + half && p.y - half < w.y + w.w && w.y < p.y + half;
+    });
+  };
+  const glm::vec4 box = ScreenRectOf(target);
+  const float edge = kButtonEdge * scale;
+  // The finger stays off the end where the word is read from: right of it, or left of it in Arabic.
+  const bool rtl = TitleLinks::ArabicShown();
+  const glm::vec2 corner{rtl ? box.x + edge : box.x + box.z - edge, box.y + box.w - edge};
+  const glm::vec4& first = words.front();
+  // Beside the word the whole ring clears it when the button leaves room.
+  const float away = 2 * half + edge / 2;
+  const float besideX = rtl ? std::max(first.x - away, corner.x) : std::min(first.x + first.z + away, corner.x);
+  const glm::vec2 beside{besideX, first.y + first.w / 2};
+  const glm::vec2 picture{centre.x, box.y + box.w * 0.3f};  // a card's picture stands over its words
+  for (const glm::vec2 p : {beside, centre, picture})
+    if (clear(p)) return p;
+  return corner;
 }
 
 platform::Node* GuideFigure::EnsurePanel(int id) {
@@ -396,8 +445,10 @@ void GuideFigure::Hidden(int id) {
 std::optional<HandPointer> GuideFigure::Pointer() const {
   const StepRow* row = StepTable::Find(shownStep);
   if (!row || row->hand.kind == HandKind::none || !row->hand.from) return std::nullopt;
-  auto from = ScreenCentre(row->hand.from());
+  platform::Node* target = row->hand.from();
+  auto from = ScreenCentre(target);
   if (!from) return std::nullopt;
+  if (row->hand.kind == HandKind::tap) from = BesideLabel(*target, *from);
   HandPointer p{row->hand.kind, *from, *from};
   if (row->hand.kind == HandKind::drag) {
     auto to = row->hand.to ? ScreenCentre(row->hand.to()) : std::nullopt;
@@ -447,10 +498,12 @@ void GuideFigure::AimHand(const StepRow& row) {
 }
 
 void GuideFigure::LateUpdate() {
-  // The pause screen covers the lesson; the step comes back with the level.
+  // The pause screen covers the lesson; the step comes back with the level. The quests' lessons
+  // belong to the pause screen, which shows their panel.
   if (platform::UiCanvas* c = canvas.Get()) {
     MenuSystem* menu = MenuSystem::instance();
-    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState;
+    const bool quests = shownStep >= dailyQuestEnable && shownStep <= dailyQuestGrandRewardInstruction;
+    const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState && !quests;
     if (c->Enabled() == paused) c->SetEnabled(!paused);
   }
   const StepRow* row = StepTable::Find(shownStep);
@@ -514,7 +567,8 @@ void BuildTutorialInto(platform::Scene& scene) {
     }
   }
 
-  platform::UiRect& ring = kit::AddRect(root, "HandRing", kit::at::kBottomLeft, {0, 0}, {84, 84});
+  platform::UiRect& ring =
+      kit::AddRect(root, "HandRing", kit::at::kBottomLeft, {0, 0}, {GuideFigure::kRingSize, GuideFigure::kRingSize});
   ring.pivot = {0.5f, 0.5f};
   kit::AddImage(ring.node(), "GuideRing");
   ring.node().SetActive(false);

@@ -35,7 +35,9 @@ class GuideFigure : public platform::Component {
   platform::Ref<platform::UiCanvas> canvas;
   platform::Ref<platform::Node> hand;
   platform::Ref<platform::Node> ring;
-  platform::Ref<platform::Node> catcher;  // takes a tap anywhere for the steps that wait for one
+  platform::Ref<platform::Node> catcher;    // takes a tap anywhere for the steps that wait for one
+  static constexpr float kRingSize = 84;    // the ring round the finger, canvas units
+  static constexpr float kButtonEdge = 10;  // how far inside a button's edge the finger stays
   int shownStep = 360;
 
   void Awake() override;
@@ -66,6 +68,7 @@ class GuideFigure : public platform::Component {
   glm::vec2 ToCanvas(glm::vec2 screen) const;
   Box ToCanvasBox(glm::vec4 screen) const;
   std::optional<glm::vec2> ScreenCentre(platform::Node* node) const;
+  glm::vec2 BesideLabel(platform::Node& target, glm::vec2 centre) const;
   void LayOut(platform::Node& panel, const StepRow& row);
   void AimHand(const StepRow& row);
   void MakeWayForNewButtons(const StepRow& row);

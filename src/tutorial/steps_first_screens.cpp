@@ -52,6 +52,17 @@ std::vector<NodeFinder> LevelUpButtons() {
   return buttons;
 }
 
+// What the level-up popups pay: the words stand clear of it.
+std::vector<NodeFinder> LevelUpRewards() {
+  std::vector<NodeFinder> parts;
+  for (const char* popup :
+       {"Canvas_LevelUp/PlayerLevelUpScreen", "Canvas_CityUnlockLevelUp/NewCityUnlockLevelUpScreen"}) {
+    for (const char* part : {"/Window/Content/RewardTitle", "/Window/Content/Rewards"})
+      parts.push_back(aims::AtPath(std::string(popup) + part));
+  }
+  return parts;
+}
+
 std::vector<StepRow> LevelUpRows() {
   std::vector<StepRow> rows;
   rows.push_back({.id = levelUpMsg1,
@@ -59,9 +70,11 @@ std::vector<StepRow> LevelUpRows() {
                   .advance = StepAdvance::tapReal,
                   .show = ClearTap,
                   .next = levelUpMsg2,
-                  .passThrough = LevelUpButtons()});
+                  .passThrough = LevelUpButtons(),
+                  .keepClear = LevelUpRewards()});
   StepRow second{.id = levelUpMsg2, .text = "guideLevelUp2", .advance = StepAdvance::tapReal};
   second.passThrough = LevelUpButtons();
+  second.keepClear = LevelUpRewards();
   second.show = ClearTap;
   second.hide = [](OnBoarding& g) {
     g.onBoardingPlaying = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "appliances/drink_dispenser.h"
@@ -183,6 +184,48 @@ TEST_F(PastaPlayTest, ADishMadeByTouchesIsServedAndItsCoinsCollected) {
   auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
   EXPECT_FALSE(result->isLevelFailed);
   EXPECT_GE(result->starAchieved, 1);
+}
+
+// Pasta without its sauce is not the red-sauce dish: the customer refuses it,
+// the plate comes home with its pasta, and the order stays open.
+TEST_F(PastaPlayTest, PlainPastaIsRefusedByTheRedSauceOrder) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  Tap(Kitchen().Tray(KitchenManager::redPasta));
+  ASSERT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0}));
+  Drag("Plate0", customer->name);
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0})) << "the pasta came home";
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed);
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 0);
+}
+
+// A coin tapped during a lesson leaves the lesson's call for its second
+// customer standing; the customers who come after still each find a spot of
+// their own at the counter, and each one served counts.
+TEST_F(PastaPlayTest, EachCustomerStandsOnASpotOfTheirOwnAfterALessonsCoin) {
+  PlayRows({{"0", "1", "90", "0", "4"}, {"1", "1", "90", "1", "4"}, {"2", "1", "90", "2", "4"}});
+  OnBoarding::Instance()->spawnSecondCustomerForOnBoarding = true;
+  driver.Wait(6);
+  std::set<int> spots;
+  int standing = 0;
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    if (!c || !c->ActiveSelf()) continue;
+    ++standing;
+    spots.insert(c->GetComponent<MoveCustomer>()->placeID);
+  }
+  EXPECT_EQ(standing, 3);
+  EXPECT_EQ(spots.size(), 3u) << "two customers share a spot";
+
+  // Each is served a coffee: all three count as served, on the result too.
+  BeverageManager& machine = *BeverageManager::instance();
+  for (const auto& c : CustomerHandler::instance()->Customers) {
+    if (!c || !c->ActiveSelf()) continue;
+    for (int frame = 0; frame < 30 * 60 && !machine.IsReady(0); ++frame) driver.Frames(1);
+    ASSERT_TRUE(machine.IsReady(0)) << "the cup never filled";
+    Drag(machine.colaDispencer[0]->node().Path(), c->Path());
+  }
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 3);
 }
 
 // Bought with gems, the bruschetta is asked for; a slice dragged from its

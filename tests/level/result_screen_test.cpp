@@ -285,6 +285,16 @@ TEST_F(ResultTest, TheBonusHelpOpensItsBubbleAndATapOrTheBackKeyClosesIt) {
   Tap("BonusHelp");
   Tap("BonusHelp");
   EXPECT_FALSE(Visible("BonusInfoPopup")) << "a second tap on the button closes it too";
+  // A touch anywhere else puts it away: it stays over no row.
+  Tap("BonusHelp");
+  ASSERT_TRUE(Visible("BonusInfoPopup"));
+  // Just under the bubble, on the rows it stood over.
+  const glm::vec4 bubble = Result().bonusInfoPopup->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec2 row{bubble.x + bubble.z / 2, bubble.y + bubble.w + 24};
+  driver.TouchAt(row, true);
+  driver.TouchAt(row, false);
+  driver.Wait(0.1);
+  EXPECT_FALSE(Visible("BonusInfoPopup")) << "the bubble stayed over the rows";
   // The back key closes an open bubble on its way out of the screen.
   Tap("BonusHelp");
   MenuSystem::isBackDisabled = true;  // the exit itself is held, so the screen stays

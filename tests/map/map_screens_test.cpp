@@ -365,6 +365,23 @@ TEST_F(MapScreens, AnOwedLevelUpShowsOnceTheCurtainIsOpenAndTheTruckGoesOnAfterI
   EXPECT_EQ(Current(), StateID::InGameState);
 }
 
+// A level-up over the goals shows one close button, its own; the goals' comes back once it is collected.
+TEST_F(MapScreens, ALevelUpOverTheGoalsShowsOneCloseButton) {
+  OnLevelMap();
+  Tap("GoalsButton");
+  driver.Wait(1);
+  ASSERT_TRUE(Visible("GoalsScreen/Window/CloseButton")) << driver.Tree();
+  Global::isPlayerLevelUp.Set(true);
+  driver.Wait(1);
+  ASSERT_TRUE(Visible("PlayerLevelUpScreen/Window/CloseButton") ||
+              Visible("NewCityUnlockLevelUpScreen/Window/CloseButton"))
+      << driver.Tree();
+  EXPECT_FALSE(Visible("GoalsScreen/Window/CloseButton")) << "two crosses side by side";
+  Tap("CollectButton");
+  driver.Wait(0.5);
+  EXPECT_TRUE(Visible("GoalsScreen/Window/CloseButton"));
+}
+
 // Experience for two level-ups comes in one grant: the first is shown, and collecting it settles the
 // second at once, so the bar never stands full ("100 / 100") with its level-up held back.
 TEST_F(MapScreens, ExperienceForTwoLevelUpsShowsBothOneAfterTheOther) {

@@ -10,6 +10,7 @@
 #include "channel/plugin_halvorn.h"
 
 #include "level/game_manager.h"
+#include "missions/new_mission_manager.h"
 #include "platform/inspect.h"
 #include "platform/services.h"
 #include "playtest/shots.h"
@@ -89,8 +90,13 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   EXPECT_EQ(Current(), StateID::CitySelectionState);
 }
 
+// The follow is a gift of the free tab: it also completes the first street's
+// mission for free coins.
 TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   StartFromBoot();
+  const NewMissionManager::MissionUI* freeCoins = NewMissionManager::Find(0, 2);
+  ASSERT_TRUE(freeCoins) << "the first street's missions are read";
+  ASSERT_FALSE(freeCoins->isUnlocked);
   const int coins = GameManager::TC();
   OpenStore();
   Tap("StoreTabs/Tab2");
@@ -102,6 +108,7 @@ TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   EXPECT_TRUE(save::pending::isTwitterFollowed.Get());
   EXPECT_FALSE(Visible("FreeRow4/Button"));
   EXPECT_TRUE(Visible("FreeRow4/Done"));
+  EXPECT_TRUE(NewMissionManager::Find(0, 2)->isUnlocked) << "the mission for free coins is done";
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Current(), StateID::CitySelectionState);

@@ -9,6 +9,7 @@
 
 #include "kitchens/heard_sounds.h"
 #include "map/city_selection_state.h"
+#include "platform/inspect.h"
 #include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_fixture.h"
@@ -87,6 +88,23 @@ class DailyQuestTour : public LevelMapFixture {
     DailyQuestServerHandler::ResetForTests();
     StartGame();
     PastTheFirstLessons();
+  }
+  static bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+  }
+  // The customers' order bubbles in view.
+  static std::vector<glm::vec4> Orders() {
+    std::vector<glm::vec4> orders;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes())
+      if (node->name == "ItemPlace") orders.push_back(view.rect);
+    return orders;
+  }
+  void ExpectToastClearOfTheOrders() {
+    std::optional<glm::vec4> toast;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes())
+      if (node->name == "DailyQuestToast") toast = view.rect;
+    ASSERT_TRUE(toast.has_value()) << "the banner tells the quest done\n" << driver.Tree();
+    for (const glm::vec4& order : Orders()) EXPECT_FALSE(Overlap(*toast, order)) << "an order bubble is hidden";
   }
   void ExpectFree() {
     EXPECT_EQ(Step(), defaultID);
@@ -192,6 +210,51 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   ExpectFree();
   EXPECT_TRUE(Global::isDailyQuestGrandRewardInstruction.Get());
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
+}
+
+// A quest finished in a level: its banner tells it over the coin bar, clear of
+// the customers' orders; the pause screen shows the lesson at its button, and a
+// resume without following it takes the lesson away with the pause, so the
+// kitchen is the player's again; the next pause offers it again.
+TEST_F(DailyQuestTour, AQuestDoneInPlayIsToldClearOfTheOrdersAndItsLessonGoesWithTheResume) {
+  Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+  // A cook who has had the street's first orders taught.
+  for (const auto* done :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone})
+    done->Set(true);
+  ASSERT_TRUE(DailyQuestManager::ResetQuestData());
+  OpenMap();
+  Tap("Level_11");
+  for (int i = 0; i < 60 && Screen() != StateID::InGameState; ++i) driver.Wait(0.1);
+  driver.Wait(3);
+  ASSERT_EQ(Screen(), StateID::InGameState);
+  for (int i = 0; i < 100 && driver.Find("Canvas_LevelGoal/LevelGoalDisplay"); ++i) driver.Wait(0.1);
+  // The street's own word on the day's new topping comes first.
+  for (int i = 0; i < 10 && TutorialStepRunning(); ++i) TapAnywhere();
+  ASSERT_FALSE(TutorialStepRunning());
+  // The counter fills up: orders stand right across the street.
+  for (int i = 0; i < 200 && Orders().size() < 3; ++i) driver.Wait(0.1);
+  ASSERT_GE(Orders().size(), 3u);
+  PlayQuest(Slot(0));
+  ASSERT_TRUE(Slot(0).m_bIsCompleted);
+  driver.Wait(0.5);
+  ExpectToastClearOfTheOrders();
+  driver.Wait(3);
+  ExpectFree();
+  for (int pause = 0; pause < 2; ++pause) {
+    SCOPED_TRACE(pause);
+    Tap("PauseButton");
+    ASSERT_EQ(Screen(), StateID::PauseMenuState);
+    ToStep(dailyQuestClaimEnable);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Find("Step" + std::to_string(dailyQuestClaimEnable) + "/Bubble")) << "told over the pause";
+    Tap("Pause_Resume");
+    driver.Wait(0.5);
+    ASSERT_EQ(Screen(), StateID::InGameState);
+    ExpectFree();
+    EXPECT_FALSE(GuideFigure::Instance()->Pointer().has_value()) << "no hand over the kitchen";
+    EXPECT_FALSE(Global::isDailyQuestClaimOnBoardingDone.Get()) << "the lesson is still to come";
+  }
 }
 
 // On a named profile, so that a start after a quit finds what the last one stored.

@@ -1,6 +1,7 @@
 // The demo's last words, cleared or not, on a wide, a squarer and a very wide
 // screen: the guide's panel leaves the level's bar of coins and stars in view,
-// on the screen, and its button where the hand points; and when they come.
+// on the screen, and its button where the hand points, its word beside the
+// hand; and when they come.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ TEST_F(DemoEndPanel, TheLastWordsLeaveTheStarBarInView) {
       const glm::vec4 b = button->GetComponent<platform::UiRect>()->ScreenRect();
       EXPECT_TRUE(hand->from.x > b.x && hand->from.x < b.x + b.z && hand->from.y > b.y && hand->from.y < b.y + b.w)
           << "the hand points at the panel's own button";
+      driver.Frames(1);
+      EXPECT_EQ(WordsUnderTheRing(), "") << "the button's word shows beside the hand";
       OnBoarding::Instance()->HideInGameOnBoarding(static_cast<InGameBoardingIDs>(step));
       driver.Frames(2);
     }

@@ -274,6 +274,23 @@ TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);
 }
 
+// Read from the right, a button's word keeps its first letters clear of the hand too.
+TEST_F(FirstScreens, InArabicTheTruckLessonsHandLeavesEachWordReadable) {
+  driver.Stop();
+  ResetRun();
+  language = "Arabic";
+  size = {1024, 768};
+  StartGame();
+  Global::isWelcomingOnBoardingDone.Set(true);
+  Global::isLetsStartCookingOnBoardingDone.Set(true);
+  Global::isLevelUpOnBoardingDone.Set(true);
+  Global::starsAchievedPerLevel[0] = Global::starsAchievedPerLevel[1] = 3;
+  UpToTheFinishStep();  // follows the hand, which finds no word under it on each step
+  if (HasFatalFailure()) return;
+  FollowHand();
+  EXPECT_EQ(Step(), defaultID);
+}
+
 // The item that arrives while the step points at its finish button needs no finishing: the step goes.
 TEST_F(FirstScreens, TheFinishStepGoesWhenTheItemArrivesByItself) {
   UpToTheFinishStep();
@@ -353,6 +370,39 @@ TEST_F(FirstScreens, TheLevelUpPopupTeachesThenCloses) {
     EXPECT_TRUE(Global::isLevelUpOnBoardingDone.Get());
     EXPECT_FALSE(Playing());
     EXPECT_EQ(Step(), defaultID);
+  }
+}
+
+// On a squarer screen too, the lesson's words leave the popup's reward in view.
+TEST_F(FirstScreens, TheLevelUpLessonLeavesTheRewardInView) {
+  for (const char* lang : {"", "Arabic"}) {
+    SCOPED_TRACE(lang);
+    driver.Stop();
+    ResetRun();
+    language = lang;
+    size = {1024, 768};
+    StartGame();
+    OpenLevelMap();
+    Global::isPlayerLevelUp.Set(true);
+    MainMenuState* title = MainMenuState::instance();
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    driver.Wait(2);
+    for (int step : {levelUpMsg1, levelUpMsg2}) {
+      ASSERT_EQ(Step(), step);
+      const platform::Node* words = driver.Find("Step" + std::to_string(step) + "/Bubble");
+      ASSERT_TRUE(words) << driver.Tree();
+      const glm::vec4 w = words->GetComponent<platform::UiRect>()->ScreenRect();
+      for (const char* part : {"PlayerLevelUpScreen/Window/Content/RewardTitle/Text",
+                               "PlayerLevelUpScreen/Window/Content/Rewards/CoinIcon"}) {
+        const platform::Node* n = driver.Find(part);
+        ASSERT_TRUE(n) << part << "\n" << driver.Tree();
+        const glm::vec4 r = n->GetComponent<platform::UiRect>()->ScreenRect();
+        EXPECT_FALSE(w.x < r.x + r.z && r.x < w.x + w.z && w.y < r.y + r.w && r.y < w.y + w.w)
+            << "the words cover " << part << " on step " << step;
+      }
+      driver.Wait(1);
+      TapAnywhere();
+    }
   }
 }
 

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
+#include "platform/inspect.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/ui_align.h"
+#include "platform/ui_label.h"
 #include "playtest/driver.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
@@ -58,10 +63,37 @@ class LevelMapFixture : public ::testing::Test {
   }
   int Step() const { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : -1; }
   StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
+  // The words a tapping hand's finger covers, in the middle of its ring: a button's label must stay readable.
+  std::string WordsUnderTheRing() const {
+    const GuideFigure* guide = GuideFigure::Instance();
+    const float scale = guide->canvas ? guide->canvas->Scale() : 1;
+    std::optional<glm::vec4> ring;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes())
+      if (node->name == "HandRing") ring = view.rect;
+    if (!ring) return "";
+    const glm::vec4 finger{ring->x + ring->z / 4, ring->y + ring->w / 4, ring->z / 2, ring->w / 2};
+    std::string covered;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      auto* label = node->GetComponent<platform::UiLabel>();
+      if (!label) continue;
+      // Signs ("+", "!") are pictures; words and numbers are read.
+      if (std::none_of(label->text.begin(), label->text.end(),
+                       [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || (ch & 0x80); }))
+        continue;
+      const glm::vec2 ink = glm::min(label->TextSize() * scale, glm::vec2{view.rect.z, view.rect.w});
+      const glm::vec2 at = platform::AlignFactor(label->style.alignment);
+      const glm::vec2 from{view.rect.x + (view.rect.z - ink.x) * at.x, view.rect.y + (view.rect.w - ink.y) * at.y};
+      if (finger.x < from.x + ink.x && from.x < finger.x + finger.z && finger.y < from.y + ink.y &&
+          from.y < finger.y + finger.w)
+        covered += " \"" + label->text + "\"";
+    }
+    return covered;
+  }
   // Taps where the hand points.
   void FollowHand() {
     const auto hand = GuideFigure::Instance()->Pointer();
     ASSERT_TRUE(hand.has_value()) << "no hand on step " << Step() << "\n" << driver.Tree();
+    if (hand->kind == HandKind::tap) EXPECT_EQ(WordsUnderTheRing(), "") << "the hand hides words on step " << Step();
     driver.TouchAt(hand->from, true);
     driver.TouchAt(hand->from, false);
     driver.Wait(0.5);

@@ -33,7 +33,7 @@ platform::Routine Toast::Run(float seconds) {
   platform::KillTweens(node());
   SetAlpha(1);
   platform::UiRect* r = rect.Get();
-  platform::TweenFloat(*r, kHiddenY, kRestY, kSlideSeconds, [r](float y) { r->anchoredPosition.y = y; })
+  platform::TweenFloat(*r, kHiddenY, restY, kSlideSeconds, [r](float y) { r->anchoredPosition.y = y; })
       .SetEase(platform::Ease::kOutBack)
       .SetUnscaled();
   co_await platform::RealSeconds(kSlideSeconds + seconds);

@@ -22,6 +22,7 @@ class Toast : public platform::Component {
   platform::Ref<platform::UiRect> rect;
   platform::Ref<platform::UiImage> image;
   platform::Ref<platform::UiLabel> label;
+  float restY = kRestY;  // where it stays, from the top edge
 
   // Shows text for `seconds` (unscaled) between sliding in and fading out; a
   // second call replaces the first.
