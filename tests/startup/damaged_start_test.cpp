@@ -9,6 +9,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "app/runtime.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
@@ -94,6 +96,38 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   Start({.profile = profile, .offline = true});
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// Writes killed before their rename leave their temporary files: the next
+// start deletes those whose writer is gone, wherever under the data folder,
+// and leaves a live writer's and every other file alone.
+TEST_F(DamagedStart, AStartDeletesTheTemporaryFilesOfKilledWritesOnly) {
+  const int coins = PlayAndQuit();
+  fs::path account;
+  for (const auto& entry : fs::recursive_directory_iterator(profile))
+    if (entry.path().filename() == "ZBK_GAME_DATA.txt") account = entry.path().parent_path();
+  ASSERT_FALSE(account.empty());
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const auto leftover = [](const std::string& name, pid_t writer, int n) {
+    return fmt::format(".{}.tmp-{}-{}", name, writer, n);
+  };
+  fs::create_directories(profile / "sandbox");
+  const fs::path swept[] = {account / leftover("ZBK_GAME_DATA.txt", gone, 10),
+                            profile / "sandbox" / leftover("switches.json", gone, 2),
+                            profile / leftover("ZBK_GAME_DATA.txt", gone, 0)};
+  const fs::path kept[] = {account / leftover("ZBK_GAME_DATA.txt", ::getpid(), 999'999'999),
+                           account / fmt::format("notes.tmp-{}-1", gone),
+                           account / fmt::format(".notes.tmp-{}-x", gone)};
+  for (const fs::path& file : swept) ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("half a save")));
+  for (const fs::path& file : kept) ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("someone's")));
+
+  Start({.profile = profile, .offline = true});
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+  for (const fs::path& file : swept) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 // A start after a damaged store, killed half-way through restoring it before
