@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 
@@ -128,6 +129,29 @@ TEST_F(DamagedStart, AStartDeletesTheTemporaryFilesOfKilledWritesOnly) {
   EXPECT_EQ(GameManager::TC(), coins);
   for (const fs::path& file : swept) EXPECT_FALSE(fs::exists(file)) << file;
   for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// A wallet filled to its top, saved, then the store damaged: the copy the
+// game wrote is one it restores, so the player gets every coin and gem back.
+TEST_F(DamagedStart, AWalletAtItsTopComesBackWholeAfterTheStoreIsDamaged) {
+  Start({.profile = profile, .offline = true});
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  GameManager::AddTC(INT_MAX);
+  GameManager::AddTG(INT_MAX);
+  const int coins = GameManager::TC(), gems = GameManager::TG();
+  ASSERT_GT(coins, 100'000'000);
+  CloudDataManager::Instance()->SaveAllDataToCloud();
+  driver.Frames(2);
+  driver.Stop();
+  CutInHalf(profile / "prefs.db");
+
+  Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("saveDamaged"));
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_EQ(GameManager::TG(), gems);
 }
 
 // A start after a damaged store, killed half-way through restoring it before
