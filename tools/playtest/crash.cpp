@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -437,14 +438,19 @@ struct Nowhere : std::streambuf {
 
 namespace {
 
-// The temporary files of atomic writes under the profile, and their bytes:
-// the last start swept what the killed lives left, so none should remain.
+// The temporary files of atomic writes under the profile whose writer is
+// gone, and their bytes: the last start swept what the killed lives left, so
+// none should remain. A file whose process id another process has been given
+// since is kept by the sweep, rightly, and not counted.
 std::pair<int, std::uintmax_t> TemporariesLeft(const std::filesystem::path& profile) {
   std::pair<int, std::uintmax_t> left{0, 0};
   std::error_code ec;
   for (std::filesystem::recursive_directory_iterator it(profile, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!name.starts_with(".") || name.find(".tmp-") == std::string::npos) continue;
+    const std::size_t tag = name.rfind(".tmp-");
+    if (!name.starts_with(".") || tag == std::string::npos) continue;
+    const long writer = std::strtol(name.c_str() + tag + 5, nullptr, 10);
+    if (writer > 0 && (::kill(static_cast<pid_t>(writer), 0) == 0 || errno == EPERM)) continue;
     ++left.first;
     std::error_code sized;
     if (const auto size = it->file_size(sized); !sized) left.second += size;
