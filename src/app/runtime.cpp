@@ -318,6 +318,8 @@ bool Runtime::Boot(const RuntimeOptions& options, std::string* error) {
     return false;
   }
   r.lock.emplace(std::move(*lock));
+  // Before anything is written: a write killed in a run before left its temporary file.
+  r.lock->SweepLeftoverTemporaries();
   platform::Services::SetDataFolder(*data);
 
   auto prefs = std::make_unique<platform::Preferences>(*data / "prefs.db");

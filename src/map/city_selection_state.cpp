@@ -210,6 +210,11 @@ void CitySelectionState::OnEnter() {
   ShowCruiseRoyaleOnBoarding();
   if (PNPermissionManager* pn = PNPermissionManager::Instance()) pn->CheckPnPermissionPopup(false);
   SetFriendsUI();
+  // Last, as the entry chose its street for the map: the popup's Unlock buys the popup's street.
+  if (const int city = std::exchange(unlockPopupAside_, -1); city >= 0 && !Unlocked(city)) {
+    Global::cityID = city;
+    ShowPopup(cityUnlockInfoObjects.cityLockedPopUp, true);
+  }
 }
 
 // A level-up settled at start-up, or one whose popup the player quit on, is
@@ -228,6 +233,9 @@ void CitySelectionState::OnExit() {
   SetShown(pressAgainToExit, false);
   SetShownWithParent(CityMapScreenCanvas, false);
   if (Shown(allLevelsCompletedPopUp)) ShowPopup(allLevelsCompletedPopUp, false);
+  // Its canvas sorts over the store's, where its want of coins leads: it waits, as it was, for the return.
+  unlockPopupAside_ = Shown(cityUnlockInfoObjects.cityLockedPopUp) ? Global::cityID : -1;
+  if (unlockPopupAside_ >= 0) SetShownWithParent(cityUnlockInfoObjects.cityLockedPopUp, false);
   // A check still waiting belongs to this visit: its popup would open over the next screen.
   if (chefEventChecks_) StopRoutine(std::exchange(chefEventChecks_, {}));
   // So does a locked card's answer: over the store its Unlock would take a tap meant for a pack.

@@ -394,6 +394,8 @@ class CitySelectionState : public MenuState {
   void RunBonusTimer(int city);
   int NextToBuy() const;  // the first street on the map still to buy, -1 when none is
 
+  // The street of the unlock popup hidden while the store it led to is open, -1 when none is.
+  int unlockPopupAside_ = -1;
   int lockedTapCity_ = -1;
   bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
   bool tourStarted_ = false;  // a street's map tour started on this visit

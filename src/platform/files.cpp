@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "platform/log.h"
 
@@ -255,17 +257,67 @@ Result<InstanceLock> InstanceLock::Acquire(const fs::path& dataDirectory) {
     LogWarning("{}", ErrorText("Cannot note the process id in", file));
   }
   if (fd >= 0) ::close(fd);
-  return InstanceLock(folderFd);
+  return InstanceLock(folderFd, dataDirectory);
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), folder_(std::move(other.folder_)) {}
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    folder_ = std::move(other.folder_);
   }
   return *this;
+}
+
+namespace {
+
+// The process id in a name TemporaryPathNumbered made (".<name>.tmp-<pid>-<n>"), or nothing.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return std::nullopt;
+  const std::size_t tag = name.rfind(".tmp-");
+  if (tag == std::string::npos || tag < 2) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(tag + 5);
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+    return std::nullopt;
+  const long long pid = std::stoll(std::string(rest.substr(0, dash)));
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int InstanceLock::SweepLeftoverTemporaries() const {
+  if (fd_ < 0) return 0;
+  int swept = 0;
+  std::uintmax_t bytes = 0;
+  std::error_code walking;
+  // Links are not followed: only what lies in the data folder itself is the game's.
+  for (fs::recursive_directory_iterator it(folder_, fs::directory_options::skip_permission_denied, walking), end;
+       !walking && it != end; it.increment(walking)) {
+    const std::optional<pid_t> writer = TemporaryWriter(it->path().filename().string());
+    std::error_code error;
+    if (!writer || it->symlink_status(error).type() != fs::file_type::regular || ProcessAlive(*writer)) continue;
+    std::error_code sized;
+    const std::uintmax_t size = it->file_size(sized);
+    if (!fs::remove(it->path(), error)) {
+      if (error) LogWarning("cannot delete the leftover {}: {}", it->path().string(), error.message());
+      continue;
+    }
+    ++swept;
+    bytes += sized ? 0 : size;
+  }
+  if (walking) LogWarning("cannot look through {} for leftover files: {}", folder_.string(), walking.message());
+  if (swept > 0) LogInfo("deleted {} temporary files ({} bytes) left by writes that were cut short", swept, bytes);
+  return swept;
 }
 
 InstanceLock::~InstanceLock() {

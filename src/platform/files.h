@@ -45,6 +45,13 @@ class InstanceLock {
   // Fails with a message for the player when another copy holds the lock.
   static Result<InstanceLock> Acquire(const std::filesystem::path& dataDirectory);
 
+  // Deletes, anywhere under the locked folder, the temporary files of atomic
+  // writes whose writer is gone (a game killed mid-write leaves one each time).
+  // Only the lock's holder may: no other copy of the game writes there then.
+  // A writer still alive under the name's process id (the sandbox program may
+  // share the folder without the lock) keeps its file. Returns the count deleted.
+  int SweepLeftoverTemporaries() const;
+
   InstanceLock(InstanceLock&& other) noexcept;
   InstanceLock& operator=(InstanceLock&& other) noexcept;
   InstanceLock(const InstanceLock&) = delete;
@@ -52,8 +59,9 @@ class InstanceLock {
   ~InstanceLock();
 
  private:
-  explicit InstanceLock(int fd) : fd_(fd) {}
+  InstanceLock(int fd, std::filesystem::path folder) : fd_(fd), folder_(std::move(folder)) {}
   int fd_ = -1;
+  std::filesystem::path folder_;
 };
 
 // The steps of WriteFileAtomic, for tests that make one of them fail (a full

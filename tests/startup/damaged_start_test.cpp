@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "app/runtime.h"
 #include "level/game_manager.h"
@@ -94,6 +97,61 @@ TEST_F(DamagedStart, ACutStoreStartedOfflineComesBackFromTheLocalCopy) {
   Start({.profile = profile, .offline = true});
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(GameManager::TC(), coins);
+}
+
+// Writes killed before their rename leave their temporary files: the next
+// start deletes those whose writer is gone, wherever under the data folder,
+// and leaves a live writer's and every other file alone.
+TEST_F(DamagedStart, AStartDeletesTheTemporaryFilesOfKilledWritesOnly) {
+  const int coins = PlayAndQuit();
+  fs::path account;
+  for (const auto& entry : fs::recursive_directory_iterator(profile))
+    if (entry.path().filename() == "ZBK_GAME_DATA.txt") account = entry.path().parent_path();
+  ASSERT_FALSE(account.empty());
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const auto leftover = [](const std::string& name, pid_t writer, int n) {
+    return fmt::format(".{}.tmp-{}-{}", name, writer, n);
+  };
+  fs::create_directories(profile / "sandbox");
+  const fs::path swept[] = {account / leftover("ZBK_GAME_DATA.txt", gone, 10),
+                            profile / "sandbox" / leftover("switches.json", gone, 2),
+                            profile / leftover("ZBK_GAME_DATA.txt", gone, 0)};
+  const fs::path kept[] = {account / leftover("ZBK_GAME_DATA.txt", ::getpid(), 999'999'999),
+                           account / fmt::format("notes.tmp-{}-1", gone),
+                           account / fmt::format(".notes.tmp-{}-x", gone)};
+  for (const fs::path& file : swept) ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("half a save")));
+  for (const fs::path& file : kept) ASSERT_TRUE(platform::WriteFileAtomic(file, std::string_view("someone's")));
+
+  Start({.profile = profile, .offline = true});
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+  for (const fs::path& file : swept) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// A wallet filled to its top, saved, then the store damaged: the copy the
+// game wrote is one it restores, so the player gets every coin and gem back.
+TEST_F(DamagedStart, AWalletAtItsTopComesBackWholeAfterTheStoreIsDamaged) {
+  Start({.profile = profile, .offline = true});
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  GameManager::AddTC(INT_MAX);
+  GameManager::AddTG(INT_MAX);
+  const int coins = GameManager::TC(), gems = GameManager::TG();
+  ASSERT_GT(coins, 100'000'000);
+  CloudDataManager::Instance()->SaveAllDataToCloud();
+  driver.Frames(2);
+  driver.Stop();
+  CutInHalf(profile / "prefs.db");
+
+  Start({.profile = profile, .offline = true});
+  EXPECT_TRUE(NoticeSays("saveDamaged"));
+  AcceptAndSignIn();
+  ASSERT_TRUE(OnCityMap());
+  EXPECT_EQ(GameManager::TC(), coins);
+  EXPECT_EQ(GameManager::TG(), gems);
 }
 
 // A start after a damaged store, killed half-way through restoring it before

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -437,6 +438,26 @@ struct Nowhere : std::streambuf {
 
 namespace {
 
+// The temporary files of atomic writes under the profile whose writer is
+// gone, and their bytes: the last start swept what the killed lives left, so
+// none should remain. A file whose process id another process has been given
+// since is kept by the sweep, rightly, and not counted.
+std::pair<int, std::uintmax_t> TemporariesLeft(const std::filesystem::path& profile) {
+  std::pair<int, std::uintmax_t> left{0, 0};
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(profile, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t tag = name.rfind(".tmp-");
+    if (!name.starts_with(".") || tag == std::string::npos) continue;
+    const long writer = std::strtol(name.c_str() + tag + 5, nullptr, 10);
+    if (writer > 0 && (::kill(static_cast<pid_t>(writer), 0) == 0 || errno == EPERM)) continue;
+    ++left.first;
+    std::error_code sized;
+    if (const auto size = it->file_size(sized); !sized) left.second += size;
+  }
+  return left;
+}
+
 // The figures of a run, printed as it goes and at its end.
 struct Figures {
   int harmed = 0, earlyKills = 0, levels = 0, eventLevels = 0;
@@ -758,8 +779,10 @@ int RunCrashRounds(DriverOptions options, int rounds, std::uint32_t seed, std::o
   if (!figures.orders.empty()) out << "  " << figures.orders << "\n";
   const std::string shortfall = aims.Shortfall(rounds);
   if (!shortfall.empty()) out << shortfall << "\n";
+  const auto [temporaries, temporaryBytes] = TemporariesLeft(options.profile);
+  out << fmt::format("  {} temporary files left ({} bytes)\n", temporaries, temporaryBytes);
   out << "  aimed kills: " << aims.Line() << "\n";
-  return shortfall.empty() ? 0 : 1;
+  return shortfall.empty() && temporaries == 0 ? 0 : 1;
 }
 
 }  // namespace playtest
