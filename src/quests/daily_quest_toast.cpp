@@ -11,7 +11,7 @@ namespace {
 constexpr int kToastSortOrder = 70;  // above the kitchen's own interface
 // In play the banner is a strip over the coin bar, between the clock and the
 // goals button: lower down it hid the order bubbles of the first customers.
-constexpr glm::vec2 kInPlaySize{460, 62};
+constexpr glm::vec2 kInPlaySize{460, 72};
 constexpr float kInPlayY = -10;
 }  // namespace
 
