@@ -98,7 +98,8 @@ void AddStatHelp(platform::Scene& scene, platform::Node& page, CitySelectionStat
     auto open = h.open;
     button.onClick.Add(s, [owner, open] { open(*owner); });
   }
-  kit::Popup popup = PopupOn(scene, "LevelRewardPopUp", "mapHelpTitle", {560, 360}, kHelpSortOrder);
+  // Tall enough that the OK button stands below the text box rather than over its last line.
+  kit::Popup popup = PopupOn(scene, "LevelRewardPopUp", "mapHelpTitle", {560, 420}, kHelpSortOrder);
   Bind(s, *popup.close, &CitySelectionState::OnClickCloseHelpPopUp);
   platform::UiLabel& info =
       mapview::Text(popup.content, "InfoText", "", kit::TextRole::kBody, kTop, {0, -24}, {480, 150});

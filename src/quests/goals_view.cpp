@@ -20,7 +20,9 @@ namespace {
 
 using namespace kit::at;
 
-constexpr int kSortOrder = 60;  // over the level result, under the menu HUD and the popups
+// Over the level result and the daily quests' screen (whose button stands on the level map), under the
+// menu HUD and the popups.
+constexpr int kSortOrder = 61;
 // The window sits below the menu HUD's reward line, which stays over it.
 constexpr glm::vec2 kWindow{1080, 570};
 constexpr float kWindowDrop = 60;

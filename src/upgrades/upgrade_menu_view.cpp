@@ -147,7 +147,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   note.style.shrinkToFit = true;
   kit::Button buy = SmallButton(card.node, "BuyButton", kit::ButtonKind::kGo, "IconCoin");
   kit::Button unlock = SmallButton(card.node, "UnlockButton", kit::ButtonKind::kGo, "IconGem");
-  kit::Button refill = SmallButton(card.node, "RefillButton", kit::ButtonKind::kOther, "IconGem");
+  // On the cooker's card (index -1) this button is the free On/Off switch, so it shows no gem.
+  kit::Button refill = SmallButton(card.node, "RefillButton", kit::ButtonKind::kOther, index < 0 ? "" : "IconGem");
   // A five-digit price beside the gem part shrinks to stay on its button.
   for (platform::UiLabel* price : {buy.label, unlock.label, refill.label}) {
     if (!price) continue;

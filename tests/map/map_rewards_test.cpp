@@ -180,6 +180,27 @@ TEST_F(MapRewards, HelpAndBalloonNoticesOpenAndCloseByTapAndBack) {
   EXPECT_NE(Shown("CityNotUnlockedPopUp/Window/Content/Text/Text"), balloon) << "a street still being built says so";
 }
 
+// Each help text stands clear above the popup's OK button.
+TEST_F(MapRewards, TheHelpTextsStandClearOfTheirOkButton) {
+  Start("MainMenu");
+  driver.Wait(0.5);
+  OpenStatScreen();
+  for (const char* help : {"HelpDailyBonus", "HelpUpgrades", "HelpLevels"}) {
+    SCOPED_TRACE(help);
+    Tap(help);
+    driver.Wait(0.3);
+    const platform::Node* text = driver.Find("LevelRewardPopUp/Window/Content/InfoText/Text");
+    const platform::Node* ok = driver.Find("LevelRewardPopUp/Window/Content/OkButton");
+    ASSERT_TRUE(text && ok) << driver.Tree();
+    const glm::vec4 box = text->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 button = ok->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_LE(box.y + box.w, button.y) << "the OK button covers the text's last line";
+    driver.Back();
+    driver.Wait(0.3);
+    ASSERT_FALSE(Visible("LevelRewardPopUp/Window"));
+  }
+}
+
 // A street's "completed" segment is marked once; the last two streets, which
 // the segment table has no room for, keep a mark of their own.
 TEST_F(MapRewards, EachStreetReportsItsCompletionOnceTheLastTwoIncluded) {

@@ -61,6 +61,21 @@ TEST_F(StreetQuestPanel, OnTheLevelMapBackClosesThePanelBeforeItLeavesTheMap) {
   EXPECT_TRUE(LevelMap().Enabled()) << "the level map takes taps again";
 }
 
+// The goals opened from the level map stand over the map's quest button: a touch where the button
+// is lands on the goals' shade and leaves the panel closed.
+TEST_F(StreetQuestPanel, TheGoalsCoverTheLevelMapsQuestButton) {
+  OnLevelMap();
+  ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  Tap("DailyQuestButton");
+  driver.Wait(0.5);
+  EXPECT_FALSE(Panel().isUIActive) << "the button under the goals took the touch";
+  EXPECT_EQ(Current(), StateID::AchievementState);
+  EXPECT_TRUE(Visible("GoalsScreen/Window"));
+}
+
 TEST_F(StreetQuestPanel, TheNoticeOfQuestsClaimedAtTheDaysEndTakesTheFirstBack) {
   // The day ended while the player chose the street: its quests were claimed for them.
   OnLevelMap([] { DailyQuestManager::b_isShowUnlockedPopUp = true; });

@@ -803,8 +803,13 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
   driver.Wait(1.5);
   ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  // The owned cooker's switch is free, and its button shows no gem price.
+  const int gems = GameManager::TG();
+  EXPECT_FALSE(Visible("CookerCard/ToggleButton/Icon"));
   Tap("CookerCard/ToggleButton");
   EXPECT_FALSE(Global::isAutoCookerEnabledForPasta.Get());
+  EXPECT_EQ(GameManager::TG(), gems);
+  EXPECT_FALSE(Visible("CookerCard/ToggleButton/Icon"));
   EXPECT_TRUE(Visible("UpgCard_A1"));
 }
 
