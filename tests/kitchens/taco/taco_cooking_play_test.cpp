@@ -7,11 +7,13 @@
 
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
+#include "kitchens/taco/taco_rice_cooker.h"
 #include "platform/input.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -180,6 +182,46 @@ TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
   EXPECT_EQ(order(taco->Find("Cheese")), 27);
   driver.TouchAt({640, 130}, false);
   driver.Wait(1.5);
+}
+
+// A cooked shell and a portion of rice ride at 0.8 in the hand; a tortilla
+// and a topping keep their size. The shell is back at its own size when it
+// comes home.
+TEST_F(TacoPlayTest, EachThingRidesInTheHandAtItsOwnSize) {
+  Global::TacoMexicanRiceUnlocked.Set(1);
+  Global::TacoMexicanaRiceMakerUnlocked.Set(1);
+  PlayLevel(20, "708");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  Tap("MexicanRiceMaker");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  ASSERT_TRUE(FramesUntil([&] { return !Kitchen().mexicanRiceManager->Busy(); }));
+  const std::string rice = Kitchen().mexicanRiceManager->potatoWedges[0]->Child(0)->Path();
+  struct Case {
+    std::string from;
+    float inHand;
+  };
+  const Case cases[] = {
+      {"HardTacoCooked", 0.8f}, {rice, 0.8f}, {Tortilla(), 1}, {Kitchen().Source("Guacamole_", taco::kGuacamole), 1}};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto at = driver.Centre(c.from, &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+    driver.Frames(2);
+    const platform::Node* held = Kitchen().selectedObject.Get();
+    ASSERT_TRUE(held) << c.from;
+    EXPECT_FLOAT_EQ(held->LocalScale().x, c.inHand) << c.from;
+    EXPECT_FLOAT_EQ(held->LocalScale().y, c.inHand) << c.from;
+    driver.TouchAt({640, 130}, false);
+    driver.Wait(1.5);
+    ASSERT_FALSE(Kitchen().Holding()) << c.from;
+  }
+  const platform::Node* maker = driver.Find("HardShellTacoMaker 0");
+  const platform::Node* shell = maker ? maker->Find("HardTacoCooked") : nullptr;
+  ASSERT_TRUE(shell);
+  EXPECT_FLOAT_EQ(shell->LocalScale().x, 1) << "the shell came home at its hand's size";
 }
 
 // A plate set out from the pile lands with the pour's sound. Whatever is
