@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "appliances/pan_cooking_rows.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
 #include "kitchens/taco/taco_rice_cooker.h"
 #include "platform/input.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
 #include "state/stored_unlocks.h"
@@ -182,6 +184,45 @@ TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
   EXPECT_EQ(order(taco->Find("Cheese")), 27);
   driver.TouchAt({640, 130}, false);
   driver.Wait(1.5);
+}
+
+// A plate takes one shell: a second, or a bowl after a hard shell, goes back
+// to its maker, which keeps it. Binned, a cooked shell costs the tortilla
+// row's price and a burnt one frees its maker at once for the next tortilla.
+TEST_F(TacoPlayTest, APlateTakesOneShellAndTheBinEmptiesAMaker) {
+  using Kind = KitchenUpgradeKind;
+  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance})
+    for (int row = 0; int* stored = UpgradeManager::StoredLevel(kind, kCity, row); ++row) *stored = 2;
+  UpgradeManager::UpdateUpgradeLevelIngredients();
+  UpgradeManager::UpdateUpgradeLevelProduct();
+  UpgradeManager::UpdateUpgradeLevelAppliance();
+  Global::TacoBowlMakerUnlocked.Set(1);
+  PlayLevel(30, "705");
+  Tap("TacoPlatesChunk");
+  for (const char* maker : {"HardShellTacoMaker 0", "HardShellTacoMaker 1", "BowlTacoMaker 0"}) {
+    Drag(Tortilla(), maker);
+    Tap(maker);
+  }
+  for (const char* maker : {"HardShellTacoMaker 0", "HardShellTacoMaker 1", "BowlTacoMaker 0"})
+    ASSERT_TRUE(FramesUntil([&] { return Maker(maker).cookerState == State::cooked; })) << maker;
+  const std::vector<int> oneShell{taco::kHardShell};
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).ingredientIDs, oneShell);
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  Drag("BowlTacoCooked", Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).ingredientIDs, oneShell);
+  EXPECT_EQ(Maker("HardShellTacoMaker 1").cookerState, State::cooked) << "the refused hard shell left its maker";
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::cooked) << "the refused bowl left its maker";
+
+  Drag("HardTacoCooked", "DustBin");
+  EXPECT_EQ(Maker("HardShellTacoMaker 1").cookerState, State::empty);
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(rows::PriceAtStored(rows::Ingredient(0))));
+  ASSERT_TRUE(FramesUntil([&] { return Maker("BowlTacoMaker 0").cookerState == State::burnt; }));
+  Drag("BowlTaco_Burned", "DustBin");
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::empty);
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(rows::PriceAtStored(rows::Ingredient(0))));
+  Drag(Tortilla(), "BowlTacoMaker 0");
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::raw_ready);
 }
 
 // A cooked shell and a portion of rice ride at 0.8 in the hand; a tortilla
