@@ -225,25 +225,35 @@ TEST_F(TacoPlayTest, APlateTakesOneShellAndTheBinEmptiesAMaker) {
   EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::raw_ready);
 }
 
-// A cooked shell and a portion of rice ride at 0.8 in the hand; a tortilla
-// and a topping keep their size. The shell is back at its own size when it
+// A cooked shell, a portion of rice and an empanada plate ride at 0.8 in the
+// hand; a tortilla and a topping keep their size. The shell is back at its own size when it
 // comes home.
 TEST_F(TacoPlayTest, EachThingRidesInTheHandAtItsOwnSize) {
-  Global::TacoMexicanRiceUnlocked.Set(1);
-  Global::TacoMexicanaRiceMakerUnlocked.Set(1);
+  for (const auto* flag : {&Global::TacoMexicanRiceUnlocked, &Global::TacoMexicanaRiceMakerUnlocked,
+                           &Global::TacoEmpanadaUnlocked, &Global::TacoEmpanadaOvenUnlocked})
+    flag->Set(1);
   PlayLevel(20, "708");
   Drag(Tortilla(), "HardShellTacoMaker 0");
   Tap("HardShellTacoMaker 0");
   Tap("MexicanRiceMaker");
+  Tap("Empanada_Oven");
   ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
   ASSERT_TRUE(FramesUntil([&] { return !Kitchen().mexicanRiceManager->Busy(); }));
+  ASSERT_TRUE(FramesUntil([&] {
+    const platform::Node* plate = driver.Find("Empanada_Plate");
+    return plate && plate->ActiveInHierarchy();
+  }));
   const std::string rice = Kitchen().mexicanRiceManager->potatoWedges[0]->Child(0)->Path();
+  const std::string empanada = driver.Find("Empanada_Plate")->Path();
   struct Case {
     std::string from;
     float inHand;
   };
-  const Case cases[] = {
-      {"HardTacoCooked", 0.8f}, {rice, 0.8f}, {Tortilla(), 1}, {Kitchen().Source("Guacamole_", taco::kGuacamole), 1}};
+  const Case cases[] = {{"HardTacoCooked", 0.8f},
+                        {rice, 0.8f},
+                        {empanada, 0.8f},
+                        {Tortilla(), 1},
+                        {Kitchen().Source("Guacamole_", taco::kGuacamole), 1}};
   for (const Case& c : cases) {
     std::string error;
     const auto at = driver.Centre(c.from, &error);
