@@ -35,6 +35,15 @@ constexpr int kResting = 6;    // a shell lying on its cooker
 
 bool FromAppliance(const platform::Node& held) { return held.name == "NachoItem" || held.name == "Empanada_Plate"; }
 
+// A cooked shell, a portion of rice and a chips or empanada plate ride a
+// little smaller in the hand than where they wait; toppings, tortillas,
+// plated tacos, a burnt shell and the flan keep their size.
+constexpr float kInHand = 0.8f;
+bool SmallerInHand(const platform::Node& held) {
+  return held.name == "HardTacoCooked" || held.name == "BowlTacoCooked" || FromAppliance(held) ||
+         held.name.starts_with("MexicanRice");
+}
+
 }  // namespace
 
 void TacoKitchenManager::HeldSortingOrder(platform::Node& held) {
@@ -49,6 +58,10 @@ void TacoKitchenManager::HeldSortingOrder(platform::Node& held) {
       if (child->name == l.layer) order = l.order;
     SetOrder(*child, order);
   }
+}
+
+void TacoKitchenManager::PickUpScale(platform::Node& held) {
+  if (SmallerInHand(held)) held.SetLocalScale({kInHand, kInHand, held.LocalScale().z});
 }
 
 // A copy of a tray or a tub is the portion taken from it.

@@ -60,7 +60,7 @@ class TacoKitchenManager : public PlateGroupKitchen {
   void ShowUnlocked(int levelNo) override;
   void PrepareStations() override;
   void ResetStations() override;
-  void PickUpScale(platform::Node&) override {}
+  void PickUpScale(platform::Node& held) override;
   void HeldPicture(platform::Node& held) override;
   void HeldSortingOrder(platform::Node& held) override;
   void OwnItemBack(platform::Node& held, bool atOnce) override;

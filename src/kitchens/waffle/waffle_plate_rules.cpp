@@ -61,7 +61,9 @@ int WafflePlateRules::TemplateCount() const { return kProductCount; }
 int WafflePlateRules::FirstProduct() const { return waffle_ids::kFirstProduct; }
 
 bool WafflePlateRules::Place(ProductManager& dish, int id) const {
-  if (!IsFruit(id) || dish.IsBare() || dish.Holds(id)) return false;
+  // Fruit may go on a clean plate before its stack, as toppings do elsewhere;
+  // the stack then joins it.
+  if (!IsFruit(id) || !dish.canPutIngredients || dish.Holds(id)) return false;
   ProductManager::added = true;
   dish.Add(id);
   dish.ShowLayer(id);

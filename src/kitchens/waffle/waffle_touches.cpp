@@ -327,7 +327,8 @@ DropResult WaffleKitchenManager::OntoPlate(platform::Node& plate) {
   platform::Node* held = selectedObject.Get();
   ProductManager* dish = DishOn(plate);
   auto* details = plate.GetComponent<PlateDetails>();
-  if (!held || !dish || !details) return DropResult::back;
+  // A place with no clean plate set out takes nothing.
+  if (!held || !dish || !details || details->isEmpty) return DropResult::back;
   if (NameHas(*held, "Slab")) {
     ProductManager* stack = HeldStack();
     if (!stack || !WafflePlateRules::StackOntoPlate(*dish, *stack)) return DropResult::back;

@@ -3,6 +3,7 @@
 // cheese, dishes served and thrown away.
 
 #include "appliances/drink_dispenser.h"
+#include "appliances/pan_cooking_rows.h"
 #include "appliances/plate_batch_cooker.h"
 #include "kitchen/kitchen_levels.h"
 #include "kitchens/barbecue/bbq_play_fixture.h"
@@ -91,6 +92,31 @@ TEST_F(BbqPlayTest, ARefusedOfferGoesHomeWhateverTheLastDropDid) {
   const platform::Node* mug = driver.Find("Main Beverage");
   ASSERT_TRUE(mug);
   EXPECT_TRUE(mug->GetComponent<platform::SpriteRenderer>()->Enabled()) << "the refused mug stays invisible";
+}
+
+// A chop no plate takes goes back into its pan, burnt or not; binned, a
+// burnt chop costs the chop row's price and leaves its pan empty.
+TEST_F(BbqPlayTest, AChopNoPlateTakesGoesBackToItsPanAndTheBinEmptiesIt) {
+  PlayLevel(30, "216");
+  GrillChop();
+  Drag("PorkChops_Cooked", "Chop plate 0");  // the plate is still on its stack
+  EXPECT_EQ(Pan(0).Item().name, "PorkChops_Cooked");
+  EXPECT_TRUE(Pan(0).Item().ActiveSelf()) << "a chop offered to a plate not set out vanished";
+  driver.Wait(30);
+  ASSERT_EQ(Pan(0).Item().name, "PorkChops_Burnt") << "the chop did not burn";
+  Tap("PorkChopsPlatesChunk");
+  Drag("PorkChops_Burnt", "Chop plate 0");
+  EXPECT_TRUE(Dish(0).IsBare()) << "a plate took a burnt chop";
+  EXPECT_TRUE(Pan(0).Item().ActiveSelf());
+  EXPECT_FALSE(Kitchen().Holding());
+
+  const int thrown = Global::discardDishesIntoDustbinInALevel;
+  Drag("PorkChops_Burnt", "DustBin");
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_FALSE(driver.Find("PorkChops_Burnt")) << "the pan still holds the burnt chop";
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(rows::PriceAtStored(rows::Ingredient(0))));
+  EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, thrown + 1);
+  EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero) << "thrown while the level had earned nothing";
 }
 
 TEST_F(BbqPlayTest, RootBeerOnMacAndCheeseMakesOneDishAndTheMugGoesBackUnderTheTap) {

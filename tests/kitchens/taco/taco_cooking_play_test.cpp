@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <string>
 
+#include "appliances/pan_cooking_rows.h"
 #include "kitchens/heard_sounds.h"
 #include "kitchens/taco/taco_play_fixture.h"
+#include "kitchens/taco/taco_rice_cooker.h"
 #include "platform/input.h"
 #include "platform/sprite_renderer.h"
 #include "shell/sound_state.h"
+#include "startup/upgrade_manager.h"
 #include "state/level_counters.h"
 #include "state/stored_street_counters.h"
+#include "state/stored_unlocks.h"
 
 namespace kalvette::testing {
 namespace {
@@ -180,6 +184,95 @@ TEST_F(TacoPlayTest, ACarriedTacoDrawsItsLayersInTheirOrder) {
   EXPECT_EQ(order(taco->Find("Cheese")), 27);
   driver.TouchAt({640, 130}, false);
   driver.Wait(1.5);
+}
+
+// A plate takes one shell: a second, or a bowl after a hard shell, goes back
+// to its maker, which keeps it. Binned, a cooked shell costs the tortilla
+// row's price and a burnt one frees its maker at once for the next tortilla.
+TEST_F(TacoPlayTest, APlateTakesOneShellAndTheBinEmptiesAMaker) {
+  using Kind = KitchenUpgradeKind;
+  for (Kind kind : {Kind::kIngredient, Kind::kProduct, Kind::kAppliance})
+    for (int row = 0; int* stored = UpgradeManager::StoredLevel(kind, kCity, row); ++row) *stored = 2;
+  UpgradeManager::UpdateUpgradeLevelIngredients();
+  UpgradeManager::UpdateUpgradeLevelProduct();
+  UpgradeManager::UpdateUpgradeLevelAppliance();
+  Global::TacoBowlMakerUnlocked.Set(1);
+  PlayLevel(30, "705");
+  Tap("TacoPlatesChunk");
+  for (const char* maker : {"HardShellTacoMaker 0", "HardShellTacoMaker 1", "BowlTacoMaker 0"}) {
+    Drag(Tortilla(), maker);
+    Tap(maker);
+  }
+  for (const char* maker : {"HardShellTacoMaker 0", "HardShellTacoMaker 1", "BowlTacoMaker 0"})
+    ASSERT_TRUE(FramesUntil([&] { return Maker(maker).cookerState == State::cooked; })) << maker;
+  const std::vector<int> oneShell{taco::kHardShell};
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  ASSERT_EQ(Dish(0).ingredientIDs, oneShell);
+  Drag("HardTacoCooked", Kitchen().slab[0]->name);
+  Drag("BowlTacoCooked", Kitchen().slab[0]->name);
+  EXPECT_EQ(Dish(0).ingredientIDs, oneShell);
+  EXPECT_EQ(Maker("HardShellTacoMaker 1").cookerState, State::cooked) << "the refused hard shell left its maker";
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::cooked) << "the refused bowl left its maker";
+
+  Drag("HardTacoCooked", "DustBin");
+  EXPECT_EQ(Maker("HardShellTacoMaker 1").cookerState, State::empty);
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(rows::PriceAtStored(rows::Ingredient(0))));
+  ASSERT_TRUE(FramesUntil([&] { return Maker("BowlTacoMaker 0").cookerState == State::burnt; }));
+  Drag("BowlTaco_Burned", "DustBin");
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::empty);
+  EXPECT_EQ(Kitchen().scoreDeduction->text, "-" + std::to_string(rows::PriceAtStored(rows::Ingredient(0))));
+  Drag(Tortilla(), "BowlTacoMaker 0");
+  EXPECT_EQ(Maker("BowlTacoMaker 0").cookerState, State::raw_ready);
+}
+
+// A cooked shell, a portion of rice and an empanada plate ride at 0.8 in the
+// hand; a tortilla and a topping keep their size. The shell is back at its own size when it
+// comes home.
+TEST_F(TacoPlayTest, EachThingRidesInTheHandAtItsOwnSize) {
+  for (const auto* flag : {&Global::TacoMexicanRiceUnlocked, &Global::TacoMexicanaRiceMakerUnlocked,
+                           &Global::TacoEmpanadaUnlocked, &Global::TacoEmpanadaOvenUnlocked})
+    flag->Set(1);
+  PlayLevel(20, "708");
+  Drag(Tortilla(), "HardShellTacoMaker 0");
+  Tap("HardShellTacoMaker 0");
+  Tap("MexicanRiceMaker");
+  Tap("Empanada_Oven");
+  ASSERT_TRUE(FramesUntil([&] { return Maker("HardShellTacoMaker 0").cookerState == State::cooked; }));
+  ASSERT_TRUE(FramesUntil([&] { return !Kitchen().mexicanRiceManager->Busy(); }));
+  ASSERT_TRUE(FramesUntil([&] {
+    const platform::Node* plate = driver.Find("Empanada_Plate");
+    return plate && plate->ActiveInHierarchy();
+  }));
+  const std::string rice = Kitchen().mexicanRiceManager->potatoWedges[0]->Child(0)->Path();
+  const std::string empanada = driver.Find("Empanada_Plate")->Path();
+  struct Case {
+    std::string from;
+    float inHand;
+  };
+  const Case cases[] = {{"HardTacoCooked", 0.8f},
+                        {rice, 0.8f},
+                        {empanada, 0.8f},
+                        {Tortilla(), 1},
+                        {Kitchen().Source("Guacamole_", taco::kGuacamole), 1}};
+  for (const Case& c : cases) {
+    std::string error;
+    const auto at = driver.Centre(c.from, &error);
+    ASSERT_TRUE(at) << error;
+    driver.TouchAt(*at, true);
+    platform::Input::FeedPointerMove(*at + glm::vec2{0, -40});
+    driver.Frames(2);
+    const platform::Node* held = Kitchen().selectedObject.Get();
+    ASSERT_TRUE(held) << c.from;
+    EXPECT_FLOAT_EQ(held->LocalScale().x, c.inHand) << c.from;
+    EXPECT_FLOAT_EQ(held->LocalScale().y, c.inHand) << c.from;
+    driver.TouchAt({640, 130}, false);
+    driver.Wait(1.5);
+    ASSERT_FALSE(Kitchen().Holding()) << c.from;
+  }
+  const platform::Node* maker = driver.Find("HardShellTacoMaker 0");
+  const platform::Node* shell = maker ? maker->Find("HardTacoCooked") : nullptr;
+  ASSERT_TRUE(shell);
+  EXPECT_FLOAT_EQ(shell->LocalScale().x, 1) << "the shell came home at its hand's size";
 }
 
 // A plate set out from the pile lands with the pour's sound. Whatever is

@@ -16,6 +16,7 @@
 #include "kitchen/kitchen_scene_kit.h"
 #include "kitchen/plate_details.h"
 #include "kitchens/heard_sounds.h"
+#include "kitchens/waffle/waffle_plate_rules.h"
 #include "kitchens/waffle/waffle_play_fixture.h"
 #include "kitchens/waffle/waffle_product_ids.h"
 #include "level/game_manager.h"
@@ -114,6 +115,38 @@ TEST_F(WafflePlayTest, AStackBuiltOnTheBoardAndPlatedWithFruitIsServedAsItsDish)
   EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed);
   EXPECT_EQ(Dish(0).productID, -1);
   EXPECT_TRUE(Kitchen().slab[0]->GetComponent<PlateDetails>()->isEmpty);
+}
+
+// Fruit may wait on a clean plate for its stack, which then joins it; a place
+// with no plate set out takes nothing, and nothing lands on a plate twice.
+TEST_F(WafflePlayTest, FruitWaitsOnACleanPlateForItsStack) {
+  PlayLevel(3, "273");
+  BakeABatch();
+  Tap(Supply("PlateChunk_", ApplianceRow(K::platesRow)));
+  const std::string banana = Supply("Banana_", IngredientRow(K::bananaRow));
+  struct Offer {
+    std::string from;
+    int plate;
+    std::vector<int> after;
+  };
+  const Offer offers[] = {
+      {banana, 1, {}},         // no plate set out there
+      {TopWaffle(), 0, {}},    // a waffle goes on the board first
+      {banana, 0, {kBanana}},  // a clean plate takes fruit
+      {banana, 0, {kBanana}},  // but not twice
+  };
+  for (const Offer& o : offers) {
+    Drag(o.from, Kitchen().slab[static_cast<std::size_t>(o.plate)]->Path());
+    EXPECT_EQ(Dish(o.plate).ingredientIDs, o.after) << o.from << " on plate " << o.plate;
+    EXPECT_FALSE(Kitchen().Holding()) << o.from;
+  }
+  Drag(TopWaffle(), "WaffleSlab");
+  Drag(Supply("ChocolateSyrup_", IngredientRow(K::chocolateSyrupRow)), "WaffleSlab");
+  const int stackPrice = Board().productPrice;
+  Drag(Kitchen().waffleSlab->Path(), Kitchen().slab[0]->Path());
+  EXPECT_TRUE(Board().IsBare()) << "the stack left the board";
+  EXPECT_EQ(Dish(0).productID, 273);
+  EXPECT_GT(Dish(0).productPrice, WafflePlateRules::kPlatePrice + stackPrice) << "the banana is paid for too";
 }
 
 TEST_F(WafflePlayTest, TheOnePlateMarkIsClearedOnceFruitGoesOnAnotherPlate) {
