@@ -218,6 +218,16 @@ bool K::SetOutCup() {
   return false;
 }
 
+// A cup standing on its place casts its shadow, however it came back there.
+void K::ShadowsFollowCups() {
+  for (const auto& ref : glass) {
+    platform::Node* place = ref.Get();
+    const auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
+    platform::Node* shadow = details ? At(glassShadow, details->ID) : nullptr;
+    if (shadow && place->ChildCount() > 0) shadow->SetActive(!details->isEmpty && place->Child(0)->ActiveSelf());
+  }
+}
+
 void K::TakeCup(platform::Node& place) {
   if (Holding() || place.ChildCount() == 0) return;
   platform::Node& cup = *place.Child(0);

@@ -290,6 +290,7 @@ void BubbleTeaKitchenManager::PickJuice(platform::Node& jug) {
 void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
   if (Holding()) return;
   ingredientobject = {};
+  ShadowsFollowCups();
   // The cream spoon is back on its pot whenever no cream is in the hand.
   if (platform::Node* spoon = whipperedcreamSpoonOnIcecream.Get()) spoon->SetActive(true);
   // A jug back from the finger shows its juice again, however it came home.

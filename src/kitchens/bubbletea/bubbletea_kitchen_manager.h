@@ -143,6 +143,7 @@ class BubbleTeaKitchenManager : public Kitchen {
   void HoldPretzel(platform::Node& pretzel);
   void HoldCookie(platform::Node& stand);
   void TakeCup(platform::Node& place);
+  void ShadowsFollowCups();
   TapRules CounterTaps();
   void PrepareCounter();
   void ResetCounter();

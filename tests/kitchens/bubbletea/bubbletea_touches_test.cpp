@@ -151,5 +151,23 @@ TEST_F(BubbleTeaTouchTest, ACupThatWouldTakeTheHeldJugOrToppingGrows) {
   EXPECT_TRUE(Cup(0).Holds(kWhippedCream));
 }
 
+// A cup set back on its place, carried off or only tapped, casts its shadow
+// again; one thrown away leaves its place bare, without a shadow.
+TEST_F(BubbleTeaTouchTest, ACupBackOnItsPlaceCastsItsShadow) {
+  PlayLevel(3, "480");
+  Tap(Supply("GlassChunk_", ApplianceRow(K::glassesRow)));
+  const platform::Node& shadow = *Kitchen().glassShadow[0];
+  ASSERT_TRUE(shadow.ActiveSelf());
+  LetGoOverNothing(Place(0), [&] { EXPECT_FALSE(shadow.ActiveSelf()) << "the lifted cup left its shadow"; });
+  EXPECT_TRUE(shadow.ActiveSelf()) << "carried back";
+  std::string error;
+  ASSERT_TRUE(driver.Press(Place(0), &error)) << error;
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1);
+  EXPECT_TRUE(shadow.ActiveSelf()) << "only tapped";
+  Drag(Place(0), "DustBin");
+  EXPECT_FALSE(shadow.ActiveSelf()) << "thrown away";
+}
+
 }  // namespace
 }  // namespace kalvette::testing
