@@ -46,6 +46,9 @@ struct KitchenLook {
   int heldOrder = 10;     // a held item draws above the kitchen
   int slotItemOrder = 8;  // a sauce kept on a warmer slot
   float plateGrowth = 0.125f;
+  // Whether a plate grown under a held item rests as soon as the item is over
+  // anything but a plate; otherwise it stays grown until another plate or the drop.
+  bool restPlatesOffTarget = true;
   float glideSpeed = 25;  // world units a second
   float glideArrival = 0.5f;
   // Coin piles left on the counters that start the collect-them-all lesson.

@@ -75,7 +75,7 @@ void Kitchen::OnMouseDragCustom() {
   const DropTarget* target = FirstTarget(targets, over->name);
   if (target && target->hover) {
     target->hover(*over, *held, true);
-  } else {
+  } else if (look.restPlatesOffTarget) {
     RestPlates();
   }
   HoverCustomer(*over, *held);

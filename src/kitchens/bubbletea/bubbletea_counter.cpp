@@ -218,6 +218,16 @@ bool K::SetOutCup() {
   return false;
 }
 
+// A cup standing on its place casts its shadow, however it came back there.
+void K::ShadowsFollowCups() {
+  for (const auto& ref : glass) {
+    platform::Node* place = ref.Get();
+    const auto* details = place ? place->GetComponent<PlateDetails>() : nullptr;
+    platform::Node* shadow = details ? At(glassShadow, details->ID) : nullptr;
+    if (shadow && place->ChildCount() > 0) shadow->SetActive(!details->isEmpty && place->Child(0)->ActiveSelf());
+  }
+}
+
 void K::TakeCup(platform::Node& place) {
   if (Holding() || place.ChildCount() == 0) return;
   platform::Node& cup = *place.Child(0);
@@ -236,7 +246,7 @@ void K::HoldPortion(const NodeList& list, Row row) {
   platform::Node* pot = At(list, EffectiveLevel(row));
   platform::Node* portion = pot ? pot->Find("Portion") : nullptr;
   if (!portion) return;
-  platform::Node& copy = HoldCopy(*portion, pot->name, true, false);
+  platform::Node& copy = HoldCopy(*portion, pot->name, false, false);
   copy.SetActive(true);
   isItemSelected = canMatchWithCustomers = false;
   Play(SoundState::SFX_TOPPING_PICK);
@@ -246,7 +256,7 @@ void K::HoldMerchandise(const NodeList& list, int productRow) {
   platform::Node* stand = At(list, EffectiveLevel(ProductRow(productRow)));
   platform::Node* piece = stand ? stand->Find("Piece") : nullptr;
   if (!piece) return;
-  platform::Node& copy = HoldCopy(*piece, stand->name, true, false);
+  platform::Node& copy = HoldCopy(*piece, stand->name, false, false);
   copy.SetActive(true);
   // The stand stays on the counter; the copy is what is handed over.
   itemSelected = platform::Ref<platform::Node>(stand);
@@ -258,7 +268,7 @@ void K::HoldMerchandise(const NodeList& list, int productRow) {
 void K::HoldPretzel(platform::Node& pretzel) {
   platform::Node* slot = pretzel.Parent();
   if (!slot || !HasPicture(*slot)) return;
-  HoldCopy(*slot, "", true, true);
+  HoldCopy(*slot, "", false, true);
   itemSelected = platform::Ref<platform::Node>(&pretzel);
   isItemSelected = canMatchWithCustomers = true;
   Play(SoundState::SFX_MILKSHAKE_PICK);
@@ -357,7 +367,24 @@ TapRules K::CounterTaps() {
 
 DropTarget K::GlassTarget() {
   return {.name = Containing("Glass", "GlassChunk"),
+          .hover = [this](platform::Node& place, platform::Node& held, bool) { HoverGlass(place, held); },
           .drop = [this](platform::Node& place, platform::Node&) { return IntoCup(place); }};
+}
+
+// The cup a jug would pour into, or one a topping would join, grows; a cup
+// that would refuse it leaves every cup at rest, and anything else held
+// changes nothing.
+void K::HoverGlass(platform::Node& place, const platform::Node& held) {
+  ProductManager* cup = place.ChildCount() > 0 ? place.Child(0)->GetComponent<ProductManager>() : nullptr;
+  const auto* tag = held.GetComponent<IngredientDetails>();
+  if (!cup || !tag) return;
+  const bool jug = NameHas(held, "_Juice");
+  const bool topping = NameHas(held, "Boba_") || NameHas(held, "Fruit_Garnish_") || NameHas(held, "WhippedCream_");
+  if (!jug && !(topping && !cup->Holds(tag->ID))) return;
+  RestPlates();
+  if (!cup->node().ActiveSelf() || !HasPicture(cup->node()) || (jug && cup->isjuicefilled)) return;
+  const float grown = platesOrignalScale + look.plateGrowth;
+  place.SetLocalScale({grown, grown, place.LocalScale().z});
 }
 
 DropResult K::IntoCup(platform::Node& place) {

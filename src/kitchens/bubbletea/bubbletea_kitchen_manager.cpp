@@ -59,6 +59,8 @@ void BubbleTeaKitchenManager::Awake() {
   platesOrignalScale = 1;
   // Sent back, a held item settles once it is this close to where it was picked.
   look.glideArrival = 0.2f;
+  // A cup grown under a jug or topping stays grown until another cup or the drop.
+  look.restPlatesOffTarget = false;
 }
 
 bool BubbleTeaKitchenManager::AutoSteamerOn() {
@@ -258,7 +260,7 @@ int BubbleTeaKitchenManager::PortionOf(const std::string& name) {
 }
 
 void BubbleTeaKitchenManager::PickBobaPortion(platform::Node& portion) {
-  platform::Node& copy = HoldCopy(portion, "", true, true);
+  platform::Node& copy = HoldCopy(portion, "", false, true);
   // An ingredient for a glass, not something a customer takes.
   isItemSelected = false;
   canMatchWithCustomers = false;
@@ -270,7 +272,7 @@ void BubbleTeaKitchenManager::PickBobaPortion(platform::Node& portion) {
 }
 
 void BubbleTeaKitchenManager::PickJuice(platform::Node& jug) {
-  platform::Node& copy = HoldCopy(jug, "", true, true);
+  platform::Node& copy = HoldCopy(jug, "", false, true);
   isItemSelected = false;
   canMatchWithCustomers = false;
   ingredientobject = jug;
@@ -288,6 +290,7 @@ void BubbleTeaKitchenManager::PickJuice(platform::Node& jug) {
 void BubbleTeaKitchenManager::AfterDrop(bool fromGlide) {
   if (Holding()) return;
   ingredientobject = {};
+  ShadowsFollowCups();
   // The cream spoon is back on its pot whenever no cream is in the hand.
   if (platform::Node* spoon = whipperedcreamSpoonOnIcecream.Get()) spoon->SetActive(true);
   // A jug back from the finger shows its juice again, however it came home.

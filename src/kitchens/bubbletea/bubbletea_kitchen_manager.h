@@ -126,6 +126,7 @@ class BubbleTeaKitchenManager : public Kitchen {
   void ShowUnlocked(int levelNo) override;
   void PickUpScale(platform::Node& held) override;
   void HeldPicture(platform::Node& held) override;
+  void HeldSortingOrder(platform::Node& held) override;
   void OnSourceReturned(platform::Node& source) override;
   void OnDessertRefilled() override;
   void LessonReturnSwap() override;
@@ -135,12 +136,14 @@ class BubbleTeaKitchenManager : public Kitchen {
  private:
   BobaSteamer* Steamer() const;
   DropTarget GlassTarget();
+  void HoverGlass(platform::Node& place, const platform::Node& held);
   DropResult IntoCup(platform::Node& place);
   void HoldPortion(const NodeList& list, Row row);
   void HoldMerchandise(const NodeList& list, int productRow);
   void HoldPretzel(platform::Node& pretzel);
   void HoldCookie(platform::Node& stand);
   void TakeCup(platform::Node& place);
+  void ShadowsFollowCups();
   TapRules CounterTaps();
   void PrepareCounter();
   void ResetCounter();

@@ -211,6 +211,13 @@ void TapasKitchenManager::Update() { TidyPlaces(); }
 // its appetizer sound; the olives, lemon, aioli and bechamel carried away go
 // back to their bowls with the light pick, and quietly when only tapped.
 std::vector<SoundState> TapasKitchenManager::PutDownSounds(const platform::Node& held) const {
+  // A tapa, done or burnt, goes back into its pan with the pan's sizzle; one
+  // kept warm sounds as its warmer place takes it back.
+  if (IsOwnItem(held)) {
+    const platform::Node* home = held.Parent();
+    if (home && home->GetComponent<FryingPanDetails>()) return {SoundState::SFX_MEX_COSTER};
+    return {};
+  }
   if (held.GetComponent<ProductManager>()) {
     const auto* renderer = held.GetComponent<platform::SpriteRenderer>();
     const bool croquettes = held.name.find("CroquettePlate") != std::string::npos;

@@ -322,6 +322,28 @@ TEST_F(TapasPlayTest, EachThingSentBackSettlesWithItsKindsSound) {
   EXPECT_EQ(sounds.Count(SoundState::SFX_PICK1), 0);
 }
 
+// A fried tapa goes back into its pan with the pan's sizzle, whether it was
+// only tapped or carried off and let go over nothing; the pan keeps it.
+TEST_F(TapasPlayTest, ATapaBackInItsPanSizzles) {
+  PlayLevel(3, "593");
+  Fry(0);
+  const platform::Node* pan = Kitchen().fryingPan[0].Get();
+  std::string error;
+  ASSERT_TRUE(driver.Press("Calamari", &error)) << error;
+  ASSERT_TRUE(Kitchen().Holding());
+  sounds.Forget();
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1);
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_MEX_COSTER), 1) << "only tapped";
+  LetGoOverNothing("Calamari", [&] { sounds.Forget(); });
+  EXPECT_FALSE(Kitchen().Holding());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_MEX_COSTER), 1) << "carried off";
+  ASSERT_GT(pan->ChildCount(), 0);
+  EXPECT_EQ(pan->Child(0)->name, "Calamari");
+  EXPECT_TRUE(pan->Child(0)->ActiveSelf()) << "the pan lost its calamari";
+}
+
 // A pan fries quietly once its tray's tap has sounded; the hand-worked
 // croquette fryer sizzles and the automatic one hums, and either dings with
 // the ready ding when its croquettes are done.
