@@ -7,6 +7,7 @@
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
 #include "sandbox/channel_plugin.h"
+#include "sandbox/month_card_pictures.h"
 #include "shell/arabic_shaper.h"
 #include "shell/localization.h"
 #include "shell/main_menu_links.h"
@@ -53,6 +54,7 @@ PurchaseValue Contents(const sandbox::OpenPayment& payment) {
 
 // The price the store's own card asks for the pack, or none when no card sells it.
 std::string CardPrice(const sandbox::OpenPayment& payment) {
+  if (payment.kind == 3) return std::string(sandbox::kMonthCardPrice);
   if (payment.kind == 4) return payment.pack == 0 ? MiniStoreScript::priceStringOne : MiniStoreScript::priceStringTwo;
   IAPMenuUIElements* store = IAPMenuUIElements::instance();
   if (!store || (payment.kind != 1 && payment.kind != 2)) return {};

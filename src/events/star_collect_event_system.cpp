@@ -572,6 +572,10 @@ std::optional<StarCollectEventSystem::ResultJar> StarCollectEventSystem::ResultJ
   if (c <= t1 && !m1 && !m2 && !m3) return ResultJar{static_cast<float>(c) / static_cast<float>(t1), t1};
   if (c <= t2 && m1 && !m2 && !m3) return ResultJar{static_cast<float>(c - t1) / static_cast<float>(t2 - t1), t2};
   if (c <= t3 && m1 && m2 && !m3) return ResultJar{static_cast<float>(c - t2) / static_cast<float>(t3 - t2), t3};
+  // Past a mark whose gems wait to be claimed on the map, the jar already counts toward the next mark:
+  // left as it was, it would read "5 / 3", the old mark under a count beyond it.
+  if (c > t1 && c <= t2 && !m2 && !m3) return ResultJar{static_cast<float>(c - t1) / static_cast<float>(t2 - t1), t2};
+  if (c > t2 && c <= t3 && !m3) return ResultJar{static_cast<float>(c - t2) / static_cast<float>(t3 - t2), t3};
   return std::nullopt;
 }
 

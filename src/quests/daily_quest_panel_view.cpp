@@ -217,6 +217,9 @@ platform::UiRect& AddList(platform::Node& page) {
   return rows;
 }
 
+// How far a tab's dot reaches in from its right edge.
+constexpr float kTabDotRoom = 38;
+
 // Washes a tab out to grey, its label still readable beneath.
 constexpr platform::Color kGreyCover = platform::Color::Hex(0x8c8c8c, 0.65f);
 
@@ -231,8 +234,10 @@ void AddPageTabs(kit::Panel& panel, DailyQuestUIHandler& p) {
     tabs.labels[i]->style.shrinkToFit = true;
     tabs.labels[i]->style.size = 22;
     tabs.labels[i]->style.wrap = false;
-    // Narrow tabs: the label takes nearly all of its tab, as Arabic and Hindi need it.
-    if (auto* rect = tabs.labels[i]->node().GetComponent<platform::UiRect>()) rect->Stretch(6, 8, 6, 4);
+    // Narrow tabs: the label takes nearly all of its tab, as Arabic and Hindi need it, but stops short of
+    // the corner where a goal tab's dot stands, so that the dot never covers the word.
+    const float right = i == 0 ? 6 : kTabDotRoom;
+    if (auto* rect = tabs.labels[i]->node().GetComponent<platform::UiRect>()) rect->Stretch(6, 8, right, 4);
     LocalizeLabel(*tabs.labels[i], kKeys[i]);
     kit::Badge badge = kit::AddBadge(tabs.group.tabs[i]->node(), "Notification", 0, kTopRight, {-4, -4});
     badge.count.text = "!";

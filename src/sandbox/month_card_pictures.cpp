@@ -9,30 +9,29 @@
 namespace sandbox {
 namespace {
 
-// What the card says, per language: its name, what it pays ("#" for the days), and its three buttons.
+// What the card says, per language: its name, what it pays ("#" for the days), and its claim buttons.
 struct Words {
   std::string_view tag;
   std::string_view heading;
   std::string_view days;
-  std::string_view buy;
   std::string_view claim;
   std::string_view claimed;
 };
 
 constexpr Words kWords[] = {
-    {"en", "Month card", "Every day for # days", "Buy", "Claim", "Claimed"},
-    {"zh", "月卡", "#天内每天都能领取", "购买", "领取", "已领取"},
-    {"de", "Monatskarte", "# Tage lang jeden Tag", "Kaufen", "Abholen", "Abgeholt"},
-    {"es", "Tarjeta mensual", "Cada día durante # días", "Comprar", "Recoger", "Cobrado"},
-    {"fr", "Carte du mois", "Chaque jour pendant # jours", "Acheter", "Récupérer", "Récupéré"},
-    {"id", "Kartu bulanan", "Setiap hari selama # hari", "Beli", "Ambil", "Diambil"},
-    {"it", "Carta mensile", "Ogni giorno per # giorni", "Compra", "Riscuoti", "Riscosso"},
-    {"ja", "マンスリーカード", "#日間、毎日もらえる", "購入", "受け取る", "受取済み"},
-    {"ko", "월간 카드", "#일 동안 매일", "구매", "받기", "받음"},
-    {"pt", "Cartão mensal", "Todo dia por # dias", "Comprar", "Resgatar", "Pego"},
-    {"ru", "Карта на месяц", "Каждый день # дней", "Купить", "Забрать", "Получено"},
-    {"ar", "البطاقة الشهرية", "كل يوم لمدة # يومًا", "شراء", "استلام", "تم الاستلام"},
-    {"hi", "मासिक कार्ड", "# दिनों तक हर दिन", "ख़रीदें", "लें", "ले लिया"},
+    {"en", "Month card", "Every day for # days", "Claim", "Claimed"},
+    {"zh", "月卡", "#天内每天都能领取", "领取", "已领取"},
+    {"de", "Monatskarte", "# Tage lang jeden Tag", "Abholen", "Abgeholt"},
+    {"es", "Tarjeta mensual", "Cada día durante # días", "Recoger", "Cobrado"},
+    {"fr", "Carte du mois", "Chaque jour pendant # jours", "Récupérer", "Récupéré"},
+    {"id", "Kartu bulanan", "Setiap hari selama # hari", "Ambil", "Diambil"},
+    {"it", "Carta mensile", "Ogni giorno per # giorni", "Riscuoti", "Riscosso"},
+    {"ja", "マンスリーカード", "#日間、毎日もらえる", "受け取る", "受取済み"},
+    {"ko", "월간 카드", "#일 동안 매일", "받기", "받음"},
+    {"pt", "Cartão mensal", "Todo dia por # dias", "Resgatar", "Pego"},
+    {"ru", "Карта на месяц", "Каждый день # дней", "Забрать", "Получено"},
+    {"ar", "البطاقة الشهرية", "كل يوم لمدة # يومًا", "استلام", "تم الاستلام"},
+    {"hi", "मासिक कार्ड", "# दिनों तक हर दिन", "लें", "ले लिया"},
 };
 
 constexpr int kCardDays = 30;
@@ -64,7 +63,10 @@ platform::Result<std::filesystem::path> WordedMonthCardPicture(const std::filesy
   if (!IsMonthCardPicture(name)) return Path::Failure(std::string(name) + " is no month card picture");
   const Words& words = WordsFor(language);
   if (name != "month_background") {
-    const std::string_view word = name == "month_buy" ? words.buy : name == "month_claim" ? words.claim : words.claimed;
+    // The buy button says what the card costs, as every price button of the store does, in any language.
+    const std::string_view word = name == "month_buy"     ? kMonthCardPrice
+                                  : name == "month_claim" ? words.claim
+                                                          : words.claimed;
     return WordedPicture(folder, name, words.tag, 200, {ButtonWord(word)});
   }
   // The panel is 900 x 600: the name along the top, and what the days pay in the

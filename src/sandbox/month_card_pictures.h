@@ -1,7 +1,8 @@
 #pragma once
 // The month card's four pictures as the stand-in hands them out: the panel
-// with its heading and what the card gives, and the buy, claim and claimed
-// buttons each saying what it does, written in the player's language.
+// with its heading and what the card gives, the buy button with the card's
+// price as the store's buttons show theirs, and the claim and claimed buttons
+// each saying what it does, written in the player's language.
 
 #include <filesystem>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "platform/result.h"
 
 namespace sandbox {
+
+// What the month card costs, in the dollars of the store's own price buttons.
+inline constexpr std::string_view kMonthCardPrice = "$4.99";
 
 // True for "month_background", "month_buy", "month_claim" and "month_claimed".
 bool IsMonthCardPicture(std::string_view name);

@@ -118,7 +118,7 @@ void Setup(const httplib::Request& req, httplib::Response& res, Welfare& w) {
     data["rewards"].push_back(Reward("", "2000", "2000"));
     data["rewards"].push_back(Reward("", "20", "20"));
   } else if (type == kMonthCard) {
-    data["price"] = "30";
+    data["price"] = std::string(kMonthCardPrice);
     data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_background"), "300", "300"));
     data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_claim"), "5", "5"));
     data["rewards"].push_back(Reward(WordedPictureAddress(req, "month_claimed"), "", ""));

@@ -19,6 +19,7 @@
 #include "shell/widgets/kit.h"
 #include "startup/game_bundles.h"
 #include "state/run_context.h"
+#include "upgrades/card_picture.h"
 #include "upgrades/exterior_upgrade_state.h"
 
 namespace kalvette {
@@ -268,7 +269,8 @@ void Redraw(ViewState& v) {
     const bool affordable = price && GameManager::TC() >= price->coins && GameManager::TG() >= price->gems;
     kit::SetSprite(*n.frame, chosen ? "CardSelected" : "Card");
     Show(*n.picture,
-         look ? Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))) : nullptr);
+         look ? CardPicture(Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))))
+              : nullptr);
     for (int p = 0; p < static_cast<int>(n.pips.size()); ++p) {
       n.pips[static_cast<std::size_t>(p)]->node().SetActive(p < row.maxUpgradeLevel);
       kit::SetSprite(*n.pips[static_cast<std::size_t>(p)],
@@ -398,7 +400,8 @@ void FillItemInfo(InfoNodes& info) {
   const bool maxed = level >= row.maxUpgradeLevel;
   PresentText(*info.title, Localization::Get(look ? look->TitleKey(row.name) : row.name));
   Show(*info.picture,
-       look ? Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))) : nullptr);
+       look ? CardPicture(Picture(*look, look->Picture(row.name, std::clamp(maxed ? level : level + 1, 1, 3))))
+            : nullptr);
   for (std::size_t p = 0; p < info.pips.size(); ++p) {
     info.pips[p]->node().SetActive(static_cast<int>(p) < row.maxUpgradeLevel);
     kit::SetSprite(*info.pips[p],

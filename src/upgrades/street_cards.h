@@ -64,6 +64,7 @@ struct StreetDessert {
   std::string reportName;       // the unlock's spend report item name
   std::string refillName;       // the refill's item name; empty: the unlock's
   std::string spendTail;        // the end of the refill report's long name
+  bool opensByLevel = true;     // the kitchen opens it free at its row's level; if not, gems alone do
 };
 
 // The automatic cooker: offered for a limited window once the street's first

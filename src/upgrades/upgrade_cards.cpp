@@ -186,6 +186,7 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
   face.cap = CardCap(card, city);
   face.unlockLevel = row->unlockLevel;
   face.locked = !CardUnlocked(card);
+  if (face.locked) face.lockNote = Localization::Format("itemUnlockLvl", {std::to_string(face.unlockLevel)});
   face.maxed = face.level >= face.cap;
   const int shownLevel = face.maxed ? face.level : face.level + 1;
   face.picture = card.picture + std::to_string(std::clamp(shownLevel, 0, std::max(card.drawnLevels - 1, 0)));
@@ -201,6 +202,9 @@ CardFace DescribeCard(const UpgradeCard& card, const StreetCards& street, int ci
     if (face.locked) {
       // Lit only when the gems cover what the unlock really charges.
       face.unlockOffer = true;
+      // Beside its gem button the card says whether the level would open it for free, or nothing but gems will.
+      face.lockNote = d.opensByLevel ? Localization::Format("dessertFreeAtLvl", {std::to_string(face.unlockLevel)})
+                                     : Localization::Get("dessertGemsOnly");
       face.unlockGems = DessertUnlockGems(d, city);
       face.affordable = GameManager::TG() >= face.unlockGems;
     } else if (d.stock && d.refillCost && d.stock->Get() <= 0) {

@@ -20,6 +20,7 @@ struct CardFace {
   int level = 0;
   int cap = 3;
   int unlockLevel = 0;
+  std::string lockNote;              // what opens a locked card, in the current language
   UpgradePrice price;                // of the next level; zero when maxed
   bool affordable = false;           // the wallet covers the next level's real price
   std::string picture;               // the next level's picture, or the last one's when maxed

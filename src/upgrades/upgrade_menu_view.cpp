@@ -246,9 +246,9 @@ void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) 
   for (const std::string& line : f.effects) effect += (effect.empty() ? "" : "  ") + Unbroken(line);
   // A dessert stand that ran out says so, with its refill.
   if (f.refillOffer) effect = Localization::Get("upgStandEmpty");
-  if (f.locked) effect = Localization::Format("itemUnlockLvl", {std::to_string(f.unlockLevel)});
+  if (f.locked) effect = f.lockNote;
   SetLabel(n.effect, effect);
-  if (f.locked) SetLabel(n.note, Localization::Format("itemUnlockLvl", {std::to_string(f.unlockLevel)}));
+  if (f.locked) SetLabel(n.note, f.lockNote);
   if (f.maxed && !f.locked) SetLabel(n.note, Key("upgMaxed"));
   if (f.unlockOffer) {
     SetLabel(*n.unlock.label, std::to_string(f.unlockGems));

@@ -32,10 +32,15 @@ TEST_F(StarHaulJarTest, EachJarFillsItsBandByTheMilestonesClaimed) {
     float resultFill;
   };
   const Case cases[] = {
-      {2, 0, 2.f / 3, 3, 2.f / 3}, {3, 0, 1.f, 3, 1.f},  // a full band: the menu jar shows it empty, ready for the next
-      {5, 0, std::nullopt, {}, 0},  // past the first mark while it waits to be claimed: left as it is
+      {2, 0, 2.f / 3, 3, 2.f / 3},
+      {3, 0, 1.f, 3, 1.f},  // a full band: the menu jar shows it empty, ready for the next
+      // Past a mark while it waits to be claimed: the menu jar is left as it is, the result jar counts toward the
+      // next mark (not "5 / 3")
+      {5, 0, std::nullopt, 6, 2.f / 3},
+      {7, 1, std::nullopt, 9, 1.f / 3},
       {4, 1, 1.f / 3, 6, 1.f / 3},  // after the claim, (4 - 3) / (6 - 3)
-      {8, 2, 2.f / 3, 9, 2.f / 3}, {9, 3, 1.f, {}, 0},  // every mark claimed: the result jar has no band left
+      {8, 2, 2.f / 3, 9, 2.f / 3},
+      {9, 3, 1.f, {}, 0},  // every mark claimed: the result jar has no band left
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.stars << " stars, " << c.claimed << " claimed");

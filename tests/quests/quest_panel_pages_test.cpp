@@ -47,6 +47,14 @@ class QuestPanelPages : public GoalsTest {
     driver.Wait(0.3);
     ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
   }
+  bool Overlap(const std::string& a, const std::string& b) {
+    const platform::Node* na = driver.Find(a);
+    const platform::Node* nb = driver.Find(b);
+    if (!na || !nb) return true;
+    const glm::vec4 r = na->GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 s = nb->GetComponent<platform::UiRect>()->ScreenRect();
+    return r.x < s.x + s.z && s.x < r.x + r.z && r.y < s.y + s.w && s.y < r.y + r.w;
+  }
   DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
   bool Shows(const platform::Ref<platform::Node>& page) { return page && page->ActiveInHierarchy(); }
   // A row's part on the achievements page, shown or scrolled away.
@@ -79,6 +87,7 @@ TEST_F(QuestPanelPages, TheTabsSwitchPagesAndAnAchievementClaimedThereIsPaidOnce
   EXPECT_FALSE(Visible("Quest2/Description/Text"));
   EXPECT_TRUE(Visible("PageTabs/Tab1/Notification"));
   EXPECT_FALSE(Visible("PageTabs/Tab2/Notification"));
+  EXPECT_FALSE(Overlap("PageTabs/Tab1/Label", "PageTabs/Tab1/Notification")) << "the dot covers the tab's word";
 
   Tap("PageTabs/Tab1");
   EXPECT_FALSE(Shows(Panel().go_DailyQuest));

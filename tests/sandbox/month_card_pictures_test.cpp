@@ -107,6 +107,26 @@ TEST_F(MonthCardPicturesTest, ThePanelAndEachButtonSayWhatTheyAreInTheGamesLangu
   EXPECT_EQ(pixels(*strange), pixels(*english));
 }
 
+// The buy button carries the card's price, the one its configuration gives, in every language alike, as the
+// store's price buttons do; the claim button still speaks the player's language.
+TEST_F(MonthCardPicturesTest, TheBuyButtonShowsTheCardsPrice) {
+  auto request = platform::HttpRequest::PostForm(Url("/api/welfareSetup/get"), {{"type", "月卡福利"}});
+  auto reply = Fetch(std::move(request));
+  ASSERT_TRUE(reply->ok);
+  EXPECT_EQ(nlohmann::json::parse(reply->body)["data"]["price"], "$4.99");
+  auto pixels = [](const platform::Texture& t) {
+    return std::vector<std::uint8_t>(t.Pixels(), t.Pixels() + static_cast<std::size_t>(t.Width()) * t.Height() * 4);
+  };
+  const std::vector<std::string> english = Addresses("en"), german = Addresses("de");
+  ASSERT_EQ(english.size(), 4u);
+  ASSERT_EQ(german.size(), 4u);
+  std::shared_ptr<platform::Texture> buyEn = Picture(english[3]), buyDe = Picture(german[3]);
+  std::shared_ptr<platform::Texture> claimEn = Picture(english[1]), claimDe = Picture(german[1]);
+  ASSERT_TRUE(buyEn && buyDe && claimEn && claimDe);
+  EXPECT_EQ(pixels(*buyEn), pixels(*buyDe)) << "a price reads the same in every language";
+  EXPECT_NE(pixels(*claimEn), pixels(*claimDe));
+}
+
 TEST_F(MonthCardPicturesTest, OnlyTheCardsPicturesGetItsWords) {
   EXPECT_TRUE(WordedMonthCardPicture(pictures, "month_claimed", "ja"));
   EXPECT_FALSE(WordedMonthCardPicture(pictures, "sign_day1", "en"));

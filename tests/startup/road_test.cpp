@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/temp_folder.h"
+#include "platform/ui_label.h"
 #include "playtest/driver.h"
 #include "sandbox/sandbox.h"
 #include "save/cloud_data_manager.h"
@@ -95,7 +96,13 @@ TEST_F(Road, ASecondStartLogsInWithoutAskingAgainAndCountsTheSession) {
   driver.Stop();
 
   Start(options);
-  Tap("GuestLogin");  // the agreement was accepted: the channel login starts by itself
+  // The agreement was accepted: the channel login starts by itself, and the panel's one button plays on with
+  // the same account; it does not offer to sign in as a guest.
+  ASSERT_TRUE(Until("GuestLogin/Label", 20));
+  const platform::Node* word = driver.Find("GuestLogin/Label");
+  ASSERT_TRUE(word);
+  EXPECT_EQ(word->GetComponent<platform::UiLabel>()->text, "Play");
+  Tap("GuestLogin");
   ASSERT_TRUE(OnCityMap());
   EXPECT_EQ(ServerDataHandler::gameSession(), 2);
   driver.Stop();

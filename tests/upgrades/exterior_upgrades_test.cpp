@@ -9,6 +9,8 @@
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_image.h"
+#include "platform/ui_image_mesh.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/widgets/button.h"
@@ -216,6 +218,26 @@ glm::vec4 WordsOnScreen(platform::UiLabel& label) {
 // Every street's chosen card, at each item's first levels, shows its name and what the next level does
 // whole, one under the other and both above the buy button and its gem price: a second line of the
 // effect went behind the button, or onto its rim, and a shorter name box cut the Arabic names.
+// Every item's card shows a picture that can be made out, the string of lights that runs across the street
+// included: what the card draws of it stands at least a third of the picture's room high.
+TEST_F(ExteriorUpgradeTest, EveryCardsPictureCanBeMadeOut) {
+  Wallet(0, 0);
+  Open(StateID::ExteriorUpgradeState);
+  const auto& rows = UpgradeManager::exteriorUpgradePerCity[0].interiorUpgrade;
+  ASSERT_FALSE(rows.empty());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    const platform::Node* node = driver.Find(fmt::format("ExtCard_{}/Picture", i));
+    ASSERT_TRUE(node && node->ActiveInHierarchy());
+    const auto* image = node->GetComponent<platform::UiImage>();
+    const auto* rect = node->GetComponent<platform::UiRect>();
+    ASSERT_TRUE(image && image->sprite && rect);
+    const platform::UiBox room = rect->LocalBox();
+    const platform::UiQuad drawn = platform::SpriteQuad(image->sprite.get(), room, true);
+    EXPECT_GE(drawn.max.y - drawn.min.y, room.size.y / 3) << "a sliver of a picture";
+  }
+}
+
 TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButton) {
   Wallet(90000, 900);
   const auto labelAt = [this](const std::string& path) -> platform::UiLabel* {

@@ -95,6 +95,8 @@ TEST_F(KitchenUpgradeTest, TooLittleMoneyChangesNothingAndSaysWhichIsShort) {
     EXPECT_EQ(GameManager::TG(), c.gems);
     EXPECT_EQ(street_rows::StoredLevel(0, ApplianceRow(2)), c.level);
     EXPECT_TRUE(PopupSays(c.message));
+    EXPECT_EQ(Text("TextPopUp/Window/Header/Title"), "Oops!");  // its frame's header is not left blank
+    EXPECT_TRUE(Visible("TextPopUp/Window/Header/Title"));
     // Its way to the store points at the tab of what is short.
     EXPECT_TRUE(Visible("UpgradeStoreOkButton"));
     EXPECT_EQ(CitySelectionState::instance()->storeID, std::string(c.message) == "notEnoughCoins" ? 0 : 1);
@@ -310,15 +312,16 @@ bool Overlap(const platform::Node& a, const platform::Node& b) {
   return r.x < s.x + s.z && s.x < r.x + r.z && r.y < s.y + s.w && s.y < r.y + r.w;
 }
 
-// A locked dessert's card shows its padlock, its gem unlock and the level at which it opens, together.
-TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndItsOpeningLevel) {
+// A locked dessert's card shows its padlock and its gem unlock, and says what else would open it: the
+// level that opens it for free, or, for the bruschetta, which no level opens, that only gems do.
+TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndWhatElseOpensIt) {
   struct Case {
     int city;
     const char *card, *gems, *opens;
   };
-  for (const Case& c : {Case{0, "UpgCard_P4", "10", "Opens at street level 26"},
-                        Case{0, "UpgCard_P5", "10", "Opens at street level 22"},
-                        Case{9, "UpgCard_P3", "28", "Opens at street level 35"}}) {
+  for (const Case& c :
+       {Case{0, "UpgCard_P4", "10", "Opens only with gems"}, Case{0, "UpgCard_P5", "10", "Free at street level 22"},
+        Case{9, "UpgCard_P3", "28", "Free at street level 35"}}) {
     SCOPED_TRACE(c.card);
     Global::cityID = c.city;
     Open(StateID::UpgradeMenuState);

@@ -69,7 +69,8 @@ StreetCards MakeCards() {
                             .spendTail = ".cheese_cake.during_gameplay"};
   s.endlessDessert = StreetDessert{.row = PastaRows::kBruschetta,
                                    .unlockedFlag = &Global::IsSpecialItem_1_Unlocked,
-                                   .reportName = "Loc1_Bruschetta"};
+                                   .reportName = "Loc1_Bruschetta",
+                                   .opensByLevel = false};
   s.cooker = CookerOffer(PastaStreet::kCity, {.replacedRows = {PastaRows::kRedSaucePan, PastaRows::kWhiteSaucePan},
                                               .picture = "autoCookerPasta",
                                               .reportName = "Loc1_AutoCooker"});

@@ -16,7 +16,8 @@ constexpr kit::ButtonKind kOkKinds[] = {kit::ButtonKind::kGo, kit::ButtonKind::k
 TextPopupView AddTextPopup(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_TextPopUp", kTextPopupSortOrder);
   kit::Popup popup = kit::AddPopup(canvas.node(), "TextPopUp", {.title = "", .size = kSize});
-  popup.title.node().Parent()->SetActive(false);  // a message without a title
+  // The frame's header is never left empty: every message here tells of something that could not be done.
+  TitleLinks::LocalizeLabel(popup.title, "oops");
   platform::UiLabel& text =
       kit::AddLabel(popup.content, "popupText", "", kit::TextRole::kHeading, {12, kButtonRoom, 12, 4});
   TextPopupView view{popup, text, {}};
