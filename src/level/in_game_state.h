@@ -66,7 +66,7 @@ class InGameState : public MenuState {
   float targetWidth = 0;
   float targetHeight = 0;
   bool isShow = false;
-  float counter = 0;  // real seconds of the goal panel's closing wait
+  float counter = 0;             // real seconds of the goal panel's closing wait
   bool goalPanelTapped = false;  // the player tapped the card away before its time
 
   void Awake() override;
