@@ -58,5 +58,31 @@ TEST_F(BurntSauceHold, NoSecondSauceBurnsWhileTheFirstIsShown) {
   EXPECT_EQ(guide.currentBoardingID, sauceBurnedMsg);
 }
 
+// A sauce that burns while the player's finger is down (a dish on its way to a customer) waits for the
+// finger to lift before its lesson holds the kitchen.
+TEST_F(BurntSauceHold, TheLessonWaitsForTheFingerToLift) {
+  for (const Stored<Flag>* lesson :
+       {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+        &Global::isCollectAllCoinsOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+        &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone,
+        &Global::isOlivesUnlockedOnBoardingDone, &Global::isCheeseCakeOnBoardingDone,
+        &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
+    lesson->Set(true);
+  }
+  OpenLevel("City1", 8, {{"0", "1", "90", "300", "5"}});
+  TapTray();
+  driver.TouchAt({640, 120}, true);  // held over the street while the sauce cooks and burns
+  for (int frame = 0; frame < 90 * 60 && BurntPans() == 0; ++frame) driver.Frames(1);
+  ASSERT_EQ(BurntPans(), 1) << "no sauce burnt";
+  driver.Frames(10);
+  OnBoarding& guide = *OnBoarding::Instance();
+  EXPECT_NE(guide.currentBoardingID, sauceBurnedMsg) << "the lesson cut into the drag";
+  EXPECT_FALSE(guide.onBoardingPlaying);
+  driver.TouchAt({640, 120}, false);
+  driver.Frames(3);
+  EXPECT_EQ(guide.currentBoardingID, sauceBurnedMsg) << "the lesson shows once the finger is up";
+  EXPECT_TRUE(guide.disableTimer);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
