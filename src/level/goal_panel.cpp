@@ -245,10 +245,14 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   Global::playSuperChefGirlAnimator = true;
   co_await platform::Seconds(waitTime);
   if (isDisplay && MenuSystem::isBackDisabled) {
-    // Shown under a curtain still opening, the card would leave before the player saw it.
+    // Shown under a curtain still opening, the card would leave before the player saw it, and the last
+    // clouds would take the taps meant for it.
     const double until = platform::Time::realtimeSinceStartup() + kCurtainWaitRealSeconds;
-    co_await platform::Until(
-        [until] { return !MenuSystem::isBackDisabled || platform::Time::realtimeSinceStartup() >= until; });
+    co_await platform::Until([until] {
+      const MenuSystem* menu = MenuSystem::instance();
+      const bool parted = !MenuSystem::isBackDisabled && !(menu && Shown(menu->cloudObject));
+      return parted || platform::Time::realtimeSinceStartup() >= until;
+    });
   }
   if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) {
     // The celebrity-chef event shows its own panel, once.

@@ -41,8 +41,12 @@ TEST_F(LevelTest, BehindTheCurtainThePanelComesAsTheCurtainOpens) {
   driver.Wait(0.4);
   EXPECT_FALSE(PanelShown());
   ASSERT_TRUE(MenuSystem::isBackDisabled) << "the clouds are still over the kitchen";
-  for (int frame = 0; frame < 5 * 60 && MenuSystem::isBackDisabled; ++frame) driver.Frames(1);
-  ASSERT_FALSE(MenuSystem::isBackDisabled) << "the clouds part";
+  const auto clouds = [] { return MenuSystem::instance()->cloudObject->ActiveInHierarchy(); };
+  for (int frame = 0; frame < 5 * 60 && (MenuSystem::isBackDisabled || clouds()); ++frame) {
+    EXPECT_FALSE(PanelShown()) << "the card came under the clouds, which take its taps";
+    driver.Frames(1);
+  }
+  ASSERT_FALSE(MenuSystem::isBackDisabled || clouds()) << "the clouds part";
   driver.Frames(2);
   EXPECT_TRUE(PanelShown()) << "the card is on the kitchen the moment the clouds have gone";
   EXPECT_FALSE(Started());
