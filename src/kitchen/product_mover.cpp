@@ -31,7 +31,12 @@ void ProductMover::OnMouseDrag() {
 void ProductMover::OnMouseUp() {
   // A held button stops with the lift even when a screen now covers the kitchen.
   if (Kitchen* held = kitchen ? kitchen.Get() : Kitchen::Current()) held->press.End();
-  if (Kitchen* k = Target()) k->OnMouseUpCustom();
+  Kitchen* k = Target();
+  if (!k) return;
+  // A quick flick lifts the finger in the frame of its last move: the held item first follows it there,
+  // so the drop counts where the finger let go and not where the item was last drawn.
+  if (k->Holding() && k->moved) k->OnMouseDragCustom();
+  k->OnMouseUpCustom();
 }
 
 }  // namespace kalvette

@@ -45,8 +45,9 @@ namespace kalvette {
 namespace {
 
 constexpr double kCurtainOpenDelay = 0.5;
+// Behind the curtain the card waits as long for the clouds to part: it comes the moment they have, so the
+// player never looks at a dimmed kitchen that takes their taps with nothing to read.
 constexpr float kFirstWait = 0.5f;
-constexpr float kFirstWaitBehindCurtain = 3.f;
 constexpr float kCelebrateDelay = 0.2f;
 constexpr float kPanelHeldRealSeconds = 2.f;
 // The card waits for the curtain to have opened, however slowly a first frame came up, but not forever.
@@ -131,14 +132,13 @@ void InGameState::Start() {
 
   const bool curtainClosed = MenuSystem::isBackDisabled;
   StartRoutine(AssignSprites());
-  float firstWait = kFirstWait;
+  goalPanelTapped = false;
   if (curtainClosed) {
     Invoke(&InGameState::SceneDisplay, kCurtainOpenDelay);
-    firstWait = kFirstWaitBehindCurtain;
   } else if (MenuSystem* menu = MenuSystem::instance()) {
     SetShownWithParent(menu->cloudObject, false);
   }
-  displayGoal = StartRoutine(DisplayLevelGoals(true, firstWait));
+  displayGoal = StartRoutine(DisplayLevelGoals(true, kFirstWait));
   if (PlayMode::Current().Is(PlayModeKind::kSeasonal)) DressStreetForFeast();
 }
 
@@ -245,10 +245,14 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
   Global::playSuperChefGirlAnimator = true;
   co_await platform::Seconds(waitTime);
   if (isDisplay && MenuSystem::isBackDisabled) {
-    // Shown under a curtain still opening, the card would leave before the player saw it.
+    // Shown under a curtain still opening, the card would leave before the player saw it, and the last
+    // clouds would take the taps meant for it.
     const double until = platform::Time::realtimeSinceStartup() + kCurtainWaitRealSeconds;
-    co_await platform::Until(
-        [until] { return !MenuSystem::isBackDisabled || platform::Time::realtimeSinceStartup() >= until; });
+    co_await platform::Until([until] {
+      const MenuSystem* menu = MenuSystem::instance();
+      const bool parted = !MenuSystem::isBackDisabled && !(menu && Shown(menu->cloudObject));
+      return parted || platform::Time::realtimeSinceStartup() >= until;
+    });
   }
   if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) {
     // The celebrity-chef event shows its own panel, once.
@@ -285,20 +289,28 @@ platform::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime)
 platform::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
   co_await platform::EndOfFrame();
   counter += platform::Time::unscaledDeltaTime();
-  if (counter < delay) {
+  if (counter < delay && !goalPanelTapped) {
     StartRoutine(PlayDisableLevelGoalAnimation(delay));
   } else {
     if (PlayMode::Current().Is(PlayModeKind::kCelebrityChef)) SetShown(levelGoalQuilloObj, false);
     if (platform::Node* panel = levelGoalDisplay.Get()) {
       if (auto* animator = panel->GetComponent<platform::Animator>()) animator->SetTrigger("disable");
     }
-    displayGoal = StartRoutine(DisplayLevelGoals(false, kStartAfterClosing));
+    // Tapped away, the card has been read: the kitchen is the player's at once, while it shrinks.
+    displayGoal = StartRoutine(DisplayLevelGoals(false, goalPanelTapped ? 0.f : kStartAfterClosing));
     counter = 0;
   }
   // A street's ambience plays through the wait; the loop starts once and plays on.
   if (auto ambience = Street::Here().AmbienceLoop()) SoundLink::PlayBGSound(*ambience);
   // So does its simmer (the broth pot heats up behind the card); the pause silences it too.
   if (auto simmer = Street::Here().ResumeSound()) SoundLink::PlaySFX(*simmer);
+}
+
+// A tap on the card or the dimmed kitchen around it, once the card is up, closes it on the next frame and
+// starts the level: the player has seen it and wants to cook. Before the card is up the tap does nothing.
+void InGameState::OnGoalPanelTapped() {
+  if (!(Shown(levelGoalDisplay) || Shown(levelGoalQuilloObj)) || !Shown(bgOverlay)) return;
+  goalPanelTapped = true;
 }
 
 void InGameState::StartLevel() {

@@ -4,6 +4,7 @@
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
 #include "platform/animator.h"
+#include "platform/ui_pointer_events.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/widgets/kit.h"
@@ -84,12 +85,21 @@ platform::UiLabel& EventGoal(platform::Node& parent, std::string_view likeSprite
   return label;
 }
 
+// Hears a press anywhere on the card's canvas: on the card, or on the dimmer that keeps the kitchen waiting.
+class GoalPanelTap : public platform::Component, public platform::UiPressHandler {
+ public:
+  void OnPointerDown(const platform::UiPointerEvent&) override {
+    if (InGameState* screen = InGameState::instance()) screen->OnGoalPanelTapped();
+  }
+};
+
 }  // namespace
 
 void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelGoal", kGoalSortOrder);
   if (MenuSystem* menu = MenuSystem::instance()) menu->canvasScalerArray.emplace_back(&canvas);
   platform::Node& root = canvas.node();
+  root.AddComponent<GoalPanelTap>();
 
   // The dimmer takes every touch, so the kitchen waits for the level to start.
   platform::UiRect& overlay = kit::AddFill(root, "BG Overlay");

@@ -66,7 +66,8 @@ class InGameState : public MenuState {
   float targetWidth = 0;
   float targetHeight = 0;
   bool isShow = false;
-  float counter = 0;  // real seconds of the goal panel's closing wait
+  float counter = 0;             // real seconds of the goal panel's closing wait
+  bool goalPanelTapped = false;  // the player tapped the card away before its time
 
   void Awake() override;
   void Start() override;  // the level's start, once per street scene
@@ -83,6 +84,7 @@ class InGameState : public MenuState {
   // --- the goal panel and the level's start ---
   platform::Routine DisplayLevelGoals(bool isDisplay, float waitTime);
   platform::Routine PlayDisableLevelGoalAnimation(float delay);
+  void OnGoalPanelTapped();
   void SceneDisplay();
   // Binds the street's art into its kitchen (nothing for a kitchen that carries its own).
   platform::Routine AssignSprites();

@@ -166,7 +166,8 @@ void LevelResultState::OnEnter() {
     customersServed->text =
         std::to_string(Global::noOfCustomersServedInCurrentLevel) + "/" + std::to_string(Global::totalNoOfCustomers);
   }
-  lessons::ResultBelowThreeStars(GameManager::coinsCollected);
+  // Once a result: back from the goals or a shop, the same result does not hear it again.
+  if (first) lessons::ResultBelowThreeStars(GameManager::coinsCollected);
   for (auto& star : resultScreenStars) Show(star, false);
   GameManager* level = GameManager::instance();
   if (PluginHalvorn* channel = PluginHalvorn::Instance(); channel && level) {

@@ -1,5 +1,6 @@
 #include "tutorial/talks.h"
 
+#include "platform/input.h"
 #include "platform/world.h"
 #include "startup/level_data.h"
 #include "state/player_prefs_x.h"
@@ -23,6 +24,8 @@ void FirstDisappointedCustomer(float barHeight, bool leaving) {
   // One lesson at a time: while the guide's step or another talk is on screen the talk waits, and a
   // customer still low on patience once it has gone opens it then.
   if (TutorialStepRunning() || talks->IsOpen()) return;
+  // Nor does it cut into a drag: a dish in the hand is dropped where the player meant first.
+  if (platform::Input::PointerHeld()) return;
   PlayerPrefsX::SetBool(kPatienceSeen, true);
   platform::Time::SetTimeScale(0);
   talks->GuideTheOptimization(0);

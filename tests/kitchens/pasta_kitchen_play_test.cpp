@@ -200,6 +200,40 @@ TEST_F(PastaPlayTest, PlainPastaIsRefusedByTheRedSauceOrder) {
   EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 0);
 }
 
+// A quick flick: the finger's last move and its lift come in the same frame, the dish last drawn over the
+// stove. The drop counts where the finger lets go: the customer takes the dish, and a plain pasta flicked
+// the same way comes home to its plate instead of hanging over the stove.
+TEST_F(PastaPlayTest, ADishFlickedOntoACustomerLandsWhereTheFingerLetsGo) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  const auto flick = [&] {
+    std::string error;
+    const auto plate = driver.Centre("Plate0", &error);
+    const auto stove = driver.Centre("Ingredient1_Raw0", &error);
+    const auto at = driver.Centre(customer->name, &error);
+    ASSERT_TRUE(plate && stove && at) << error;
+    driver.TouchAt(*plate, true);
+    platform::Input::FeedPointerMove(*stove);
+    driver.Frames(1);
+    driver.TouchAt(*at + glm::vec2{0, Kitchen().offsetY}, false);
+    driver.Wait(1);
+  };
+  Tap(Kitchen().Tray(KitchenManager::redPasta));
+  flick();
+  EXPECT_FALSE(CustomerHandler::instance()->customerDetails[0]->isServed) << "a plain pasta is no red-sauce dish";
+  EXPECT_FALSE(Kitchen().Holding()) << "the plain pasta hangs in the air";
+  EXPECT_EQ(Dish(0).ingredientIDs, (std::vector<int>{0})) << "the plain pasta came home";
+
+  Tap("Ingredient1_Raw0");
+  driver.Wait(8);
+  Drag(Kitchen().CookedRed(), "Plate0");
+  ASSERT_EQ(Dish(0).productID, 0);
+  flick();
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the drop fell short of the customer";
+  EXPECT_FALSE(Kitchen().Holding());
+}
+
 // A coin tapped during a lesson leaves the lesson's call for its second
 // customer standing; the customers who come after still each find a spot of
 // their own at the counter, and each one served counts.

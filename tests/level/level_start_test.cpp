@@ -34,20 +34,60 @@ TEST_F(LevelTest, TheGoalPanelShowsAfterHalfASecondAndTheLevelStartsAfterItClose
   EXPECT_FALSE(PanelShown());
 }
 
-TEST_F(LevelTest, BehindTheCurtainThePanelWaitsThreeSeconds) {
+// Behind the curtain the card comes as soon as the clouds have parted, not on a fixed count after them:
+// a kitchen left dimmed with nothing on it takes the player's taps for a card they never see.
+TEST_F(LevelTest, BehindTheCurtainThePanelComesAsTheCurtainOpens) {
   EnterLevel(5, /*behindCurtain=*/true);
-  driver.Wait(2.9);
+  driver.Wait(0.4);
   EXPECT_FALSE(PanelShown());
-  driver.Wait(0.2);
-  EXPECT_TRUE(PanelShown());
+  ASSERT_TRUE(MenuSystem::isBackDisabled) << "the clouds are still over the kitchen";
+  const auto clouds = [] { return MenuSystem::instance()->cloudObject->ActiveInHierarchy(); };
+  for (int frame = 0; frame < 5 * 60 && (MenuSystem::isBackDisabled || clouds()); ++frame) {
+    EXPECT_FALSE(PanelShown()) << "the card came under the clouds, which take its taps";
+    driver.Frames(1);
+  }
+  ASSERT_FALSE(MenuSystem::isBackDisabled || clouds()) << "the clouds part";
+  driver.Frames(2);
+  EXPECT_TRUE(PanelShown()) << "the card is on the kitchen the moment the clouds have gone";
+  EXPECT_FALSE(Started());
+}
+
+// The card closes on its own, or at the player's tap on it or on the dimmed kitchen around it; the
+// kitchen is theirs at once then, and a tap before the card shows changes nothing.
+TEST_F(LevelTest, ATapClosesTheGoalPanelAndStartsTheLevelAtOnce) {
+  for (const bool onTheCard : {true, false}) {
+    SCOPED_TRACE(onTheCard ? "on the card" : "on the dimmed kitchen");
+    driver.Stop();
+    ResetRun();
+    EnterLevel(5);
+    driver.Wait(0.2);
+    ASSERT_FALSE(PanelShown());
+    driver.TouchAt({20, 20}, true);
+    driver.TouchAt({20, 20}, false);
+    driver.Wait(0.7);
+    ASSERT_TRUE(PanelShown()) << "a tap before the card showed did not hurry it away";
+    ASSERT_FALSE(Started());
+    if (onTheCard) {
+      Tap("LevelGoalDisplay");
+    } else {
+      driver.TouchAt({20, 700}, true);
+      driver.TouchAt({20, 700}, false);
+    }
+    driver.Frames(3);
+    EXPECT_TRUE(Started()) << "the level runs the moment the card is tapped away";
+    driver.Wait(0.5);
+    EXPECT_FALSE(PanelShown());
+  }
 }
 
 // A curtain slow to open holds the card back, and the card then stays its full time in view.
 TEST_F(LevelTest, TheCardWaitsForASlowCurtainAndThenStaysItsTime) {
   EnterLevel(5, /*behindCurtain=*/true);
-  driver.Wait(2.8);
-  MenuSystem::isBackDisabled = true;  // the curtain is still on its way out
-  driver.Wait(0.5);
+  // The curtain is slow on its way out: the clouds stay for three seconds.
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    MenuSystem::isBackDisabled = true;
+    driver.Frames(1);
+  }
   EXPECT_FALSE(PanelShown());
   MenuSystem::isBackDisabled = false;
   driver.Frames(2);

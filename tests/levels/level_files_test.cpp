@@ -94,6 +94,42 @@ TEST(LevelFiles, StreetsStartGentlyAndGrowBusier) {
   }
 }
 
+// The plan's levels named on a line that starts with `what` (breathers, rushes, target).
+std::set<int> PlanLevels(const std::string& plan, const std::string& what, bool firstOnly) {
+  std::ifstream in(kPlans / plan);
+  std::set<int> levels;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word) || word != what) continue;
+    for (int level; words >> level;) {
+      levels.insert(level);
+      if (firstOnly) break;
+    }
+  }
+  return levels;
+}
+
+// On the pasta street an ordinary level never asks for fewer coins than the ordinary level before it; the
+// breathers ask for less on purpose, a rush's crowd sets no bar, and the first levels' targets are set by hand.
+TEST(LevelFiles, ThePastaStreetsOrdinaryLevelsNeverAskForLess) {
+  const std::set<int> breathers = PlanLevels("00_pasta.plan", "breathers", false);
+  const std::set<int> rushes = PlanLevels("00_pasta.plan", "rushes", false);
+  const std::set<int> given = PlanLevels("00_pasta.plan", "target", true);
+  ASSERT_FALSE(breathers.empty());
+  ASSERT_FALSE(rushes.empty());
+  for (const char* name : {"CityLevelData", "CityLevelDataNew"}) {
+    const json city = Load(name);
+    int last = 0;
+    for (int level = 1; level <= 40; ++level) {
+      if (breathers.contains(level)) continue;
+      const int target = city["Level" + std::to_string(level)][0].at("TARGET").get<int>();
+      if (!given.contains(level)) EXPECT_GE(target, last) << name << " level " << level;
+      if (!rushes.contains(level)) last = std::max(last, target);
+    }
+  }
+}
+
 TEST(LevelFiles, EventFilesHoldEveryLevelTheGameAsksFor) {
   const json challenge = Load("ChallengeModeData");
   const json seasonal = Load("SeasonalEventData");

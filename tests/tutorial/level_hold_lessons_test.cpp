@@ -143,5 +143,33 @@ TEST_F(LevelHoldLessons, ThePatienceTalkHoldsEveryWaitingCustomerUntilItsLastPag
   EXPECT_EQ(bars().size(), 4u) << "the fourth customer never came";
 }
 
+// A customer turning impatient while the player drags a dish does not cut the drag short: the talk waits
+// for the finger to lift, and opens then.
+TEST_F(LevelHoldLessons, ThePatienceTalkWaitsForTheFingerToLift) {
+  for (const Stored<Flag>* done : {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone,
+                                   &Global::isCollectAllCoinsOnBoardingDone, &Global::isBurnedPastaOnBoardingDone}) {
+    done->Set(true);
+  }
+  PlayerPrefsX::SetBool("OpenDemoBoot", false);
+  OpenLevel("City1", 3, {{"0", "1", "30", "0", "0"}});
+  LevelReselection& talk = *LevelReselection::instance();
+  MoveCustomer* customer = nullptr;
+  for (int frame = 0; frame < 10 * 60 && !customer; ++frame) {
+    driver.Frames(1);
+    for (const auto& c : CustomerHandler::instance()->Customers)
+      if (c && c->ActiveSelf()) customer = c->GetComponent<MoveCustomer>();
+  }
+  ASSERT_NE(customer, nullptr) << "nobody came";
+  driver.TouchAt({640, 120}, true);  // a finger down over the street, held
+  for (int frame = 0; frame < 40 * 60 && customer->BarHeight() >= 0.45f; ++frame) driver.Frames(1);
+  ASSERT_LT(customer->BarHeight(), 0.45f) << "the customer never turned impatient";
+  EXPECT_FALSE(talk.IsOpen()) << "the talk opened under a busy finger";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  driver.TouchAt({640, 120}, false);
+  for (int frame = 0; frame < 2 * 60 && !talk.IsOpen(); ++frame) driver.Frames(1);  // the next patience tick
+  EXPECT_TRUE(talk.IsOpen()) << "the talk opens once the finger is up";
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -36,5 +36,26 @@ TEST_F(ResultStarsUnderTalk, TheStarsComeOutOnceTheThreeStarTalkHasClosed) {
   EXPECT_TRUE(Result().buttonsParent->ActiveSelf());
 }
 
+// The talk is a word on this result: a look at the goals and back brings the result again, not the talk.
+TEST_F(ResultStarsUnderTalk, TheTalkSpeaksOncePerResult) {
+  GameManager::coinsCollected = 0;
+  EndLevel(2, 1);
+  LevelReselection& talk = *LevelReselection::instance();
+  ASSERT_TRUE(talk.IsOpen());
+  Tap("TalkNext");
+  driver.Frames(2);
+  Tap("TalkNext");
+  driver.Wait(1.5);
+  ASSERT_FALSE(talk.IsOpen());
+  Tap("Result_Goals");
+  driver.Wait(1.5);
+  ASSERT_EQ(Menu().CurrentStateID(), StateID::AchievementState);
+  driver.Back();
+  driver.Wait(1.5);
+  ASSERT_EQ(Menu().CurrentStateID(), StateID::LevelResultState);
+  EXPECT_FALSE(talk.IsOpen()) << "the talk came back over the same result";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

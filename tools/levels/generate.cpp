@@ -350,14 +350,38 @@ void CheckPlans(const std::vector<StreetPlan>& streets, const EventsPlan& events
   StreetOf(streets, events.seasonalStreet);
 }
 
+// On a steady street a level whose orders came out cheaper than the last ordinary level's is dealt again,
+// a few times, so that its stars never ask for less; the dearest deal is kept when none reaches it. A
+// breather asks for less on purpose, and a rush's crowd sets no bar for the ordinary levels after it. A
+// target given outright stands as it is.
+constexpr int kSteadyDeals = 32;
+
+int TargetOf(const Made& made) { return made.record[0]["TARGET"].get<int>(); }
+
+Made SteadyLevel(const StreetPlan& plan, Spec spec, int& last) {
+  Made made = Make(plan, spec);
+  if (!plan.steady || spec.breather) return made;
+  if (spec.target == 0) {
+    const std::uint64_t first = spec.seed;
+    for (int deal = 1; deal < kSteadyDeals && TargetOf(made) < last; ++deal) {
+      spec.seed = first ^ (static_cast<std::uint64_t>(deal) << 40);
+      Made again = Make(plan, spec);
+      if (TargetOf(again) > TargetOf(made)) made = std::move(again);
+    }
+  }
+  if (!spec.rush) last = std::max(last, TargetOf(made));
+  return made;
+}
+
 LevelFile CityLevels(const std::vector<StreetPlan>& streets, bool gentle) {
   LevelFile file = LevelFile::object();
   const StreetPlan& first = StreetOf(streets, 0);
   file["Level0"] = MakeLevel(first, CitySpec(first, 0, gentle));
   for (const StreetPlan& plan : streets) {
+    int last = 0;
     for (int level = 1; level <= plan.levels; ++level)
       file["Level" + std::to_string(plan.street * kLevelsPerCity + level)] =
-          MakeLevel(plan, CitySpec(plan, level, gentle));
+          SteadyLevel(plan, CitySpec(plan, level, gentle), last).record;
   }
   return file;
 }

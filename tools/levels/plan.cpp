@@ -168,6 +168,8 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
       if (!plan.shares.empty() && point.level <= plan.shares.back().level) r.Fail("share points must go up by level");
       if (point.share <= 0 || point.share > 2) r.Fail("a share lies between 0 and 2");
       plan.shares.push_back(point);
+    } else if (what == "steady") {
+      plan.steady = true;
     } else if (what == "rushes") {
       r.Need(2);
       for (std::size_t i = 1; i < line.words.size(); ++i) plan.rushes.push_back(r.Int(i));
@@ -189,8 +191,8 @@ StreetPlan ReadStreetPlan(const std::string& file, const std::string& text) {
       plan.eventLessons.push_back(ReadLesson(r, line.words.size()));
     } else {
       r.Fail(
-          fmt::format("'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, target, "
-                      "customers, lesson, event-lesson)",
+          fmt::format("'{}' is not a plan line (street, levels, item, curve, share, breathers, rushes, steady, "
+                      "target, customers, lesson, event-lesson)",
                       what));
     }
   }

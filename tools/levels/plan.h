@@ -59,6 +59,7 @@ struct StreetPlan {
   std::vector<SharePoint> shares;  // none: a half, rising a little along the street
   std::map<int, int> targets;      // level -> its one-star target, given outright
   std::map<int, int> crowds;       // level -> its number of customers, given outright
+  bool steady = false;             // no level asks for less than the one before it, breathers apart
   std::vector<Lesson> lessons;
   std::vector<Lesson> eventLessons;  // the first orders of the celebrity-chef event's levels
 };

@@ -16,6 +16,8 @@
 #include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/routine.h"
 #include "platform/world.h"
 #include "startup/server_data_handler.h"
 #include "state/global_tables.h"
@@ -97,6 +99,13 @@ void OfferBurntSauceLesson(const FryingPanDetails& pan) {
   guide->burnedPastaFirstTime = true;
   guide->DisplayBurntSauceTutorial(pan.ID);
   guide->timeBeforeOnBoarding = platform::Time::time();
+}
+
+// A pan that burns while the player's finger is down waits for it to lift: the drag under way lands
+// where it was meant before the lesson holds the kitchen. Binned meanwhile, the pan teaches nothing.
+platform::Routine OfferOnceLifted(platform::Ref<FryingPanDetails> pan, std::string burntName) {
+  co_await platform::Until([] { return !platform::Input::PointerHeld(); });
+  if (FryingPanDetails* still = pan.Get(); still && still->Item().name == burntName) OfferBurntSauceLesson(*still);
 }
 
 }  // namespace
@@ -212,6 +221,10 @@ void PastaPanCooking::AfterBurnt(FryingPanDetails& pan) const {
   if (pan.Item().name == BurntName(Sauce::kRed)) {
     if (GameManager::canGoInside) Global::totalNumberOfRedPastaSauceBurnt.Add();
     MissionSystemManager::CheckMissions();
+  }
+  if (platform::Input::PointerHeld()) {
+    pan.StartRoutine(OfferOnceLifted(&pan, pan.Item().name));
+    return;
   }
   OfferBurntSauceLesson(pan);
 }
