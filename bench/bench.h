@@ -45,6 +45,8 @@ struct FiguresOptions {
   double played = 3;       // idle: seconds the level runs in the window first, as a player plays before leaving it
   bool vsync = false;      // frames: paced to the display, as the game is
   bool everyPage = false;  // memory: every page on the device after a level, not only the four largest
+  std::string shots;       // frames: a folder for a picture of every `shotEvery`th frame, to compare drawings
+  int shotEvery = 500;
   int width = 1280;
   int height = 720;
 };

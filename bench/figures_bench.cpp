@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -298,6 +299,18 @@ void ReportFramesThatDid(const char* what, platform::FrameWork work, const std::
       Percentile(rules, 1) * 1000, Percentile(cpu, 0.5) * 1000, Percentile(cpu, 1) * 1000);
 }
 
+// The window's own drawing, to compare a change's pixels with the program before
+// it frame for frame: the bot plays the same level the same way each run.
+static void TakeShot(const std::string& folder, int frame) {
+  std::filesystem::create_directories(folder);
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%05d.png", frame);
+  std::string error;
+  if (!platform::Engine::Screenshot((std::filesystem::path(folder) / name).string(), &error)) {
+    std::fprintf(stderr, "bench frames: %s\n", error.c_str());
+  }
+}
+
 int RunFrames(const FiguresOptions& options) {
   // Paced to the display, showing a frame waits for it: a frame then takes
   // its interval, not its cost. Unpaced (the default) the time is the
@@ -319,9 +332,11 @@ int RunFrames(const FiguresOptions& options) {
     cpuBefore = MainThreadCpuSeconds();
     (void)platform::FrameNotes::Take();  // the bot's, between frames
   };
+  int frame = 0;
   driver.afterFrame = [&](double rules) {
     platform::Engine::DrawNow();
     const double cpuNow = MainThreadCpuSeconds();
+    if (!options.shots.empty() && ++frame % options.shotEvery == 0) TakeShot(options.shots, frame);
     into->push_back({rules, platform::Engine::LastDrawTimes(), cpuNow - cpuBefore, MonotonicSeconds(),
                      platform::FrameNotes::Take()});
     const auto now = std::chrono::steady_clock::now();

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
       app.add_subcommand("frames", "the longest frame, drawn, while the bot plays a level 40 to its end and save");
   framesCommand->add_option("--street", figures.street, "street")->check(CLI::Range(0, 16));
   framesCommand->add_flag("--vsync", figures.vsync, "paced to the display, as the game is: frames take their interval");
+  framesCommand->add_option("--shots", figures.shots, "a PNG of every --shot-every'th frame into this folder");
+  framesCommand->add_option("--shot-every", figures.shotEvery, "frames between pictures")->check(CLI::Range(1, 100000));
   CLI::App* memoryCommand = app.add_subcommand("memory", "memory level after level, in a window");
   memoryCommand->add_option("--levels", figures.levels, "levels played")->check(CLI::Range(1, 1000));
   int memoryStreet = -1;

@@ -259,6 +259,9 @@ bool Engine::Start(const EngineOptions& options, std::string* error) {
     SDL_Quit();
     return false;
   }
+  // Pictures are drawn in order, never depth tested; without a depth buffer
+  // Mesa's software rasteriser may fill upright quads on its fast path.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   e.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

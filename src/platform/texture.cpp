@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/frame_notes.h"
+#include "platform/gl_page_storage.h"
 #include "platform/log.h"
 #include "platform/page_memo.h"
 #include "platform/pixel_shrink.h"
@@ -365,6 +366,7 @@ void* Texture::DeviceHandle(void* renderer) {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    KeepPageAsBgra(r, tex, w, h);
     device_ = tex;
     deviceOwner_ = renderer;
     deviceEpoch_ = RendererEpoch();
