@@ -479,7 +479,11 @@ void LevelSelection::CheckLevelProgression() {
   }
   SetItemUnlockUI(city, challenge || seasonal);
   DressBoard(city);
-  if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
+  if (platform::UiRect* glow = levelGlow.Get()) {
+    glow->anchoredPosition = SlotPosition(next);
+    // A won event series has no level left to point at; a finished street's board keeps its glow.
+    glow->node().SetActive(board == Board::kNormal || CityProgress::LevelsWon(city, board) < levels);
+  }
   // The next level to play; a board with its first level still to win starts the truck there.
   int& current = seasonal    ? Global::seasonalEventCurrentLevelNo
                  : challenge ? Global::challangeCurrentLevelNo[city]

@@ -164,6 +164,7 @@ class LevelSelection : public MenuState {
   // Where the truck stands at a level, and where its puff rises there.
   static glm::vec2 TruckPosition(int index);
   static glm::vec2 PuffPosition(int index, int city);
+  static glm::vec2 ArrivalPuffPosition(int index, int city, CityProgress::Board board);
   // The marker's picture on a street: its truck's paint, or the balloon.
   static std::string TruckPicture(int city);
 
