@@ -94,6 +94,7 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> SeasonalEventRewardPopup;
   platform::Ref<platform::UiLabel> seasonalEventRewardCoinText;
   platform::Ref<platform::UiLabel> seasonalEventRewardGemText;
+  platform::Ref<TruckPuff> challengeCompletedParticle;  // the firework of a series won whole
   bool playParticleOnce = false;
   // The chef challenge's tip, on the street's board and on the event board.
   platform::Ref<platform::Node> superChefToolTip;
@@ -144,6 +145,11 @@ class LevelSelection : public MenuState {
   void CheckChallengeCompleted();
   void ClaimChallangeReward();
   platform::Routine EnableSeasonalEventCompletedParticle();
+  platform::Routine EnableChallengeCompletedParticle();
+  // The firework over a series won whole plays for this long before the series' reward shows.
+  static constexpr double kFireworkSeconds = 3.0;
+  void StartFirework();
+  void StopFirework();
   void EnableSeasonalEventRewardPopup();
   void ClaimSeasonalReward();
   void DisableSeasonalRewardPopup();

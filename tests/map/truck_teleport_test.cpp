@@ -5,6 +5,7 @@
 #include "map/level_selection.h"
 #include "map/map_tables.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
@@ -37,7 +38,8 @@ class TruckTeleport : public ShellTest {
   }
   // The first street's cook-off board, bought in, with `won` of its levels won and the truck's
   // numbers as the last visit stored them; the player comes back to it from a level.
-  void EnterChallengeBoard(int won, int storedCurrent, int storedNext, double settle = 1.0) {
+  // Unless `held`, no street holds the cook-off any more, so the board is not paid and closed as it opens.
+  void EnterChallengeBoard(int won, int storedCurrent, int storedNext, double settle = 1.0, bool held = false) {
     driver.Stop();
     ResetRun();
     Clear();
@@ -46,12 +48,12 @@ class TruckTeleport : public ShellTest {
     Global::challangeCurrentLevelNo[0] = storedCurrent;
     Global::challangeNextLevelNo[0] = storedNext;
     Global::SaveChallangeCurrentLevelOfCities();
-    Global::cityIDForEnableChallenge.Set(0);
+    if (held) registerExtra = [] { Global::cityIDForEnableChallenge.Set(0); };  // the first street holds it
     Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;
     Global::SaveChallengeCityDetails();
     CitySelectionState::isPlayButtonClicked = false;  // the board was entered from the cook-off's own button
     EnterFinishedStreet(settle);
-    ASSERT_EQ(LevelSelection::CurrentBoard(), CityProgress::Board::kChallenge);
+    if (!held) ASSERT_EQ(LevelSelection::CurrentBoard(), CityProgress::Board::kChallenge);
   }
   // From the city map through the stat screen, as the player goes, with the truck's
   // numbers as the last visit stored them; stops on the first frame of the level map.
@@ -190,6 +192,22 @@ TEST_F(TruckTeleport, AWonCookOffKeepsItsTruckAtTheLastLevelWithNoGlowAndNoHop) 
   UntilCurtainOpen();
   driver.Wait(2.5);
   EXPECT_EQ(TruckAt(), 14) << "no hop";
+}
+
+TEST_F(TruckTeleport, AWonCookOffPaysWithAFireworkOverTheBoardAndThenShowsItsReward) {
+  EnterChallengeBoard(MapTables::kChallengeLevels, 14, 14, /*settle=*/0, /*held=*/true);
+  EXPECT_TRUE(Global::isChallangeCompleted[0]) << "paid on arrival";
+  auto firework = [&] { return map->challengeCompletedParticle->node().ActiveInHierarchy(); };
+  bool seen = false;
+  for (int frame = 0; frame < 90 && !seen; ++frame) {
+    driver.Frames(1);
+    seen = firework();
+  }
+  EXPECT_TRUE(seen) << "the firework bursts over the board";
+  EXPECT_FALSE(Shown(map->challengeRewardPopup)) << "the reward waits for the firework";
+  driver.Wait(LevelSelection::kFireworkSeconds + 0.2);
+  EXPECT_FALSE(firework());
+  EXPECT_TRUE(Shown(map->challengeRewardPopup));
 }
 
 TEST_F(TruckTeleport, ACookOffTruckWaitsWhileTheBackKeyIsHeldEvenUnderALessonStep) {
