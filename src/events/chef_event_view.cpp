@@ -47,27 +47,32 @@ platform::UiImage& Picture(platform::Node& parent, std::string name, std::string
   return image;
 }
 
-platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
+platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position, std::string_view ticket) {
   platform::UiRect& row = kit::AddRect(parent, "Tickets", anchor, position, {190, 56});
-  Picture(row.node(), "Icon", "ChefTicket", at::kLeft, {0, 0}, {56, 56});
+  Picture(row.node(), "Icon", ticket, at::kLeft, {0, 0}, {56, 56});
   platform::UiLabel& count = Text(row.node(), "Count", "", kit::TextRole::kCounter, at::kLeft, {62, 0}, {128, 48});
   count.style.alignment = platform::UiAlign::kLeft;
   return count;
 }
 
-platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position) {
-  platform::UiLabel& count = TicketCount(parent, anchor, position);
+platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position,
+                                   std::string_view ticket) {
+  platform::UiLabel& count = TicketCount(parent, anchor, position, ticket);
   AddCounterPulse(*count.node().Parent(), kTicketPulseFlag);
   return count;
 }
 
-void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to) {
+void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to,
+                std::string_view ticket) {
   // The ticket icons each pack asks for; the spawner flies one a request.
   constexpr std::array<int, 3> kIconsAskedFor = {1, 5, 10};
   GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
   if (!icons || pack >= kIconsAskedFor.size() || !from || !to) return;
-  icons->GenerateTickets(kIconsAskedFor[pack], GenerateCollectableCoins::HolderPosition(from.Get()),
-                         GenerateCollectableCoins::HolderPosition(to.Get()), to.Get());
+  platform::Node* icon =
+      icons->GenerateTickets(kIconsAskedFor[pack], GenerateCollectableCoins::HolderPosition(from.Get()),
+                             GenerateCollectableCoins::HolderPosition(to.Get()), to.Get());
+  if (platform::UiImage* picture = icon ? icon->GetComponent<platform::UiImage>() : nullptr)
+    kit::SetSprite(*picture, ticket, "events");
 }
 
 namespace {
@@ -137,17 +142,18 @@ kit::Popup AddNoInternetPopup(platform::Scene& scene, std::string name, std::str
 }
 
 TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey,
-                                        std::string textKey, int sortOrder) {
+                                        std::string textKey, int sortOrder, std::string_view ticket) {
   kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {560, 440}, sortOrder);
   Text(p.content, "Text", std::move(textKey), kit::TextRole::kBody, at::kTop, {0, -14}, {480, 80});
-  Picture(p.content, "Ticket", "ChefTicket", at::kCenter, {-50, 10}, {96, 96});
+  Picture(p.content, "Ticket", ticket, at::kCenter, {-50, 10}, {96, 96});
   platform::UiLabel& count = Text(p.content, "Count", "", kit::TextRole::kCounter, at::kCenter, {50, 10}, {110, 60});
   // A popup that only tells something closes on an OK, as the game's other notices do.
   kit::Button ok = mapview::Go(p.content, "Ok", "ok", at::kBottom, {0, 14});
   return {p, count, ok};
 }
 
-HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite) {
+HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite,
+               std::string_view ticket) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, std::move(canvasName), kChefEventLayer);
   platform::UiRect& bar = kit::AddRect(canvas.node(), std::move(barName), at::kTop, {0, -10}, {580, 72});
   kit::AddImage(bar.node(), "Toast");
@@ -156,17 +162,18 @@ HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barNa
   platform::UiLabel& likes =
       IconRow(bar.node(), "Likes", likeSprite, "", at::kLeft, {210, 0}, {160, 54}, kit::TextRole::kCounter);
   platform::UiLabel& tickets =
-      IconRow(bar.node(), "Tickets", "ChefTicket", "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter);
+      IconRow(bar.node(), "Tickets", ticket, "", at::kLeft, {396, 0}, {160, 54}, kit::TextRole::kCounter);
   return {canvas, lives, likes, tickets, bar.node()};
 }
 
-PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder) {
+PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder,
+                         std::string_view ticket) {
   kit::Popup restart = mapview::PopupOn(scene, std::move(restartName), "chefRestart", {620, 420}, sortOrder);
-  platform::UiLabel& count = TicketCount(restart.content, at::kTop, {0, -10});
+  platform::UiLabel& count = TicketCount(restart.content, at::kTop, {0, -10}, ticket);
   kit::Button again = kit::AddButton(
       restart.content, "Restart", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {280, 80}}, at::kBottom, {0, 24});
   platform::UiLabel& mode = Text(again.node, "Mode", "", kit::TextRole::kButton, at::kLeft, {16, 2}, {70, 48}, true);
-  Picture(again.node, "Ticket", "ChefTicket", at::kCenter, {10, 2}, {48, 48});
+  Picture(again.node, "Ticket", ticket, at::kCenter, {10, 2}, {48, 48});
   platform::UiLabel& cost = Text(again.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-16, 2}, {90, 48}, true);
   Text(restart.content, "Text", "chefRestartText", kit::TextRole::kBody, at::kCenter, {0, 10}, {520, 110});
 
@@ -209,8 +216,8 @@ void OnTap(platform::UiButton& button, platform::Component& owner, BoostersOf fi
 }  // namespace
 
 kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder,
-                             std::string_view likeSprite, platform::Component& owner, ChefEventBoosters& boosters,
-                             BoostersOf find) {
+                             std::string_view likeSprite, std::string_view ticket, platform::Component& owner,
+                             ChefEventBoosters& boosters, BoostersOf find) {
   kit::Popup p = mapview::PopupOn(scene, std::move(name), std::move(titleKey), {680, 560}, sortOrder);
   platform::Node& page = p.content;
   Picture(page, "Heart", "ChefExtraLife", at::kTop, {-70, -6}, {130, 130});
@@ -219,11 +226,11 @@ kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::stri
   Text(page, "Text", "chefExtraLifeText", kit::TextRole::kBody, at::kTop, {0, -148}, {580, 80});
   boosters.extraLife_LikesCount =
       RefTo(IconRow(page, "Likes", likeSprite, "", at::kBottomLeft, {60, 116}, {180, 56}, kit::TextRole::kCounter));
-  boosters.extraLife_TicketsCount = RefTo(
-      IconRow(page, "Tickets", "ChefTicket", "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
+  boosters.extraLife_TicketsCount =
+      RefTo(IconRow(page, "Tickets", ticket, "", at::kBottomRight, {-60, 116}, {180, 56}, kit::TextRole::kCounter));
   kit::Button buy = kit::AddButton(page, "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {240, 76}},
                                    at::kBottom, {0, 18});
-  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {24, 2}, {52, 52});
+  Picture(buy.node, "Ticket", ticket, at::kLeft, {24, 2}, {52, 52});
   boosters.extraLife_TicketCost =
       RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-24, 2}, {130, 50}, true));
   OnTap(buy.button, owner, find, [](ChefEventBoosters& b) { b.RefillExtraLife(); });
@@ -231,8 +238,8 @@ kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::stri
   return p;
 }
 
-void AddPastryButton(HudView& hud, std::string refillName, platform::Component& owner, ChefEventBoosters& boosters,
-                     BoostersOf find) {
+void AddPastryButton(HudView& hud, std::string refillName, std::string_view ticket, platform::Component& owner,
+                     ChefEventBoosters& boosters, BoostersOf find) {
   kit::Button pastry =
       kit::AddButton(hud.canvas.node(), "PastryButton",
                      {.kind = kit::ButtonKind::kOther, .text = " ", .size = {116, 116}}, at::kTopRight, {-24, -96});
@@ -256,7 +263,7 @@ void AddPastryButton(HudView& hud, std::string refillName, platform::Component& 
   Text(refill.node(), "Text", "chefPastryRefillText", kit::TextRole::kBody, at::kCenter, {0, 8}, {400, 80});
   kit::Button buy = kit::AddButton(
       refill.node(), "Refill", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 70}}, at::kBottom, {0, 14});
-  Picture(buy.node, "Ticket", "ChefTicket", at::kLeft, {22, 2}, {50, 50});
+  Picture(buy.node, "Ticket", ticket, at::kLeft, {22, 2}, {50, 50});
   boosters.pastryRefillCost =
       RefTo(Text(buy.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-22, 2}, {120, 48}, true));
   OnTap(buy.button, owner, find, [](ChefEventBoosters& b) { b.RefillTastryPastry(); });

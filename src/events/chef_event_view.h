@@ -34,12 +34,18 @@ platform::UiLabel& IconRow(platform::Node& parent, std::string name, std::string
                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size, kit::TextRole role);
 platform::UiImage& Picture(platform::Node& parent, std::string name, std::string_view sprite, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size);
+// Each event's tickets have a picture of their own: the two are spent and counted apart.
+inline constexpr std::string_view kChefChallengeTicket = "ChefTicket";
+inline constexpr std::string_view kCelebrityChefTicket = "CelebTicket";
+
 // The event's ticket with the player's count beside it.
-platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+platform::UiLabel& TicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position, std::string_view ticket);
 // A ticket shop's count, which swells as the bought tickets land on it; its row is where they fly.
-platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position);
+platform::UiLabel& ShopTicketCount(platform::Node& parent, glm::vec2 anchor, glm::vec2 position,
+                                   std::string_view ticket);
 // Pack `pack` (0 to 2) bought: its tickets fly from its button to the shop's count.
-void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to);
+void FlyTickets(std::size_t pack, const platform::Ref<platform::Node>& from, const platform::Ref<platform::Node>& to,
+                std::string_view ticket);
 // A result's count of the wallet's gems (the menu's counters sit under the result, which is as
 // tall as the screen); it swells as a milestone's gems land on it.
 struct GemCountView {
@@ -79,7 +85,7 @@ struct TicketsEarnedView {
 };
 // The text names the event the tickets are for, as the title does.
 TicketsEarnedView AddTicketsEarnedPopup(platform::Scene& scene, std::string name, std::string titleKey,
-                                        std::string textKey, int sortOrder);
+                                        std::string textKey, int sortOrder, std::string_view ticket);
 
 // In place of the street's coin bar: an event level earns likes, not coins.
 struct HudView {
@@ -89,7 +95,8 @@ struct HudView {
   platform::UiLabel& tickets;
   platform::Node& bar;
 };
-HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite);
+HudView AddHud(platform::Scene& scene, std::string canvasName, std::string barName, std::string_view likeSprite,
+               std::string_view ticket);
 
 // The pause screen's restart (it pays again) and quit popups.
 struct PauseView {
@@ -102,7 +109,8 @@ struct PauseView {
   kit::Button stay;
   kit::Button leave;
 };
-PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder);
+PauseView AddPausePopups(platform::Scene& scene, std::string restartName, std::string quitName, int sortOrder,
+                         std::string_view ticket);
 
 // The no-burn booster's switch on the level-start popup.
 struct NoBurnView {
@@ -118,10 +126,10 @@ NoBurnView AddNoBurn(platform::Node& page);
 // reaches the live event's boosters when a button is tapped.
 using BoostersOf = ChefEventBoosters* (*)();
 kit::Popup AddExtraLifePopup(platform::Scene& scene, std::string name, std::string titleKey, int sortOrder,
-                             std::string_view likeSprite, platform::Component& owner, ChefEventBoosters& boosters,
-                             BoostersOf find);
-void AddPastryButton(HudView& hud, std::string refillName, platform::Component& owner, ChefEventBoosters& boosters,
-                     BoostersOf find);
+                             std::string_view likeSprite, std::string_view ticket, platform::Component& owner,
+                             ChefEventBoosters& boosters, BoostersOf find);
+void AddPastryButton(HudView& hud, std::string refillName, std::string_view ticket, platform::Component& owner,
+                     ChefEventBoosters& boosters, BoostersOf find);
 void AddBlastPool(platform::Scene& scene, std::string name, ChefEventParticleHandler& effects);
 
 // A row of the event's result: its heading on the left, its value on the right.

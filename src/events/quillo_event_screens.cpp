@@ -291,7 +291,7 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPackByGem(int pack) {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Tickets(), tickets));
   chef_view::FlyTickets(static_cast<std::size_t>(pack - 1), collectionStartPos[static_cast<std::size_t>(pack - 1)],
-                        collectionEndPos);
+                        collectionEndPos, chef_view::kCelebrityChefTicket);
   UpdateTicketCount();
   SaveNow();
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
@@ -314,7 +314,7 @@ void QuilloEventUIHandler::GiveTicketAccToTicketPack(int pack) {
   const int tickets = master->values.packTickets[static_cast<std::size_t>(pack - 1)];
   Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Tickets(), tickets));
   chef_view::FlyTickets(static_cast<std::size_t>(pack - 1), collectionStartPos[static_cast<std::size_t>(pack - 1)],
-                        collectionEndPos);
+                        collectionEndPos, chef_view::kCelebrityChefTicket);
   UpdateTicketCount();
   SaveNow();
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);
@@ -592,7 +592,7 @@ void AddInfoPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
     const char* name;
     const char* sprite;
     const char* key;
-  } rows[] = {{"Tickets", "ChefTicket", "celebInfoTickets"},
+  } rows[] = {{"Tickets", chef_view::kCelebrityChefTicket.data(), "celebInfoTickets"},
               {"Likes", "CelebHeartLike", "celebInfoLikes"},
               {"Book", "CelebBook", "celebInfoBook"}};
   float y = -12;
@@ -609,12 +609,13 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
   kit::Popup p = mapview::PopupOn(scene, "CelebChefMainPopup", "celebChef", {840, 600}, kSortOrder);
   Close(p, owner, 0);
   platform::Node& page = p.content;
-  // The marquee: the star chef, the week's number and what is left of it.
+  // The marquee: the star chef, the edition's number and what is left of it. The number counts the
+  // event's weeks from its first, so it is not the calendar's week and says so.
   platform::UiImage& banner = Picture(page, "Banner", "CelebBanner", at::kTop, {40, 4}, {600, 116});
   platform::Node& marquee = banner.node();
   Picture(page, "Chef", "CelebLauncher", at::kTopLeft, {6, 6}, {124, 124});
   platform::UiRect& week = kit::AddRect(marquee, "Week", at::kLeft, {70, 0}, {230, 48});
-  Text(week.node(), "Heading", "celebWeek", kit::TextRole::kHeading, at::kLeft, {0, 0}, {150, 46}, true)
+  Text(week.node(), "Heading", "celebEdition", kit::TextRole::kHeading, at::kLeft, {0, 0}, {150, 46}, true)
       .style.alignment = platform::UiAlign::kRight;
   ui.quilloRunningVersionInfo =
       RefTo(Text(week.node(), "Number", "", kit::TextRole::kHeading, at::kLeft, {158, 0}, {72, 46}, true));
@@ -628,7 +629,8 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
   ui.quilloEventRoundInfoText = ladder.round;
   ui.quilloEventLikesProgressBarImage = ladder.bar;
   ui.mapGemParticleStartPoint = ladder.gem;
-  ui.quilloEventMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
+  ui.quilloEventMainTotalTicketsCountText =
+      RefTo(TicketCount(page, at::kBottomLeft, {30, 26}, chef_view::kCelebrityChefTicket));
   kit::Button book = kit::AddButton(page, "Book", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {120, 90}},
                                     at::kBottom, {-70, 18});
   Picture(book.node, "Icon", "CelebBook", at::kCenter, {0, 2}, {70, 70});
@@ -658,7 +660,7 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
     Picture(card.node(), "Dish", pictures[k], at::kCenter, {0, 18}, {96, 96});
     kit::Button play = kit::AddButton(
         card.node(), "Play", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {184, 64}}, at::kBottom, {0, 14});
-    Picture(play.node, "Ticket", "ChefTicket", at::kLeft, {18, 2}, {44, 44});
+    Picture(play.node, "Ticket", chef_view::kCelebrityChefTicket, at::kLeft, {18, 2}, {44, 44});
     ui.levelTicketTexts[i] =
         RefTo(Text(play.node, "Cost", "", kit::TextRole::kButton, at::kRight, {-18, 2}, {96, 44}, true));
     platform::UiImage& lock = Picture(card.node(), "Lock", "CelebLock", at::kCenter, {0, 18}, {110, 110});
@@ -680,7 +682,8 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Quil
   ui.noBurnCostText = RefTo(noBurn.cost);
   ui.quilloEventLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(noBurn.off);
   OnClick(noBurn.button.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.SetBurningPowerUp(); });
-  ui.quilloEventLevelStartTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomRight, {-30, 26}));
+  ui.quilloEventLevelStartTotalTicketsCountText =
+      RefTo(TicketCount(page, at::kBottomRight, {-30, 26}, chef_view::kCelebrityChefTicket));
   ui.quilloEventLevelStartPopUp = RefTo(p.node);
 }
 
@@ -694,7 +697,7 @@ void AddTicketShop(platform::Scene& scene, platform::Component& owner, QuilloEve
     platform::UiRect& card = kit::AddRect(page, "Pack" + std::to_string(k + 1), at::kCenter, {x, 20}, {220, 280});
     kit::AddImage(card.node(), "Card");
     for (int t = 0; t <= k; ++t)
-      Picture(card.node(), "Ticket" + std::to_string(t + 1), "ChefTicket", at::kTop,
+      Picture(card.node(), "Ticket" + std::to_string(t + 1), chef_view::kCelebrityChefTicket, at::kTop,
               {-24.f * static_cast<float>(k) + 48.f * static_cast<float>(t), -20.f - 6.f * static_cast<float>(t)},
               {72, 72});
     ui.quilloEventTicketBuyingTicketsCount[i] =
@@ -708,7 +711,7 @@ void AddTicketShop(platform::Scene& scene, platform::Component& owner, QuilloEve
             [k](QuilloEventMaster& m) { m.quilloEventUIHandler.GiveTicketAccToTicketPackByGem(k + 1); });
     ui.collectionStartPos[i] = RefTo(buy.node);
   }
-  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 14});
+  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 14}, chef_view::kCelebrityChefTicket);
   ui.ticketShopTotal = RefTo(total);
   ui.collectionEndPos = RefTo(*total.node().Parent());
   ui.quilloEventTicketBuyingPopUp = RefTo(p.node);
@@ -774,8 +777,10 @@ ChefEventBoosters* LiveBoosters() {
 }
 
 void AddHud(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  chef_view::HudView v = chef_view::AddHud(scene, "Canvas_Quillo_SuperChef", "CelebChefHUD", "CelebHeartLike");
-  chef_view::AddPastryButton(v, "Quillo_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
+  chef_view::HudView v = chef_view::AddHud(scene, "Canvas_Quillo_SuperChef", "CelebChefHUD", "CelebHeartLike",
+                                           chef_view::kCelebrityChefTicket);
+  chef_view::AddPastryButton(v, "Quillo_TastryPastryPurchasePopUp", chef_view::kCelebrityChefTicket, owner, ui.boosters,
+                             &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
   ui.inGame_Tickets = RefTo(v.tickets);
@@ -818,8 +823,8 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
 }
 
 void AddPausePopups(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  chef_view::PauseView v =
-      chef_view::AddPausePopups(scene, "CelebChefLevelRestartPopUp", "CelebChefLevelQuitPopUp", kSortOrder);
+  chef_view::PauseView v = chef_view::AddPausePopups(scene, "CelebChefLevelRestartPopUp", "CelebChefLevelQuitPopUp",
+                                                     kSortOrder, chef_view::kCelebrityChefTicket);
   Close(v.restart, owner, 7);
   ui.quilloEvent_LevelRestartPopUp_TicketCount = RefTo(v.count);
   ui.quilloEvent_LevelRestartPopUp_Mode = RefTo(v.mode);
@@ -833,8 +838,9 @@ void AddPausePopups(platform::Scene& scene, platform::Component& owner, QuilloEv
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  chef_view::TicketsEarnedView v = chef_view::AddTicketsEarnedPopup(scene, "CelebChefNormalLevelTicketPopUp",
-                                                                    "celebChef", "celebTicketsEarned", kSortOrder + 5);
+  chef_view::TicketsEarnedView v =
+      chef_view::AddTicketsEarnedPopup(scene, "CelebChefNormalLevelTicketPopUp", "celebChef", "celebTicketsEarned",
+                                       kSortOrder + 5, chef_view::kCelebrityChefTicket);
   Close(v.popup, owner, 8);
   OnClick(v.ok.button, owner, [](QuilloEventMaster& m) { m.quilloEventUIHandler.DisablePopUp(8); });
   ui.quilloEvent_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
@@ -853,7 +859,8 @@ void BuildCelebrityChefScreens(platform::Scene& scene, QuilloEventMaster& master
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
     Close(chef_view::AddExtraLifePopup(scene, "CelebChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 2,
-                                       "CelebHeartLike", master, ui.boosters, &LiveBoosters),
+                                       "CelebHeartLike", chef_view::kCelebrityChefTicket, master, ui.boosters,
+                                       &LiveBoosters),
           master, 5);
     chef_view::AddBlastPool(scene, "CelebChefBlasts", master.quilloEventparticlehandler);
     master.quilloEventparticlehandler.buttonWidget = ui.boosters.pastryButton;

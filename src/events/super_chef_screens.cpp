@@ -539,7 +539,8 @@ void AddMainPopup(platform::Scene& scene, platform::Component& owner, SuperChefU
   ui.superChefLikesProgressBarImage = ladder.bar;
   ui.mapGemParticleStartPoint = ladder.gem;
   ui.superChefMainDots = ladder.dots;
-  ui.superChefMainTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomLeft, {30, 26}));
+  ui.superChefMainTotalTicketsCountText =
+      RefTo(TicketCount(page, at::kBottomLeft, {30, 26}, chef_view::kChefChallengeTicket));
   kit::Button info = kit::AddButton(page, "Info", {.kind = kit::ButtonKind::kOther, .text = "?", .size = {120, 80}},
                                     at::kBottom, {0, 20});
   OnClick(info.button, owner, [](SuperChefUIHandler& h) { h.TapOnInfoButton(); });
@@ -580,7 +581,8 @@ void AddLevelStartPopup(platform::Scene& scene, platform::Component& owner, Supe
   ui.noBurnCostText = RefTo(noBurn.cost);
   ui.superChefLevelStartPopUpNoBurnPowerUpOffPanel = RefTo(noBurn.off);
   OnClick(noBurn.button.button, owner, [](SuperChefUIHandler& h) { h.SetBurningPowerUp(); });
-  ui.superChefLevelStartTotalTicketsCountText = RefTo(TicketCount(page, at::kBottomRight, {-30, 26}));
+  ui.superChefLevelStartTotalTicketsCountText =
+      RefTo(TicketCount(page, at::kBottomRight, {-30, 26}, chef_view::kChefChallengeTicket));
   ui.superChefLevelStartPopUp = RefTo(p.node);
 }
 
@@ -620,8 +622,10 @@ platform::Animator& AddMinusLikes(platform::Node& likesRow) {
 }
 
 void AddHud(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  chef_view::HudView v = chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike");
-  chef_view::AddPastryButton(v, "SuperChef_TastryPastryPurchasePopUp", owner, ui.boosters, &LiveBoosters);
+  chef_view::HudView v =
+      chef_view::AddHud(scene, "Canvas_SuperChefHUD", "SuperChefHUD", "ChefLike", chef_view::kChefChallengeTicket);
+  chef_view::AddPastryButton(v, "SuperChef_TastryPastryPurchasePopUp", chef_view::kChefChallengeTicket, owner,
+                             ui.boosters, &LiveBoosters);
   ui.inGame_LifeCount = RefTo(v.lives);
   ui.inGame_Likes = RefTo(v.likes);
   ui.inGame_minusLikesAnim = platform::Ref(&AddMinusLikes(*v.likes.node().Parent()));
@@ -666,8 +670,8 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChe
 }
 
 void AddPausePopups(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  chef_view::PauseView v =
-      chef_view::AddPausePopups(scene, "SuperChefLevelRestartPopUp", "SuperChefLevelQuitPopUp", kSortOrder);
+  chef_view::PauseView v = chef_view::AddPausePopups(scene, "SuperChefLevelRestartPopUp", "SuperChefLevelQuitPopUp",
+                                                     kSortOrder, chef_view::kChefChallengeTicket);
   Close(v.restart, owner, 7);
   ui.superChef_LevelRestartPopUp_TicketCount = RefTo(v.count);
   ui.superChef_LevelRestartPopUp_Mode = RefTo(v.mode);
@@ -681,8 +685,9 @@ void AddPausePopups(platform::Scene& scene, platform::Component& owner, SuperChe
 }
 
 void AddTicketsEarnedPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  chef_view::TicketsEarnedView v = chef_view::AddTicketsEarnedPopup(
-      scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", "chefTicketsEarned", kSortOrder + 5);
+  chef_view::TicketsEarnedView v =
+      chef_view::AddTicketsEarnedPopup(scene, "SuperChefNormalLevelTicketPopUp", "chefChallenge", "chefTicketsEarned",
+                                       kSortOrder + 5, chef_view::kChefChallengeTicket);
   Close(v.popup, owner, 8);
   OnClick(v.ok.button, owner, [](SuperChefUIHandler& h) { h.DisablePopUp(8); });
   ui.superChef_NormalLevelTicketPopUp_TicketCount = RefTo(v.count);
@@ -714,7 +719,7 @@ void AddTicketShopPopup(platform::Scene& scene, platform::Component& owner, Supe
       if (h.master) h.master->superChefTicketsBuying.BuyTicketForSuperChef(option);
     });
   }
-  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 22});
+  platform::UiLabel& total = chef_view::ShopTicketCount(page, at::kBottom, {0, 22}, chef_view::kChefChallengeTicket);
   shop.totalTickets = RefTo(total);
   shop.collectionEndPos = RefTo(*total.node().Parent());
   master.superChefUIHandler.superChefTicketBuyingPopUp = RefTo(p.node);
@@ -737,7 +742,7 @@ void BuildChefChallengeScreens(platform::Scene& scene, SuperChefMaster& master, 
     AddPausePopups(scene, master, ui);
     AddTicketsEarnedPopup(scene, master, ui);
     Close(chef_view::AddExtraLifePopup(scene, "SuperChefExtraLifePurchasePopUp", "chefExtraLife", kSortOrder + 3,
-                                       "ChefLike", master, ui.boosters, &LiveBoosters),
+                                       "ChefLike", chef_view::kChefChallengeTicket, master, ui.boosters, &LiveBoosters),
           master, 5);
     chef_view::AddBlastPool(scene, "SuperChefBlasts", master.superchefparticlehandler);
     master.superchefparticlehandler.buttonWidget = ui.boosters.pastryButton;

@@ -89,7 +89,7 @@ void SuperChefTicketsBuying::Grant(std::size_t pack) {
   Global::SuperChefEventTicketsCollected.Set(SaturatingAdd(Global::SuperChefEventTicketsCollected.Get(), tickets));
   SuperChefMaster* master = SuperChefMaster::Instance();
   if (master) master->superChefUIHandler.ticketCollectForSuperChef = true;
-  chef_view::FlyTickets(pack, collectionStartPos[pack], collectionEndPos);
+  chef_view::FlyTickets(pack, collectionStartPos[pack], collectionEndPos, chef_view::kChefChallengeTicket);
   if (master) master->superChefUIHandler.UpdateTicketCount();
   SetLabel(totalTickets, std::to_string(Global::SuperChefEventTicketsCollected.Get()));
   SoundLink::PlaySFX(SoundLink::Sound::SFX_ITEM_PURCHASE_SUCCESS);

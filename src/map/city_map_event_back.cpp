@@ -23,8 +23,7 @@ CityDownloadPopup* OpenDownload() {
                                                                                : nullptr;
 }
 
-// One event's popups in the order the key looks at them; `refund` pays the
-// chosen mode's tickets back when a start is cancelled under the download.
+// One event's popups in the order the key looks at them.
 struct EventPopups {
   const platform::Ref<platform::Node>& noInternet;
   const platform::Ref<platform::Node>& main;
@@ -35,17 +34,15 @@ struct EventPopups {
   const platform::Ref<platform::Node>& extraLife;
 };
 
-template <typename Handler, typename Refund>
-bool CloseTopEventPopup(Handler& ui, const EventPopups& p, Refund refund) {
+template <typename Handler>
+bool CloseTopEventPopup(Handler& ui, const EventPopups& p) {
   const auto open = [](const platform::Ref<platform::Node>& node) { return Shown(node); };
   if (open(p.noInternet)) return ui.DisablePopUp(9), true;
   if (open(p.main) && !open(p.levelStart) && !open(p.ticketBuying) && !open(p.info)) return ui.DisablePopUp(0), true;
   if (open(p.levelStart) && !open(p.ticketBuying)) {
     if (CityDownloadPopup* download = OpenDownload()) {
       Tap();
-      download->OnClickCancel();
-      ui.tapped = false;
-      refund();
+      download->OnClickCancel();  // its cancel gives the tickets back
       return true;
     }
     return ui.DisablePopUp(1), true;
@@ -55,6 +52,24 @@ bool CloseTopEventPopup(Handler& ui, const EventPopups& p, Refund refund) {
   if (open(p.end)) return ui.DisablePopUp(3), true;
   if (open(p.extraLife)) return ui.DisablePopUp(5), true;
   return false;
+}
+
+// A paid start waiting on its street's download, cancelled: the mode's tickets go back, once.
+template <typename Handler, typename Refund>
+void RefundStart(Handler& ui, const platform::Ref<platform::Node>& levelStart, Refund refund) {
+  if (!ui.tapped || !Shown(levelStart)) return;
+  ui.tapped = false;
+  refund();
+}
+
+void RefundQuilloTickets(QuilloEventUIHandler& ui) {
+  const int cost = ui.ModeCost(static_cast<int>(QuilloEventMaster::e_quilloEventModeType));
+  Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Global::QuilloEventTicketsCollected.Get(), cost));
+}
+
+void RefundSuperChefTickets(SuperChefUIHandler& ui) {
+  const int cost = ui.ModeCost(static_cast<int>(SuperChefMaster::e_superChefModeType));
+  Global::SuperChefEventTicketsCollected.Set(SaturatingAdd(Global::SuperChefEventTicketsCollected.Get(), cost));
 }
 
 bool CloseQuilloPopup() {
@@ -68,10 +83,7 @@ bool CloseQuilloPopup() {
                            ui.quilloEventTicketBuyingPopUp,
                            ui.quilloEventEndPopUp,
                            ui.ExtraLifePopUp()};
-  return CloseTopEventPopup(ui, popups, [&ui] {
-    const int cost = ui.ModeCost(static_cast<int>(QuilloEventMaster::e_quilloEventModeType));
-    Global::QuilloEventTicketsCollected.Set(SaturatingAdd(Global::QuilloEventTicketsCollected.Get(), cost));
-  });
+  return CloseTopEventPopup(ui, popups);
 }
 
 bool CloseSuperChefPopup() {
@@ -81,14 +93,22 @@ bool CloseSuperChefPopup() {
   const EventPopups popups{ui.superChefNoInternetPopUp, ui.superChefMainPopup,         ui.superChefLevelStartPopUp,
                            ui.superChefInfoPopUp,       ui.superChefTicketBuyingPopUp, ui.superChefEndPopUp,
                            ui.ExtraLifePopUp()};
-  return CloseTopEventPopup(ui, popups, [&ui] {
-    const int cost = ui.ModeCost(static_cast<int>(SuperChefMaster::e_superChefModeType));
-    Global::SuperChefEventTicketsCollected.Set(SaturatingAdd(Global::SuperChefEventTicketsCollected.Get(), cost));
-  });
+  return CloseTopEventPopup(ui, popups);
 }
 
 }  // namespace
 
 bool CitySelectionState::CloseChefEventPopup() { return CloseQuilloPopup() || CloseSuperChefPopup(); }
+
+void CitySelectionState::RefundCancelledEventStart() {
+  if (QuilloEventMaster* event = QuilloEventMaster::Instance()) {
+    QuilloEventUIHandler& ui = event->quilloEventUIHandler;
+    RefundStart(ui, ui.quilloEventLevelStartPopUp, [&ui] { RefundQuilloTickets(ui); });
+  }
+  if (SuperChefMaster* event = SuperChefMaster::Instance()) {
+    SuperChefUIHandler& ui = event->superChefUIHandler;
+    RefundStart(ui, ui.superChefLevelStartPopUp, [&ui] { RefundSuperChefTickets(ui); });
+  }
+}
 
 }  // namespace kalvette

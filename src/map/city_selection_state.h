@@ -272,6 +272,8 @@ class CitySelectionState : public MenuState {
   bool HandleBack();
   // The chef events' popups over the map, topmost first (city_map_event_back.cpp).
   static bool CloseChefEventPopup();
+  // The street's download cancelled under a paid chef event start: the start's tickets go back.
+  static void RefundCancelledEventStart();
   // The panels of the map's round launchers, after every popup above (city_map_launcher_back.cpp).
   static bool CloseLauncherPanel();
   // True while any of those panels shows.

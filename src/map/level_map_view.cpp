@@ -2,6 +2,7 @@
 #include "map/map_view_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "map/level_selection.h"
@@ -166,6 +167,32 @@ void AddTruck(LevelSelection& s, platform::Node& board) {
   puff.reach = 50;
   puff.node().SetActive(false);
   s.teleportEffect = RefTo(puff);
+}
+
+// The firework over the board when an event series is won whole: bright stars bursting outward,
+// again and again while it lasts.
+void AddFirework(LevelSelection& s, platform::Node& screen) {
+  constexpr int kSparks = 10;
+  constexpr std::array<platform::Color, 4> kColours = {
+      platform::Color{1.f, 0.85f, 0.3f, 1.f}, platform::Color{1.f, 0.45f, 0.6f, 1.f},
+      platform::Color{0.5f, 0.85f, 1.f, 1.f}, platform::Color{0.7f, 1.f, 0.5f, 1.f}};
+  platform::UiRect& rect = kit::AddRect(screen, "ChallengeCompletedParticle", kCenter, {0, 60}, {0, 0});
+  auto& firework = rect.node().AddComponent<TruckPuff>();
+  for (int i = 0; i < kSparks; ++i) {
+    platform::UiRect& spark = kit::AddRect(rect.node(), "Spark" + std::to_string(i), kCenter, {0, 0}, {54, 54});
+    platform::UiImage& image = kit::AddImage(spark.node(), kit::IconSprite(kit::Icon::kStar));
+    image.raycastTarget = false;
+    image.color = kColours[static_cast<std::size_t>(i) % kColours.size()];
+    spark.node().SetActive(false);
+    firework.clouds.push_back(RefTo(image));
+    const float angle = 6.2831853f * static_cast<float>(i) / kSparks;
+    firework.directions.emplace_back(std::cos(angle), std::sin(angle));
+  }
+  firework.looping = true;
+  firework.duration = 1.f;
+  firework.reach = 200;
+  rect.node().SetActive(false);
+  s.challengeCompletedParticle = RefTo(firework);
 }
 
 // The space street's stars toward its goal, beside the heading (that street holds no cook-off, whose
@@ -334,6 +361,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
 
   s.levelSelectScreen = RefTo(screen);
   s.levelSelectChallangeScreen = RefTo(screen);
+  AddFirework(s, screen);
   canvas.node().SetActive(false);
 }
 

@@ -479,7 +479,11 @@ void LevelSelection::CheckLevelProgression() {
   }
   SetItemUnlockUI(city, challenge || seasonal);
   DressBoard(city);
-  if (platform::UiRect* glow = levelGlow.Get()) glow->anchoredPosition = SlotPosition(next);
+  if (platform::UiRect* glow = levelGlow.Get()) {
+    glow->anchoredPosition = SlotPosition(next);
+    // A won event series has no level left to point at; a finished street's board keeps its glow.
+    glow->node().SetActive(board == Board::kNormal || CityProgress::LevelsWon(city, board) < levels);
+  }
   // The next level to play; a board with its first level still to win starts the truck there.
   int& current = seasonal    ? Global::seasonalEventCurrentLevelNo
                  : challenge ? Global::challangeCurrentLevelNo[city]
@@ -616,7 +620,35 @@ void LevelSelection::CheckChallengeCompleted() {
   if (MainMenuState* title = MainMenuState::instance()) title->UpdateTreasury();
   SetText(challengeRewardCoinText, std::to_string(paid->coins));
   SetText(challengeRewardGemText, std::to_string(paid->gems));
+  StartRoutine(EnableChallengeCompletedParticle());
+}
+
+// The cook-off won whole: its firework (once a scene), then its reward's popup.
+platform::Routine LevelSelection::EnableChallengeCompletedParticle() {
+  co_await platform::Seconds(0.5);
+  if (!Global::isChallangeCompleted[Global::cityID]) co_return;
+  if (!playParticleOnce) {
+    StartFirework();
+    co_await platform::Seconds(kFireworkSeconds);
+    StopFirework();
+  }
   SetShownWithParent(challengeRewardPopup, true);
+}
+
+void LevelSelection::StartFirework() {
+  playParticleOnce = true;
+  if (TruckPuff* firework = challengeCompletedParticle.Get()) {
+    firework->node().SetActive(true);
+    firework->Play();
+  }
+  TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
+}
+
+void LevelSelection::StopFirework() {
+  if (TruckPuff* firework = challengeCompletedParticle.Get()) {
+    firework->Stop();
+    firework->node().SetActive(false);
+  }
 }
 
 void LevelSelection::ClaimChallangeReward() {
@@ -651,9 +683,10 @@ void LevelSelection::HidePartyBusBanner() { SetShown(partyBusBanner, false); }
 platform::Routine LevelSelection::EnableSeasonalEventCompletedParticle() {
   co_await platform::Seconds(0.5);
   if (!Global::isSeasonalEventCompleted.Get()) co_return;
-  if (!std::exchange(playParticleOnce, true)) {
-    TitleLinks::PlaySFX(SoundState::SFX_FIREWORK);
-    co_await platform::Seconds(3.0);
+  if (!playParticleOnce) {
+    StartFirework();
+    co_await platform::Seconds(kFireworkSeconds);
+    StopFirework();
   }
   EnableSeasonalEventRewardPopup();
 }

@@ -94,6 +94,7 @@ class LevelSelection : public MenuState {
   platform::Ref<platform::Node> SeasonalEventRewardPopup;
   platform::Ref<platform::UiLabel> seasonalEventRewardCoinText;
   platform::Ref<platform::UiLabel> seasonalEventRewardGemText;
+  platform::Ref<TruckPuff> challengeCompletedParticle;  // the firework of a series won whole
   bool playParticleOnce = false;
   // The chef challenge's tip, on the street's board and on the event board.
   platform::Ref<platform::Node> superChefToolTip;
@@ -144,6 +145,11 @@ class LevelSelection : public MenuState {
   void CheckChallengeCompleted();
   void ClaimChallangeReward();
   platform::Routine EnableSeasonalEventCompletedParticle();
+  platform::Routine EnableChallengeCompletedParticle();
+  // The firework over a series won whole plays for this long before the series' reward shows.
+  static constexpr double kFireworkSeconds = 3.0;
+  void StartFirework();
+  void StopFirework();
   void EnableSeasonalEventRewardPopup();
   void ClaimSeasonalReward();
   void DisableSeasonalRewardPopup();
@@ -164,6 +170,7 @@ class LevelSelection : public MenuState {
   // Where the truck stands at a level, and where its puff rises there.
   static glm::vec2 TruckPosition(int index);
   static glm::vec2 PuffPosition(int index, int city);
+  static glm::vec2 ArrivalPuffPosition(int index, int city, CityProgress::Board board);
   // The marker's picture on a street: its truck's paint, or the balloon.
   static std::string TruckPicture(int city);
 

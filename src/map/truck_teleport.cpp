@@ -77,6 +77,12 @@ glm::vec2 LevelSelection::PuffPosition(int index, int city) {
   return TruckPosition(index) + glm::vec2(0, MapTables::Look(city).balloon ? kBalloonPuffRise : kPuffRise);
 }
 
+// The seasonal truck lands on the balloon street in a puff under it, not over a balloon's height.
+glm::vec2 LevelSelection::ArrivalPuffPosition(int index, int city, CityProgress::Board board) {
+  if (board == Board::kSeasonal && MapTables::Look(city).balloon) return TruckPosition(index) - glm::vec2(0, kPuffRise);
+  return PuffPosition(index, city);
+}
+
 void LevelSelection::HideTruck() {
   if (platform::UiRect* truck = truckMarker.Get()) truck->node().SetActive(false);
   if (TruckPuff* smoke = smokeEffect.Get()) smoke->node().SetActive(false);
@@ -86,7 +92,8 @@ std::string LevelSelection::TruckPicture(int city) {
   return MapTables::Look(city).balloon ? "HotAirBalloon" : TruckPaint(city);
 }
 
-// The truck at a level: the balloon floats without exhaust, the truck drives with it.
+// The truck at a level: the balloon floats without exhaust, the truck drives with it. The
+// seasonal series drives a truck on every street, but keeps the balloon street's air clear.
 void LevelSelection::ShowTruckAt(int index, int city) {
   platform::UiRect* truck = truckMarker.Get();
   if (!truck) return;
@@ -94,7 +101,7 @@ void LevelSelection::ShowTruckAt(int index, int city) {
   truck->node().SetActive(true);
   const bool balloon = MapTables::Look(city).balloon;
   if (platform::UiImage* picture = truckImage.Get()) {
-    kit::SetSprite(*picture, TruckPicture(city));
+    kit::SetSprite(*picture, CurrentBoard() == Board::kSeasonal ? TruckPaint(city) : TruckPicture(city));
   }
   if (TruckPuff* smoke = smokeEffect.Get()) {
     smoke->node().SetActive(!balloon);
@@ -112,12 +119,10 @@ void LevelSelection::PlaceTruck() {
     HideTruck();
     if (puff) puff->node().SetActive(false);
   };
-  const bool everyLevelCleared = board == Board::kNormal ? CityProgress::Count(city).levelsWithStars == levels
-                                                         : CityProgress::LevelsWon(city, board) == levels;
-  if (levels > 0 && everyLevelCleared) {
+  // A finished street's truck has left its road; an event series' truck stays at its last level.
+  if (board == Board::kNormal && levels > 0 && CityProgress::Count(city).levelsWithStars == levels) {
     hideAll();
-    const int past = board == Board::kNormal ? Global::totalLevelsPerCity[city] : levels;
-    n.current = n.next = past;
+    n.current = n.next = Global::totalLevelsPerCity[city];
     return;
   }
   if (!NamesStop(n.current, levels)) return hideAll();
@@ -134,8 +139,9 @@ platform::Routine LevelSelection::TruckTeleportEffect() {
   const int city = Global::cityID;
   const Board board = CurrentBoard();
   co_await platform::Seconds(kBeforeHop);
-  // The curtain holds the back key while it moves; a lesson step has the screen to itself.
-  if (!TutorialStepRunning()) {
+  // The curtain holds the back key while it moves; on the street's own board a lesson step has
+  // the screen to itself, while an event board's truck always waits for the curtain.
+  if (board != Board::kNormal || !TutorialStepRunning()) {
     co_await platform::Until([] { return !MenuSystem::isBackDisabled; });
     co_await platform::Seconds(kAfterCurtain);
   }
@@ -155,7 +161,7 @@ platform::Routine LevelSelection::TruckTeleportEffect() {
   puff = teleportEffect.Get();
   if (puff && onBoard) {
     if (platform::UiRect* rect = puff->node().GetComponent<platform::UiRect>()) {
-      rect->anchoredPosition = PuffPosition(n.current, city);
+      rect->anchoredPosition = ArrivalPuffPosition(n.current, city, board);
     }
     puff->node().SetActive(true);
     puff->Stop();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_manager.h"
+#include "events/seasonal_event_manager.h"
 #include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "map/city_progress.h"
@@ -24,6 +25,7 @@
 #include "state/stored_account.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
+#include "state/stored_layout.h"
 #include "state/stored_offers.h"
 
 namespace kalvette::WeeklyChallenge {
@@ -46,9 +48,10 @@ void ClearCompletedMarkWhenNextWindowBegins(platform::DateTime now) {
   if (DaysSinceTrigger(now) >= -kAnnounceDays) IsChallengeForCurrentWeekCompleted.Set(false);
 }
 
-std::vector<int> Candidates() {
+// Streets open and neither won nor bought into, up to `last`, in the order of their numbers.
+std::vector<int> OpenUnwon(int last) {
   std::vector<int> list;
-  for (int city : MapTables::ChallengeStreets()) {
+  for (int city = 0; city <= last && city < Global::totalNumberOfCities; ++city) {
     if (Unlocked(city) && !Global::isChallangeCompleted[city] && !Global::isChallengeEnabled[city]) {
       list.push_back(city);
     }
@@ -56,21 +59,73 @@ std::vector<int> Candidates() {
   return list;
 }
 
-// Every street that can hold one has completed a challenge: they all start again.
-void StartOverWhenAllCompleted() {
-  bool any = false;
-  for (int city : MapTables::ChallengeStreets()) {
-    if (!Unlocked(city)) continue;
-    any = true;
-    if (!Global::isChallangeCompleted[city]) return;
+// Once every open street that can hold one has won a challenge, they all start again, and from then
+// on at every choice: the mark stays, so what was won is open to be chosen again.
+void StartOverOnceAllWereWon() {
+  if (!Global::IsAllChallengeCompleteOnce.Get()) {
+    int open = 0;
+    int won = 0;
+    for (int city : MapTables::ChallengeStreets()) {
+      if (Unlocked(city)) ++open;
+      if (Global::isChallangeCompleted[city]) ++won;
+    }
+    if (open == 0 || open != won) return;
+    Global::IsAllChallengeCompleteOnce.Set(true);
   }
-  if (!any) return;
-  Global::IsAllChallengeCompleteOnce.Set(true);
   Global::isChallangeCompleted = {};
   Global::latestChallangeLevelUnlocked.fill(1);
   Global::starsAchievedPerChallangeLevel = {};
   Global::SaveChallangeStarsAchievedPerLevel();
   Global::SaveChallengeCityDetails();
+}
+
+// The challenge streets in a random order, less those shut or won now.
+void FillPickList() {
+  const std::vector<int> streets = MapTables::ChallengeStreets();
+  std::vector<int> shuffled;
+  while (shuffled.size() < streets.size()) {
+    const int city = streets[platform::GameRandom().Range(0, static_cast<int>(streets.size()))];
+    if (std::ranges::find(shuffled, city) == shuffled.end()) shuffled.push_back(city);
+  }
+  pickListFilled = true;
+  std::erase_if(shuffled, [](int city) { return Global::isChallangeCompleted[city] || !Unlocked(city); });
+  pickList.insert(pickList.end(), shuffled.begin(), shuffled.end());
+  for (std::size_t i = 0; i < pickList.size() && i < Global::randomCitiesChallengeArray.size(); ++i) {
+    Global::randomCitiesChallengeArray[i] = pickList[i];
+  }
+}
+
+int DrawFromPickList() {
+  const int size = static_cast<int>(pickList.size());
+  int index = platform::GameRandom().Range(0, size);
+  while (size > 1 && pickList[static_cast<std::size_t>(index)] == Global::preCityIDForEnableChallenge) {
+    index = platform::GameRandom().Range(0, size);
+  }
+  Global::UniqueIndexForRandomChallenge.Set(index);
+  return pickList[static_cast<std::size_t>(index)];
+}
+
+// Each street first counted open for a challenge marks its analytics segment once. A segment that
+// another report sends once (a street's completion) is left to that report: marking it here would
+// keep that street's completion from ever being reported.
+void MarkOpenStreetsSegments(const std::vector<int>& open) {
+  auto ownedByCompletion = [](int segment) {
+    for (int city = 0; city < MapTables::kStreets; ++city) {
+      if (MapTables::Look(city).completedSegment == segment) return true;
+    }
+    return false;
+  };
+  for (int city : open) {
+    if (Global::Lfirebase_Unlocked[city]) continue;
+    const int segment = stored_layout::ChallengeOpenSegment(city);
+    const bool inTable = segment >= 0 && segment < static_cast<int>(Global::seg_container.size());
+    if (inTable && !ownedByCompletion(segment) && !Global::seg_container[static_cast<std::size_t>(segment)]) {
+      Global::seg_container[static_cast<std::size_t>(segment)] = true;
+      Global::seg_temp_container[static_cast<std::size_t>(segment)] = true;
+    }
+    Global::Lfirebase_Unlocked[city] = true;
+    Global::SaveLFiredUnlock(city);
+  }
 }
 
 // Every field the spend or gift report reads is written here, so that none
@@ -150,17 +205,27 @@ bool BoardShown(int city) {
 void ChooseCity() {
   if (!Global::isCarnivalChallengeOn) return;
   ClearCompletedMarkWhenNextWindowBegins(Now());
-  if (IsChallengeForCurrentWeekCompleted.Get() || City() != -1) return;
-  if (PlayerExperience::PL() < kMinPlayerLevel) return;
-  StartOverWhenAllCompleted();
-  const std::vector<int> list = Candidates();
-  if (list.empty()) return;
-  int pick = list[platform::GameRandom().Range(0, static_cast<int>(list.size()))];
-  while (list.size() > 1 && pick == Global::preCityIDForEnableChallenge) {
-    pick = list[platform::GameRandom().Range(0, static_cast<int>(list.size()))];
+  // The seasonal event holds the choice while its announcement meets the challenge's window, and a
+  // challenge that ran out offline holds it until the player has heard so.
+  if (SeasonalEventManager::isConflictsWithChallenge || IsChallengeForCurrentWeekCompleted.Get() ||
+      SessionHandler::IsChallengeExpiredWithoutInternet() || City() != -1) {
+    return;
   }
-  Global::cityIDForEnableChallenge.Set(pick);
+  if (PlayerExperience::PL() < kMinPlayerLevel) return;
+  const std::vector<int> challengeStreets = OpenUnwon(Global::totalCitiesImplementedForChallengeMode);
+  const std::vector<int> allStreets = OpenUnwon(Global::totalCitiesImplemented);
+  StartOverOnceAllWereWon();
+  if (!pickListFilled) {
+    Global::UniqueIndexForRandomChallenge.Set(0);
+    FillPickList();
+  }
+  // A street won since the list was made is not chosen again in this run: its fifteen levels still
+  // stand won, and its reward would be paid again at once.
+  std::erase_if(pickList, [](int city) { return Global::isChallangeCompleted[city]; });
+  if (pickList.empty()) return;
+  Global::cityIDForEnableChallenge.Set(DrawFromPickList());
   Global::ChallengeFirstTime.Set(false);
+  if (!challengeStreets.empty()) MarkOpenStreetsSegments(allStreets);
 }
 
 bool Refresh(platform::DateTime now) {

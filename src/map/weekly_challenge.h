@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dates.h"
 #include "state/stored.h"
@@ -44,6 +45,10 @@ bool BoardShown(int city);
 
 // Chooses the next challenge street when the mode is on and nothing blocks it.
 void ChooseCity();
+// The streets the choice draws from, shuffled once a run of the game from those open and not yet won then:
+// a street bought or won later in the run changes it only at the next start.
+inline std::vector<int> pickList;
+inline bool pickListFilled = false;
 // Opens the chosen street's challenge inside its window and ends it after; true when it ended now.
 bool Refresh(platform::DateTime now);
 // Drops the running challenge (its window ran out before all levels were won).

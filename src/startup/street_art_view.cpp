@@ -17,9 +17,11 @@ Game& AddStreetArt(platform::Scene& scene, platform::Node& owner, MainMenuState&
   game.progressBarAllPatchDownloads = title.assetDownloadingBar;
   game.progressTextAllPatchDownloads = title.assetDownloadingText;
   platform::Ref<Game> bundles(&game);
-  // Cancelling goes back to the map and stops whichever street was loading.
+  // Cancelling goes back to the map and stops whichever street was loading; a chef event's start
+  // that waited on it gives its tickets back.
   popup.onCancel = [bundles] {
     if (Game* g = bundles.Get()) g->StopLoadingBundle(g->currentIndex);
+    CitySelectionState::RefundCancelledEventStart();
   };
   return game;
 }

@@ -37,6 +37,11 @@ inline constexpr std::array<MissionKeyForm, 15> kMissionKeyForms = {
     MissionKeyForm::kJoined, MissionKeyForm::kMarkBetween, MissionKeyForm::kMarkBetween,
 };
 
+// The analytics segment each city's first cook-off choice marks in "seg_container" + index: the city's
+// own number, but the barbecue street's is 23. -1: none.
+inline constexpr std::array<int, 24> kChallengeOpenSegments = {0,  1,  2,  3,  4,  5,  23, 7,  8,  9,  10, 11,
+                                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
 template <typename T, std::size_t N>
 constexpr T At(const std::array<T, N>& table, int city, T otherwise) {
   return city >= 0 && city < static_cast<int>(N) ? table[static_cast<std::size_t>(city)] : otherwise;
@@ -45,6 +50,7 @@ constexpr T At(const std::array<T, N>& table, int city, T otherwise) {
 constexpr int StoredMissions(int city) { return At(kMissionsOfEarlyCities, city, kMissions); }
 constexpr bool OwnUpgradeArrays(int city) { return At(kOwnUpgradeArrays, city, false); }
 constexpr bool KeepsExteriorRecords(int city) { return At(kKeepsExteriorRecords, city, false); }
+constexpr int ChallengeOpenSegment(int city) { return At(kChallengeOpenSegments, city, -1); }
 constexpr MissionKeyForm MissionKeysOf(int city) { return At(kMissionKeyForms, city, MissionKeyForm::kJoined); }
 
 }  // namespace kalvette::stored_layout

@@ -701,6 +701,15 @@ TEST_F(CelebrityChefRun, ATicketPackBoughtForGemsFliesItsTicketsToTheShopsCount)
   EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), tickets);
   EXPECT_EQ(Ui().ticketShopTotal->text, std::to_string(tickets));
   ASSERT_TRUE(Ui().collectionEndPos);
+  // The event's own ticket, not the chef challenge's: the two are counted apart.
+  auto sprite = [](const platform::Node* node) {
+    const platform::UiImage* image = node ? node->GetComponent<platform::UiImage>() : nullptr;
+    return image && image->sprite ? image->sprite->name : std::string();
+  };
+  EXPECT_EQ(sprite(Ui().quilloEventTicketBuyingPopUp->FindDeep("Tickets")->FindDeep("Icon")), "CelebTicket");
+  GenerateCollectableCoins* icons = GenerateCollectableCoins::instance();
+  ASSERT_TRUE(icons && icons->parentObj && icons->parentObj->ChildCount() == 1);
+  EXPECT_EQ(sprite(icons->parentObj->Children().front().get()), "CelebTicket") << "the flying ticket";
   const TicketFlight flight = WatchTicketsLand(driver, *Ui().collectionEndPos);
   EXPECT_EQ(flight.flying, 1) << "one icon flies for the pack";
   EXPECT_TRUE(flight.landed);

@@ -111,27 +111,37 @@ TEST_F(MapBackKey, APopupOverTheMapIsClosedAndThePressDoesNotAskToLeave) {
   EXPECT_FALSE(platform::Engine::QuitRequested());
 }
 
-// Backing out of a paid event start while its street still downloads stops
-// the download and gives the mode's tickets back, the no-burn booster's too.
+// Backing out of a paid event start while its street still downloads, by the
+// back key or the download's own cancel button, stops the download and gives
+// the mode's tickets back once, the no-burn booster's too.
 TEST_F(MapBackKey, ACancelledEventStartGivesItsTicketsBack) {
-  OnMap();
-  ASSERT_TRUE(QuilloEventMaster::Instance() && Game::instance() && Game::instance()->downloadCityPopup);
-  Global::QuilloEventTicketsCollected.Set(5);
-  QuilloEventMaster::e_quilloEventModeType = QuilloEventMaster::quilloEventModeType::quilloEventModeType_2x;
-  Global::isNoBurnBoosterOnForQuillo = true;
-  Global::noBurnCostQuilloEvent = 2;
-  SetShownWithParent(Quillo().quilloEventLevelStartPopUp, true);
-  Quillo().tapped = true;
-  Game::instance()->downloadCityPopup->Show(true);
-  driver.Frames(1);
-  Press();
-  EXPECT_FALSE(Game::instance()->downloadCityPopup->IsShown());
-  EXPECT_FALSE(Quillo().tapped);
-  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 5 + QuilloEventMaster::ticketsCostForPlaying[1] + 2);
-  EXPECT_FALSE(Shown(map->pressAgainToExit));
-  Global::isNoBurnBoosterOnForQuillo = false;
-  Global::noBurnCostQuilloEvent = 0;
-  QuilloEventMaster::e_quilloEventModeType = QuilloEventMaster::quilloEventModeType::quilloEventModeType_1x;
+  for (const bool button : {false, true}) {
+    SCOPED_TRACE(button ? "the download's cancel button" : "the back key");
+    driver.Stop();
+    ResetRun();
+    OnMap();
+    ASSERT_TRUE(QuilloEventMaster::Instance() && Game::instance() && Game::instance()->downloadCityPopup);
+    Global::QuilloEventTicketsCollected.Set(5);
+    QuilloEventMaster::e_quilloEventModeType = QuilloEventMaster::quilloEventModeType::quilloEventModeType_2x;
+    Global::isNoBurnBoosterOnForQuillo = true;
+    Global::noBurnCostQuilloEvent = 2;
+    SetShownWithParent(Quillo().quilloEventLevelStartPopUp, true);
+    Quillo().tapped = true;
+    Game::instance()->downloadCityPopup->Show(true);
+    driver.Frames(1);
+    if (button) {
+      Tap("CancelButton");
+    } else {
+      Press();
+    }
+    EXPECT_FALSE(Game::instance()->downloadCityPopup->IsShown());
+    EXPECT_FALSE(Quillo().tapped);
+    EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 5 + QuilloEventMaster::ticketsCostForPlaying[1] + 2);
+    EXPECT_FALSE(Shown(map->pressAgainToExit));
+    Global::isNoBurnBoosterOnForQuillo = false;
+    Global::noBurnCostQuilloEvent = 0;
+    QuilloEventMaster::e_quilloEventModeType = QuilloEventMaster::quilloEventModeType::quilloEventModeType_1x;
+  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "analytics/analytics_manager.h"
 #include "app/all_streets.h"
+#include "events/seasonal_event_manager.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "map/city_progress.h"
 #include "map/map_tables.h"
 #include "map/weekly_challenge.h"
@@ -21,6 +23,7 @@
 #include "state/date_text.h"
 #include "state/remote_switches.h"
 #include "state/run_context.h"
+#include "state/session_state.h"
 #include "state/stored_counters.h"
 #include "state/stored_events.h"
 #include "state/stored_offers.h"
@@ -45,7 +48,30 @@ class MapRules : public ::testing::Test {
     Global::ChallengeTriggerTime.Set("");
     WeeklyChallenge::IsChallengeForCurrentWeekCompleted.Set(false);
     WeeklyChallenge::CompletedChallengeWindow.Set("");
+    WeeklyChallenge::pickList.clear();
+    WeeklyChallenge::pickListFilled = false;
+    Global::IsAllChallengeCompleteOnce.Set(false);
+    Global::preCityIDForEnableChallenge = -1;
+    Global::citiesUnlocked = {};
+    Global::Lfirebase_Unlocked = {};
+    Global::seg_container = {};
+    Global::seg_temp_container = {};
+    SeasonalEventManager::isConflictsWithChallenge = false;
+    Global::isCarnivalChallengeOn = false;
     Global::cityID = 0;
+  }
+  // The mode on, a player past level 3, no challenge chosen yet: the map's next look chooses one.
+  static int Choose() {
+    Global::isCarnivalChallengeOn = true;
+    PlayerExperience::SetPL(5);
+    Global::cityIDForEnableChallenge.Set(-1);
+    WeeklyChallenge::ChooseCity();
+    return WeeklyChallenge::City();
+  }
+  // The next start of the game: the pick list is made again.
+  static void NextStart() {
+    WeeklyChallenge::pickList.clear();
+    WeeklyChallenge::pickListFilled = false;
   }
   AllStreets streets;
 };
@@ -122,6 +148,65 @@ TEST_F(MapRules, TheServicesCalendarNamesTheFirstAndThirdThursdays) {
       {platform::DateTime::Utc(2027, 12, 30, 12), "2028-01-06 00:00:00"},
   };
   for (const auto& [now, trigger] : cases) EXPECT_EQ(sandbox::CurrentCookOffText(now), trigger) << now.ToString();
+}
+
+TEST_F(MapRules, TheChoiceDrawsFromTheStreetsOpenWhenTheGameStartedAndNeverChoosesOneShut) {
+  Global::citiesUnlocked[6] = true;  // the pasta street is open from the start
+  std::set<int> chosen;
+  for (int draw = 0; draw < 20; ++draw) {
+    const int city = Choose();
+    chosen.insert(city);
+    Global::preCityIDForEnableChallenge = city;
+  }
+  EXPECT_EQ(chosen, (std::set<int>{0, 6})) << "only streets bought, each in turn";
+  // A street bought later in the same run waits for the next start, and one won meanwhile is not chosen
+  // again (its reward would be paid again at once): the one just played is chosen again, the only one left.
+  Global::isChallangeCompleted[6] = true;
+  Global::citiesUnlocked[2] = true;
+  Global::preCityIDForEnableChallenge = 0;
+  for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(Choose(), 0) << "bought after the list was made, or won";
+  NextStart();
+  EXPECT_EQ(Choose(), 2) << "neither the street just played nor the won one";
+}
+
+TEST_F(MapRules, OnceEveryStreetWonAChallengeEachLaterChoiceOpensThemAllAgain) {
+  Global::citiesUnlocked[1] = true;
+  Global::isChallangeCompleted[0] = Global::isChallangeCompleted[1] = true;
+  Global::starsAchievedPerChallangeLevel[0] = 3;
+  EXPECT_NE(Choose(), -1) << "both won: they start over";
+  EXPECT_TRUE(Global::IsAllChallengeCompleteOnce.Get());
+  EXPECT_FALSE(Global::isChallangeCompleted[0]);
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[0], 0);
+  // Later, with one street won again and one not: the mark stays and the win is cleared once more,
+  // so both may be chosen.
+  NextStart();
+  Global::isChallangeCompleted[1] = true;
+  Global::starsAchievedPerChallangeLevel[15] = 2;
+  Global::preCityIDForEnableChallenge = 0;
+  EXPECT_EQ(Choose(), 1);
+  EXPECT_FALSE(Global::isChallangeCompleted[1]);
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[15], 0);
+}
+
+TEST_F(MapRules, AChoiceMarksEachOpenStreetOnceAndLeavesTheStreetsCompletionReportsTheirOwnSegments) {
+  Global::citiesUnlocked[7] = true;   // its segment is the second street's completion's
+  Global::citiesUnlocked[15] = true;  // past the challenge streets, but counted
+  ASSERT_NE(Choose(), -1);
+  for (int city : {0, 7, 15}) EXPECT_TRUE(Global::Lfirebase_Unlocked[city]) << city;
+  EXPECT_FALSE(Global::Lfirebase_Unlocked[1]) << "not bought";
+  EXPECT_TRUE(Global::seg_container[0] && Global::seg_temp_container[0]);
+  EXPECT_TRUE(Global::seg_container[15]);
+  EXPECT_FALSE(Global::seg_container[7]) << "the second street's completion is still to be reported";
+  Global::Lfirebase_Unlocked = {};
+  Global::LoadLFiredUnlock();
+  EXPECT_TRUE(Global::Lfirebase_Unlocked[7]) << "stored";
+}
+
+TEST_F(MapRules, NoStreetIsChosenWhileTheSeasonalEventHoldsTheWindow) {
+  SeasonalEventManager::isConflictsWithChallenge = true;
+  EXPECT_EQ(Choose(), -1);
+  SeasonalEventManager::isConflictsWithChallenge = false;
+  EXPECT_EQ(Choose(), 0);
 }
 
 TEST_F(MapRules, TheRewardMarksTheChallengesStreetAndIsPaidOnce) {

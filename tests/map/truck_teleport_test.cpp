@@ -1,8 +1,11 @@
 // The truck on a street's level map: where it stands on arrival, its hop to
 // the next level to play, its sound, and what is stored after it.
 
+#include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "map/map_tables.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system_nodes.h"
 #include "shell/sound_manager.h"
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
@@ -26,6 +29,31 @@ class TruckTeleport : public ShellTest {
     Global::latestLevelUnlocked = Global::Filled(1);
     Global::currentLevelNo = {};
     Global::nextLevelNo = {};
+    Global::starsAchievedPerChallangeLevel = {};
+    Global::challangeCurrentLevelNo = {};
+    Global::challangeNextLevelNo = {};
+    Global::isChallangeUnlocked = {};
+    Global::isChallengeEnabled = {};
+    Global::cityIDForEnableChallenge.Set(-1);
+  }
+  // The first street's cook-off board, bought in, with `won` of its levels won and the truck's
+  // numbers as the last visit stored them; the player comes back to it from a level.
+  // Unless `held`, no street holds the cook-off any more, so the board is not paid and closed as it opens.
+  void EnterChallengeBoard(int won, int storedCurrent, int storedNext, double settle = 1.0, bool held = false) {
+    driver.Stop();
+    ResetRun();
+    Clear();
+    for (int i = 0; i < won; ++i) Global::starsAchievedPerChallangeLevel[i] = 1;
+    Global::SaveChallangeStarsAchievedPerLevel();
+    Global::challangeCurrentLevelNo[0] = storedCurrent;
+    Global::challangeNextLevelNo[0] = storedNext;
+    Global::SaveChallangeCurrentLevelOfCities();
+    if (held) registerExtra = [] { Global::cityIDForEnableChallenge.Set(0); };  // the first street holds it
+    Global::isChallangeUnlocked[0] = Global::isChallengeEnabled[0] = true;
+    Global::SaveChallengeCityDetails();
+    CitySelectionState::isPlayButtonClicked = false;  // the board was entered from the cook-off's own button
+    EnterFinishedStreet(settle);
+    if (!held) ASSERT_EQ(LevelSelection::CurrentBoard(), CityProgress::Board::kChallenge);
   }
   // From the city map through the stat screen, as the player goes, with the truck's
   // numbers as the last visit stored them; stops on the first frame of the level map.
@@ -47,10 +75,11 @@ class TruckTeleport : public ShellTest {
     map = Menu().node().GetComponent<LevelSelection>();
   }
   // A finished street's map has no play button: the player comes back from its last level.
-  void EnterFinishedStreet() {
+  void EnterFinishedStreet(double settle = 1.0) {
     Global::loadLevelSelectionScreen = true;
     Start("City1");
-    driver.Wait(1.0);
+    for (int frame = 0; frame < 600 && Current() != StateID::LevelSelectionState; ++frame) driver.Frames(1);
+    driver.Wait(settle);
     ASSERT_EQ(Current(), StateID::LevelSelectionState);
     map = Menu().node().GetComponent<LevelSelection>();
   }
@@ -153,6 +182,49 @@ TEST_F(TruckTeleport, TheHopWaitsForTheCurtainUnlessALessonStepHasTheScreen) {
     driver.Wait(2.5);
     EXPECT_EQ(TruckAt(), 5);
   }
+}
+
+TEST_F(TruckTeleport, AWonCookOffKeepsItsTruckAtTheLastLevelWithNoGlowAndNoHop) {
+  // As the board is drawn, before its reward is paid.
+  EnterChallengeBoard(MapTables::kChallengeLevels, 14, 14);
+  EXPECT_EQ(TruckAt(), 14);
+  EXPECT_FALSE(map->levelGlow->node().ActiveInHierarchy()) << "no level left to point at";
+  UntilCurtainOpen();
+  driver.Wait(2.5);
+  EXPECT_EQ(TruckAt(), 14) << "no hop";
+}
+
+TEST_F(TruckTeleport, AWonCookOffPaysWithAFireworkOverTheBoardAndThenShowsItsReward) {
+  EnterChallengeBoard(MapTables::kChallengeLevels, 14, 14, /*settle=*/0, /*held=*/true);
+  EXPECT_TRUE(Global::isChallangeCompleted[0]) << "paid on arrival";
+  auto firework = [&] { return map->challengeCompletedParticle->node().ActiveInHierarchy(); };
+  bool seen = false;
+  for (int frame = 0; frame < 90 && !seen; ++frame) {
+    driver.Frames(1);
+    seen = firework();
+  }
+  EXPECT_TRUE(seen) << "the firework bursts over the board";
+  EXPECT_FALSE(Shown(map->challengeRewardPopup)) << "the reward waits for the firework";
+  driver.Wait(LevelSelection::kFireworkSeconds + 0.2);
+  EXPECT_FALSE(firework());
+  EXPECT_TRUE(Shown(map->challengeRewardPopup));
+}
+
+TEST_F(TruckTeleport, ACookOffTruckWaitsWhileTheBackKeyIsHeldEvenUnderALessonStep) {
+  EnterChallengeBoard(5, 4, 4, /*settle=*/0);
+  OnBoarding& guide = platform::SceneManager::ActiveScene()->CreateNode("OnBoarding").AddComponent<OnBoarding>();
+  guide.onBoardingPlaying = true;
+  bool moved = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    MenuSystem::isBackDisabled = true;  // as the curtain does while it still holds the screen
+    driver.Frames(1);
+    moved = moved || TruckAt() != 4;
+  }
+  EXPECT_FALSE(moved) << "the truck stands still while the back key is held";
+  MenuSystem::isBackDisabled = false;
+  driver.Wait(2.5);
+  EXPECT_EQ(TruckAt(), 5);
+  guide.onBoardingPlaying = false;
 }
 
 TEST_F(TruckTeleport, AHopUnderwayWhenThePlayerLeavesForTheKitchenEndsSilentlyAndIsStored) {

@@ -14,6 +14,7 @@
 #include "level/game_manager.h"
 #include "level/pause_menu_state.h"
 #include "map/level_selection.h"
+#include "map/weekly_challenge.h"
 #include "offers/persistent_starter_pack_system.h"
 #include "platform/app_events.h"
 #include "platform/camera.h"
@@ -92,6 +93,8 @@ inline void ResetRun() {
   Global::isTablet = false;
   Global::seg_container = {};
   Global::seg_temp_container = {};
+  WeeklyChallenge::pickList.clear();  // the cook-off's choice list lives for one run of the game
+  WeeklyChallenge::pickListFilled = false;
   Global::ftue_temp_container = {};
   Global::isPBServerTimedOut = false;
   Global::pluginsInitialized = false;
