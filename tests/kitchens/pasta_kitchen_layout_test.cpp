@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "startup/config_response.h"
+#include "startup/upgrade_manager.h"
 #include "state/run_context.h"
 #include "state/stored_desserts.h"
 
@@ -132,6 +133,30 @@ TEST_F(PastaKitchenLayoutTest, TheCakeStandIsLockedUntilTheCakeIsBought) {
   ASSERT_TRUE(kitchen);
   kitchen->StartGameplay();
   EXPECT_FALSE(StandLock()->ActiveInHierarchy()) << "the lock stays on a stand bought before the level began";
+}
+
+// Every level of the red sauce pans holds as many pans as its card says
+// (the row's capacity in the shipped balance), and each of them is on the stove.
+TEST_F(PastaKitchenLayoutTest, EachRedPanLevelPutsTheCardsNumberOfPansOnTheStove) {
+  OpenFirstLevel();
+  const ApplianceUpgrade& row = UpgradeManager::applianceUpgradePerCity.at(0).applianceUpgrade.at(1);
+  ASSERT_EQ(row.maxUpgradeLevel, 3);
+  for (int level = 0; level <= row.maxUpgradeLevel; ++level) {
+    SCOPED_TRACE(level);
+    if (level > 0) {
+      ASSERT_TRUE(UpgradeManager::BuyKitchenUpgrade(KitchenUpgradeKind::kAppliance, 0, 1));
+      platform::SceneManager::Load("City1");  // the next level, with the pans bought
+      driver.Frames(2);
+    }
+    int onTheStove = 0;
+    platform::ForEachNode(
+        [&](platform::Node& n) {
+          onTheStove += n.name.starts_with("RedSaucePan") && n.ActiveInHierarchy();
+          return true;
+        },
+        true);
+    EXPECT_EQ(onTheStove, row.capacity.at(static_cast<std::size_t>(level)));
+  }
 }
 
 }  // namespace
