@@ -1,6 +1,5 @@
 #include "sandbox/month_card_pictures.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,16 +36,7 @@ constexpr Words kWords[] = {
 constexpr int kCardDays = 30;
 constexpr platform::TextColour kWhite{255, 255, 255, 255};
 
-const Words& WordsFor(std::string_view tag) {
-  auto it = std::find_if(std::begin(kWords), std::end(kWords), [tag](const Words& w) { return w.tag == tag; });
-  return it == std::end(kWords) ? kWords[0] : *it;
-}
-
-std::string WithNumber(std::string_view pattern, int number) {
-  std::string text(pattern);
-  if (std::size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
-  return text;
-}
+const Words& WordsFor(std::string_view tag) { return WordsForTag(kWords, tag); }
 
 // A button's word, right of its small icon. The buttons are 200 x 84.
 PictureLine ButtonWord(std::string_view word) { return {std::string(word), 66, 10, 124, 64, 34, kWhite, true}; }

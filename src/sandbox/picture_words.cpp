@@ -58,6 +58,12 @@ std::mutex& Drawing() {
 
 }  // namespace
 
+std::string WithNumber(std::string_view pattern, int number) {
+  std::string text(pattern);
+  if (std::size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
+  return text;
+}
+
 std::string_view PictureLanguage(std::string_view tag) {
   auto it = std::find(std::begin(kLanguages), std::end(kLanguages), tag);
   return it == std::end(kLanguages) ? kLanguages[0] : *it;

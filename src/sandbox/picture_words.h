@@ -3,6 +3,7 @@
 // player's language: each worded picture is drawn once over the cut art and
 // kept beside it until the art is cut again.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,16 @@ struct PictureLine {
   platform::TextColour colour;
   bool outlined;
 };
+
+// The row of a per-language word table for `tag`, the first row (English) when no row has it.
+template <typename Words, std::size_t N>
+const Words& WordsForTag(const Words (&table)[N], std::string_view tag) {
+  auto it = std::find_if(std::begin(table), std::end(table), [tag](const Words& w) { return w.tag == tag; });
+  return it == std::end(table) ? table[0] : *it;
+}
+
+// `pattern` with its first "#" replaced by `number`.
+std::string WithNumber(std::string_view pattern, int number);
 
 // The languages the stand-in writes in; `tag` when it is one of them, English otherwise.
 std::string_view PictureLanguage(std::string_view tag);

@@ -1,6 +1,5 @@
 #include "sandbox/sign_in_pictures.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -35,10 +34,7 @@ constexpr Words kWords[] = {
     {"hi", "रोज़ का साइन-इन", "दिन #", "आज का उपहार", "आज मिल गया!"},
 };
 
-const Words& WordsFor(std::string_view tag) {
-  auto it = std::find_if(std::begin(kWords), std::end(kWords), [tag](const Words& w) { return w.tag == tag; });
-  return it == std::end(kWords) ? kWords[0] : *it;
-}
+const Words& WordsFor(std::string_view tag) { return WordsForTag(kWords, tag); }
 
 // The heading ends well short of the ribbon's end: the panel's close button stands over the top right
 // corner, across the ribbon's last fifth.
@@ -62,12 +58,6 @@ std::optional<Day> ParseName(std::string_view name) {
   if (name.size() != 1 || error != std::errc() || end != name.data() + name.size()) return std::nullopt;
   if (day.number < 1 || day.number > 7) return std::nullopt;
   return day;
-}
-
-std::string WithNumber(std::string_view pattern, int number) {
-  std::string text(pattern);
-  if (std::size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
-  return text;
 }
 
 }  // namespace
