@@ -21,11 +21,8 @@ class PastaToppingOrder : public StreetPlayTest {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
-    for (const Stored<Flag>* lesson :
-         {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
-          &Global::isBasilUnlocked, &Global::isBasilUnlockedOnBoardingDone}) {
-      lesson->Set(true);
-    }
+    SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+              &Global::isBasilUnlocked, &Global::isBasilUnlockedOnBoardingDone});
     Global::WhiteSaucePastaUnlocked.Set(1);
   }
   KitchenManager& Kitchen() { return *KitchenManager::instance(); }

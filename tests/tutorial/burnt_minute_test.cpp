@@ -19,11 +19,8 @@ class BurntMinute : public StreetPlayTest {
  protected:
   void SetUp() override {
     StreetPlayTest::SetUp();
-    for (const Stored<Flag>* lesson :
-         {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
-          &Global::isCollectAllCoinsOnBoardingDone, &Global::isBurnedPastaOnBoardingDone}) {
-      lesson->Set(true);
-    }
+    SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
+              &Global::isCollectAllCoinsOnBoardingDone, &Global::isBurnedPastaOnBoardingDone});
     Global::leaveBurntMealMoreThanAMinute = false;
   }
   void TearDown() override {
