@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,11 @@ class StreetPlayTest : public OfflineGameTest {
     driver.Wait(0.5);
     EXPECT_FALSE(driver.Find("RefillPopup/Window"));
     EXPECT_TRUE(driver.Find("RefillSpecialItem2")) << "the stand is still empty";
+  }
+
+  // Sets each flag, as a player who has seen those lessons (or owns those items) has them.
+  static void SetFlags(std::initializer_list<const Stored<Flag>*> flags) {
+    for (const Stored<Flag>* flag : flags) flag->Set(true);
   }
 
   void Tap(const std::string& node) {

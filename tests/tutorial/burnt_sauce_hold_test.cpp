@@ -7,8 +7,13 @@
 #include <string>
 
 #include "appliances/frying_pan_details.h"
+#include "customers/customer_handler.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/street_play_fixture.h"
+#include "platform/input.h"
 #include "platform/world.h"
+#include "startup/level_data.h"
 #include "state/global_tables.h"
 #include "state/stored_guides.h"
 #include "tutorial/on_boarding.h"
@@ -25,8 +30,9 @@ class BurntSauceHold : public StreetPlayTest {
       if (pan->isItemBurnt) ++burnt;
     return burnt;
   }
-  // Level 8 with every other lesson learnt and one customer who comes long after the sauces have burnt.
-  void OpenQuietLevel() {
+  // Level 8 with every other lesson learnt and, unless told, one customer who comes long after the sauces
+  // have burnt.
+  void OpenQuietLevel(std::vector<LevelData::CustomerRow> customers = {{"0", "1", "90", "300", "5"}}) {
     for (const Stored<Flag>* lesson :
          {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone,
           &Global::isCollectAllCoinsOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
@@ -35,7 +41,7 @@ class BurntSauceHold : public StreetPlayTest {
           &Global::isBruschettaOnBoardingDone, &Global::isPeachTeaOnBoardingDone}) {
       lesson->Set(true);
     }
-    OpenLevel("City1", 8, {{"0", "1", "90", "300", "5"}});
+    OpenLevel("City1", 8, std::move(customers));
   }
   void TapTray() {
     std::string error;
@@ -77,6 +83,38 @@ TEST_F(BurntSauceHold, TheLessonWaitsForTheFingerToLift) {
   driver.Frames(3);
   EXPECT_EQ(guide.currentBoardingID, sauceBurnedMsg) << "the lesson shows once the finger is up";
   EXPECT_TRUE(guide.disableTimer);
+}
+
+// A dish carried to its customer while a second sauce burns is served where the finger lets go, and the
+// lesson follows; nothing of the drag is lost to it.
+TEST_F(BurntSauceHold, ADishCarriedAsTheSauceBurnsIsServedBeforeTheLesson) {
+  OpenQuietLevel({{"0", "1", "90", "0", "0"}});  // one customer at once, for a red pasta
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  KitchenManager& kitchen = *KitchenManager::instance();
+  Tap(kitchen.Tray(KitchenManager::redPasta));
+  TapTray();
+  driver.Wait(1);
+  TapTray();  // the second pan, a second behind: it burns while the dish is carried
+  driver.Wait(7);
+  Drag(kitchen.CookedRed(), "Plate0");
+  ASSERT_EQ(kitchen.slab[0]->Child(0)->GetComponent<ProductManager>()->productID, 0) << "no dish on the plate";
+  std::string error;
+  const auto plate = driver.Centre("Plate0", &error);
+  const auto over = driver.Centre(customer->Path(), &error);
+  ASSERT_TRUE(plate && over) << error;
+  const glm::vec2 at = *over + glm::vec2{0, kitchen.offsetY};
+  driver.TouchAt(*plate, true);
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*plate + (at - *plate) * (static_cast<float>(i) / 12));
+    driver.Frames(1);
+  }
+  for (int frame = 0; frame < 20 * 60 && BurntPans() == 0; ++frame) driver.Frames(1);
+  ASSERT_EQ(BurntPans(), 1) << "no sauce burnt while the dish was carried";
+  driver.TouchAt(at, false);
+  EXPECT_TRUE(CustomerHandler::instance()->customerDetails[0]->isServed) << "the dish was lost to the lesson";
+  driver.Frames(3);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, sauceBurnedMsg) << "the lesson shows once the finger is up";
 }
 
 }  // namespace
