@@ -844,7 +844,7 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
       const platform::Node* caption = driver.Find(button + "/Caption/Text");
       return caption && caption->ActiveInHierarchy() ? caption->GetComponent<platform::UiLabel>()->text : "";
     };
-    EXPECT_EQ(words("Advertising_Button"), "Double coins");
+    EXPECT_EQ(words("Advertising_Button"), "Video: double coins");
     Tap("Advertising_Button");
     driver.Frames(3);
     EXPECT_EQ(GameManager::TC(), before + 140);
@@ -852,7 +852,7 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
     EXPECT_EQ(Result().totalBalanceLabel->text, "280");
     EXPECT_FALSE(Result().Advertising_Button->ActiveSelf());
     EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
-    EXPECT_EQ(words("Advertising_Button_Greay"), "Double coins");
+    EXPECT_EQ(words("Advertising_Button_Greay"), "Coins doubled");
     const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
     const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
     for (const char* call :
@@ -860,6 +860,35 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
       EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
     }
   }
+}
+
+// With the partner's stand-in, as in the game's window, the doubling is a
+// video the player sees play over the result: nothing is paid and the total
+// stands until it ends.
+TEST_F(ResultTest, TheDoubledCoinsComeOnlyAfterTheVideoPlaysOverTheResult) {
+  PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+  channel.IsPlayAd = true;
+  driver.Frames(1);
+  platform::SceneManager::Load("City1");
+  driver.Frames(2);
+  EndLevel(2, 1, 3);
+  GameManager::coinsCollected = 50;
+  GameManager::instance()->bonusAmount = 0;
+  Result().totalBalanceLabel->text = "50";
+  sandbox::ChannelPlugin& partner = Runtime::LocalSandbox()->Plugin();
+  partner.SetVideoPolls(60);
+  const int before = GameManager::TC();
+  Tap("Advertising_Button");
+  driver.Frames(5);
+  EXPECT_TRUE(Visible("VideoSheet/Window")) << driver.Tree();
+  EXPECT_EQ(GameManager::TC(), before);
+  EXPECT_EQ(Result().totalBalanceLabel->text, "50");
+  for (int frame = 0; frame < 120 && partner.VideoPollsLeft() > 0; ++frame) driver.Frames(1);
+  driver.Frames(2);
+  EXPECT_FALSE(Visible("VideoSheet/Window"));
+  EXPECT_EQ(GameManager::TC(), before + 50);
+  EXPECT_EQ(Result().totalBalanceLabel->text, "100");
+  partner.SetVideoPolls(0);
 }
 
 // The screen comes up in play: its labels, the double reward's shrunk into its
