@@ -54,7 +54,7 @@ platform::Node* FirstGoTo() {
   auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
   return quest && quest->goToButton && quest->goToButton->ActiveSelf() ? quest->goToButton.Get() : nullptr;
 }
-platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
+platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::*part) {
   DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
   return panel ? (panel->*part).Get() : nullptr;
 }
@@ -65,9 +65,11 @@ void Calm(OnBoarding& g) {
   g.onBoardingIsSkippable = false;
 }
 
-// A word of the tour: a tap on the guide, or the time-out, moves it on.
+// A word of the tour: a tap on the guide, or the time-out, moves it on. The panel's red X
+// still closes the panel at the first tap, breaking the tour off as the back key does.
 StepRow TourWord(int id, std::string text, NodeFinder about) {
   StepRow row{.id = id, .text = std::move(text), .advance = StepAdvance::timeoutClick, .hand = TapOn(std::move(about))};
+  row.passThrough = {aims::AtPath("Canvas_DailyQuest/DailyQuestPanel/Close")};
   row.show = [](OnBoarding& g) {
     Cheering(g);
     g.onBoardingIsSkippable = true;
@@ -87,7 +89,7 @@ StepRow Pointing(int id, std::string text, NodeFinder at) {
   return row;
 }
 
-NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
+NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::*part) {
   return [part] { return PanelPart(part); };
 }
 

@@ -174,6 +174,30 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
 }
 
+// The panel's red X is the panel's own: a tap on it while the tour speaks closes the panel at
+// once, the tour broken off as by the back key, never taken as a tap that turns the tour's page.
+TEST_F(DailyQuestTour, TheRedXClosesThePanelMidTour) {
+  Global::cityID = 0;
+  Global::loadLevelSelectionScreen = true;
+  StoreProgressArrays();
+  platform::SceneManager::Load("City1");
+  driver.Wait(2);
+  ASSERT_EQ(Step(), dailyQuestEnable);
+  FollowHand();
+  for (int step : {dailyQuestScroller, dailyQuestTimer}) {
+    SCOPED_TRACE(step);
+    if (!Panel().isUIActive) Tap("DailyQuestButton");
+    ToStep(dailyQuestScroller);
+    for (int i = 0; i < 5 && Step() != step; ++i) TapAnywhere();
+    ToStep(step);
+    Tap("DailyQuestPanel/Close");
+    driver.Wait(1);
+    EXPECT_FALSE(Panel().isUIActive) << "the X turned the tour's page instead";
+    EXPECT_EQ(Step(), defaultID);
+    EXPECT_FALSE(TutorialStepRunning());
+  }
+}
+
 TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   FirstQuestFinished();
   OpenMap();
