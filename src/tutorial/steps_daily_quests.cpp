@@ -54,7 +54,7 @@ platform::Node* FirstGoTo() {
   auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
   return quest && quest->goToButton && quest->goToButton->ActiveSelf() ? quest->goToButton.Get() : nullptr;
 }
-platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::*part) {
+platform::Node* PanelPart(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
   DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
   return panel ? (panel->*part).Get() : nullptr;
 }
@@ -89,7 +89,7 @@ StepRow Pointing(int id, std::string text, NodeFinder at) {
   return row;
 }
 
-NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::*part) {
+NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
   return [part] { return PanelPart(part); };
 }
 
