@@ -806,9 +806,9 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
   driver.Frames(1);
   platform::SceneManager::Load("City1");
   driver.Frames(2);
-  EndLevel(2, 1, 3);
   GameManager::coinsCollected = 120;
   GameManager::instance()->bonusAmount = 20;
+  EndLevel(2, 1, 3);
   GameManager::SetTC(kMostCoinsOrGems - 100);
   Tap("Advertising_Button");
   driver.Frames(3);
@@ -820,24 +820,25 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
 
 // The double-earnings video: the button says in words what it pays, asks the
 // channel for it, a watched video pays the level's coins and bonus once more and
-// greys the button, still named; with the channel's advertisements off neither
-// button shows.
+// greys the button, still named; with the channel's advertisements off, or
+// nothing earned to double (a level lost before any coin), neither button shows.
 TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
-  for (bool adsOn : {false, true}) {
+  for (auto [adsOn, coins] : {std::pair{false, 120}, std::pair{true, 0}, std::pair{true, 120}}) {
+    SCOPED_TRACE(coins);
     PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
     channel.IsPlayAd = adsOn;
     driver.Frames(1);
     platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
     driver.Frames(2);
-    EndLevel(2, 1, 3);
-    if (!adsOn) {
+    GameManager::coinsCollected = coins;
+    GameManager::instance()->bonusAmount = coins > 0 ? 20 : 0;
+    EndLevel(2, coins > 0 ? 1 : 0, 3);
+    if (!adsOn || coins == 0) {
       EXPECT_EQ(driver.Find("Advertising_Button"), nullptr);
       EXPECT_EQ(driver.Find("Advertising_Button_Greay"), nullptr);
       Restart("City1");
       continue;
     }
-    GameManager::coinsCollected = 120;
-    GameManager::instance()->bonusAmount = 20;
     const int before = GameManager::TC();
     const std::size_t sent = Runtime::LocalSandbox()->Plugin().Reports().size();
     auto words = [this](const std::string& button) {
@@ -871,9 +872,9 @@ TEST_F(ResultTest, TheDoubledCoinsComeOnlyAfterTheVideoPlaysOverTheResult) {
   driver.Frames(1);
   platform::SceneManager::Load("City1");
   driver.Frames(2);
-  EndLevel(2, 1, 3);
   GameManager::coinsCollected = 50;
   GameManager::instance()->bonusAmount = 0;
+  EndLevel(2, 1, 3);
   Result().totalBalanceLabel->text = "50";
   sandbox::ChannelPlugin& partner = Runtime::LocalSandbox()->Plugin();
   partner.SetVideoPolls(60);
@@ -901,6 +902,7 @@ TEST_F(ResultTest, TheScreenShowsAtFontSizesItsBuildHasAlreadyMet) {
   platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
   driver.Frames(2);
   const int met = platform::TextSizesMet();
+  GameManager::coinsCollected = 40;
   EndLevel(2, 1, 0);
   for (int frame = 0; frame < 600 && !Visible("Advertising_Button"); ++frame) driver.Frames(1);
   ASSERT_TRUE(Visible("Advertising_Button")) << driver.Tree();
