@@ -890,6 +890,10 @@ TEST_F(ResultTest, TheDoubledCoinsComeOnlyAfterTheVideoPlaysOverTheResult) {
   EXPECT_EQ(GameManager::TC(), before + 50);
   EXPECT_EQ(Result().totalBalanceLabel->text, "100");
   partner.SetVideoPolls(0);
+  // The first tap after the video goes on: nothing of the video is left to take it.
+  const StateID here = Current();
+  Tap("Result_Next");
+  EXPECT_NE(Current(), here) << "the first tap after the video was lost";
 }
 
 // The screen comes up in play: its labels, the double reward's shrunk into its
