@@ -39,6 +39,7 @@
 #include "state/stored_session.h"
 #include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -379,6 +380,9 @@ void QuilloEventUIHandler::ShowNormalLevelTicketPopUp() {
   SetLabel(quilloEvent_NormalLevelTicketPopUp_TicketCount,
            "x" + std::to_string(Global::quilloTicketsEarnedPlayingNormalLevels));
   ShowPopup(quilloEvent_NormalLevelTicketPopUp, true);
+  // The three-star talk of the same result waits until these words are read.
+  if (LevelReselection* talks = LevelReselection::instance(); talks && quilloEvent_NormalLevelTicketPopUp)
+    talks->WaitBehind(*quilloEvent_NormalLevelTicketPopUp);
   SaveNow();
 }
 

@@ -38,6 +38,7 @@
 #include "state/stored_session.h"
 #include "store/mini_store_script.h"
 #include "title/main_menu_state.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette {
@@ -295,6 +296,9 @@ void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
     SetLabel(superChef_NormalLevelTicketPopUp_TicketCount,
              "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
     ShowPopup(superChef_NormalLevelTicketPopUp, true);
+    // The three-star talk of the same result waits until these words are read.
+    if (LevelReselection* talks = LevelReselection::instance(); talks && superChef_NormalLevelTicketPopUp)
+      talks->WaitBehind(*superChef_NormalLevelTicketPopUp);
   }
   SaveNow();
 }

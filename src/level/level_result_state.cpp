@@ -158,6 +158,12 @@ void LevelResultState::OnEnter() {
     sound->DecreaseBGVolume(0.5f);
   }
   if (first) Mirror(Global::oldLanguageSelected.Get() == "Arabic");
+  // A level that earned nothing has nothing to double: no video is asked for it.
+  const GameManager* played = GameManager::instance();
+  if (GameManager::coinsCollected + (played ? played->bonusAmount : 0) <= 0) {
+    Show(Advertising_Button, false);
+    Show(Advertising_Button_Greay, false);
+  }
   starAchieved = 0;
   Show(bgOverlay, true);
   ShowWithParent(resultScreen, true);

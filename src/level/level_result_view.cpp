@@ -1,6 +1,7 @@
 #include "level/level_result_view.h"
 
 #include <optional>
+#include <utility>
 
 #include "level/level_result_state.h"
 #include "platform/ui_label.h"
@@ -147,7 +148,8 @@ kit::Button AddExit(LevelResultState& result, platform::Node& row, const char* n
 }
 
 // The video that doubles the level's earnings, across from the goals button;
-// once watched the button stays greyed for this result.
+// once watched the button stays greyed for this result. Its words name the
+// video, so the doubling never reads as a free gift, and then say it is done.
 void AddDoubleEarnings(LevelResultState& result, platform::Node& row) {
   platform::Ref<LevelResultState> screen = &result;
   kit::ButtonSpec spec{.kind = kit::ButtonKind::kOther, .text = " ", .icon = "GlyphPlay", .size = {120, 88}};
@@ -157,14 +159,14 @@ void AddDoubleEarnings(LevelResultState& result, platform::Node& row) {
   spec.kind = kit::ButtonKind::kUnavailable;
   kit::Button used = kit::AddButton(row, "Advertising_Button_Greay", spec, kCenter, {340, 0});
   used.button.interactable = false;
-  for (kit::Button* b : {&offer, &used}) {
+  for (auto [b, key] : {std::pair{&offer, "resultDoubleCoins"}, std::pair{&used, "resultCoinsDoubled"}}) {
     if (b->label) TitleLinks::LocalizeLabel(*b->label, "resultDouble");
     // The glyph alone reads as a next-level arrow: words under the button say what the video pays.
     platform::UiRect& caption = kit::AddRect(b->node, "Caption", kBottom, {0, -32}, {220, 42});
     platform::UiLabel& words = kit::AddLabel(caption.node(), "Text", "", kit::TextRole::kSmall, {}, true);
     words.style.wrap = false;
     words.style.shrinkToFit = true;
-    TitleLinks::LocalizeLabel(words, "resultDoubleCoins");
+    TitleLinks::LocalizeLabel(words, key);
   }
   used.node.SetActive(false);
   result.Advertising_Button = &offer.node;

@@ -484,13 +484,17 @@ void GuideFigure::AimHand(const StepRow& row) {
   const glm::vec2 from = ToCanvas(p->from);
   const glm::vec2 to = ToCanvas(DragEnd().value_or(p->to));
   const double t = platform::Time::unscaledTime() - handStart_;
+  // A button along the screen's foot: the hand points down at it from above, where below
+  // it would hang off the screen.
+  const bool fromAbove = p->kind == HandKind::tap && from.y < kHandReach;
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {
     const float f = static_cast<float>(std::fmod(t, kDragSeconds) / kDragSeconds);
     at = from + (to - from) * std::min(1.f, f * 1.25f);
   } else {
-    at.y -= 10.f * static_cast<float>(std::abs(std::sin(t * 4)));
+    at.y += (fromAbove ? 10.f : -10.f) * static_cast<float>(std::abs(std::sin(t * 4)));
   }
+  hand->SetLocalScale({1, fromAbove ? -1.f : 1.f, 1});
   if (auto* r = hand->GetComponent<platform::UiRect>()) r->anchoredPosition = at;
   // The ring marks where the item goes.
   if (auto* r = ring->GetComponent<platform::UiRect>())
@@ -573,7 +577,8 @@ void BuildTutorialInto(platform::Scene& scene) {
   kit::AddImage(ring.node(), "GuideRing");
   ring.node().SetActive(false);
   figure.ring = &ring.node();
-  platform::UiRect& hand = kit::AddRect(root, "Tapping_Hand_Right", kit::at::kBottomLeft, {0, 0}, {90, 120});
+  platform::UiRect& hand =
+      kit::AddRect(root, "Tapping_Hand_Right", kit::at::kBottomLeft, {0, 0}, {90, GuideFigure::kHandHeight});
   hand.pivot = {0.3f, 0.97f};
   kit::AddImage(hand.node(), "GuideHand");
   hand.node().SetActive(false);

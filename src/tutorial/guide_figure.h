@@ -35,9 +35,11 @@ class GuideFigure : public platform::Component {
   platform::Ref<platform::UiCanvas> canvas;
   platform::Ref<platform::Node> hand;
   platform::Ref<platform::Node> ring;
-  platform::Ref<platform::Node> catcher;    // takes a tap anywhere for the steps that wait for one
-  static constexpr float kRingSize = 84;    // the ring round the finger, canvas units
-  static constexpr float kButtonEdge = 10;  // how far inside a button's edge the finger stays
+  platform::Ref<platform::Node> catcher;     // takes a tap anywhere for the steps that wait for one
+  static constexpr float kRingSize = 84;     // the ring round the finger, canvas units
+  static constexpr float kButtonEdge = 10;   // how far inside a button's edge the finger stays
+  static constexpr float kHandHeight = 120;  // the hand hangs this far below its fingertip
+  static constexpr float kHandReach = kHandHeight * 0.97f;
   int shownStep = 360;
 
   void Awake() override;

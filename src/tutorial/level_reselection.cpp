@@ -58,9 +58,24 @@ void LevelReselection::WaitForLevelUp(bool waiting) {
   Present();
 }
 
+void LevelReselection::WaitBehind(platform::Node& popup) {
+  for (const platform::Ref<platform::Node>& known : behind_)
+    if (known.Get() == &popup) return;
+  behind_.emplace_back(&popup);
+  Update();
+}
+
+void LevelReselection::Update() {
+  bool covered = false;
+  for (const platform::Ref<platform::Node>& popup : behind_) covered = covered || (popup && popup->ActiveInHierarchy());
+  if (covered == covered_) return;
+  covered_ = covered;
+  Present();
+}
+
 // The open talk's page shows unless it waits; it is placed as it appears, round what is on screen then.
 void LevelReselection::Present() {
-  const bool shown = open_ && !waiting_;
+  const bool shown = open_ && !waiting_ && !covered_;
   if (overlay) overlay->SetActive(shown);
   if (page) page->SetActive(shown);
   if (shown) PlacePage();

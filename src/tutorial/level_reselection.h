@@ -42,6 +42,11 @@ class LevelReselection : public platform::Component {
   // the popup's rewards and its button stay in view; the talk comes back when the popup closes.
   void WaitForLevelUp(bool waiting);
 
+  // A popup the talk waits behind while it shows (an event's tickets earned on a
+  // result): its words stay readable, and the talk comes when it closes.
+  void WaitBehind(platform::Node& popup);
+  void Update() override;
+
   // Whether a talk's page is on screen (a talk that waits behind a popup is not).
   bool IsOpen() const;
   // The open page's button was pressed.
@@ -60,6 +65,8 @@ class LevelReselection : public platform::Component {
   int next_ = 0;          // the button number the page's button sends
   bool open_ = false;     // a talk has begun and not reached its end
   bool waiting_ = false;  // a level-up popup is open
+  std::vector<platform::Ref<platform::Node>> behind_;
+  bool covered_ = false;  // one of those popups is showing
 };
 
 // Adds the talks to a scene.

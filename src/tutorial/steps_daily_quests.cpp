@@ -65,9 +65,11 @@ void Calm(OnBoarding& g) {
   g.onBoardingIsSkippable = false;
 }
 
-// A word of the tour: a tap on the guide, or the time-out, moves it on.
+// A word of the tour: a tap on the guide, or the time-out, moves it on. The panel's red X
+// still closes the panel at the first tap, breaking the tour off as the back key does.
 StepRow TourWord(int id, std::string text, NodeFinder about) {
   StepRow row{.id = id, .text = std::move(text), .advance = StepAdvance::timeoutClick, .hand = TapOn(std::move(about))};
+  row.passThrough = {aims::AtPath("Canvas_DailyQuest/DailyQuestPanel/Close")};
   row.show = [](OnBoarding& g) {
     Cheering(g);
     g.onBoardingIsSkippable = true;

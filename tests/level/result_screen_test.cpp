@@ -806,9 +806,9 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
   driver.Frames(1);
   platform::SceneManager::Load("City1");
   driver.Frames(2);
-  EndLevel(2, 1, 3);
   GameManager::coinsCollected = 120;
   GameManager::instance()->bonusAmount = 20;
+  EndLevel(2, 1, 3);
   GameManager::SetTC(kMostCoinsOrGems - 100);
   Tap("Advertising_Button");
   driver.Frames(3);
@@ -820,31 +820,32 @@ TEST_F(ResultTest, AWalletNearTheTopStopsThereWhenALevelPays) {
 
 // The double-earnings video: the button says in words what it pays, asks the
 // channel for it, a watched video pays the level's coins and bonus once more and
-// greys the button, still named; with the channel's advertisements off neither
-// button shows.
+// greys the button, still named; with the channel's advertisements off, or
+// nothing earned to double (a level lost before any coin), neither button shows.
 TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
-  for (bool adsOn : {false, true}) {
+  for (auto [adsOn, coins] : {std::pair{false, 120}, std::pair{true, 0}, std::pair{true, 120}}) {
+    SCOPED_TRACE(coins);
     PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
     channel.IsPlayAd = adsOn;
     driver.Frames(1);
     platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
     driver.Frames(2);
-    EndLevel(2, 1, 3);
-    if (!adsOn) {
+    GameManager::coinsCollected = coins;
+    GameManager::instance()->bonusAmount = coins > 0 ? 20 : 0;
+    EndLevel(2, coins > 0 ? 1 : 0, 3);
+    if (!adsOn || coins == 0) {
       EXPECT_EQ(driver.Find("Advertising_Button"), nullptr);
       EXPECT_EQ(driver.Find("Advertising_Button_Greay"), nullptr);
       Restart("City1");
       continue;
     }
-    GameManager::coinsCollected = 120;
-    GameManager::instance()->bonusAmount = 20;
     const int before = GameManager::TC();
     const std::size_t sent = Runtime::LocalSandbox()->Plugin().Reports().size();
     auto words = [this](const std::string& button) {
       const platform::Node* caption = driver.Find(button + "/Caption/Text");
       return caption && caption->ActiveInHierarchy() ? caption->GetComponent<platform::UiLabel>()->text : "";
     };
-    EXPECT_EQ(words("Advertising_Button"), "Double coins");
+    EXPECT_EQ(words("Advertising_Button"), "Video: double coins");
     Tap("Advertising_Button");
     driver.Frames(3);
     EXPECT_EQ(GameManager::TC(), before + 140);
@@ -852,7 +853,7 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
     EXPECT_EQ(Result().totalBalanceLabel->text, "280");
     EXPECT_FALSE(Result().Advertising_Button->ActiveSelf());
     EXPECT_TRUE(Result().Advertising_Button_Greay->ActiveSelf());
-    EXPECT_EQ(words("Advertising_Button_Greay"), "Double coins");
+    EXPECT_EQ(words("Advertising_Button_Greay"), "Coins doubled");
     const auto& reports = Runtime::LocalSandbox()->Plugin().Reports();
     const std::vector<std::string> after(reports.begin() + static_cast<std::ptrdiff_t>(sent), reports.end());
     for (const char* call :
@@ -860,6 +861,39 @@ TEST_F(ResultTest, AWatchedVideoPaysTheLevelsEarningsAgainAndGreysItsButton) {
       EXPECT_NE(std::find(after.begin(), after.end(), call), after.end()) << call;
     }
   }
+}
+
+// With the partner's stand-in, as in the game's window, the doubling is a
+// video the player sees play over the result: nothing is paid and the total
+// stands until it ends.
+TEST_F(ResultTest, TheDoubledCoinsComeOnlyAfterTheVideoPlaysOverTheResult) {
+  PluginHalvorn& channel = AddPluginHalvorn(*platform::SceneManager::ActiveScene());
+  channel.IsPlayAd = true;
+  driver.Frames(1);
+  platform::SceneManager::Load("City1");
+  driver.Frames(2);
+  GameManager::coinsCollected = 50;
+  GameManager::instance()->bonusAmount = 0;
+  EndLevel(2, 1, 3);
+  Result().totalBalanceLabel->text = "50";
+  sandbox::ChannelPlugin& partner = Runtime::LocalSandbox()->Plugin();
+  partner.SetVideoPolls(60);
+  const int before = GameManager::TC();
+  Tap("Advertising_Button");
+  driver.Frames(5);
+  EXPECT_TRUE(Visible("VideoSheet/Window")) << driver.Tree();
+  EXPECT_EQ(GameManager::TC(), before);
+  EXPECT_EQ(Result().totalBalanceLabel->text, "50");
+  for (int frame = 0; frame < 120 && partner.VideoPollsLeft() > 0; ++frame) driver.Frames(1);
+  driver.Frames(2);
+  EXPECT_FALSE(Visible("VideoSheet/Window"));
+  EXPECT_EQ(GameManager::TC(), before + 50);
+  EXPECT_EQ(Result().totalBalanceLabel->text, "100");
+  partner.SetVideoPolls(0);
+  // The first tap after the video goes on: nothing of the video is left to take it.
+  const StateID here = Current();
+  Tap("Result_Next");
+  EXPECT_NE(Current(), here) << "the first tap after the video was lost";
 }
 
 // The screen comes up in play: its labels, the double reward's shrunk into its
@@ -872,6 +906,7 @@ TEST_F(ResultTest, TheScreenShowsAtFontSizesItsBuildHasAlreadyMet) {
   platform::SceneManager::Load("City1");  // the screen is made with the bridge already there
   driver.Frames(2);
   const int met = platform::TextSizesMet();
+  GameManager::coinsCollected = 40;
   EndLevel(2, 1, 0);
   for (int frame = 0; frame < 600 && !Visible("Advertising_Button"); ++frame) driver.Frames(1);
   ASSERT_TRUE(Visible("Advertising_Button")) << driver.Tree();

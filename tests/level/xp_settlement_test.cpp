@@ -3,6 +3,7 @@
 // the streets the new level opens.
 
 #include "analytics/player_wallet.h"
+#include "level/game_manager.h"
 #include "level/player_experience.h"
 #include "shell/localization.h"
 #include "shell/main_menu_fixture.h"
@@ -121,6 +122,26 @@ TEST_F(XpSettlementTest, TheLevelFourNoticeLooksAtTheStreetThatLevelFourOpens) {
     ASSERT_EQ(PlayerExperience::PL(), 4);
     EXPECT_EQ(!title->playerLevelTextCityUnlock->text.empty(), c.notice) << title->playerLevelTextCityUnlock->text;
   }
+}
+
+// The street popup at level 4 speaks as the screen around it does: the streets it names are for
+// sale on the map, not open, and its reward is already in the wallet above it, so nothing says
+// "Collect".
+TEST_F(XpSettlementTest, TheStreetPopupSaysTheStreetsAreForSaleAndItsRewardIsPaid) {
+  GameManager::SetTC(1000);
+  Settle(3, 180);
+  ASSERT_EQ(PlayerExperience::PL(), 4);
+  EXPECT_EQ(GameManager::TC(), 1300) << "the level-up pays as it settles";
+  EXPECT_EQ(title->playerLevelTextCityUnlock->text, "At level 4\nPizza Street and Barbecue Street are for sale!");
+  platform::Node& popup = *title->newCityUnlockLevelUpScreen;
+  auto words = [&popup](const char* path) {
+    platform::Node* n = popup.FindDeep(path);
+    auto* label = n ? n->GetComponentInChildren<platform::UiLabel>(true) : nullptr;
+    return label ? label->text : std::string("(none)");
+  };
+  EXPECT_EQ(words("Header"), "New street for sale!");
+  EXPECT_EQ(words("RewardTitle"), "Added to your wallet");
+  EXPECT_EQ(words("CollectButton"), "OK");
 }
 
 // The street popup's pictures and caption for the levels that announce two

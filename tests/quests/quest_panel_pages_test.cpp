@@ -136,6 +136,9 @@ TEST_F(QuestPanelPages, AQuestsClaimFliesItsRewardsPaidAsTheyAreMadeAndCountsOnc
   Panel().questUIObjects[0]->SetDailyQuestDatas();
   const int day = DailyQuestManager::iTotalQuestClaimedPerDay.Get();
   const int overAll = DailyQuestManager::iTotalQuestClaimedOverAll.Get();
+  // The grand reward counts claims over the days, more than one day lists: its line says so.
+  const std::string goal = std::to_string(DailyQuestManager::iTotalDailyQuesForMilestone.Get());
+  EXPECT_EQ(Text("GrandReward/Description/Text"), "Claim " + goal + " quests in all for a grand reward");
   Tap("Quest1/Claim");
   EXPECT_EQ(Coins(), 90);
   EXPECT_EQ(GameManager::TG(), 8);

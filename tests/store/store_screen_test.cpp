@@ -91,12 +91,16 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
 }
 
 // The follow is a gift of the free tab: it also completes the first street's
-// mission for free coins.
+// mission for free coins, whose words send the player to that tab (the map's
+// coin video is another gift and does not count).
 TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   StartFromBoot();
   const NewMissionManager::MissionUI* freeCoins = NewMissionManager::Find(0, 2);
   ASSERT_TRUE(freeCoins) << "the first street's missions are read";
   ASSERT_FALSE(freeCoins->isUnlocked);
+  const std::string words = Localization::Get("mission0_3Info");
+  for (const char* place : {"storeTitle", "storeFreeTab"})
+    EXPECT_NE(words.find(Localization::Get(place)), std::string::npos) << words << " names no " << place;
   const int coins = GameManager::TC();
   OpenStore();
   Tap("StoreTabs/Tab2");

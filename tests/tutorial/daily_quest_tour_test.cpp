@@ -9,6 +9,7 @@
 
 #include "kitchens/heard_sounds.h"
 #include "map/city_selection_state.h"
+#include "platform/camera.h"
 #include "platform/inspect.h"
 #include "platform/temp_folder.h"
 #include "quests/daily_quest_document.h"
@@ -121,6 +122,23 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   driver.Wait(2);
   ASSERT_EQ(Screen(), StateID::LevelSelectionState);
   ASSERT_EQ(Step(), dailyQuestEnable);
+  // The button sits along the screen's foot: the hand pointing at it, and the ring's middle where
+  // the finger is, stay on screen (the ring keeps clear of the button's words, so its rim may not).
+  driver.Frames(2);
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  int seen = 0;
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    glm::vec4 r = view.rect;
+    if (node->name == "HandRing") {
+      r = {r.x + r.z / 4, r.y + r.w / 4, r.z / 2, r.w / 2};
+    } else if (node->name != "Tapping_Hand_Right") {
+      continue;
+    }
+    ++seen;
+    EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.z <= screen.x + 1 && r.y + r.w <= screen.y + 1)
+        << node->name << " runs off the screen: " << r.x << "," << r.y << " " << r.z << "x" << r.w;
+  }
+  EXPECT_EQ(seen, 2) << "the hand and its ring show";
   EXPECT_FALSE(Global::isDailyQuestGeneralOnBoardingDone.Get());
   EXPECT_TRUE(Global::isDailyQuestOpenFromOnBoarding) << "the opening to come is the lesson's";
   FollowHand();
@@ -154,6 +172,30 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone.Get());
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
+}
+
+// The panel's red X is the panel's own: a tap on it while the tour speaks closes the panel at
+// once, the tour broken off as by the back key, never taken as a tap that turns the tour's page.
+TEST_F(DailyQuestTour, TheRedXClosesThePanelMidTour) {
+  Global::cityID = 0;
+  Global::loadLevelSelectionScreen = true;
+  StoreProgressArrays();
+  platform::SceneManager::Load("City1");
+  driver.Wait(2);
+  ASSERT_EQ(Step(), dailyQuestEnable);
+  FollowHand();
+  for (int step : {dailyQuestScroller, dailyQuestTimer}) {
+    SCOPED_TRACE(step);
+    if (!Panel().isUIActive) Tap("DailyQuestButton");
+    ToStep(dailyQuestScroller);
+    for (int i = 0; i < 5 && Step() != step; ++i) TapAnywhere();
+    ToStep(step);
+    Tap("DailyQuestPanel/Close");
+    driver.Wait(1);
+    EXPECT_FALSE(Panel().isUIActive) << "the X turned the tour's page instead";
+    EXPECT_EQ(Step(), defaultID);
+    EXPECT_FALSE(TutorialStepRunning());
+  }
 }
 
 TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {

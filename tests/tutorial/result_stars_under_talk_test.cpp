@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "events/super_chef_master.h"
 #include "level/result_fixture.h"
 #include "platform/world.h"
+#include "startup/session_handler.h"
+#include "state/date_text.h"
+#include "state/stored_events.h"
 #include "tutorial/level_reselection.h"
 
 namespace kalvette::testing {
@@ -55,6 +59,31 @@ TEST_F(ResultStarsUnderTalk, TheTalkSpeaksOncePerResult) {
   ASSERT_EQ(Menu().CurrentStateID(), StateID::LevelResultState);
   EXPECT_FALSE(talk.IsOpen()) << "the talk came back over the same result";
   EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// A won street level while the chef challenge runs earns its tickets over the same result: their
+// popup is read first, and the talk speaks once it is closed, never stacked over it.
+TEST_F(ResultStarsUnderTalk, TheTalkWaitsWhileTheEventsTicketsAreShown) {
+  const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
+  Global::isSuperChefEnabledFromSwrve = true;
+  Global::superChefEventStartDateFromServer.Set(Global::DateText(now - platform::TimeSpan(1, 0, 0, 0)));
+  Global::superChefEventEndDateFromServer.Set(Global::DateText(now + platform::TimeSpan(9, 0, 0, 0)));
+  Global::superChefVersionFromServer.Set(3);
+  Global::ticketsEarnedPlayingNormalLevels = 3;
+  Global::starsAchievedPerLevel[8] = 1;
+  GameManager::coinsCollected = 0;
+  EndLevel(12, 2);
+  LevelReselection& talk = *LevelReselection::instance();
+  ASSERT_TRUE(Visible("SuperChefNormalLevelTicketPopUp/Window")) << driver.Tree();
+  EXPECT_FALSE(talk.IsOpen()) << "the talk stands over the tickets' popup";
+  Tap("SuperChefNormalLevelTicketPopUp/Window/Content/Ok");
+  driver.Frames(3);
+  EXPECT_FALSE(Visible("SuperChefNormalLevelTicketPopUp/Window"));
+  EXPECT_TRUE(talk.IsOpen()) << "the talk never came after the popup";
+  Global::isSuperChefEnabledFromSwrve = false;
+  Global::ticketsEarnedPlayingNormalLevels = 0;
+  SuperChefMaster::eventRunning = false;
+  SuperChefMaster::SuperChefEventAutoPopup = false;
 }
 
 }  // namespace

@@ -461,6 +461,10 @@ bool EndedLevel(Driver& d, int stars, std::string* error) {
   kalvette::Global::noOfCustomersServedInCurrentLevel = 11;
   kalvette::Global::totalNoOfCustomers = stars > 0 ? 11 : 14;
   kalvette::Global::tipEarnedInCurrentLevel = 24;
+  // Coins earned, so the result offers to double them; short of the third star's target below
+  // three stars, as the stars lit say.
+  const int third = kalvette::LevelData::levelTarget[2];
+  kalvette::GameManager::coinsCollected = stars < 3 ? std::max(1, third - 1) : third;
   kalvette::MenuSystem& menu = *kalvette::MenuSystem::instance();
   menu.changeState(kalvette::StateID::LevelResultState, false);
   // What the level end writes into the earnings rows: the earnings leave out the 24 coins of
@@ -483,8 +487,8 @@ bool PlainResult(Driver& d, int stars, std::string* error) {
     guide->HideInGameOnBoarding(static_cast<kalvette::InGameBoardingIDs>(guide->currentBoardingID));
   }
   if (kalvette::LevelReselection* talks = kalvette::LevelReselection::instance()) {
-    talks->PressFromButton();
-    talks->PressFromButton();
+    // Only a talk that is open is answered: a press with none open would start one.
+    for (int page = 0; page < 2 && talks->IsOpen(); ++page) talks->PressFromButton();
   }
   d.Wait(1.6);
   return true;

@@ -24,10 +24,13 @@ platform::UiLabel& AddAmount(platform::Node& row, const char* name) {
   return label;
 }
 
-// "Reward" over a row of the coin and gem amounts, their top at y from the page's top.
+// The level's reward over a row of the coin and gem amounts, their top at y from the page's top.
+// The level-up has already paid them, and the wallet above shows it: the words say so.
 LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, const char* gemName) {
   platform::UiRect& title = kit::AddRect(page, "RewardTitle", kTop, {0, -y + 4}, {420, 46});
-  TitleLinks::LocalizeLabel(kit::AddLabel(title.node(), "Text", "", kit::TextRole::kHeading), "reward");
+  platform::UiLabel& heading = kit::AddLabel(title.node(), "Text", "", kit::TextRole::kHeading);
+  heading.style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(heading, "levelUpPaid");
   platform::UiRect& row = kit::AddRect(page, "Rewards", kTop, {0, -y - 42}, {380, kRewardIcon});
   auto& layout = row.node().AddComponent<platform::UiLayout>();
   layout.kind = platform::UiLayoutKind::kHorizontal;
@@ -41,9 +44,10 @@ LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, c
   return {coins, gems};
 }
 
+// Closes the popup; it collects nothing, so it does not say "Collect".
 kit::Button AddCollect(platform::Node& page) {
   kit::Button b = kit::AddButton(page, "CollectButton", {.text = " ", .size = {280, 88}}, kBottom, {0, -6});
-  TitleLinks::LocalizeLabel(*b.label, "collect");
+  TitleLinks::LocalizeLabel(*b.label, "ok");
   return b;
 }
 
