@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,6 @@ const std::vector<std::string> kSideButtons = {
     "SeasonalPlayButton/TimerPill",
     "NavigationButton",
     "ChallengeShortcut",
-    "AnnouncementButton",
 };
 
 platform::Node* AnyNode(const std::string& path) {
@@ -72,7 +72,11 @@ void AtEachShape(std::string_view shot, Check check) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     playtest::Driver driver;
     ASSERT_TRUE(ReachShot(driver, shot, size));
-    check(size);
+    if constexpr (std::is_invocable_v<Check, glm::ivec2, playtest::Driver&>) {
+      check(size, driver);
+    } else {
+      check(size);
+    }
   }
   ResetRun();
 }
@@ -99,6 +103,11 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
         EXPECT_FALSE(Overlap(r, rects[j])) << kSideButtons[i] << " covers " << kSideButtons[j];
       }
     }
+    // The cook-off's announcement, shown before it opens, takes its shortcut's place.
+    platform::Node* announcement = AnyNode("AnnouncementButton");
+    ASSERT_TRUE(announcement);
+    EXPECT_EQ(announcement->GetComponent<platform::UiRect>()->ScreenRect(),
+              AnyNode("ChallengeShortcut")->GetComponent<platform::UiRect>()->ScreenRect());
   });
 }
 
@@ -117,7 +126,7 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
        {"ChallengeShortcut", "AnnouncementButton", "NavigationButton", "ChefChallengeButton",
         "ChefChallengeButton/TimerPill", "CelebrityChefButton", "CelebrityChefButton/TimerPill", "SeasonalPlayButton",
         "SeasonalPlayButton/TimerPill"},
-       9},
+       8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -148,6 +157,47 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
       EXPECT_GE(readable, 3) << "the first cards are on the screen";
     });
   }
+}
+
+// Dragged along its whole length, the map comes to rest at every place with each card's name and level
+// line clear of every button and of the words under them, from 4:3 to 21:9.
+TEST(CityMapSideButtons, WhereverTheMapIsDraggedNoButtonCoversACardsWords) {
+  AtEachShape("map_city_every_launcher", [](glm::ivec2 size, playtest::Driver& driver) {
+    std::vector<std::pair<std::string, glm::vec4>> buttons;
+    for (const std::string& name : kSideButtons) {
+      platform::Node* node = AnyNode(name);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
+      buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
+      if (platform::Node* caption = node->Find("Caption"))
+        buttons.emplace_back(name + "/Caption", caption->GetComponent<platform::UiRect>()->ScreenRect());
+    }
+    platform::Node* grid = AnyNode("CityMapScreen/Grid");
+    ASSERT_TRUE(grid);
+    const glm::vec2 middle{size.x / 2.f, size.y / 2.f};
+    float last = 1;
+    int stops = 0;
+    while (grid->GetComponent<platform::UiRect>()->anchoredPosition.x != last) {
+      last = grid->GetComponent<platform::UiRect>()->anchoredPosition.x;
+      ++stops;
+      for (int city = 1; city <= 17; ++city) {
+        platform::Node* card = AnyNode("City_" + std::to_string(city));
+        const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
+        if (whole.x + whole.z < 0 || whole.x > static_cast<float>(size.x)) continue;
+        for (const char* line : {"Name", "Unlock", "Lock"}) {
+          platform::Node* part = card->Find(line);
+          if (!part || !part->ActiveInHierarchy()) continue;
+          const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+          for (const auto& [name, button] : buttons) {
+            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line << " at " << last;
+          }
+        }
+      }
+      // Held before the lift, so the map stops where the finger does and no place is skipped.
+      driver.DragBetween(middle, middle - glm::vec2(size.x / 4.f, 0), 0.3);
+      driver.Wait(1);
+    }
+    EXPECT_GE(stops, 6) << "the map was dragged to its end";
+  });
 }
 
 // The map reaches far enough past its last street that, scrolled to its end, the last card stands whole
