@@ -159,9 +159,9 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
   }
 }
 
-// Dragged along its whole length, the map comes to rest at every place with each card's name and level
-// line clear of every button and of the words under them, from 4:3 to 21:9.
-TEST(CityMapSideButtons, WhereverTheMapIsDraggedNoButtonCoversACardsWords) {
+// All along the map, wherever it is scrolled to, each card's name and level line stay clear of every
+// button and of the names under them, from 4:3 to 21:9.
+TEST(CityMapSideButtons, WhereverTheMapIsScrolledNoButtonCoversACardsWords) {
   AtEachShape("map_city_every_launcher", [](glm::ivec2 size, playtest::Driver& driver) {
     std::vector<std::pair<std::string, glm::vec4>> buttons;
     for (const std::string& name : kSideButtons) {
@@ -173,12 +173,11 @@ TEST(CityMapSideButtons, WhereverTheMapIsDraggedNoButtonCoversACardsWords) {
     }
     platform::Node* grid = AnyNode("CityMapScreen/Grid");
     ASSERT_TRUE(grid);
-    const glm::vec2 middle{size.x / 2.f, size.y / 2.f};
-    float last = 1;
-    int stops = 0;
-    while (grid->GetComponent<platform::UiRect>()->anchoredPosition.x != last) {
-      last = grid->GetComponent<platform::UiRect>()->anchoredPosition.x;
-      ++stops;
+    platform::UiRect& rect = *grid->GetComponent<platform::UiRect>();
+    const float farthest = grid->Parent()->GetComponent<platform::UiRect>()->Size().x - rect.Size().x;
+    for (float x = 0; x >= farthest - 39; x -= 40) {
+      rect.anchoredPosition.x = std::max(x, farthest);
+      driver.Frames(1);
       for (int city = 1; city <= 17; ++city) {
         platform::Node* card = AnyNode("City_" + std::to_string(city));
         const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
@@ -188,15 +187,11 @@ TEST(CityMapSideButtons, WhereverTheMapIsDraggedNoButtonCoversACardsWords) {
           if (!part || !part->ActiveInHierarchy()) continue;
           const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
           for (const auto& [name, button] : buttons) {
-            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line << " at " << last;
+            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line << " at " << x;
           }
         }
       }
-      // Held before the lift, so the map stops where the finger does and no place is skipped.
-      driver.DragBetween(middle, middle - glm::vec2(size.x / 4.f, 0), 0.3);
-      driver.Wait(1);
     }
-    EXPECT_GE(stops, 6) << "the map was dragged to its end";
   });
 }
 
