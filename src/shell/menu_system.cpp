@@ -68,7 +68,7 @@ void MarkForCloudSave(int block) {
 
 // The menu HUD's next-reward row: x in the normal layout and in Arabic, y.
 struct RowPlace {
-  platform::Ref<platform::Node> MenuSystem::* object;
+  platform::Ref<platform::Node> MenuSystem::*object;
   float x, xArabic, y;
 };
 constexpr RowPlace kNextRewardRow[] = {
@@ -163,6 +163,7 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
       }
       if (fromBack) target.backID = current->stateID;
     }
+    leftStateID_ = current ? current->stateID : StateID::NullStateID;
     currentState_ = &target;
     currentStateID_ = target.stateID;
     if (ShellHooks::screenEntering) ShellHooks::screenEntering();
