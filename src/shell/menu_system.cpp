@@ -68,7 +68,7 @@ void MarkForCloudSave(int block) {
 
 // The menu HUD's next-reward row: x in the normal layout and in Arabic, y.
 struct RowPlace {
-  platform::Ref<platform::Node> MenuSystem::*object;
+  platform::Ref<platform::Node> MenuSystem::* object;
   float x, xArabic, y;
 };
 constexpr RowPlace kNextRewardRow[] = {

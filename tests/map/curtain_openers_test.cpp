@@ -66,10 +66,7 @@ TEST_F(CurtainOpeners, TheLevelMapsButtonsPopupsAndBackKeyWaitWhileTheCurtainClo
       {"DeviceData/Content/Choose",
        [] { save::OpenSyncPopup(save::PlayerStanding{.level = 9, .coins = 900}, [](bool) {}); }, "ConfirmOff"},
       {"InAppMessage/Window/CloseButton",
-       [] {
-         SwrveManager::GetInstance()->ShowInAppMessage({"welcome", "Hello", "Words"});
-       },
-       "InAppMessage/Window"},
+       [] { SwrveManager::GetInstance()->ShowInAppMessage({"welcome", "Hello", "Words"}); }, "InAppMessage/Window"},
   };
   int row = 0;
   for (const Opener& opener : openers) {
