@@ -179,7 +179,7 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   }
 
   kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", mapslots::kLuckyDraw);
-  mapview::Caption(wheel.node, "luckyDrawTitle");
+  mapview::Caption(wheel.node, "mapCaptionLuckyDraw");  // the title, shorter where it would not fit
   wheel.button.onClick.Add(wheel.button, [] {
     if (LuckyDraw* draw = LuckyDraw::instance()) draw->Roulette();
   });

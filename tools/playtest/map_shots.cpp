@@ -426,6 +426,13 @@ std::vector<ShotPlan> MapShots() {
             m.OnSelectCity(0);
             m.OnClickShowHelpPopUp(1);
           }),
+      // The daily bonus's help, which says how the bonus is collected.
+      OnMap(
+          "map_stat_help_bonus", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            m.OnSelectCity(0);
+            m.OnClickShowHelpPopUp(0);
+          }),
       OnMap(
           "map_balloon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnClickHotAirBalloon(); }),
       OnMap(
