@@ -16,7 +16,7 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, std::string ke
 
 platform::UiLabel& Caption(platform::Node& button, std::string key) {
   platform::UiRect& rect = kit::AddRect(button, "Caption", kit::at::kBottom, {0, -mapslots::kCaptionBelow},
-                                        {mapslots::kRoundStep, mapslots::kCaptionHeight});
+                                        {mapslots::kRoundSize + 2, mapslots::kCaptionHeight});
   platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", kit::TextRole::kSmall, {}, true);
   label.style.alignment = platform::UiAlign::kCenter;
   label.style.size = 15;
