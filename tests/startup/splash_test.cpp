@@ -174,7 +174,7 @@ TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShow
     const char* language;
     float x, scale;
   };
-  // Russian's place (-151) would start the row past the panel's left edge: it moves in, as its test below shows.
+  // Russian's place (-151) would start the row past the panel's left edge: it moves in (the test after).
   for (Case c : {Case{"German", -116, 0.9f}, Case{"Hindi", -34, 1}}) {
     SCOPED_TRACE(c.language);
     Global::oldLanguageSelected.Set(c.language);
@@ -205,7 +205,8 @@ glm::vec2 DrawnTextSpan(platform::Node& label) {
 }
 
 // In every language, the mirrored one too, the "and" between the two policy links stands clear of the one
-// before it and of the one after it, by the same small gap, also where the first link is drawn narrower.
+// before it and of the one after it, by the same small gap, also where the first link is drawn narrower;
+// both links are drawn at one size, neither shrunk to a box too narrow for its words, inside the panel.
 TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage) {
   for (std::string_view language : kalvette::kLanguageNames) {
     SCOPED_TRACE(std::string(language));
@@ -228,34 +229,11 @@ TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage)
     EXPECT_LT(leading, 24) << leading;
     EXPECT_LT(trailing, 24) << trailing;
     EXPECT_NEAR(leading, trailing, 2);
-    platform::SceneManager::Load("Boot");
-    driver.Frames(2);
-  }
-  kalvette::Localization::SetLanguage("English");
-}
-
-// In every language the two policy links are drawn at one size, neither shrunk to a box too narrow for its
-// words, and the row of both stands inside the login panel.
-TEST_F(Splash, ThePolicyLinksShareOneSizeAndStandInsideTheLoginPanel) {
-  for (std::string_view language : kalvette::kLanguageNames) {
-    SCOPED_TRACE(std::string(language));
-    Global::oldLanguageSelected.Set(std::string(language));
-    kalvette::Localization::SetLanguage(std::string(language));
-    ServerDataHandler& s = EnterSplash();
-    ASSERT_TRUE(Until("GuestLogin", 10));
-    driver.Wait(0.4);
-    const bool arabic = language == "Arabic";
-    platform::Node* row = arabic ? s.TermsOfuse_Arabic.Get() : s.TermsOfuse_English.Get();
-    ASSERT_NE(row, nullptr);
-    platform::Node* first = row->Find(arabic ? "PrivacyPolicy/Text" : "TermsOfUse/Text");
-    platform::Node* last = row->Find(arabic ? "TermsOfUse/Text" : "PrivacyPolicy/Text");
-    ASSERT_TRUE(first && last);
     EXPECT_FLOAT_EQ(first->GetComponent<platform::UiLabel>()->UsedSize(),
                     last->GetComponent<platform::UiLabel>()->UsedSize());
     const glm::vec4 panel = s.TermsOfuse->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
-    const float left = DrawnTextSpan(*first).x, right = DrawnTextSpan(*last).y;
-    EXPECT_GT(left, panel.x);
-    EXPECT_LT(right, panel.x + panel.z);
+    EXPECT_GT(before.x, panel.x);
+    EXPECT_LT(after.y, panel.x + panel.z);
     platform::SceneManager::Load("Boot");
     driver.Frames(2);
   }
