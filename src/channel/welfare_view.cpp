@@ -24,9 +24,12 @@ using mapview::RefTo;
 constexpr int kSortOrder = 96;  // over the map, under the hints
 
 // A round launcher of the column, as the map's other launchers are: an icon, no caption.
-kit::Button Icon(platform::Node& column, std::string name, std::string sprite, float y) {
-  return kit::AddButton(column, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = std::move(sprite)}, kBottom,
-                        {0, y});
+// The `at`th icon of the row, its name under it.
+kit::Button Icon(platform::Node& row, std::string name, std::string sprite, int at, std::string caption) {
+  kit::Button icon = kit::AddButton(row, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = std::move(sprite)},
+                                    kit::at::kBottomLeft, {mapslots::kRoundStep * static_cast<float>(at), 0});
+  mapview::Caption(icon.node, std::move(caption));
+  return icon;
 }
 
 // A plain colour over the node; a dimmer takes the touches behind it.
@@ -191,19 +194,22 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
 
 WelfarePanels BuildWelfareView(platform::Scene& scene) {
   if (!HintNetError::Instance()) BuildHintNetError(scene);
-  // The icons stand on the city map, where the player arrives and stays: up its left
-  // edge, above the video offers and the gem TV. A scene without the map gets a canvas of their own.
+  // The icons stand on the city map, where the player arrives and stays: in a row at the top left,
+  // over the upper cards' shops. A scene without the map gets a canvas of their own.
   CitySelectionState* map = CitySelectionState::instance();
   platform::Node* screen =
       map && map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
   platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
-  platform::UiRect& column = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfare, {80, 320});
+  platform::UiRect& row = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfare,
+                                       {3 * mapslots::kRoundStep + mapslots::kRoundSize, 88});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
-  panels.firstPay = &BuildFirstPay(scene, holder, Icon(column.node(), "BtnAward", "StoreIconGift", 240));
-  panels.monthCard = &BuildMonthCard(scene, holder, Icon(column.node(), "BtnMonthAward", "IconClock", 160));
-  panels.signIn = &BuildSignIn(scene, holder, Icon(column.node(), "SignInButton", "NoticeTick", 80));
-  panels.mailbox = &BuildMailbox(scene, holder, Icon(column.node(), "EamilButton", "NoticeBell", 0));
+  panels.firstPay =
+      &BuildFirstPay(scene, holder, Icon(row.node(), "BtnAward", "StoreIconGift", 0, "welfareFirstPayIcon"));
+  panels.monthCard =
+      &BuildMonthCard(scene, holder, Icon(row.node(), "BtnMonthAward", "IconClock", 1, "partnerMonthCard"));
+  panels.signIn = &BuildSignIn(scene, holder, Icon(row.node(), "SignInButton", "NoticeTick", 2, "welfareSignInIcon"));
+  panels.mailbox = &BuildMailbox(scene, holder, Icon(row.node(), "EamilButton", "NoticeBell", 3, "welfareMailTitle"));
   panels.signIn->PayJio = panels.firstPay;
   return panels;
 }

@@ -98,17 +98,21 @@ void QuilloEventUIHandler::TapOnGetStart() {
     ShowPopup(quilloEventNoInternetPopUp, true);
     return;
   }
+  // The first opening explains the event on its own: the main panel comes once the explanation is closed
+  // (its close opens the event again), so the two never stand one over the other.
+  if (!Global::QuilloEventGetStartedClicked.Get()) {
+    Global::QuilloEventBoardingDone.Set(true);
+    if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnQuilloEventButtonForOnBoarding();
+    ShowPopup(quilloEventInfoPopUp, true);
+    Tap();
+    return;
+  }
   ShowPopup(quilloEventMainPopup, true);
   if (master) master->CheckForReward();
   UpdateTicketCount();
   UpdateUI();
   const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
   SetLabel(quilloRunningVersionInfo, std::to_string(CelebrityChefVersion(EventStart(), now)));
-  if (!Global::QuilloEventGetStartedClicked.Get()) {
-    Global::QuilloEventBoardingDone.Set(true);
-    if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnQuilloEventButtonForOnBoarding();
-    ShowPopup(quilloEventInfoPopUp, true);
-  }
   Tap();
 }
 

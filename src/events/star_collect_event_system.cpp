@@ -774,8 +774,9 @@ void StarCollectEventSystem::UpdateLocalizationTexts() {
     if (Claimed(k)) continue;
     const int d = Target(k) - c;
     const std::string word = Localization::Get(d > 1 ? "stars" : "star");
-    SetText(txtNextRewardDesc,
-            Localization::Get("starEventPopupBar1") + " " + std::to_string(std::max(d, 0)) + " " + word);
+    // A mark reached whose reward waits for its panel: not "in 0 stars" but that the reward is there.
+    SetText(txtNextRewardDesc, d <= 0 ? Localization::Get("starEventRewardReady")
+                                      : Localization::Get("starEventPopupBar1") + " " + std::to_string(d) + " " + word);
     break;
   }
   std::string desc = Localization::Get("starEventConclusion1");

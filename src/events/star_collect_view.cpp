@@ -305,14 +305,35 @@ JarPlace PlaceOver(StateID screen, float canvasWidth) {
   return kUnderGems;
 }
 
+// The timer beside the jar, or on the city map under it: there the jar stands in a band no wider than a
+// round button's slot and a half.
+void LayOutJar(platform::Node& group, bool stacked) {
+  platform::Node* face = group.Find("Button");
+  platform::Node* pill = group.Find("TimerPill");
+  platform::Node* timer = pill ? pill->Find("Timer") : nullptr;
+  if (!face || !pill || !timer) return;
+  constexpr float kStackedPill = 34;
+  if (stacked) {
+    face->GetComponent<platform::UiRect>()->Place(kTop, {0, 0}, {100, 100});
+    pill->GetComponent<platform::UiRect>()->Place(kBottom, {0, 0}, {mapslots::kStarHaulJarSize.x, kStackedPill});
+    timer->GetComponent<platform::UiRect>()->Stretch(6, 2, 6, 2);
+  } else {
+    face->GetComponent<platform::UiRect>()->Place(kLeft, {0, 0}, {100, 100});
+    pill->GetComponent<platform::UiRect>()->Place(kLeft, {70, -10}, {150, 40});
+    timer->GetComponent<platform::UiRect>()->Stretch(34, 2, 8, 2);
+  }
+}
+
 }  // namespace
 
 void PlaceJarButton(StarCollectEventSystem& s, StateID screen) {
   platform::Node* group = s.jarButtonGroup.Get();
   platform::UiRect* rect = group ? group->GetComponent<platform::UiRect>() : nullptr;
   if (!rect) return;
-  if (screen == StateID::CitySelectionState) {
-    rect->Place(kBottomLeft, mapslots::kStarHaulJar, kJarSize);
+  const bool onMap = screen == StateID::CitySelectionState;
+  LayOutJar(*group, onMap);
+  if (onMap) {
+    rect->Place(kBottomLeft, mapslots::kStarHaulJar, mapslots::kStarHaulJarSize);
     group->SetLocalScale({1, 1, 1});
     return;
   }

@@ -51,8 +51,10 @@ void CitySelectionState::settingChallengeUI() {
   const int city = WeeklyChallenge::City();
   const bool on = Global::isCarnivalChallengeOn && city >= 0;
   const WeeklyChallenge::Phase phase = WeeklyChallenge::PhaseAt(WeeklyChallenge::Now());
-  SetShown(challenge.announcementButton, on && phase == WeeklyChallenge::Phase::kAnnounced);
-  SetShown(challenge.shortcut, on && WeeklyChallenge::IsOpen(city) && !Global::isChallangeCompleted[city]);
+  // The two share one place on the map: an open cook-off's shortcut wins over the next one's announcement.
+  const bool open = on && WeeklyChallenge::IsOpen(city) && !Global::isChallangeCompleted[city];
+  SetShown(challenge.announcementButton, on && phase == WeeklyChallenge::Phase::kAnnounced && !open);
+  SetShown(challenge.shortcut, open);
   for (int c = 0; c < static_cast<int>(cities.size()); ++c) {
     SetShown(cities[c].challangeButton, on && c == city && WeeklyChallenge::IsOpen(c) && !WeeklyChallenge::BoughtIn(c));
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "map/city_map_slots.h"
 #include "map/map_tables.h"
 
 namespace kalvette::MapTables {
@@ -11,27 +10,23 @@ namespace {
 // A little room between a card and the screen's right edge.
 constexpr float kEdge = 6;
 
-// The part of the screen a card must stand in: its name and level lines keep right of the buttons
-// beside it, the left edge's column for an upper card and the rows at the bottom left for a lower one.
+// The part of the screen a card must stand in: the whole card on the screen (no button stands where a
+// card's words pass).
 struct Window {
   float left, right;
 };
 
-Window WindowFor(int city, float viewWidth) {
-  const bool lower = CardAt(city).y < kMapHeight / 2;
-  const float launchers = lower ? mapslots::kRowsRight : mapslots::kColumn + mapslots::kRoundSize;
-  return {launchers - (kCardWidth - kCardLinesWidth) / 2, viewWidth - kEdge};
-}
+Window WindowFor(float viewWidth) { return {kEdge, viewWidth - kEdge}; }
 
 bool Fits(int city, float scroll, float viewWidth) {
-  const Window w = WindowFor(city, viewWidth);
+  const Window w = WindowFor(viewWidth);
   const float x = CardAt(city).x + scroll;
   return x - kCardWidth / 2 >= w.left - 0.5f && x + kCardWidth / 2 <= w.right + 0.5f;
 }
 
 // The least move of `scroll` that brings the card into its window.
 float Reach(int city, float scroll, float viewWidth) {
-  const Window w = WindowFor(city, viewWidth);
+  const Window w = WindowFor(viewWidth);
   const float x = CardAt(city).x;
   if (x + kCardWidth / 2 + scroll > w.right) scroll = w.right - (x + kCardWidth / 2);
   if (x - kCardWidth / 2 + scroll < w.left) scroll = w.left - (x - kCardWidth / 2);

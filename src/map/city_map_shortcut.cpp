@@ -63,22 +63,8 @@ bool OpenedChefEventOf(int city) {
 
 }  // namespace
 
-// The cook-off's two buttons share the corner with the shortcut: they stand above it while it shows.
-void CitySelectionState::LiftChallengeButtons(bool lifted) {
-  constexpr float kShortcutRow = 118;
-  constexpr std::pair<platform::Ref<platform::Node> ChallengePopups::*, float> kRows[] = {
-      {&ChallengePopups::shortcut, 12}, {&ChallengePopups::announcementButton, 130}};
-  for (auto [button, y] : kRows) {
-    platform::Node* node = (challenge.*button).Get();
-    if (auto* rect = node ? node->GetComponent<platform::UiRect>() : nullptr) {
-      rect->anchoredPosition.y = y + (lifted ? kShortcutRow : 0);
-    }
-  }
-}
-
 void CitySelectionState::ShowNavigationButton() {
   const bool shown = ShortcutSwitchedOn() && LastPlayedCityID.Get() != -1;
-  LiftChallengeButtons(shown);
   if (!shown) {
     SetShown(navigationButton, false);
     return;

@@ -142,33 +142,37 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   kit::Button career =
       Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther, {220, 88});
   Bind(s, career.button, &CitySelectionState::OpenCareer);
-  AddGoalsButton(screen, "GoalsButton", kBottomLeft, mapslots::kGoals, true).button.onClick.Add(s, [] {
-    AchievementsState::OpenFromCityMap();
-  });
+  kit::Button goals = AddGoalsButton(screen, "GoalsButton", kBottomLeft, mapslots::kGoals, true);
+  goals.button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });
+  mapview::Caption(goals.node, "goalsTitle");
   kit::Button store = kit::AddButton(screen, "StoreButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGem"},
                                      kBottomLeft, mapslots::kStore);
   store.button.onClick.Add(s, [] { TitleLinks::OpenStore(); });
+  mapview::Caption(store.node, "storeTitle");
 
-  // The cook-off's two buttons are narrower than the play button they stand over, so at 4:3 they keep right
-  // of the second card's name and level lines, and at 16:9 right of the fourth's.
+  // The cook-off's two buttons (its announcement before it opens, its shortcut while it is open) share the
+  // shop row's right end, over the lower cards' shops, their timers under them: at 4:3 they keep right of
+  // the row's round buttons.
+  constexpr glm::vec2 kCookOffAt{-20, mapslots::kCookOffRow};
+  constexpr glm::vec2 kTimerUnder{0, -30};
   kit::Button shortcut =
-      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, {-20, 12}, kit::ButtonKind::kGo, kCookOffButtonSize);
+      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, kCookOffAt, kit::ButtonKind::kGo, kCookOffButtonSize);
   // On the narrower button the cook-off's longer names take two lines.
   shortcut.label->style.wrap = true;
   Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
   s.challenge.shortcut = RefTo(shortcut.node);
-  s.challenge.shortcutTimer =
-      RefTo(Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {kCookOffButtonSize.x - 20, 34}));
+  s.challenge.shortcutTimer = RefTo(
+      Text(shortcut.node, "Timer", "", kit::TextRole::kSmall, kBottom, kTimerUnder, {kCookOffButtonSize.x - 20, 34}));
   s.challenge.shortcutTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   shortcut.node.SetActive(false);
 
-  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, {-20, 130},
+  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, kCookOffAt,
                             kit::ButtonKind::kOther, kCookOffButtonSize);
   announce.label->style.wrap = true;
   Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);
   s.challenge.announcementButton = RefTo(announce.node);
-  s.challenge.announcementButtonTimer =
-      RefTo(Text(announce.node, "Timer", "", kit::TextRole::kSmall, kTop, {0, 30}, {kCookOffButtonSize.x - 20, 34}));
+  s.challenge.announcementButtonTimer = RefTo(
+      Text(announce.node, "Timer", "", kit::TextRole::kSmall, kBottom, kTimerUnder, {kCookOffButtonSize.x - 20, 34}));
   s.challenge.announcementButtonTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   announce.node.SetActive(false);
 

@@ -224,8 +224,6 @@ class CitySelectionState : public MenuState {
   void LastPlayedCityNavigationButton();
   // Shown on entering, while switched on, once a street was played.
   void ShowNavigationButton();
-  // The cook-off's two buttons stand above the shortcut while it shows.
-  void LiftChallengeButtons(bool lifted);
 
   // --- the casino's ship (city_map_casino.cpp) ---
   CruiseRoyale cruise;

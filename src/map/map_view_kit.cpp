@@ -1,5 +1,6 @@
 #include "map/map_view_kit.h"
 
+#include "map/city_map_slots.h"
 #include "shell/main_menu_links.h"
 
 namespace kalvette::mapview {
@@ -10,6 +11,20 @@ platform::UiLabel& Text(platform::Node& parent, std::string name, std::string ke
   platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", role, {}, overPicture);
   label.style.shrinkToFit = true;
   if (!key.empty()) TitleLinks::LocalizeLabel(label, std::move(key));
+  return label;
+}
+
+platform::UiLabel& Caption(platform::Node& button, std::string key) {
+  platform::UiRect& rect = kit::AddRect(button, "Caption", kit::at::kBottom, {0, -mapslots::kCaptionBelow},
+                                        {mapslots::kRoundSize + 2, mapslots::kCaptionHeight});
+  platform::UiLabel& label = kit::AddLabel(rect.node(), "Text", "", kit::TextRole::kSmall, {}, true);
+  label.style.alignment = platform::UiAlign::kCenter;
+  label.style.size = 15;
+  label.style.lineSpacing = 0.85f;
+  label.style.wrap = true;
+  label.style.shrinkToFit = true;
+  label.style.minSize = 10;
+  TitleLinks::LocalizeLabel(label, std::move(key));
   return label;
 }
 

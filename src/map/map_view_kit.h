@@ -45,6 +45,10 @@ kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKe
 platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
                           glm::vec2 position);
 
+// What a round button of the city map opens, written under it in small letters: one line, or two
+// for the longer names, shrunk to the button's slot.
+platform::UiLabel& Caption(platform::Node& button, std::string key);
+
 // The "!" on an upgrade button's corner when a level there is affordable, hidden at first.
 platform::Ref<platform::Node> AddUpgradeMark(platform::Node& button);
 

@@ -149,6 +149,7 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   // The party bus (the casino once it is switched on), then the wheel and the gift code,
   // in the second row after the store's button.
   kit::Button bus = Round(mapScreen, "PartyBusButton", "IconPartyBus", mapslots::kPartyBus);
+  mapview::Caption(bus.node, "partyBus");
   bus.button.onClick.Add(bus.button, [] {
     // While the curtain closes over the map it leads into a street; a switch to the bus's screen in
     // between left the curtain closed for good, as the map's other buttons already know. The casino's
@@ -162,8 +163,8 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
     }
   });
   platform::Node* busTimer = nullptr;
-  // Wider than the bus, it stands just above it, clear of the wheel beside it.
-  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer, 170, kTop, {0, 30});
+  // Over the bus's top, as wide as its slot: the upper cards' level lines pass right above.
+  platform::UiLabel& busTime = TimerPill(bus.node, "Timer", &busTimer, mapslots::kRoundStep);
   busTimer->SetActive(false);
   if (CoinToGemConverter* converter = CoinToGemConverter::instance()) {
     converter->cityMapTruckObject = mapview::RefTo(bus.node);
@@ -178,25 +179,30 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
   }
 
   kit::Button wheel = Round(mapScreen, "LuckyDrawButton", "IconLuckyWheel", mapslots::kLuckyDraw);
+  mapview::Caption(wheel.node, "mapCaptionLuckyDraw");  // the title, shorter where it would not fit
   wheel.button.onClick.Add(wheel.button, [] {
     if (LuckyDraw* draw = LuckyDraw::instance()) draw->Roulette();
   });
   kit::Button gift = Round(mapScreen, "GiftCodeButton", "IconGiftCode", mapslots::kGiftCode);
+  mapview::Caption(gift.node, "giftCodeTitle");
   gift.button.onClick.Add(gift.button, [] {
     if (GiftBag* bag = GiftBag::instance()) bag->Gift_bag();
   });
 
-  // The video offers and the gem TV, up the left edge.
+  // The video offers and the gem TV, at the row's start.
   kit::Button coinOffer = Round(mapScreen, "CoinOfferButton", "IconCoinVideo", mapslots::kCoinVideo);
+  mapview::Caption(coinOffer.node, "adCoinOfferTitle");
   coinOffer.button.onClick.Add(coinOffer.button, [] {
     if (Advertising* panel = Advertising::Instance()) panel->WatchTheAds(0);
   });
   kit::Button gemOffer = Round(mapScreen, "GemOfferButton", "IconGemVideo", mapslots::kGemVideo);
+  mapview::Caption(gemOffer.node, "adGemOfferTitle");
   gemOffer.button.onClick.Add(gemOffer.button, [] {
     if (Advertising* panel = Advertising::Instance()) panel->WatchTheAds(1);
   });
 
-  platform::UiRect& tvSpot = kit::AddRect(mapScreen, "GemTv", kBottomLeft, mapslots::kGemTv, {72, 76});
+  platform::UiRect& tvSpot = kit::AddRect(mapScreen, "GemTv", kBottomLeft, mapslots::kGemTv, {80, 88});
+  mapview::Caption(tvSpot.node(), "mapCaptionGemTv");
   Gem_Advertisement& tv = tvSpot.node().AddComponent<Gem_Advertisement>();
   kit::Button lit = kit::AddButton(tvSpot.node(), "GemTvButton", {.kind = kit::ButtonKind::kOther, .icon = "IconGemTv"},
                                    kBottomLeft, {0, 0});
@@ -205,8 +211,8 @@ void BuildBonusLaunchers(platform::Node& mapScreen) {
       kit::AddButton(tvSpot.node(), "GemTvGrey", {.kind = kit::ButtonKind::kUnavailable, .icon = "IconGemTvGrey"},
                      kBottomLeft, {0, 0});
   platform::Node* pill = nullptr;
-  // Beside the set, not over it: the column's next launcher stands right above.
-  tv.GameCountTimeText = mapview::RefTo(TimerPill(grey.node, "Countdown", &pill, 92, kRight, {60, 0}));
+  // Over the set's top, within its slot.
+  tv.GameCountTimeText = mapview::RefTo(TimerPill(grey.node, "Countdown", &pill, mapslots::kRoundStep - 6));
   tv.AD_TV = mapview::RefTo(lit.node);
   tv.AD_TV_GBJM = mapview::RefTo(grey.node);
   tv.count_Down = platform::Ref<platform::Node>(pill);

@@ -163,6 +163,7 @@ void MenuSystem::changeState(StateID id, bool fromBack) {
       }
       if (fromBack) target.backID = current->stateID;
     }
+    leftStateID_ = current ? current->stateID : StateID::NullStateID;
     currentState_ = &target;
     currentStateID_ = target.stateID;
     if (ShellHooks::screenEntering) ShellHooks::screenEntering();

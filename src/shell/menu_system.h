@@ -91,6 +91,8 @@ class MenuSystem : public platform::Component {
   // --- screens ---
   MenuState* CurrentState() const { return currentState_.Get(); }
   StateID CurrentStateID() const { return currentStateID_; }
+  // The screen the last change left, whether or not it set the new screen's way back.
+  StateID LeftStateID() const { return leftStateID_; }
   void changeState(StateID id, bool fromBack);
   void onBackClicked();
   void AddState(MenuState& state);
@@ -159,6 +161,7 @@ class MenuSystem : public platform::Component {
 
   platform::Ref<MenuState> currentState_;
   StateID currentStateID_ = StateID::NullStateID;
+  StateID leftStateID_ = StateID::NullStateID;
 };
 
 }  // namespace kalvette

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "analytics/swrve_manager.h"
 #include "channel/policy_pages.h"
@@ -90,6 +91,23 @@ void KeepTextClearOfNextLink(platform::UiRect& rect, float gap) {
   if (auto* box = text ? text->GetComponent<platform::UiRect>() : nullptr) box->Stretch(0, 0, gap, 0);
 }
 
+// The language's place for the row was chosen for a panel of another width: where the row would stand past
+// the login panel's edge, it moves in by as much, keeping its gaps.
+void KeepRowInPanel(const platform::Ref<platform::Node>& terms, std::initializer_list<platform::UiRect*> row) {
+  constexpr float kMargin = 16;
+  const auto* box = terms ? terms->GetComponent<platform::UiRect>() : nullptr;
+  const auto* panel = box && terms->Parent() ? terms->Parent()->GetComponent<platform::UiRect>() : nullptr;
+  if (!panel) return;
+  // The links stand from the middle of the row's box, which stands off the panel's middle.
+  const float middle = -box->anchoredPosition.x, half = panel->Size().x / 2 - kMargin;
+  const platform::UiRect* first = *row.begin();
+  const platform::UiRect* last = *(row.end() - 1);
+  const float left = first->anchoredPosition.x;
+  const float right = last->anchoredPosition.x + last->sizeDelta.x * last->node().LocalScale().x;
+  const float shift = left < middle - half ? middle - half - left : right > middle + half ? middle + half - right : 0;
+  for (platform::UiRect* part : row) part->anchoredPosition.x += shift;
+}
+
 platform::UiRect* RectIn(const platform::Ref<platform::Node>& row, std::string_view name) {
   platform::Node* n = row ? row->Find(name) : nullptr;
   return n ? n->GetComponent<platform::UiRect>() : nullptr;
@@ -162,6 +180,7 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
   middle->anchoredPosition.x = first->anchoredPosition.x + drawn + kLinkGap;
   co_await platform::RealSeconds(0.05);
   last->anchoredPosition.x = middle->anchoredPosition.x + middle->sizeDelta.x;
+  KeepRowInPanel(TermsOfuse, {first, middle, last});
   // Each link's first child is its underline.
   for (platform::UiRect* link : {first, last}) {
     co_await platform::RealSeconds(0.05);

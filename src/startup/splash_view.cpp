@@ -49,7 +49,8 @@ void AddLoading(platform::Node& screen, ServerDataHandler& s) {
 // One policy link: its label, with its underline as its first child.
 platform::UiRect& AddLink(platform::Node& row, std::string name, std::string key, float x,
                           const platform::Object& owner, std::function<void()> open) {
-  platform::UiRect& link = kit::AddRect(row, std::move(name), kCenter, {x, 0}, {200, 40});
+  // Wider than any language's words, so none is shrunk before the layout fits the box to them.
+  platform::UiRect& link = kit::AddRect(row, std::move(name), kCenter, {x, 0}, {400, 40});
   link.pivot = {0, 0.5f};
   kit::AddImage(kit::AddRect(link.node(), "Underline", kBottom, {0, 0}, {200, 4}).node(), "LinkUnderline")
       .preserveAspect = false;  // the line stretches to the link's width

@@ -61,7 +61,11 @@ void UpgradeMenuState::OnEnter() {
   SetEnabled(true);
   isOnceAutocookerCloseSoundPlayed = false;
   Global::LatestPlayedCityID.Set(Global::cityID);
-  const bool fromStore = backID == StateID::StoreMenuState;
+  // Back from the store the screen stays on its tab; every other way in opens it on the appliances. The
+  // way back alone cannot tell: a change that sets none (the level map's kitchen button, the result's
+  // exit) leaves the store in it from an earlier visit.
+  const MenuSystem* menu = MenuSystem::instance();
+  const bool fromStore = backID == StateID::StoreMenuState && menu && menu->LeftStateID() == StateID::StoreMenuState;
   static constexpr std::pair<StateID, const char*> kOrigins[] = {
       {StateID::CitySelectionState, "LocationStatScreen"},
       {StateID::LevelSelectionState, "LevelSelectionScreen"},

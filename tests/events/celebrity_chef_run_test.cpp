@@ -267,6 +267,8 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   Tap("CelebrityChefButton");
   EXPECT_EQ(Step(), defaultID) << "the icon's tap ends the greeting";
   EXPECT_TRUE(Global::QuilloEventBoardingDone.Get());
+  EXPECT_TRUE(Shown(Ui().quilloEventInfoPopUp));
+  EXPECT_FALSE(Shown(Ui().quilloEventMainPopup)) << "the explanation stands alone, over no other panel";
   Tap("CelebChefInfoPopUp/Window/Content/GetStarted");  // the first opening explains the event
   driver.Wait(0.3);
   ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));
@@ -344,6 +346,7 @@ TEST_F(CelebrityChefRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
   const int gemsBefore = GameManager::TG();
   Global::QuilloEventLikesCollected.Set(first.likesRequired + 1);
   Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");  // the first opening explains, then opens the popup
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems);
   ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
 }

@@ -96,6 +96,11 @@ class StarHaulMapTest : public ShellTest {
   }
   std::filesystem::path profile;
   bool HaulShown() { return Visible("StarHaulPanel/Window"); }
+  std::string Words(const std::string& node) {
+    const platform::Node* n = driver.Find(node);
+    const auto* label = n ? n->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : "(not shown)";
+  }
   bool RewardShown() { return Visible("StarHaulReward/Window"); }
   bool EndShown() { return Visible("StarHaulEnd/Window"); }
   void WaitFor(const std::string& node) {
@@ -177,6 +182,27 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition + 1);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
   EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
+}
+
+// A mark reached whose reward waits for its panel says, in the haul's line, that the reward is there, not
+// that it is 0 stars away; once claimed the line counts to the next mark.
+TEST_F(StarHaulMapTest, AReachedMarkSaysItsRewardIsReady) {
+  StartKept();
+  OpenMap(GameNow());
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  const std::string line = "StarHaulPanel/Window/Content/NextReward/Label";
+  EXPECT_EQ(Words(line), "Next reward in 3 stars");
+  AddStars(2);
+  EXPECT_EQ(Words(line), "Next reward in 1 star");
+  AddStars(1);
+  WaitFor("StarHaulReward/Window/Content/ClaimButton");
+  // The haul's panel gave way to the reward's; its line is what it shows when it opens again.
+  EXPECT_EQ(StarCollectEventSystem::Instance()->txtNextRewardDesc->text, "Your reward is ready!");
+  Tap("StarHaulReward/Window/Content/ClaimButton");
+  driver.Wait(1);
+  Tap("StarHaulJarButton/Button");
+  WaitFor(line);
+  EXPECT_EQ(Words(line), "Next reward in 3 stars");
 }
 
 // The haul panel does not open over the day's reward: it waits until the reward is closed.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,6 @@ const std::vector<std::string> kSideButtons = {
     "SeasonalPlayButton/TimerPill",
     "NavigationButton",
     "ChallengeShortcut",
-    "AnnouncementButton",
 };
 
 platform::Node* AnyNode(const std::string& path) {
@@ -72,7 +72,11 @@ void AtEachShape(std::string_view shot, Check check) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     playtest::Driver driver;
     ASSERT_TRUE(ReachShot(driver, shot, size));
-    check(size);
+    if constexpr (std::is_invocable_v<Check, glm::ivec2, playtest::Driver&>) {
+      check(size, driver);
+    } else {
+      check(size);
+    }
   }
   ResetRun();
 }
@@ -99,6 +103,11 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
         EXPECT_FALSE(Overlap(r, rects[j])) << kSideButtons[i] << " covers " << kSideButtons[j];
       }
     }
+    // The cook-off's announcement, shown before it opens, takes its shortcut's place.
+    platform::Node* announcement = AnyNode("AnnouncementButton");
+    ASSERT_TRUE(announcement);
+    EXPECT_EQ(announcement->GetComponent<platform::UiRect>()->ScreenRect(),
+              AnyNode("ChallengeShortcut")->GetComponent<platform::UiRect>()->ScreenRect());
   });
 }
 
@@ -117,7 +126,7 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
        {"ChallengeShortcut", "AnnouncementButton", "NavigationButton", "ChefChallengeButton",
         "ChefChallengeButton/TimerPill", "CelebrityChefButton", "CelebrityChefButton/TimerPill", "SeasonalPlayButton",
         "SeasonalPlayButton/TimerPill"},
-       9},
+       8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -148,6 +157,42 @@ TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
       EXPECT_GE(readable, 3) << "the first cards are on the screen";
     });
   }
+}
+
+// All along the map, wherever it is scrolled to, each card's name and level line stay clear of every
+// button and of the names under them, from 4:3 to 21:9.
+TEST(CityMapSideButtons, WhereverTheMapIsScrolledNoButtonCoversACardsWords) {
+  AtEachShape("map_city_every_launcher", [](glm::ivec2 size, playtest::Driver& driver) {
+    std::vector<std::pair<std::string, glm::vec4>> buttons;
+    for (const std::string& name : kSideButtons) {
+      platform::Node* node = AnyNode(name);
+      ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
+      buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
+      if (platform::Node* caption = node->Find("Caption"))
+        buttons.emplace_back(name + "/Caption", caption->GetComponent<platform::UiRect>()->ScreenRect());
+    }
+    platform::Node* grid = AnyNode("CityMapScreen/Grid");
+    ASSERT_TRUE(grid);
+    platform::UiRect& rect = *grid->GetComponent<platform::UiRect>();
+    const float farthest = grid->Parent()->GetComponent<platform::UiRect>()->Size().x - rect.Size().x;
+    for (float x = 0; x >= farthest - 39; x -= 40) {
+      rect.anchoredPosition.x = std::max(x, farthest);
+      driver.Frames(1);
+      for (int city = 1; city <= 17; ++city) {
+        platform::Node* card = AnyNode("City_" + std::to_string(city));
+        const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
+        if (whole.x + whole.z < 0 || whole.x > static_cast<float>(size.x)) continue;
+        for (const char* line : {"Name", "Unlock", "Lock"}) {
+          platform::Node* part = card->Find(line);
+          if (!part || !part->ActiveInHierarchy()) continue;
+          const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
+          for (const auto& [name, button] : buttons) {
+            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line << " at " << x;
+          }
+        }
+      }
+    }
+  });
 }
 
 // The map reaches far enough past its last street that, scrolled to its end, the last card stands whole

@@ -13,6 +13,7 @@
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "shell/sound_state.h"
+#include "startup/config_response.h"
 #include "startup/google_play_services.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -26,6 +27,8 @@
 #include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
 #include "tutorial/on_boarding.h"
+#include "upgrades/upgrade_catalogue.h"
+#include "upgrades/upgrade_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -75,6 +78,36 @@ class LevelMapEntry : public ShellTest {
     return face && face->sprite ? face->sprite->name : "";
   }
 };
+
+// Back from the store the kitchen keeps its tab; a later way in that records no way back (the level map's
+// kitchen button) opens it on the appliances again, so a tap meant for an appliance buys no ingredient.
+TEST_F(LevelMapEntry, OnlyTheWayBackFromTheStoreKeepsTheKitchensIngredientsTab) {
+  Enter(0, [] { Global::isUpgradeScreenOnBoardingDone.Set(true); });
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());  // the cards' rows
+  GameManager::SetTC(0);
+  GameManager::SetTG(0);
+  Tap("KitchenButton");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  Tap("UpgradeTab1");
+  Tap("UpgCard_I1/BuyButton");
+  Tap("UpgradeStoreOkButton");
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  EXPECT_EQ(UpgradeMenuState::categoryID, 1) << "back from the store, on the tab it left";
+  Tap("UpgradeLevels");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  Tap("KitchenButton");
+  driver.Wait(0.5);
+  ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  EXPECT_EQ(UpgradeMenuState::categoryID, 0) << "a new visit opens on the appliances";
+  EXPECT_TRUE(Visible("UpgCard_A1/BuyButton"));
+  ClearCatalogue();
+}
 
 // The board reads its stars from the store each time it is entered: a copy
 // received while the player was on another screen shows when they come back.

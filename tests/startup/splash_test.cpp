@@ -174,7 +174,8 @@ TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShow
     const char* language;
     float x, scale;
   };
-  for (Case c : {Case{"German", -116, 0.9f}, Case{"Hindi", -34, 1}, Case{"Russian", -151, 0.8f}}) {
+  // Russian's place (-151) would start the row past the panel's left edge: it moves in (the test after).
+  for (Case c : {Case{"German", -116, 0.9f}, Case{"Hindi", -34, 1}}) {
     SCOPED_TRACE(c.language);
     Global::oldLanguageSelected.Set(c.language);
     ServerDataHandler& s = EnterSplash();
@@ -204,7 +205,8 @@ glm::vec2 DrawnTextSpan(platform::Node& label) {
 }
 
 // In every language, the mirrored one too, the "and" between the two policy links stands clear of the one
-// before it and of the one after it, by the same small gap, also where the first link is drawn narrower.
+// before it and of the one after it, by the same small gap, also where the first link is drawn narrower;
+// both links are drawn at one size, neither shrunk to a box too narrow for its words, inside the panel.
 TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage) {
   for (std::string_view language : kalvette::kLanguageNames) {
     SCOPED_TRACE(std::string(language));
@@ -227,6 +229,11 @@ TEST_F(Splash, TheAndBetweenThePolicyLinksStandsClearOfBothLinksInEveryLanguage)
     EXPECT_LT(leading, 24) << leading;
     EXPECT_LT(trailing, 24) << trailing;
     EXPECT_NEAR(leading, trailing, 2);
+    EXPECT_FLOAT_EQ(first->GetComponent<platform::UiLabel>()->UsedSize(),
+                    last->GetComponent<platform::UiLabel>()->UsedSize());
+    const glm::vec4 panel = s.TermsOfuse->Parent()->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_GT(before.x, panel.x);
+    EXPECT_LT(after.y, panel.x + panel.z);
     platform::SceneManager::Load("Boot");
     driver.Frames(2);
   }

@@ -196,8 +196,9 @@ ShotPlan StreetLevelMap(std::string name, int city, int won) {
   return OnLevelMap(std::move(name), city, [city, won] { StreetProgress(city, won); });
 }
 
-// Every launcher round the map's edges shown at once, as with every event and offer on; the play button
-// lifts the cook-off's two. They are shown last, so nothing that hides them runs before the picture.
+// Every launcher round the map's edges shown at once, as with every event and offer on (the cook-off's
+// announcement takes its shortcut's place, so only the shortcut). They are shown last, so nothing that
+// hides them runs before the picture.
 // At the map's far end the last street's card must stand clear of the launchers at the right.
 ShotPlan EveryLauncher(std::string name, bool atTheEnd = false) {
   return {
@@ -206,12 +207,11 @@ ShotPlan EveryLauncher(std::string name, bool atTheEnd = false) {
         if (!OnCityMap(d, error)) return false;
         d.Wait(0.6);
         if (atTheEnd) ScrollToTheEnd(*K::CitySelectionState::instance());
-        K::CitySelectionState::instance()->LiftChallengeButtons(true);
         const std::set<std::string> launchers = {"CoinOfferButton",     "GemOfferButton",    "GemTv",
                                                  "DailyQuestButton",    "PartyBusButton",    "LuckyDrawButton",
                                                  "GiftCodeButton",      "StarHaulJarButton", "ChefChallengeButton",
                                                  "CelebrityChefButton", "NavigationButton",  "ChallengeShortcut",
-                                                 "AnnouncementButton",  "SeasonalPlayButton"};
+                                                 "SeasonalPlayButton"};
         std::vector<platform::Node*> shown;
         platform::ForEachNode(
             [&](platform::Node& n) {
@@ -425,6 +425,13 @@ std::vector<ShotPlan> MapShots() {
           [](K::CitySelectionState& m) {
             m.OnSelectCity(0);
             m.OnClickShowHelpPopUp(1);
+          }),
+      // The daily bonus's help, which says how the bonus is collected.
+      OnMap(
+          "map_stat_help_bonus", [] { SomeProgress(); },
+          [](K::CitySelectionState& m) {
+            m.OnSelectCity(0);
+            m.OnClickShowHelpPopUp(0);
           }),
       OnMap(
           "map_balloon", [] { SomeProgress(); }, [](K::CitySelectionState& m) { m.OnClickHotAirBalloon(); }),
