@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/far_quads.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ struct GraphicsDevice::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen target
   std::vector<SDL_Vertex> staging;
+  std::vector<Vertex> cut;      // a command's vertices with its far quads cut to the screen
   void (*glFlush)() = nullptr;  // null for the software renderer, which has no worker threads
   std::size_t sinceFlush = 0;
   // The software renderer draws an upright textured quad as a blit to a whole-pixel
@@ -153,6 +155,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
     if (cmd.texture) used.push_back(cmd.texture);
   }
   Texture::PrepareForDrawing(used, waitForPages || !impl_->glFlush);
+  const glm::vec2 screen{Width(), Height()};
   for (const DrawCommand& cmd : commands) {
     SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
     if (cmd.texture && !tex) continue;
@@ -162,9 +165,15 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
       SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
       texels = {w, h};
     }
+    const Vertex* from = &vertices[cmd.firstVertex];
+    if (impl_->glFlush) {
+      // GL drivers: see far_quads.h. The software renderer draws every quad the same way.
+      impl_->cut.assign(from, from + cmd.vertexCount);
+      if (CutFarQuadsToScreen(impl_->cut, screen)) from = impl_->cut.data();
+    }
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {
-      const Vertex& v = vertices[cmd.firstVertex + i];
+      const Vertex& v = from[i];
       const glm::vec2 at = impl_->snapToPixels ? glm::round(v.position) : v.position;
       const glm::vec2 uv = texels.x > 0 ? glm::round(v.uv * texels) / texels : v.uv;
       staging[i] = {{at.x, at.y}, ToSdl(v.color), {uv.x, uv.y}};
