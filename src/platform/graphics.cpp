@@ -17,6 +17,13 @@ namespace platform {
 // at a flush, so the first slices are drawn while the later ones are still
 // being set up on this thread. Small frames never reach a slice's end.
 constexpr std::size_t kSliceVertices = 3000;  // a multiple of 3: whole triangles
+// Within a slice, a command's triangles go to the driver at most this many at a
+// time. llvmpipe takes a pair of triangles that form an upright rectangle on
+// its fast path, but in one long draw call it finds only some of them: a
+// kitchen's 54 counter pieces in one call came out as 53 pairs of triangles on
+// the slow path, in calls of ten quads as 54 rectangles. SDL joins calls that
+// share a texture, so the renderer's queue is sent on between them.
+constexpr std::size_t kDrawVertices = 60;  // a multiple of 6: whole quads
 
 struct GraphicsDevice::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -44,11 +51,12 @@ void GraphicsDevice::Impl::Submit(SDL_Texture* texture, const SDL_Vertex* vertic
     return;
   }
   while (count > 0) {
-    std::size_t n = std::min(count, kSliceVertices - sinceFlush);
+    std::size_t n = std::min({count, kSliceVertices - sinceFlush, kDrawVertices});
     SDL_RenderGeometry(renderer, texture, vertices, static_cast<int>(n), nullptr, 0);
     vertices += n;
     count -= n;
     sinceFlush += n;
+    if (count > 0) SDL_RenderFlush(renderer);  // keeps the next piece a call of its own
     if (sinceFlush == kSliceVertices) {
       // The renderer's queued commands first, then the driver's.
       SDL_RenderFlush(renderer);
