@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/far_quads.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -16,11 +17,19 @@ namespace platform {
 // at a flush, so the first slices are drawn while the later ones are still
 // being set up on this thread. Small frames never reach a slice's end.
 constexpr std::size_t kSliceVertices = 3000;  // a multiple of 3: whole triangles
+// Within a slice, a command's triangles go to the driver at most this many at a
+// time. llvmpipe takes a pair of triangles that form an upright rectangle on
+// its fast path, but in one long draw call it finds only some of them: a
+// kitchen's 54 counter pieces in one call came out as 53 pairs of triangles on
+// the slow path, in calls of ten quads as 54 rectangles. SDL joins calls that
+// share a texture, so the renderer's queue is sent on between them.
+constexpr std::size_t kDrawVertices = 60;  // a multiple of 6: whole quads
 
 struct GraphicsDevice::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen target
   std::vector<SDL_Vertex> staging;
+  std::vector<Vertex> cut;      // a command's vertices with its far quads cut to the screen
   void (*glFlush)() = nullptr;  // null for the software renderer, which has no worker threads
   std::size_t sinceFlush = 0;
   // The software renderer draws an upright textured quad as a blit to a whole-pixel
@@ -42,11 +51,12 @@ void GraphicsDevice::Impl::Submit(SDL_Texture* texture, const SDL_Vertex* vertic
     return;
   }
   while (count > 0) {
-    std::size_t n = std::min(count, kSliceVertices - sinceFlush);
+    std::size_t n = std::min({count, kSliceVertices - sinceFlush, kDrawVertices});
     SDL_RenderGeometry(renderer, texture, vertices, static_cast<int>(n), nullptr, 0);
     vertices += n;
     count -= n;
     sinceFlush += n;
+    if (count > 0) SDL_RenderFlush(renderer);  // keeps the next piece a call of its own
     if (sinceFlush == kSliceVertices) {
       // The renderer's queued commands first, then the driver's.
       SDL_RenderFlush(renderer);
@@ -153,6 +163,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
     if (cmd.texture) used.push_back(cmd.texture);
   }
   Texture::PrepareForDrawing(used, waitForPages || !impl_->glFlush);
+  const glm::vec2 screen{Width(), Height()};
   for (const DrawCommand& cmd : commands) {
     SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(cmd.texture->DeviceHandle(r)) : nullptr;
     if (cmd.texture && !tex) continue;
@@ -162,9 +173,15 @@ void GraphicsDevice::Draw(const DrawList& list, const Color& clear, bool waitFor
       SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
       texels = {w, h};
     }
+    const Vertex* from = &vertices[cmd.firstVertex];
+    if (impl_->glFlush) {
+      // GL drivers: see far_quads.h. The software renderer draws every quad the same way.
+      impl_->cut.assign(from, from + cmd.vertexCount);
+      if (CutFarQuadsToScreen(impl_->cut, screen)) from = impl_->cut.data();
+    }
     staging.resize(cmd.vertexCount);
     for (std::uint32_t i = 0; i < cmd.vertexCount; ++i) {
-      const Vertex& v = vertices[cmd.firstVertex + i];
+      const Vertex& v = from[i];
       const glm::vec2 at = impl_->snapToPixels ? glm::round(v.position) : v.position;
       const glm::vec2 uv = texels.x > 0 ? glm::round(v.uv * texels) / texels : v.uv;
       staging[i] = {{at.x, at.y}, ToSdl(v.color), {uv.x, uv.y}};
