@@ -2,7 +2,6 @@
 // sent, back and claimed by touches, and the daily reward collected on the map.
 
 #include "channel/plugin_halvorn.h"
-#include "shell/localization.h"
 #include "level/game_manager.h"
 #include "level/generate_collectable_coins.h"
 #include "level/reward_icons.h"
@@ -11,6 +10,7 @@
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "offers/slot_machine_state.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
