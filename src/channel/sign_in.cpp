@@ -16,6 +16,7 @@
 #include "platform/ui_label.h"
 #include "save/cloud_data_manager.h"
 #include "startup/google_play_services.h"
+#include "state/session_state.h"
 #include "state/vx_data.h"
 
 namespace kalvette {
@@ -245,6 +246,9 @@ platform::Routine SignIn::ILoadTexture(std::string url, bool hints) {
     running_ = false;
     co_return;
   }
+  // The daily reward's calendar may be up at the same start: the day's picture waits for it to go,
+  // so the two never stand over each other.
+  while (Global::isShowingDailyReward) co_await platform::NextFrame();
   Welfare::Show(SignInRoot, true);
   Welfare::Show(SignInLayer, true);
   if (isSign) {

@@ -101,7 +101,7 @@ std::string CoinToGemConverter::CountdownText(platform::TimeSpan remaining) {
          "M:" + std::to_string(remaining.Seconds()) + "S";
 }
 
-// The standard span form: "[-][d.]hh:mm:ss[.fffffff]".
+// The span form "[-][d.]hh:mm:ss".
 std::string CoinToGemConverter::MapTimerText(platform::TimeSpan remaining) {
   std::int64_t ms = remaining.TotalMilliseconds();
   std::string text = ms < 0 ? "-" : "";
@@ -111,12 +111,9 @@ std::string CoinToGemConverter::MapTimerText(platform::TimeSpan remaining) {
   std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", static_cast<int>(ms / 3'600'000 % 24),
                 static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60));
   if (days > 0) text += std::to_string(days) + ".";
-  text += buffer;
-  if (ms % 1000 != 0) {
-    std::snprintf(buffer, sizeof buffer, ".%03d0000", static_cast<int>(ms % 1000));
-    text += buffer;
-  }
-  return text;
+  // Whole seconds, as the bus page's count-down: a fraction of a second on a
+  // ticking map badge only flickers.
+  return text + buffer;
 }
 
 void CoinToGemConverter::Awake() {

@@ -28,7 +28,8 @@ void BuildPartyBusView(platform::Scene& scene, SlotMachineState& screen) {
 
   kit::Popup page = kit::AddPopup(root, "BusPage", {.title = " ", .size = {1040, 560}, .closeButton = false});
   page.node.SetActive(true);
-  TitleLinks::LocalizeLabel(page.title, "partyBusAvailable");
+  // The feature's name: the page shows the bus at home and on its trip alike.
+  TitleLinks::LocalizeLabel(page.title, "partyBus");
   platform::Node& content = page.content;
 
   // The bus at home, or its trip while it is away.

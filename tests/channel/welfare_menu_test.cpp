@@ -98,7 +98,11 @@ TEST_F(WelfareMenu, AClockPutBackPaysNoDayTwice) {
     if (coins.empty()) AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
-    // The sign-in is settled when its day is signed or refused.
+    // The sign-in is settled when its day is signed or refused; its picture waits for the
+    // daily reward's calendar, collected here when it comes.
+    const std::string collect = "DailyRewardPopUp/Window/Content/CollectButton";
+    ASSERT_TRUE(UntilTrue([&] { return (SignIn::instance && SignIn::instance->isSign) || Shown(collect); }));
+    if (Shown(collect)) Tap(collect);
     ASSERT_TRUE(UntilTrue([] { return SignIn::instance && SignIn::instance->isSign; }));
     driver.Wait(1);
     coins.push_back(GameManager::TC());
@@ -148,6 +152,35 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_FALSE(Shown("SignInRoot/SignInLayer/Close"));
   EXPECT_EQ(GameManager::TC(), coinsBefore);
   EXPECT_EQ(Signed(), 1);
+}
+
+// A second day's start brings the daily reward's calendar and the sign-in's day: the sign-in's
+// picture waits until the calendar is collected, so the two never stand over each other.
+TEST_F(WelfareMenu, TheDaysSignInWaitsUntilTheDailyRewardIsCollected) {
+  welfareActivities = true;
+  Start({.profile = profile, .now = std::string("2027-02-01T12:00:00")});
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  ASSERT_TRUE(UntilTrue([] { return SignIn::instance && SignIn::instance->isSign; }));
+  driver.Stop();
+
+  Start({.profile = profile, .now = std::string("2027-02-02T12:00:00")});
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  ASSERT_TRUE(UntilTrue([&] { return Shown("DailyRewardPopUp/Window/Content/CollectButton"); }, 10));
+  // The stand-in counts the day, then the day's picture loads.
+  bool together = false;
+  const auto watch = [&] { together = together || Shown("SignInRoot/SignInLayer/Close"); };
+  UntilTrue([&] { return watch(), Signed() == 2; }, 10);
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.Frames(1);
+    watch();
+  }
+  EXPECT_FALSE(together) << "the sign-in's picture stood over the daily reward";
+  Tap("DailyRewardPopUp/Window/Content/CollectButton");
+  EXPECT_TRUE(Until("SignInRoot/SignInLayer/Close", 20)) << "the sign-in shows once the calendar is collected";
+  EXPECT_EQ(Signed(), 2);
 }
 
 // The back key over each welfare panel, opened by its icon on the map: one press closes

@@ -10,6 +10,7 @@
 #include "offers/coin_to_gem_converter.h"
 #include "offers/daily_reward_system.h"
 #include "offers/slot_machine_state.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -63,6 +64,24 @@ TEST_F(BonusScreens, ThePartyBusIsSentComesBackAndIsClaimedByTouches) {
   CoinToGemConverter* bus = CoinToGemConverter::instance();
   ASSERT_NE(bus, nullptr);
   const int payout = bus->gemsOffered;
+  ASSERT_TRUE(SlotMachineState::instance() && SlotMachineState::instance()->slotMachineUI);
+  const platform::Node* page = SlotMachineState::instance()->slotMachineUI->FindDeep("BusPage");
+  ASSERT_NE(page, nullptr);
+  const platform::Node* title = page->FindDeep("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<platform::UiLabel>()->text, Localization::Get("partyBus"))
+      << "the page's title does not say the bus is here while it is away";
+
+  // Back on the map part way through a second, the bus's badge counts whole seconds.
+  At(kNow.AddMilliseconds(2'000'181));
+  Tap("PartyBusBack");
+  driver.Wait(1.2);
+  ASSERT_TRUE(bus->cityMapTimerText);
+  const std::string badge = bus->cityMapTimerText->text;
+  EXPECT_EQ(badge.size(), 8u) << badge;
+  EXPECT_EQ(badge.find('.'), std::string::npos) << badge;
+  Menu().changeState(StateID::SlotMachineState, false);
+  driver.Wait(0.5);
 
   At(kNow.AddHours(bus->cooldownDurationInHrs).AddSeconds(2));
   for (int i = 0; i < 10 && !CoinToGemConverter::CanClaimConvertedReward(); ++i) driver.Wait(0.5);

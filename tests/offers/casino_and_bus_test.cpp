@@ -157,7 +157,8 @@ TEST(PartyBusTexts, TheCountDownShowsTotalHours) {
   } cases[] = {{TimeSpan(1, 2, 0, 0), "26H:0M:0S", "1.02:00:00"},
                {TimeSpan(0, 3, 4, 5), "3H:4M:5S", "03:04:05"},
                {TimeSpan(0, 0, 0, 0), "0H:0M:0S", "00:00:00"},
-               {TimeSpan(2, 0, 30, 1), "48H:30M:1S", "2.00:30:01"}};
+               {TimeSpan(2, 0, 30, 1), "48H:30M:1S", "2.00:30:01"},
+               {TimeSpan::FromMilliseconds(21'257'819), "5H:54M:17S", "05:54:17"}};
   for (const Case& c : cases) {
     EXPECT_EQ(CoinToGemConverter::CountdownText(c.left), c.countdown);
     EXPECT_EQ(CoinToGemConverter::MapTimerText(c.left), c.map);

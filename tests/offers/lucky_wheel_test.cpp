@@ -66,6 +66,11 @@ TEST_F(LuckyWheel, TheWedgeUnderThePointerIsTheOneShownAndPaidDoubledWhenDoubled
   Tap("LuckyDrawButton");
   driver.Wait(0.5);
   LuckyDraw& wheel = *LuckyDraw::instance();
+  const platform::Node* bonus = driver.Find("BonusLabel/Text");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_NE(bonus->GetComponent<platform::UiLabel>()->text.find(std::to_string(LuckyDraw::kBonusDraws)),
+            std::string::npos)
+      << "the bonus count says how many draws it needs";
   // A new player taps as soon as the wheel looks still; others wait for its full rest.
   struct Case {
     int weight;
