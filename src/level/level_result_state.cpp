@@ -53,7 +53,9 @@
 #include "state/stored_settings.h"
 #include "state/stored_unlocks.h"
 #include "title/main_menu_state.h"
+#include "title/owed_level_up.h"
 #include "tutorial/lesson_flow.h"
+#include "tutorial/level_reselection.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/screen_lessons.h"
 #include "tutorial/talks.h"
@@ -123,9 +125,20 @@ void LevelResultState::CloseBonusHelpOnTouchElsewhere() {
   Show(bonusInfoPopup, false);
 }
 
+// A level-up that a lesson or an event's popup held back when its experience landed shows as soon as the
+// result is free again, so the player's next tap on an exit is not spent on bringing it up.
+void LevelResultState::ShowHeldLevelUp() {
+  if (!Global::isPlayerLevelUp.Get() || !Shown(buttonsParent) || MenuSystem::isBackDisabled) return;
+  if (TutorialStepRunning() || LevelUpOnShow()) return;
+  if (const LevelReselection* talks = LevelReselection::instance(); talks && (talks->IsOpen() || talks->PopupAbove()))
+    return;
+  if (MainMenuState* title = MainMenuState::instance()) title->StartRoutine(title->ShowPlayerLevelUp());
+}
+
 void LevelResultState::Update() {
   if (MenuSystem::BackPressed()) OnBack();
   CloseBonusHelpOnTouchElsewhere();
+  ShowHeldLevelUp();
   // A doubled reward may open the kitchen's upgrades to the wallet: the button's words follow.
   if (Shown(buttonsParent) && labelledCoins_ != PlayerWallet::coins.Get()) LabelWayOn();
   if (Shown(resultScreen) && !isSoundPlayed && playSound) {

@@ -125,6 +125,7 @@ class LevelResultState : public MenuState {
   void Awake() override;
   void Update() override;
   void CloseBonusHelpOnTouchElsewhere();
+  void ShowHeldLevelUp();
 
  private:
   void Mirror(bool rightToLeft);

@@ -65,9 +65,14 @@ void LevelReselection::WaitBehind(platform::Node& popup) {
   Update();
 }
 
-void LevelReselection::Update() {
+bool LevelReselection::PopupAbove() const {
   bool covered = false;
   for (const platform::Ref<platform::Node>& popup : behind_) covered = covered || (popup && popup->ActiveInHierarchy());
+  return covered;
+}
+
+void LevelReselection::Update() {
+  const bool covered = PopupAbove();
   if (covered == covered_) return;
   covered_ = covered;
   Present();

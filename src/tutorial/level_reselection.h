@@ -45,6 +45,8 @@ class LevelReselection : public platform::Component {
   // A popup the talk waits behind while it shows (an event's tickets earned on a
   // result): its words stay readable, and the talk comes when it closes.
   void WaitBehind(platform::Node& popup);
+  // Whether one of those popups is showing now.
+  bool PopupAbove() const;
   void Update() override;
 
   // Whether a talk's page is on screen (a talk that waits behind a popup is not).

@@ -93,6 +93,14 @@ NodeFinder Part(platform::Ref<platform::Node> DailyQuestUIHandler::* part) {
   return [part] { return PanelPart(part); };
 }
 
+// The grand reward's bar itself: aimed at the whole section, the hand went beside its words and hung
+// over the section's Claim and the first row's claim.
+platform::Node* GrandBar() {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  platform::Node* fill = panel ? panel->img_HUDProgressBar.Get() : nullptr;
+  return fill ? fill->Parent() : nullptr;
+}
+
 // A step that sends the panel's opening to it: the opening is then counted as the lesson's.
 StepRow OpeningThePanel(StepRow row) {
   row.show = [show = std::move(row.show)](OnBoarding& g) {
@@ -122,8 +130,7 @@ std::vector<StepRow> DailyQuestRows() {
   rows.push_back(Reported(OpeningThePanel(std::move(open)), AnalyticsEventName::quest_ftue_introduction));
   rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
   rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
-  rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand",
-                          [] { return PanelPart(&DailyQuestUIHandler::grandRewardBar); }));
+  rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand", GrandBar));
   rows.push_back(
       TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
   // Nothing shows the go-to and the grand reward's opening step yet; their rows keep them ready.
@@ -132,7 +139,7 @@ std::vector<StepRow> DailyQuestRows() {
       OpeningThePanel(Pointing(dailyQuestClaimEnable, "guideDailyQuestClaimOpen", aims::Named("DailyQuestButton"))));
   rows.push_back(Reported(Pointing(dailyQuestClaim, "guideDailyQuestClaim", FirstClaimButton),
                           AnalyticsEventName::quest_ftue_first_quest_completed));
-  rows.push_back(TourWord(dailyQuestClaim_ins1, "guideDailyQuestClaimBar", Part(&DailyQuestUIHandler::grandRewardBar)));
+  rows.push_back(TourWord(dailyQuestClaim_ins1, "guideDailyQuestClaimBar", GrandBar));
   rows.push_back(TourWord(dailyQuestClaim_ins2, "guideDailyQuestClaimNext", FirstRow));
   rows.push_back(OpeningThePanel(
       Pointing(dailyQuestProgressRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton"))));
@@ -141,8 +148,7 @@ std::vector<StepRow> DailyQuestRows() {
                           AnalyticsEventName::quest_ftue_weekly_reward_qualified));
   rows.push_back(OpeningThePanel(
       Pointing(dailyQuestGrandRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton"))));
-  rows.push_back(TourWord(dailyQuestGrandRewardInstruction, "guideDailyQuestGrandAgain",
-                          Part(&DailyQuestUIHandler::grandRewardBar)));
+  rows.push_back(TourWord(dailyQuestGrandRewardInstruction, "guideDailyQuestGrandAgain", GrandBar));
   StepRow every = TourWord(dailyQuestGrandRewardIns_2, "guideDailyQuestGrandEvery", {});
   every.hand = {};
   rows.push_back(std::move(every));

@@ -56,6 +56,8 @@ constexpr float kBandTop = 103;
 constexpr float kBandBottom = 160;  // where the price button's frame starts
 constexpr float kBand = kBandBottom - kBandTop;
 constexpr float kBandSide = 52;  // from the card's edge to the picture's box
+// Air between the picture and the columns, so that a wide picture never touches the experience badge.
+constexpr float kPictureAir = 6;
 constexpr float kPip = kBand / 3;
 constexpr float kFasterWidth = 112;
 constexpr float kFasterHeight = 30;
@@ -116,8 +118,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   // Top to bottom: name, effect, then the picture between the stars (a column at the left) and the
   // experience (one at the right), and the price. The pictures are mostly wide, so the band under
   // the effect goes to the picture's height and the columns take its sides.
-  card.picture.node().GetComponent<platform::UiRect>()->Stretch(kBandSide, kCardSize.y - kBandBottom, kBandSide,
-                                                                kBandTop);
+  card.picture.node().GetComponent<platform::UiRect>()->Stretch(kBandSide + kPictureAir, kCardSize.y - kBandBottom,
+                                                                kBandSide + kPictureAir, kBandTop);
   card.picture.fitDrawnPart = true;  // the art's frames keep wide margins around some pictures
   // The right column between the picture's box and the card's border, which the badge stays inside.
   platform::UiLabel& xp =

@@ -198,6 +198,19 @@ TEST_F(DailyQuestTour, TheRedXClosesThePanelMidTour) {
   }
 }
 
+bool Cross(const platform::Node& a, const platform::Node& b) {
+  const glm::vec4 r = a.GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 q = b.GetComponent<platform::UiRect>()->ScreenRect();
+  return r.x < q.x + q.z && q.x < r.x + r.z && r.y < q.y + q.w && q.y < r.y + r.w;
+}
+
+// The first row's "Claimed", once its quest is claimed.
+const platform::Node* Slot0Claimed() {
+  DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance();
+  if (!panel || panel->questUIObjects.empty() || !panel->questUIObjects[0]) return nullptr;
+  return panel->questUIObjects[0]->claimedButton.Get();
+}
+
 TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   FirstQuestFinished();
   OpenMap();
@@ -213,6 +226,17 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   EXPECT_TRUE(Global::isDailyQuestClaimOnBoardingDone.Get());
   // What the claim brought: two words, each moved on by a tap or by waiting.
   ToStep(dailyQuestClaim_ins1);
+  driver.Frames(2);
+  // The word about the bar points at the bar; the hand hangs over neither the grand reward's Claim
+  // nor the word "Claimed" the player has just earned.
+  const platform::Node& hand = *GuideFigure::Instance()->hand;
+  ASSERT_TRUE(hand.ActiveInHierarchy());
+  for (const platform::Node* covered : std::initializer_list<const platform::Node*>{
+           Panel().go_HUDClaimButton_Green.Get(), Panel().go_HUDClaimButton_Gray.Get(), Slot0Claimed()}) {
+    if (!covered || !covered->ActiveInHierarchy()) continue;
+    SCOPED_TRACE(covered->name);
+    EXPECT_FALSE(Cross(hand, *covered));
+  }
   TapAnywhere();
   ToStep(dailyQuestClaim_ins2);
   driver.Wait(8);

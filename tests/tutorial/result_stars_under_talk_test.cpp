@@ -61,6 +61,29 @@ TEST_F(ResultStarsUnderTalk, TheTalkSpeaksOncePerResult) {
   EXPECT_EQ(platform::Time::timeScale(), 1);
 }
 
+// A level-up reached while the talk spoke waits behind it; it comes up as the talk closes, so the
+// player's next tap on an exit goes where it says and is not spent on bringing the popup up.
+TEST_F(ResultStarsUnderTalk, ALevelUpHeldBehindTheTalkShowsAsItClosesAndTheNextTapLeaves) {
+  GameManager::coinsCollected = 0;
+  EndLevel(2, 2);
+  LevelReselection& talk = *LevelReselection::instance();
+  ASSERT_TRUE(talk.IsOpen());
+  Global::isPlayerLevelUp.Set(true);
+  driver.Frames(3);
+  EXPECT_FALSE(Visible("PlayerLevelUpScreen/Window/Content/CollectButton")) << "the popup stacked over the talk";
+  Tap("TalkNext");
+  driver.Frames(2);
+  Tap("TalkNext");
+  driver.Wait(1.5);
+  ASSERT_FALSE(talk.IsOpen());
+  ASSERT_TRUE(Visible("PlayerLevelUpScreen/Window/Content/CollectButton")) << "the popup waited for an exit's tap";
+  Tap("PlayerLevelUpScreen/Window/Content/CollectButton");
+  driver.Wait(1);
+  Tap("Result_Retry");
+  driver.Frames(3);
+  EXPECT_EQ(Menu().CurrentStateID(), StateID::InGameState);
+}
+
 // A won street level while the chef challenge runs earns its tickets over the same result: their
 // popup is read first, and the talk speaks once it is closed, never stacked over it.
 TEST_F(ResultStarsUnderTalk, TheTalkWaitsWhileTheEventsTicketsAreShown) {

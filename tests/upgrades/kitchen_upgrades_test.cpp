@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "kitchen/street.h"
 #include "kitchens/heard_sounds.h"
@@ -725,7 +726,9 @@ TEST_F(KitchenUpgradeTest, EveryCardsPictureIsLargeAndClearOfItsTexts) {
               const platform::Node* n = card->Find(part);
               if (!n || !n->ActiveInHierarchy()) continue;
               const glm::vec4 r = n->GetComponent<platform::UiRect>()->ScreenRect();
-              EXPECT_FALSE(Meet(picture, r)) << part;
+              // The experience badge's digits reach its box's edge: the picture keeps a little air from it.
+              const float air = std::string_view(part) == "Xp" ? 3.f : 0.f;
+              EXPECT_FALSE(Meet(picture, {r.x - air, r.y, r.z + 2 * air, r.w})) << part;
               EXPECT_GE(r.x, box.x - 0.5f) << part;
               EXPECT_LE(r.x + r.z, box.x + box.z + 0.5f) << part;
             }
