@@ -3,6 +3,7 @@
 // during which a rule still works.
 
 #include "appliances/dessert_stand.h"
+#include "appliances/pan_timer.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -47,6 +48,12 @@ void SizeHeldDishLikeItsPlate(HeldItem& hand, const platform::Node& dish) {
   held->SetLocalScale({drawn.x, drawn.y, held->LocalScale().z});
   hand.scaleX = drawn.x;
   hand.scaleY = drawn.y;
+}
+
+void NudgePanTimer(platform::Node& sauce) {
+  platform::Node* pan = sauce.Parent();
+  platform::Node* dial = pan ? pan->Find("Timer") : nullptr;
+  if (auto* timer = dial ? dial->GetComponent<PanTimer>() : nullptr) timer->Nudge();
 }
 
 }  // namespace
@@ -165,6 +172,11 @@ TapRules KitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::SI_2_Count.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }},
+      // A sauce still cooking cannot be lifted; its dial answers the touch instead of nothing.
+      {.name = Containing("Cooking", "Cooking Ingredient"),
+       .during = AnyLesson(),
+       .action = [](platform::Node& sauce) { NudgePanTimer(sauce); },
+       .anyInput = true},
       // The bruschetta never runs out: its board only has to be bought.
       {.name = Named("SpecialItem1"),
        .during = NoLesson(),
