@@ -98,6 +98,19 @@ void Kitchen::SelectItemFromSlab(platform::Node& dish) {
   if (renderer && renderer->sprite) Play(look.platePick.value_or(SoundState::SFX_PLATE_PICK_UP));
 }
 
+// The lift's enlargement was sized for plates drawn at 1.25, where a dish in the hand shows a fifth
+// larger than on its plate. Our plates and ovens are drawn at other scales, and a copy at the dish's own
+// scale came out up to nearly twice the size: the copy starts from the dish's drawn size instead.
+void Kitchen::SizeHeldLikeItsDish(const platform::Node& dish) {
+  constexpr float kPlateScaleTheLiftWasSizedFor = 1.25f;
+  platform::Node* held = selectedObject.Get();
+  if (!held) return;
+  const glm::vec3 drawn = dish.LossyScale() / kPlateScaleTheLiftWasSizedFor;
+  held->SetLocalScale({drawn.x, drawn.y, held->LocalScale().z});
+  scaleX = drawn.x;
+  scaleY = drawn.y;
+}
+
 void Kitchen::resetSelected() {
   platform::Node& held = *selectedObject;
   if (!IsOwnItem(held)) {

@@ -269,6 +269,9 @@ class Kitchen : public platform::Component, public HeldItem {
   void HoldNextStandPiece(platform::Node& stand);
   // A copy of a plate's dish.
   void SelectItemFromSlab(platform::Node& dish);
+  // The held copy of `dish` starts from the dish's drawn size, so the lift shows it a fifth larger
+  // than where it lay, whatever the scale of the plate or oven it came from.
+  void SizeHeldLikeItsDish(const platform::Node& dish);
   // A tap on a customer while a picked item's copy is gone offers the item to them.
   TapRule CustomerTap();
   // The drop targets every kitchen has: customers, the dust bin.

@@ -76,14 +76,25 @@ void AnimationEvents::FewSecondsBeforeDisableCloud() { MenuSystem::isBackDisable
 
 void AnimationEvents::DisableBackDisabledFlag() { MenuSystem::isBackDisabled = false; }
 
+// The two cloud masses, drawn to slide, leave gaps between their puffs down the middle once they meet;
+// the closed picture behind them fills those while the curtain stands closed, as it does when the next
+// screen starts behind it.
+namespace {
+void ShowClosedStill(bool shown) {
+  if (MenuSystem* menu = MenuSystem::instance()) SetShown(menu->closedCloudObject, shown);
+}
+}  // namespace
+
 void AnimationEvents::EnableLoading() {
   if (TipsShownForLanguage()) SetShown(tipsObject, true);
   SetShown(loadingObject, true);
+  ShowClosedStill(true);
 }
 
 void AnimationEvents::DisableLoading() {
   SetShown(tipsObject, false);
   SetShown(loadingObject, false);
+  ShowClosedStill(false);
 }
 
 void AnimationEvents::PlayCloudSound() {

@@ -75,6 +75,8 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
 
   // The still of the closed curtain: the closed picture over the two masses, which reach past it on wide screens.
   platform::UiRect& closed = view::Fill(root, "ClosedCloud");
+  // The pictures are 800 high; a 4:3 screen is taller, and its top and bottom would show through.
+  view::Picture(view::Fill(closed.node(), "ClosedSky").node(), kCloud);
   Mass(closed.node(), "ClosedLeft", true);
   Mass(closed.node(), "ClosedRight", false);
   platform::UiRect& still = view::Rect(closed.node(), "ClosedStill", {0.5f, 0.5f}, {0, 0}, {1280, 800});

@@ -57,7 +57,10 @@ constexpr float kUprightWidth = 300;
 constexpr std::array<float, 3> kPanelWidths = {kPanelSize.x, 560,
                                                460};  // the panel that stands beside a popup, the guide under the words
 constexpr float kKeepClear = 36;                      // canvas units kept free round what a step points at
-constexpr double kDragSeconds = 1.3;
+// A drag's stroke: the hand first rests on what is to be picked up, so the eye finds where to start,
+// then travels, and rests where to let go (a little longer, it is what the ring marks).
+constexpr double kDragSeconds = 2.0;
+constexpr float kDragPressShare = 0.25f, kDragTravelShare = 0.47f;
 constexpr double kHourglassSeconds = 1.0;
 constexpr double kWantedCheckSeconds = 0.25;
 
@@ -490,7 +493,7 @@ void GuideFigure::AimHand(const StepRow& row) {
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {
     const float f = static_cast<float>(std::fmod(t, kDragSeconds) / kDragSeconds);
-    at = from + (to - from) * std::min(1.f, f * 1.25f);
+    at = from + (to - from) * std::clamp((f - kDragPressShare) / kDragTravelShare, 0.f, 1.f);
   } else {
     at.y += (fromAbove ? 10.f : -10.f) * static_cast<float>(std::abs(std::sin(t * 4)));
   }

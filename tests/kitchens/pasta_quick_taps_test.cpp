@@ -1,11 +1,14 @@
 // Taps in quick succession on the pasta kitchen, as a busy player makes them:
 // each tap on the pasta tray fills the next free plate, and a tap just after
-// picking up a coin pile still counts.
+// picking up a coin pile still counts; a tap on a sauce still cooking answers
+// on the pan's dial.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "appliances/frying_pan_details.h"
 #include "customers/customer_spawn_handler.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -77,6 +80,28 @@ TEST_F(PastaQuickTaps, ATapJustAfterACoinPileCounts) {
   EXPECT_FALSE(pile->ActiveSelf()) << "the pile was not picked up";
   QuickTap(Kitchen().Tray(KitchenManager::redPasta), 6);
   EXPECT_EQ(PlatesWithPasta(), 1) << "the tap a tenth of a second after the coins was lost";
+}
+
+// The sauce cannot be lifted before it is done; the touch must not look lost.
+TEST_F(PastaQuickTaps, ATapOnASauceStillCookingSwellsItsDialAndLiftsNothing) {
+  OpenLevel("City1", 3, {{"0", "1", "90", "0", "0"}});
+  Tap("Ingredient1_Raw0");
+  platform::Node& pan = *Kitchen().fryingPan[0];
+  ASSERT_TRUE(pan.GetComponent<FryingPanDetails>()->init) << "the sauce is not cooking";
+  platform::Node& sauce = *pan.Child(0);
+  platform::Node& dial = *pan.Find("Timer");
+  const float rest = dial.LocalScale().x;
+  float largest = rest;
+  std::string error;
+  ASSERT_TRUE(driver.TapAtOnce(sauce.Path(), &error)) << error;
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.Frames(1);
+    largest = std::max(largest, dial.LocalScale().x);
+  }
+  EXPECT_GT(largest, rest * 1.3f) << "the dial did not answer the touch";
+  EXPECT_FLOAT_EQ(dial.LocalScale().x, rest) << "the dial stayed swollen";
+  EXPECT_FALSE(Kitchen().Holding()) << "a raw sauce was lifted";
+  EXPECT_TRUE(pan.GetComponent<FryingPanDetails>()->init) << "the touch changed the cooking";
 }
 
 }  // namespace

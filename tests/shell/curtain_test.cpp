@@ -21,6 +21,8 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_TRUE(MenuSystem::isBackDisabled);
   driver.Wait(1.0);
   EXPECT_EQ(platform::SceneManager::LoadCount(), loads) << "the scene changes a second after the curtain closed";
+  EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill")) << "the screen shows between the closed masses";
+  EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedSky")) << "a tall screen shows above and below the clouds";
   driver.Wait(kClosingAndChange - 1.0);
   EXPECT_EQ(platform::SceneManager::LoadCount(), loads + 1);
   EXPECT_EQ(SceneName(), "MainMenu");

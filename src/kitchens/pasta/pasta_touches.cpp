@@ -3,6 +3,7 @@
 // during which a rule still works.
 
 #include "appliances/dessert_stand.h"
+#include "appliances/pan_timer.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -35,18 +36,10 @@ bool ShowsPicture(platform::Node& node) {
   return node.ActiveInHierarchy() && r && r->Enabled() && r->sprite;
 }
 
-// The lift's enlargement was sized for plates drawn at 1.25, where a dish in the hand shows a fifth
-// larger than on its plate. Our plates are drawn smaller, and a copy at the dish's own scale came out
-// nearly twice the size: the copy starts from the dish's drawn size at that same ratio instead.
-constexpr float kPlateScaleTheLiftWasSizedFor = 1.25f;
-
-void SizeHeldDishLikeItsPlate(HeldItem& hand, const platform::Node& dish) {
-  platform::Node* held = hand.selectedObject.Get();
-  if (!held) return;
-  const glm::vec3 drawn = dish.LossyScale() / kPlateScaleTheLiftWasSizedFor;
-  held->SetLocalScale({drawn.x, drawn.y, held->LocalScale().z});
-  hand.scaleX = drawn.x;
-  hand.scaleY = drawn.y;
+void NudgePanTimer(platform::Node& sauce) {
+  platform::Node* pan = sauce.Parent();
+  platform::Node* dial = pan ? pan->Find("Timer") : nullptr;
+  if (auto* timer = dial ? dial->GetComponent<PanTimer>() : nullptr) timer->Nudge();
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ TapRules KitchenManager::Taps() {
              if (!manager || (manager->spriteName.empty() && manager->productID == -1)) return;
              if (ShowsPicture(dish)) SetPicture(plate, false);
              SelectItemFromSlab(dish);
-             SizeHeldDishLikeItsPlate(*this, dish);
+             SizeHeldLikeItsDish(dish);
            },
        // Only a pasta in the hand moves the guide on: a touch on an empty plate or the board around the plates
        // picks nothing up, and the next step takes its drag from the hand alone.
@@ -165,6 +158,11 @@ TapRules KitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::SI_2_Count.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }},
+      // A sauce still cooking cannot be lifted; its dial answers the touch instead of nothing.
+      {.name = Containing("Cooking", "Cooking Ingredient"),
+       .during = AnyLesson(),
+       .action = [](platform::Node& sauce) { NudgePanTimer(sauce); },
+       .anyInput = true},
       // The bruschetta never runs out: its board only has to be bought.
       {.name = Named("SpecialItem1"),
        .during = NoLesson(),

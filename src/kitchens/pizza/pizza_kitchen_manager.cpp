@@ -145,6 +145,7 @@ TapRules PizzaKitchenManager::Taps() {
              auto* made = dish.GetComponent<ProductManager>();
              if (!made || !dish.ActiveSelf() || made->ingredientIDs.empty()) return;
              SelectItemFromSlab(dish);
+             SizeHeldLikeItsDish(dish);
            },
        // Only a pizza in the hand moves the guide on to the drag: a touch on a free plate picks nothing up.
        .lesson =
@@ -234,6 +235,7 @@ void PizzaKitchenManager::SelectItemFromOven(platform::Node& pizza) {
   PizzaOven* oven = OvenOf(pizza);
   if (Holding() || !pizza.ActiveSelf() || !oven || oven->isEmpty() || oven->isBaking()) return;
   SelectItemFromSlab(pizza);
+  SizeHeldLikeItsDish(pizza);
   oven->PickUp();
   Play(SoundState::SFX_ITEM_PICK_FROM_OVEN);
 }

@@ -86,6 +86,49 @@ TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {
   EXPECT_EQ(GameManager::coinsCollected, before + owed);
 }
 
+// A pizza lifted off the board or out of the oven is drawn a little larger than it lay there, to show
+// it is in the hand, and not twice the size; let go over nothing, it goes home at its own size.
+TEST_F(PizzaPlayTest, ALiftedPizzaIsDrawnALittleLargerThanWhereItLay) {
+  PlayLevel("12");
+  struct Lift {
+    const char* from;
+    bool baked;
+  };
+  for (Lift lift : {Lift{"Plate0", false}, Lift{"Oven_Slot0/Item", true}}) {
+    SCOPED_TRACE(lift.from);
+    if (lift.baked) {
+      Drag("Plate0", "Oven_Slot0");
+      driver.Wait(kBake);
+      ASSERT_TRUE(Oven(0).IsBaked());
+    } else {
+      Tap(Kitchen().Tray(kRound));
+      Drag(Kitchen().Tray(kCheese), "Plate0");
+    }
+    const platform::Node& pizza = lift.baked ? Oven(0).Item() : *Kitchen().slab[0]->Child(0);
+    const float resting = pizza.LossyScale().x;
+    float smallest = 1e9f, largest = 0;
+    const auto look = [&] {
+      const platform::Node* held = Kitchen().selectedObject.Get();
+      if (!held || !Kitchen().moved) return;
+      smallest = std::min(smallest, held->LossyScale().x);
+      largest = std::max(largest, held->LossyScale().x);
+    };
+    std::string error;
+    const auto start = driver.Centre(lift.from, &error);
+    ASSERT_TRUE(start) << error;
+    DragPoints(*start, *start + glm::vec2{0, -120}, look);
+    for (int frame = 0; frame < 3 * 60 && Kitchen().Holding(); ++frame) {
+      look();
+      driver.Frames(1);
+    }
+    EXPECT_FALSE(Kitchen().Holding()) << "the pizza did not go home";
+    ASSERT_GT(largest, 0) << "nothing was carried";
+    EXPECT_GE(smallest / resting, 1.1f) << "the pizza in the hand looks no different from where it lay";
+    EXPECT_LE(largest / resting, 1.3f) << "the pizza in the hand is drawn far larger than where it lay";
+    EXPECT_FLOAT_EQ(pizza.LossyScale().x, resting) << "home again, it lies at its own size";
+  }
+}
+
 // A baked pizza carried over the customer who ordered it makes the order's
 // icon a little bigger; carried on and let go, the icon is back at its size.
 TEST_F(PizzaPlayTest, TheOrderIconGrowsALittleUnderItsPizzaAndGoesBack) {
