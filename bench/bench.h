@@ -16,6 +16,10 @@ struct SpritesOptions {
   std::string bundle;      // a baked bundle with a "Disc" sprite; empty or missing: made in code
   std::string screenshot;  // where to save the scene as first built, before any frame step
   bool ceiling = false;    // then the same quads untextured in one call, unblended and blended
+  // One kind of sprite at a time, to see what each costs the rasteriser.
+  bool upright = false;    // the discs drift without turning
+  bool unblended = false;  // drawn without blending, as a backdrop is
+  int pixels = 64;         // drawn size in reference pixels (96: one texel a pixel)
 };
 
 struct StepOptions {

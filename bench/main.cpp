@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
   spritesCommand->add_flag(
       "--ceiling", sprites.ceiling,
       "then the rasteriser's ceiling: the same quads untextured in one call, unblended and blended");
+  spritesCommand->add_flag("--upright", sprites.upright, "discs that drift without turning");
+  spritesCommand->add_flag("--unblended", sprites.unblended, "discs drawn without blending");
+  spritesCommand->add_option("--pixels", sprites.pixels, "each disc's size in reference pixels")
+      ->check(CLI::Range(4, 512));
 
   bench::StepOptions step;
   CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");

@@ -52,7 +52,11 @@ void BuildDiscs(platform::Scene& scene, const SpritesOptions& options, const std
   std::mt19937 random(20240611);
   std::uniform_real_distribution<float> unit(-1, 1);
   std::uniform_real_distribution<float> shade(0.55f, 1);
-  glm::vec2 size = glm::vec2(64) / platform::kReferencePixelsPerUnit;
+  // Their own sequence, so the discs keep their places and colours: each starts
+  // turned, so the scene as built (--screenshot) is drawn as it is in play.
+  std::mt19937 turns(20270104);
+  std::uniform_real_distribution<float> angle(0, 360);
+  glm::vec2 size = glm::vec2(static_cast<float>(options.pixels)) / platform::kReferencePixelsPerUnit;
   for (int i = 0; i < options.count; ++i) {
     platform::Node& n = scene.CreateNode("Disc" + std::to_string(i));
     // Spread over depth so the sort has work, as a kitchen's layers do.
@@ -61,9 +65,15 @@ void BuildDiscs(platform::Scene& scene, const SpritesOptions& options, const std
     sprite.sprite = disc;
     sprite.drawSize = size;
     sprite.color = {shade(random), shade(random), shade(random), 1};
+    sprite.opaque = options.unblended;
     auto& drift = n.AddComponent<Drifter>();
     drift.velocity = glm::vec2(unit(random), unit(random)) * 3.f;
     drift.spin = unit(random) * 180;
+    if (options.upright) {
+      drift.spin = 0;  // set after the same draws of the sequence: the same places and colours
+    } else {
+      n.SetLocalEulerZ(angle(turns));
+    }
     drift.bounds = half;
   }
 }

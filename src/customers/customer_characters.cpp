@@ -77,6 +77,8 @@ std::shared_ptr<AnimationClip> StandClip(std::string_view kind, const Mood& m, c
   auto face = art(FaceName(kind, m.face));
   clip->sprite.push_back({"", {{0, face}, {3.0f, art(FaceName(kind, kBlink))}, {3.12f, face}}});
   clip->localPosition.push_back({"", {{0, {0, 0, 0}}, {1.6f, {0, 0.04f, 0}}, {3.2f, {0, 0, 0}}}});
+  // Upright: a walk that ends part way through its sway would otherwise leave the body leaning.
+  clip->rotationZ.push_back({"", {{0, 0}}});
   return clip;
 }
 

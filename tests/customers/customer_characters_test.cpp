@@ -103,6 +103,25 @@ TEST_F(Characters, WalkingBobsAndSwaysTheBodyAsThePersonsAgeGoes) {
   }
 }
 
+TEST_F(Characters, APersonWhoStopsPartWayThroughASwayStandsUpright) {
+  platform::Node& c = *handler->Customers[0];
+  c.SetActive(true);
+  auto* move = c.GetComponent<MoveCustomer>();
+  move->customerAnimator->SetTrigger("Walk");
+  auto lean = [&] {
+    const float z = c.Child(0)->LocalEulerZ();
+    return std::abs(z > 180 ? z - 360 : z);
+  };
+  for (int frame = 0; frame < 60 && lean() < 1; ++frame) Frames(1);
+  ASSERT_GE(lean(), 1) << "caught mid-sway";
+  move->ResetAnimatorTriggerValues();
+  move->customerAnimator->SetTrigger("Normal");
+  Frames(2);
+  EXPECT_EQ(move->customerAnimator->CurrentStateName(), "Normal");
+  EXPECT_EQ(lean(), 0) << "standing at the counter still leaning";
+  c.SetActive(false);
+}
+
 // The part of a sprite that is drawn, from its node, as world heights.
 struct Span {
   float bottom, top;
