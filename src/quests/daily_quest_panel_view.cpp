@@ -346,7 +346,7 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
 // The button that opens the panel, on its screen.
 platform::Node& AddOpenButton(platform::Node& parent, DailyQuestUIHandler& p) {
   kit::Button open =
-      kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 88}},
+      kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = mapslots::kWideSize},
                      kBottomLeft, mapslots::kDailyQuest);
   LocalizeLabel(*open.label, "dqButton");
   open.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
