@@ -121,6 +121,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   // keep the meadow's colour.
   platform::UiRect& view = kit::AddFill(screen, "MapView", {mapslots::kLeftBarWidth, 0, mapslots::kRightBarWidth, 0});
   view.clipsChildren = true;
+  // Clear, but it takes the drags that scroll the map.
+  view.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x7cb95a, 0);
   for (bool left : {true, false}) {
     platform::UiRect& edge = kit::AddRect(screen, left ? "ViewEdgeLeft" : "ViewEdgeRight", left ? kBottomLeft : kBottomRight,
                                           {left ? mapslots::kLeftBarWidth - 6 : 6 - mapslots::kRightBarWidth, 0}, {6, 720});
