@@ -379,8 +379,11 @@ DailyQuestUIHandler& BuildStreetDailyQuestPanel(platform::Scene& scene, LevelSel
   p.coverScreen = [map](bool open) {
     if (!map || TitleLinks::CurrentScreen() != StateID::LevelSelectionState) return;
     // While the panel is open the level map stays in sight under the backdrop,
-    // which takes its taps, and leaves the back key to the panel.
+    // which takes its taps, and leaves the back key to the panel. The street's name goes: the panel's
+    // tabs and close button would stand over half of it.
     map->SetEnabled(!open);
+    platform::Node* screen = map->levelSelectScreen.Get();
+    if (platform::Node* name = screen ? screen->Find("Heading") : nullptr) name->SetActive(!open);
   };
   // The screen shows while the level map is up; the pause screen shows it over itself.
   if (platform::Node* screen = levelMap.levelSelectScreen.Get(); screen && screen->Parent())
