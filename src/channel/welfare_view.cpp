@@ -200,8 +200,8 @@ WelfarePanels BuildWelfareView(platform::Scene& scene) {
   platform::Node* screen =
       map && map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
   platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
-  platform::UiRect& row = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfareRow,
-                                       {mapslots::kLeftBarWidth, 600});
+  platform::UiRect& row =
+      kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfareRow, {mapslots::kLeftBarWidth, 600});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
   panels.firstPay =

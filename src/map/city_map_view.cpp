@@ -124,8 +124,9 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   // Clear, but it takes the drags that scroll the map.
   view.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x7cb95a, 0);
   for (bool left : {true, false}) {
-    platform::UiRect& edge = kit::AddRect(screen, left ? "ViewEdgeLeft" : "ViewEdgeRight", left ? kBottomLeft : kBottomRight,
-                                          {left ? mapslots::kLeftBarWidth - 6 : 6 - mapslots::kRightBarWidth, 0}, {6, 720});
+    platform::UiRect& edge =
+        kit::AddRect(screen, left ? "ViewEdgeLeft" : "ViewEdgeRight", left ? kBottomLeft : kBottomRight,
+                     {left ? mapslots::kLeftBarWidth - 6 : 6 - mapslots::kRightBarWidth, 0}, {6, 720});
     platform::UiImage& shade = edge.node().AddComponent<platform::UiImage>();
     shade.color = platform::Color::Hex(0x5e9a40);
     shade.raycastTarget = false;
@@ -154,8 +155,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.gridPos = RefTo(grid);
   s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);
 
-  kit::Button career =
-      Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther, mapslots::kWideSize);
+  kit::Button career = Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther,
+                          mapslots::kWideSize);
   Bind(s, career.button, &CitySelectionState::OpenCareer);
   kit::Button goals = AddGoalsButton(screen, "GoalsButton", kBottomLeft, mapslots::kGoals, true);
   goals.button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });

@@ -345,9 +345,9 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
 
 // The button that opens the panel, on its screen.
 platform::Node& AddOpenButton(platform::Node& parent, DailyQuestUIHandler& p) {
-  kit::Button open =
-      kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = mapslots::kWideSize},
-                     kBottomLeft, mapslots::kDailyQuest);
+  kit::Button open = kit::AddButton(parent, "DailyQuestButton",
+                                    {.kind = kit::ButtonKind::kGo, .text = " ", .size = mapslots::kWideSize},
+                                    kBottomLeft, mapslots::kDailyQuest);
   LocalizeLabel(*open.label, "dqButton");
   open.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
   kit::Badge dot = kit::AddBadge(open.node, "Notification", 0, kTopRight, {-6, -6});
