@@ -96,7 +96,7 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
 }
 
 // The way back to the street played last: its shop beside a play button, in the bottom right
-// corner (the cook-off's buttons stand above it while it shows).
+// corner of the strip under the cards.
 void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
   platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottomRight, {-20, 8}, {300, 92});
   for (int city = 0; city < MapTables::kStreets; ++city) {
