@@ -24,10 +24,10 @@ using mapview::RefTo;
 constexpr int kSortOrder = 96;  // over the map, under the hints
 
 // A round launcher of the column, as the map's other launchers are: an icon, no caption.
-// The `at`th icon of the row, its name under it.
+// The `at`th icon of the row, in its slot of the map's left bar, its name under it.
 kit::Button Icon(platform::Node& row, std::string name, std::string sprite, int at, std::string caption) {
   kit::Button icon = kit::AddButton(row, std::move(name), {.kind = kit::ButtonKind::kOther, .icon = std::move(sprite)},
-                                    kit::at::kBottomLeft, {mapslots::kRoundStep * static_cast<float>(at), 0});
+                                    kit::at::kBottomLeft, mapslots::WelfareSlot(at));
   mapview::Caption(icon.node, std::move(caption));
   return icon;
 }
@@ -194,14 +194,14 @@ EamilData& BuildMailbox(platform::Scene& scene, platform::Node& holder, kit::But
 
 WelfarePanels BuildWelfareView(platform::Scene& scene) {
   if (!HintNetError::Instance()) BuildHintNetError(scene);
-  // The icons stand on the city map, where the player arrives and stays: in a row at the top left,
-  // over the upper cards' shops. A scene without the map gets a canvas of their own.
+  // The icons stand on the city map, where the player arrives and stays: in the bar at its left, beside
+  // the offers. A scene without the map gets a canvas of their own.
   CitySelectionState* map = CitySelectionState::instance();
   platform::Node* screen =
       map && map->CityMapScreenCanvas ? map->CityMapScreenCanvas->FindDeep("CityMapScreen") : nullptr;
   platform::Node& parent = screen ? *screen : kit::AddCanvas(scene, "Canvas_Welfare", 1).node();
-  platform::UiRect& row = kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfare,
-                                       {3 * mapslots::kRoundStep + mapslots::kRoundSize, 88});
+  platform::UiRect& row =
+      kit::AddRect(parent, "WelfareIcons", kit::at::kBottomLeft, mapslots::kWelfareRow, {mapslots::kLeftBarWidth, 600});
   platform::Node& holder = scene.CreateNode("Welfare");
   WelfarePanels panels;
   panels.firstPay =

@@ -141,7 +141,7 @@ SeasonalEventManager& BuildSeasonalEventScreens(platform::Scene& scene, platform
     m.HalloweenChallengeButton =
         RefTo(Badge(*cityMapScreen, m, "SeasonalPlayButton", &SeasonalEventManager::OpenSeasonalLevels, joinedTimer));
     m.joinedTimerText = joinedTimer;
-    if (platform::Node* grid = cityMapScreen->Find("Grid")) AddSeasonalMapLook(*grid, m);
+    if (platform::Node* grid = cityMapScreen->Find("MapView/Grid")) AddSeasonalMapLook(*grid, m);
   }
   AddAnnouncement(scene, m);
   AddParticipation(scene, m);

@@ -333,7 +333,7 @@ void PlaceJarButton(StarCollectEventSystem& s, StateID screen) {
   const bool onMap = screen == StateID::CitySelectionState;
   LayOutJar(*group, onMap);
   if (onMap) {
-    rect->Place(kBottomLeft, mapslots::kStarHaulJar, mapslots::kStarHaulJarSize);
+    rect->Place(kBottomRight, mapslots::kStarHaulJar, mapslots::kStarHaulJarSize);
     group->SetLocalScale({1, 1, 1});
     return;
   }

@@ -7,7 +7,7 @@
 namespace kalvette::MapTables {
 namespace {
 
-// A little room between a card and the screen's right edge.
+// A little room between a card and the view's edges.
 constexpr float kEdge = 6;
 
 // The part of the screen a card must stand in: the whole card on the screen (no button stands where a
@@ -37,9 +37,11 @@ float Reach(int city, float scroll, float viewWidth) {
 
 float OpeningScroll(int lastPlayed, int nextToBuy, float viewWidth) {
   const float farthest = std::min(0.f, viewWidth - kMapWidth);
-  // The road in three stretches, each opening with its first card about 700 in from the left.
+  // The road in three stretches, each opening with its first card at the view's left edge (the view
+  // starts right of the buttons' bar).
   const int last = IsStreet(lastPlayed) ? lastPlayed : 0;
-  float scroll = last <= 7 ? 0 : last <= 12 ? -1080 : -1920;
+  const int first = last <= 7 ? 0 : last <= 12 ? 8 : 13;
+  float scroll = kEdge - (CardAt(first).x - kCardWidth / 2);
   scroll = std::clamp(Reach(last, scroll, viewWidth), farthest, 0.f);
   if (IsStreet(nextToBuy) && nextToBuy != last) {
     const float both = std::clamp(Reach(nextToBuy, scroll, viewWidth), farthest, 0.f);

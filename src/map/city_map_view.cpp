@@ -35,7 +35,6 @@ constexpr int kPopupSortOrder = 70;
 constexpr int kChallengeSortOrder = 72;
 constexpr int kRewardSortOrder = 98;
 constexpr glm::vec2 kCardSize{MapTables::kCardWidth, 232};
-constexpr glm::vec2 kCookOffButtonSize{210, 88};
 
 using mapview::AddUpgradeMark;
 using mapview::Amount;
@@ -97,9 +96,9 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
 }
 
 // The way back to the street played last: its shop beside a play button, in the bottom right
-// corner (the cook-off's buttons stand above it while it shows).
+// corner of the strip under the cards.
 void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
-  platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottomRight, {-20, 10}, {300, 92});
+  platform::UiRect& shortcut = kit::AddRect(screen, "NavigationButton", kBottomRight, {-20, 8}, {300, 92});
   for (int city = 0; city < MapTables::kStreets; ++city) {
     platform::UiRect& shop = kit::AddRect(shortcut.node(), "Street" + std::to_string(city), kLeft, {0, 0}, {92, 80});
     kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
@@ -115,8 +114,25 @@ void AddNavigationButton(platform::Node& screen, CitySelectionState& s) {
 void AddMap(platform::Scene& scene, CitySelectionState& s) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "CityMapScreenCanvas", kMapSortOrder);
   platform::Node& screen = kit::AddFill(canvas.node(), "CityMapScreen").node();
-  kit::AddImage(screen, "Dimmer", true).color = platform::Color::Hex(0x8fca6a);
-  platform::UiRect& grid = kit::AddRect(screen, "Grid", kLeft, {0, 0}, {MapTables::kMapWidth, MapTables::kMapHeight});
+  // The buttons' bars: the meadow's green, a shade deeper where the map's view begins and ends.
+  platform::UiImage& meadow = screen.AddComponent<platform::UiImage>();
+  meadow.color = platform::Color::Hex(0x7cb95a);
+  // The cards scroll in a view between the buttons' bars, so no card ever passes under a button; the bars
+  // keep the meadow's colour.
+  platform::UiRect& view = kit::AddFill(screen, "MapView", {mapslots::kLeftBarWidth, 0, mapslots::kRightBarWidth, 0});
+  view.clipsChildren = true;
+  // Clear, but it takes the drags that scroll the map.
+  view.node().AddComponent<platform::UiImage>().color = platform::Color::Hex(0x7cb95a, 0);
+  for (bool left : {true, false}) {
+    platform::UiRect& edge =
+        kit::AddRect(screen, left ? "ViewEdgeLeft" : "ViewEdgeRight", left ? kBottomLeft : kBottomRight,
+                     {left ? mapslots::kLeftBarWidth - 6 : 6 - mapslots::kRightBarWidth, 0}, {6, 720});
+    platform::UiImage& shade = edge.node().AddComponent<platform::UiImage>();
+    shade.color = platform::Color::Hex(0x5e9a40);
+    shade.raycastTarget = false;
+  }
+  platform::UiRect& grid =
+      kit::AddRect(view.node(), "Grid", kLeft, {0, 0}, {MapTables::kMapWidth, MapTables::kMapHeight});
   grid.pivot = {0, 0.5f};
   // The landscape comes in three pictures, each the whole map's frame with a third of it drawn.
   for (int piece = 0; piece < 3; ++piece) {
@@ -124,7 +140,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
                                           {MapTables::kMapWidth, MapTables::kMapHeight});
     kit::AddImage(part.node(), "CityMapPart" + std::to_string(piece));
   }
-  auto& scroll = screen.AddComponent<platform::UiScrollView>();
+  auto& scroll = view.node().AddComponent<platform::UiScrollView>();
   scroll.content = RefTo(grid);
   scroll.horizontal = true;
   scroll.vertical = false;
@@ -139,8 +155,8 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.gridPos = RefTo(grid);
   s.screenScroll = platform::Ref<platform::UiScrollView>(&scroll);
 
-  kit::Button career =
-      Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther, {220, 88});
+  kit::Button career = Go(screen, "CareerButton", "mapCareer", kBottomLeft, mapslots::kCareer, kit::ButtonKind::kOther,
+                          mapslots::kWideSize);
   Bind(s, career.button, &CitySelectionState::OpenCareer);
   kit::Button goals = AddGoalsButton(screen, "GoalsButton", kBottomLeft, mapslots::kGoals, true);
   goals.button.onClick.Add(s, [] { AchievementsState::OpenFromCityMap(); });
@@ -151,12 +167,12 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   mapview::Caption(store.node, "storeTitle");
 
   // The cook-off's two buttons (its announcement before it opens, its shortcut while it is open) share the
-  // shop row's right end, over the lower cards' shops, their timers under them: at 4:3 they keep right of
-  // the row's round buttons.
-  constexpr glm::vec2 kCookOffAt{-20, mapslots::kCookOffRow};
+  // corner under the left bar's rows, their timers under them.
+  constexpr glm::vec2 kCookOffAt = mapslots::kCookOff;
+  constexpr glm::vec2 kCookOffButtonSize = mapslots::kCookOffSize;
   constexpr glm::vec2 kTimerUnder{0, -30};
   kit::Button shortcut =
-      Go(screen, "ChallengeShortcut", "carnival1", kBottomRight, kCookOffAt, kit::ButtonKind::kGo, kCookOffButtonSize);
+      Go(screen, "ChallengeShortcut", "carnival1", kBottomLeft, kCookOffAt, kit::ButtonKind::kGo, kCookOffButtonSize);
   // On the narrower button the cook-off's longer names take two lines.
   shortcut.label->style.wrap = true;
   Bind(s, shortcut.button, &CitySelectionState::CarnivalShortcut);
@@ -166,7 +182,7 @@ void AddMap(platform::Scene& scene, CitySelectionState& s) {
   s.challenge.shortcutTimer->style = kit::TextStyle(kit::TextRole::kSmall, true);
   shortcut.node.SetActive(false);
 
-  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomRight, kCookOffAt,
+  kit::Button announce = Go(screen, "AnnouncementButton", "mapAnnouncementButton", kBottomLeft, kCookOffAt,
                             kit::ButtonKind::kOther, kCookOffButtonSize);
   announce.label->style.wrap = true;
   Bind(s, announce.button, &CitySelectionState::DisplayChallengePopUp);

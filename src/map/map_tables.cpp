@@ -11,10 +11,10 @@ namespace {
 
 // The first lower card stands right of the round buttons over the map's bottom left (they end at x 534),
 // so at the start every card's name and level line can be read; the last card still ends inside the map.
-constexpr float kFirstCardX = 466;
+constexpr float kFirstCardX = 482;
 constexpr float kCardStep = 164;
 constexpr float kUpperRowY = 455;
-constexpr float kLowerRowY = 215;
+constexpr float kLowerRowY = 219;
 
 constexpr StreetMapCard kNone = {};
 

@@ -345,9 +345,9 @@ DailyQuestUIHandler& BuildPanel(platform::Scene& scene) {
 
 // The button that opens the panel, on its screen.
 platform::Node& AddOpenButton(platform::Node& parent, DailyQuestUIHandler& p) {
-  kit::Button open =
-      kit::AddButton(parent, "DailyQuestButton", {.kind = kit::ButtonKind::kGo, .text = " ", .size = {220, 88}},
-                     kBottomLeft, mapslots::kDailyQuest);
+  kit::Button open = kit::AddButton(parent, "DailyQuestButton",
+                                    {.kind = kit::ButtonKind::kGo, .text = " ", .size = mapslots::kWideSize},
+                                    kBottomLeft, mapslots::kDailyQuest);
   LocalizeLabel(*open.label, "dqButton");
   open.button.onClick.Add(p, [&p] { p.OnClickShowUIButton(); });
   kit::Badge dot = kit::AddBadge(open.node, "Notification", 0, kTopRight, {-6, -6});
@@ -379,8 +379,11 @@ DailyQuestUIHandler& BuildStreetDailyQuestPanel(platform::Scene& scene, LevelSel
   p.coverScreen = [map](bool open) {
     if (!map || TitleLinks::CurrentScreen() != StateID::LevelSelectionState) return;
     // While the panel is open the level map stays in sight under the backdrop,
-    // which takes its taps, and leaves the back key to the panel.
+    // which takes its taps, and leaves the back key to the panel. The street's name goes: the panel's
+    // tabs and close button would stand over half of it.
     map->SetEnabled(!open);
+    platform::Node* screen = map->levelSelectScreen.Get();
+    if (platform::Node* name = screen ? screen->Find("Heading") : nullptr) name->SetActive(!open);
   };
   // The screen shows while the level map is up; the pause screen shows it over itself.
   if (platform::Node* screen = levelMap.levelSelectScreen.Get(); screen && screen->Parent())

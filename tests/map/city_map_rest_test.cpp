@@ -72,11 +72,11 @@ TEST_F(CityMapRest, TheStreetPlayedLastAndTheNextToBuyAreOnTheScreenWhenTheMapOp
     Reopen();
     ExpectWhole(5);
     ExpectWhole(6);
-    // Pasta played last and the barbecue next: from 16:9 on there is room for both.
+    // Pasta played last and the barbecue next: at 21:9 the view between the buttons' bars has room for both.
     Global::LatestPlayedCityID.Set(0);
     Reopen();
     ExpectWhole(0);
-    if (size.x * 9 >= size.y * 16) ExpectWhole(6);
+    if (size.x * 9 >= size.y * 21) ExpectWhole(6);
     for (int city = 1; city <= 5; ++city) Global::citiesUnlocked[city] = false;
     Global::SaveCityDetails();
   }

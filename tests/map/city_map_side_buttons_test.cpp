@@ -1,5 +1,5 @@
 // The buttons round the city map's edges with every event and offer on at once: each stands whole on
-// the screen and none covers another, from 4:3 to 21:9.
+// the screen, none covers another and none covers any part of a card, from 4:3 to 21:9.
 
 #include <gtest/gtest.h>
 
@@ -111,110 +111,93 @@ TEST(CityMapSideButtons, WithEveryEventOnNoneCoversAnotherOrLeavesTheScreen) {
   });
 }
 
-// At the map's first position the cards on the screen can be read: no button round the edges lies over a
-// card's name or its level line, from 4:3 to 21:9, whatever the language's names; nor, with a cook-off on,
-// do its two buttons lifted over the play button, nor the events' launchers under the counters.
-TEST(CityMapSideButtons, AtTheStartNoneCoversACardsNameOrLevelLine) {
-  struct Case {
-    const char* shot;
-    std::vector<std::string> buttons;
-    std::size_t least;  // how many of them stand
-  };
-  const Case cases[] = {
-      {"map_city", kSideButtons, 8},
-      {"map_city_every_launcher",
-       {"ChallengeShortcut", "AnnouncementButton", "NavigationButton", "ChefChallengeButton",
-        "ChefChallengeButton/TimerPill", "CelebrityChefButton", "CelebrityChefButton/TimerPill", "SeasonalPlayButton",
-        "SeasonalPlayButton/TimerPill"},
-       8},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shot);
-    AtEachShape(c.shot, [&c](glm::ivec2 size) {
-      std::vector<std::pair<std::string, glm::vec4>> buttons;
-      for (const std::string& name : c.buttons) {
-        platform::Node* node = AnyNode(name);
-        if (node && node->ActiveInHierarchy())
-          buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
-      }
-      ASSERT_GE(buttons.size(), c.least) << "the start's buttons stand";
-      int readable = 0;
-      for (int city = 1; city <= 17; ++city) {
-        platform::Node* card = AnyNode("City_" + std::to_string(city));
-        ASSERT_TRUE(card);
-        const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
-        if (whole.x < 0 || whole.x + whole.z > static_cast<float>(size.x)) continue;  // scrolled to later
-        ++readable;
-        for (const char* line : {"Name", "Unlock", "Lock"}) {
-          platform::Node* part = card->Find(line);
-          if (!part || !part->ActiveInHierarchy()) continue;
-          const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
-          for (const auto& [name, button] : buttons) {
-            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line;
-          }
-        }
-      }
-      EXPECT_GE(readable, 3) << "the first cards are on the screen";
+// What the player sees of a card: the part of it inside the map's view (the cards are cut off where the
+// buttons' bars begin); empty when it is scrolled out of the view.
+glm::vec4 SeenOf(platform::Node& card) {
+  const glm::vec4 c = card.GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 v = AnyNode("CityMapScreen/MapView")->GetComponent<platform::UiRect>()->ScreenRect();
+  const float left = std::max(c.x, v.x), right = std::min(c.x + c.z, v.x + v.z);
+  const float top = std::max(c.y, v.y), bottom = std::min(c.y + c.w, v.y + v.w);
+  return right > left && bottom > top ? glm::vec4(left, top, right - left, bottom - top) : glm::vec4(0);
+}
+
+// Every button standing on the map, and the names under the round ones.
+std::vector<std::pair<std::string, glm::vec4>> StandingButtons(const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, glm::vec4>> buttons;
+  for (const std::string& name : names) {
+    platform::Node* node = AnyNode(name);
+    if (!node || !node->ActiveInHierarchy()) continue;
+    buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
+    if (platform::Node* caption = node->Find("Caption"))
+      buttons.emplace_back(name + "/Caption", caption->GetComponent<platform::UiRect>()->ScreenRect());
+  }
+  return buttons;
+}
+
+// No button lies over any part of any card the player can see (its shop, words, lock or frame).
+void ExpectNoCardCovered(const std::vector<std::pair<std::string, glm::vec4>>& buttons, const std::string& where) {
+  for (int city = 1; city <= 17; ++city) {
+    platform::Node* card = AnyNode("City_" + std::to_string(city));
+    ASSERT_TRUE(card);
+    const glm::vec4 seen = SeenOf(*card);
+    if (seen.z <= 0) continue;
+    for (const auto& [name, button] : buttons)
+      EXPECT_FALSE(Overlap(seen, button)) << name << " covers City_" << city << where;
+  }
+}
+
+// The cards wholly in the view.
+int WholeCards() {
+  int whole = 0;
+  for (int city = 1; city <= 17; ++city) {
+    platform::Node* card = AnyNode("City_" + std::to_string(city));
+    if (card && SeenOf(*card) == card->GetComponent<platform::UiRect>()->ScreenRect()) ++whole;
+  }
+  return whole;
+}
+
+// As the map opens no button covers a card, from 4:3 to 21:9, and at least three whole cards show
+// between the bars; with a cook-off on, its buttons too.
+TEST(CityMapSideButtons, AtTheStartNoneCoversAnyCardAndThreeCardsShowWhole) {
+  for (const char* shot : {"map_city", "map_city_every_launcher"}) {
+    SCOPED_TRACE(shot);
+    AtEachShape(shot, [](glm::ivec2) {
+      std::vector<std::string> names = kSideButtons;
+      names.push_back("AnnouncementButton");
+      const auto buttons = StandingButtons(names);
+      ASSERT_GE(buttons.size(), 8u) << "the start's buttons stand";
+      ExpectNoCardCovered(buttons, " at the start");
+      EXPECT_GE(WholeCards(), 3) << "the first cards are in the view";
     });
   }
 }
 
-// All along the map, wherever it is scrolled to, each card's name and level line stay clear of every
-// button and of the names under them, from 4:3 to 21:9.
-TEST(CityMapSideButtons, WhereverTheMapIsScrolledNoButtonCoversACardsWords) {
-  AtEachShape("map_city_every_launcher", [](glm::ivec2 size, playtest::Driver& driver) {
-    std::vector<std::pair<std::string, glm::vec4>> buttons;
-    for (const std::string& name : kSideButtons) {
-      platform::Node* node = AnyNode(name);
-      ASSERT_TRUE(node && node->ActiveInHierarchy()) << name;
-      buttons.emplace_back(name, node->GetComponent<platform::UiRect>()->ScreenRect());
-      if (platform::Node* caption = node->Find("Caption"))
-        buttons.emplace_back(name + "/Caption", caption->GetComponent<platform::UiRect>()->ScreenRect());
-    }
-    platform::Node* grid = AnyNode("CityMapScreen/Grid");
+// All along the map, wherever it is scrolled to, no button nor the name under it lies over any part of a
+// card, from 4:3 to 21:9.
+TEST(CityMapSideButtons, WhereverTheMapIsScrolledNoButtonCoversAnyPartOfACard) {
+  AtEachShape("map_city_every_launcher", [](glm::ivec2, playtest::Driver& driver) {
+    const auto buttons = StandingButtons(kSideButtons);
+    ASSERT_EQ(buttons.size(), kSideButtons.size() + 12) << "every button stands, the round ones named";
+    platform::Node* grid = AnyNode("CityMapScreen/MapView/Grid");
     ASSERT_TRUE(grid);
     platform::UiRect& rect = *grid->GetComponent<platform::UiRect>();
     const float farthest = grid->Parent()->GetComponent<platform::UiRect>()->Size().x - rect.Size().x;
     for (float x = 0; x >= farthest - 39; x -= 40) {
       rect.anchoredPosition.x = std::max(x, farthest);
       driver.Frames(1);
-      for (int city = 1; city <= 17; ++city) {
-        platform::Node* card = AnyNode("City_" + std::to_string(city));
-        const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
-        if (whole.x + whole.z < 0 || whole.x > static_cast<float>(size.x)) continue;
-        for (const char* line : {"Name", "Unlock", "Lock"}) {
-          platform::Node* part = card->Find(line);
-          if (!part || !part->ActiveInHierarchy()) continue;
-          const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
-          for (const auto& [name, button] : buttons) {
-            EXPECT_FALSE(Overlap(r, button)) << name << " covers City_" << city << "/" << line << " at " << x;
-          }
-        }
-      }
+      ExpectNoCardCovered(buttons, " at " + std::to_string(static_cast<int>(x)));
     }
   });
 }
 
 // The map reaches far enough past its last street that, scrolled to its end, the last card stands whole
-// and its name and level line clear of every button (the events' launchers hang over the upper cards'
-// shops, as they do all along the map).
-TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsClearOfEveryButton) {
-  AtEachShape("map_city_every_launcher_end", [](glm::ivec2 size) {
+// in the view and clear of every button.
+TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsWholeAndClearOfEveryButton) {
+  AtEachShape("map_city_every_launcher_end", [](glm::ivec2) {
     platform::Node* card = AnyNode("City_17");
     ASSERT_TRUE(card);
-    const glm::vec4 whole = card->GetComponent<platform::UiRect>()->ScreenRect();
-    EXPECT_TRUE(whole.x >= 0 && whole.x + whole.z <= static_cast<float>(size.x)) << "the last card is on the screen";
-    for (const char* line : {"Name", "Unlock", "Lock"}) {
-      platform::Node* part = card->Find(line);
-      if (!part || !part->ActiveInHierarchy()) continue;
-      const glm::vec4 r = part->GetComponent<platform::UiRect>()->ScreenRect();
-      for (const std::string& name : kSideButtons) {
-        platform::Node* node = AnyNode(name);
-        if (!node || !node->ActiveInHierarchy()) continue;
-        EXPECT_FALSE(Overlap(r, node->GetComponent<platform::UiRect>()->ScreenRect()))
-            << name << " covers City_17/" << line;
-      }
-    }
+    EXPECT_EQ(SeenOf(*card), card->GetComponent<platform::UiRect>()->ScreenRect()) << "the last card is in the view";
+    ExpectNoCardCovered(StandingButtons(kSideButtons), " at the end");
   });
 }
 

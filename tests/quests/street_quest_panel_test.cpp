@@ -2,6 +2,7 @@
 // screen, opened by its button and closed by the back key.
 
 #include "map/level_selection.h"
+#include "platform/ui_rect.h"
 #include "quests/daily_quest_ui_handler.h"
 #include "shell/menu_fixture.h"
 #include "state/city_arrays.h"
@@ -59,6 +60,28 @@ TEST_F(StreetQuestPanel, OnTheLevelMapBackClosesThePanelBeforeItLeavesTheMap) {
   EXPECT_FALSE(Visible("DailyQuestPanel"));
   EXPECT_FALSE(Visible("Cloud_Right")) << "the press that closed the panel is used up";
   EXPECT_TRUE(LevelMap().Enabled()) << "the level map takes taps again";
+}
+
+// Open on the level map the panel stands whole on the screen, and the street's name over the board
+// goes while it is open (the panel's tabs and red X stood over half of it), coming back when it closes.
+TEST_F(StreetQuestPanel, OpenOnTheLevelMapItStandsWholeAndTheStreetsNameGoesUntilItCloses) {
+  OnLevelMap();
+  ASSERT_TRUE(Visible("LevelSelectScreen/Heading")) << driver.Tree();
+  Tap("DailyQuestButton");
+  driver.Wait(0.6);
+  ASSERT_TRUE(Panel().isUIActive);
+  EXPECT_FALSE(Visible("LevelSelectScreen/Heading")) << "the name under the panel's tabs and red X";
+  const glm::vec2 screen{1280, 720};  // the fixture's screen
+  for (const char* part : {"DailyQuestPanel", "DailyQuestPanel/Close"}) {
+    const platform::Node* node = driver.Find(part);
+    ASSERT_TRUE(node) << part;
+    const glm::vec4 r = node->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.z <= screen.x && r.y + r.w <= screen.y) << part << " leaves the screen";
+  }
+  Tap("DailyQuestPanel/Close");
+  driver.Wait(0.6);
+  EXPECT_FALSE(Panel().isUIActive);
+  EXPECT_TRUE(Visible("LevelSelectScreen/Heading")) << "the street's name is back";
 }
 
 // The goals opened from the level map stand over the map's quest button: a touch where the button

@@ -67,9 +67,9 @@ class Road : public ::testing::Test {
   }
   // The title hands the player on to the city map, which stays.
   bool OnCityMap(double realSeconds = 30) {
-    if (!Until("CityMapScreen/Grid/City_1", realSeconds)) return false;
+    if (!Until("CityMapScreen/MapView/Grid/City_1", realSeconds)) return false;
     driver.Wait(1.0);
-    if (!Until("CityMapScreen/Grid/City_1", 0.1)) return false;
+    if (!Until("CityMapScreen/MapView/Grid/City_1", 0.1)) return false;
     return platform::SceneManager::ActiveScene()->name == "MainMenu" && kalvette::MainMenuState::instance();
   }
 

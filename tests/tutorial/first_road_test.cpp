@@ -187,7 +187,7 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
   EXPECT_TRUE(Global::IsDemoLevelCompleted.Get());
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());
   Tap("MainMenuScreen/PlayButton");
-  ASSERT_TRUE(Until("CityMapScreen/Grid/City_1", 60));
+  ASSERT_TRUE(Until("CityMapScreen/MapView/Grid/City_1", 60));
 }
 
 TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo) {

@@ -75,7 +75,8 @@ class LevelMapFixture : public ::testing::Test {
     std::string covered;
     for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
       auto* label = node->GetComponent<platform::UiLabel>();
-      if (!label) continue;
+      // A label cut away whole by a scrolling view's edge is not seen.
+      if (!label || view.rect.z <= 0 || view.rect.w <= 0) continue;
       // Signs ("+", "!") are pictures; words and numbers are read.
       if (std::none_of(label->text.begin(), label->text.end(),
                        [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || (ch & 0x80); }))

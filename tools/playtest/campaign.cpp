@@ -727,7 +727,7 @@ class Campaign {
       busUntil_ = Now() + kBusSettle;
       return true;
     }
-    if (TapShown("CityMapScreen/Grid/" + card)) {
+    if (TapShown("CityMapScreen/MapView/Grid/" + card)) {
       swipes_ = 0;
       return true;
     }

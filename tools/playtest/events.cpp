@@ -375,7 +375,7 @@ std::optional<Shown> PopupOnTop() {
 // what opens by itself over the map is cleared, the popup on top first. What did not open; empty: the level map
 // is up.
 std::string OpenStreetBoard(Driver& driver, int street, bool verbose) {
-  const std::string card = fmt::format("CityMapScreenCanvas/CityMapScreen/Grid/City_{}", street + 1);
+  const std::string card = fmt::format("CityMapScreenCanvas/CityMapScreen/MapView/Grid/City_{}", street + 1);
   const std::pair<std::string, std::string> steps[] = {{card, "StatPlayButton"},
                                                        {"StatPlayButton", "LevelSelectScreen/BackButton"}};
   constexpr double kThink = 0.4;      // seconds between two touches, a quick player's pace
