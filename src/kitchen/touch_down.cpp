@@ -3,6 +3,7 @@
 
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/still_cooking_touch.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "platform/camera.h"
@@ -57,6 +58,7 @@ void Kitchen::OnMouseDownCustom() {
         if (rule->action) rule->action(*hit);
         if (rule->lesson && stepShowing) rule->lesson(*hit);
       }
+      if (!Holding()) AnswerTouchOnFoodStillCooking(*hit);
     }
   }
 
