@@ -11,11 +11,11 @@ namespace kalvette {
 namespace {
 // Long enough to catch the eye, short enough to be over before the next touch.
 constexpr double kSwellSeconds = 0.4;
-constexpr float kSwellGrowth = 0.45f;
 }  // namespace
 
-void TouchSwell::Swell() {
+void TouchSwell::Swell(float growth) {
   if (!Swelling()) restScale_ = node().LocalScale().x;
+  growth_ = growth;
   // Real time: a lesson may hold the game's clock while the player pokes the food.
   start_ = platform::Time::unscaledTime();
 }
@@ -25,16 +25,16 @@ bool TouchSwell::Swelling() const { return start_ >= 0 && platform::Time::unscal
 void TouchSwell::LateUpdate() {
   if (start_ < 0) return;
   const double t = (platform::Time::unscaledTime() - start_) / kSwellSeconds;
-  const float grow = t < 1 ? kSwellGrowth * static_cast<float>(std::sin(std::numbers::pi * t)) : 0.f;
+  const float grow = t < 1 ? growth_ * static_cast<float>(std::sin(std::numbers::pi * t)) : 0.f;
   if (t >= 1) start_ = -1;
   const float s = restScale_ * (1 + grow);
   node().SetLocalScale({s, s, node().LocalScale().z});
 }
 
-void SwellOnce(platform::Node& node) {
+void SwellOnce(platform::Node& node, float growth) {
   auto* swell = node.GetComponent<TouchSwell>();
   if (!swell) swell = &node.AddComponent<TouchSwell>();
-  swell->Swell();
+  swell->Swell(growth);
 }
 
 }  // namespace kalvette

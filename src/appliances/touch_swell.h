@@ -9,8 +9,9 @@ namespace kalvette {
 
 class TouchSwell : public platform::Component {
  public:
-  // Starts the swell again from the node's resting size.
-  void Swell();
+  // Starts the swell again from the node's resting size; `growth` is the
+  // share it grows by at the top of the swell.
+  void Swell(float growth);
   bool Swelling() const;
 
   void LateUpdate() override;
@@ -18,9 +19,10 @@ class TouchSwell : public platform::Component {
  private:
   double start_ = -1;
   float restScale_ = 0;
+  float growth_ = 0;
 };
 
 // Swells `node`, giving it the component the first time.
-void SwellOnce(platform::Node& node);
+void SwellOnce(platform::Node& node, float growth);
 
 }  // namespace kalvette

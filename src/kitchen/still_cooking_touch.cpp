@@ -10,24 +10,34 @@ namespace {
 // The touch may land on the appliance, on the food in it, or on a part of it
 // (a lever, a lamp); the appliance is at most two steps up.
 constexpr int kStepsUp = 2;
+// A dial, lamp or piece of food may swell well beyond its size; a whole
+// appliance swelling as much would cover its neighbours.
+constexpr float kSmallSignGrowth = 0.45f;
+constexpr float kApplianceGrowth = 0.15f;
 
-CooksUntilReady* CookingUnder(platform::Node& touched) {
+struct Cooking {
+  CooksUntilReady* cooks = nullptr;
+  platform::Node* appliance = nullptr;
+};
+
+Cooking CookingUnder(platform::Node& touched) {
   platform::Node* node = &touched;
   for (int up = 0; node && up <= kStepsUp; ++up, node = node->Parent()) {
     for (auto* appliance : node->GetComponents<platform::Component>()) {
       auto* cooks = dynamic_cast<CooksUntilReady*>(appliance);
-      if (cooks && cooks->StillCooking()) return cooks;
+      if (cooks && cooks->StillCooking()) return {cooks, node};
     }
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
 bool AnswerTouchOnFoodStillCooking(platform::Node& touched) {
-  CooksUntilReady* cooks = CookingUnder(touched);
-  if (!cooks) return false;
-  SwellOnce(cooks->CookingSign());
+  const Cooking cooking = CookingUnder(touched);
+  if (!cooking.cooks) return false;
+  platform::Node& sign = cooking.cooks->CookingSign();
+  SwellOnce(sign, &sign == cooking.appliance ? kApplianceGrowth : kSmallSignGrowth);
   return true;
 }
 

@@ -97,7 +97,7 @@ TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
     for (auto [node, rest] : before)
       if (rest > 0) grew = std::max(grew, node->LocalScale().x / rest);
   }
-  EXPECT_GT(grew, 1.3f) << "the " << row.appliance << " did not answer the touch";
+  EXPECT_GT(grew, 1.1f) << "the " << row.appliance << " did not answer the touch";
   for (auto [node, rest] : before) EXPECT_FLOAT_EQ(node->LocalScale().x, rest) << node->Path() << " stayed swollen";
   EXPECT_FALSE(Kitchen::Current()->Holding()) << "food still cooking was lifted";
   EXPECT_TRUE(Shown(row.cooking)) << "the touch stopped the cooking";
