@@ -33,12 +33,13 @@ Cooking CookingUnder(platform::Node& touched) {
 
 }  // namespace
 
-bool AnswerTouchOnFoodStillCooking(platform::Node& touched) {
+bool StillCookingAt(platform::Node& touched) { return CookingUnder(touched).cooks != nullptr; }
+
+void AnswerTouchOnFoodStillCooking(platform::Node& touched) {
   const Cooking cooking = CookingUnder(touched);
-  if (!cooking.cooks) return false;
+  if (!cooking.cooks) return;
   platform::Node& sign = cooking.cooks->CookingSign();
   SwellOnce(sign, &sign == cooking.appliance ? kApplianceGrowth : kSmallSignGrowth);
-  return true;
 }
 
 }  // namespace kalvette

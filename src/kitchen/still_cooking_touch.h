@@ -7,8 +7,10 @@
 
 namespace kalvette {
 
-// Answers `touched` when it is food still cooking, or its appliance; returns
-// whether it did.
-bool AnswerTouchOnFoodStillCooking(platform::Node& touched);
+// Whether `touched` is food still cooking, or its appliance. Asked before the
+// touch is handled: the touch that starts a batch is not answered.
+bool StillCookingAt(platform::Node& touched);
+// Swells the sign of what is cooking at `touched`, if anything is.
+void AnswerTouchOnFoodStillCooking(platform::Node& touched);
 
 }  // namespace kalvette

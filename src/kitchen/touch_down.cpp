@@ -48,6 +48,7 @@ void Kitchen::OnMouseDownCustom() {
     OnTouchDown(*hit);
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};
+      const bool wasCooking = StillCookingAt(*hit);
       const TapRules rules = Taps();
       const TapRule* rule = FirstTap(rules, name);
       OnBoarding* lesson = OnBoarding::Instance();
@@ -58,7 +59,7 @@ void Kitchen::OnMouseDownCustom() {
         if (rule->action) rule->action(*hit);
         if (rule->lesson && stepShowing) rule->lesson(*hit);
       }
-      if (!Holding()) AnswerTouchOnFoodStillCooking(*hit);
+      if (wasCooking && !Holding()) AnswerTouchOnFoodStillCooking(*hit);
     }
   }
 

@@ -74,7 +74,19 @@ std::map<platform::Node*, float> Around(platform::Node& touched) {
   return scales;
 }
 
-class StillCookingTouch : public OfflineGameTest, public ::testing::WithParamInterface<Row> {};
+class StillCookingTouch : public OfflineGameTest, public ::testing::WithParamInterface<Row> {
+ protected:
+  // The most any of these nodes grows over the next half second.
+  float Growth(const std::map<platform::Node*, float>& rests) {
+    float grew = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      driver.Frames(1);
+      for (auto [node, rest] : rests)
+        if (rest > 0) grew = std::max(grew, node->LocalScale().x / rest);
+    }
+    return grew;
+  }
+};
 
 TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
   const Row& row = GetParam();
@@ -84,19 +96,16 @@ TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
       << error;
   platform::Node* start = Shown(row.start);
   ASSERT_TRUE(start) << "no " << row.start;
-  ASSERT_TRUE(driver.Tap(start->Path(), &error)) << error;
-  driver.Wait(0.6);  // the start's own bounce is over
+  // The tap that starts a batch is answered by the batch itself, not by the swell.
+  const std::map<platform::Node*, float> idle = Around(*start);
+  ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
+  if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
   platform::Node* cooking = Shown(row.cooking);
   ASSERT_TRUE(cooking) << "the " << row.appliance << " is not cooking";
   const std::map<platform::Node*, float> before = Around(*cooking);
 
   ASSERT_TRUE(driver.TapAtOnce(cooking->Path(), &error)) << error;
-  float grew = 1;
-  for (int frame = 0; frame < 30; ++frame) {
-    driver.Frames(1);
-    for (auto [node, rest] : before)
-      if (rest > 0) grew = std::max(grew, node->LocalScale().x / rest);
-  }
+  const float grew = Growth(before);
   EXPECT_GT(grew, 1.1f) << "the " << row.appliance << " did not answer the touch";
   for (auto [node, rest] : before) EXPECT_FLOAT_EQ(node->LocalScale().x, rest) << node->Path() << " stayed swollen";
   EXPECT_FALSE(Kitchen::Current()->Holding()) << "food still cooking was lifted";
