@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "appliances/still_cooking.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
@@ -29,7 +30,7 @@
 
 namespace kalvette {
 
-class BatchFryer : public platform::Component {
+class BatchFryer : public platform::Component, public CooksUntilReady {
  public:
   // Which empty slots a batch fills.
   enum class Fill {
@@ -62,6 +63,9 @@ class BatchFryer : public platform::Component {
   static constexpr double kReadyPause = 0.35;
 
   bool Busy() const { return busy_; }
+  // A batch is in: the appliance answers a touch.
+  bool StillCooking() const override { return Busy(); }
+  platform::Node& CookingSign() override { return node(); }
   // The slots a batch fills, from the appliance row at its effective level.
   int Capacity() const;
   // How long a batch cooks.

@@ -7,6 +7,7 @@
 
 #include "appliances/appliance_steps.h"
 #include "appliances/pan_cooking.h"
+#include "appliances/pan_timer.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "platform/world.h"
@@ -69,6 +70,11 @@ void FryingPanDetails::ParseDishBurnTime(const std::string& jsonString) {
 int FryingPanDetails::LevelBurnTime() { return PlayMode::Current().BurnTime(); }
 
 platform::Node& FryingPanDetails::Item() const { return *node().Child(0); }
+
+platform::Node& FryingPanDetails::CookingSign() {
+  platform::Node* dial = node().Find("Timer");
+  return dial && dial->GetComponent<PanTimer>() ? *dial : Item();
+}
 
 void FryingPanDetails::OnEnable() { MenuSystem::OnUpdate.Add(*this, &FryingPanDetails::FryingPanDetailsUpdate); }
 void FryingPanDetails::OnDisable() { MenuSystem::OnUpdate.Remove(*this, &FryingPanDetails::FryingPanDetailsUpdate); }

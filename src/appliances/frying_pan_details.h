@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "appliances/still_cooking.h"
 #include "kitchen/held_item.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
@@ -26,7 +27,7 @@ namespace kalvette {
 
 class PanCooking;
 
-class FryingPanDetails : public platform::Component, public HoldHome {
+class FryingPanDetails : public platform::Component, public HoldHome, public CooksUntilReady {
  public:
   int ID = 0;  // the slot's number in its kitchen; picks its appliance row
   int counter = 0;
@@ -77,6 +78,10 @@ class FryingPanDetails : public platform::Component, public HoldHome {
   void Lent() override { PickUp(); }
   void Returned() override { ResetAfterPuttingInWrongPlace(); }
   void Taken() override { ResetAfterPuttingInRightPlace(); }
+
+  // The raw item is still cooking; the pan's dial (or the item, without one) answers a touch.
+  bool StillCooking() const override { return !isEmpty && init && !isIngredientInHand; }
+  platform::Node& CookingSign() override;
 
   // Called by the level's per-frame event while enabled.
   void FryingPanDetailsUpdate();

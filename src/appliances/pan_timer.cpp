@@ -1,8 +1,6 @@
 #include "appliances/pan_timer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "appliances/pan_cooking.h"
 #include "platform/scene.h"
@@ -13,9 +11,6 @@ namespace kalvette {
 namespace {
 const platform::Color kCooking{0.62f, 0.9f, 0.45f, 1};
 const platform::Color kWaiting{1, 0.78f, 0.3f, 1};
-// Long enough to catch the eye, short enough to be over before the next touch.
-constexpr double kNudgeSeconds = 0.4;
-constexpr float kNudgeGrowth = 0.45f;
 }  // namespace
 
 void PanTimer::Build(std::shared_ptr<platform::Sprite> faceSprite, std::shared_ptr<platform::Sprite> handSprite,
@@ -45,24 +40,7 @@ float PanTimer::Progress() const {
   return std::clamp(static_cast<float>((p.counter + partial) / total), 0.f, 1.f);
 }
 
-void PanTimer::Nudge() {
-  if (!Nudging()) restScale_ = node().LocalScale().x;
-  // Real time: a lesson may hold the game's clock while the player pokes the pan.
-  nudgeStart_ = platform::Time::unscaledTime();
-}
-
-bool PanTimer::Nudging() const {
-  return nudgeStart_ >= 0 && platform::Time::unscaledTime() - nudgeStart_ < kNudgeSeconds;
-}
-
 void PanTimer::LateUpdate() {
-  if (nudgeStart_ >= 0) {
-    const double t = (platform::Time::unscaledTime() - nudgeStart_) / kNudgeSeconds;
-    const float grow = t < 1 ? kNudgeGrowth * static_cast<float>(std::sin(std::numbers::pi * t)) : 0.f;
-    if (t >= 1) nudgeStart_ = -1;
-    const float s = restScale_ * (1 + grow);
-    node().SetLocalScale({s, s, node().LocalScale().z});
-  }
   if (!pan || !face || !hand) return;
   const FryingPanDetails& p = *pan;
   bool counting = !p.isEmpty && p.updateNow && !p.isIngredientInHand && p.Enabled();

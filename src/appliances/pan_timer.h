@@ -26,16 +26,7 @@ class PanTimer : public platform::Component {
   // The share of the current countdown that has passed, 0 to 1.
   float Progress() const;
 
-  // A touch on a pan still cooking picks nothing up: the dial swells for a
-  // moment, so the player sees the sauce is not done rather than a dead pan.
-  void Nudge();
-  bool Nudging() const;
-
   void LateUpdate() override;
-
- private:
-  double nudgeStart_ = -1;
-  float restScale_ = 0;
 };
 
 }  // namespace kalvette

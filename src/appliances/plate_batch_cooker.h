@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "appliances/still_cooking.h"
 #include "kitchen/kitchen_records.h"
 #include "platform/component.h"
 #include "platform/routine.h"
@@ -14,7 +15,7 @@
 
 namespace kalvette {
 
-class PlateBatchCooker : public platform::Component {
+class PlateBatchCooker : public platform::Component, public CooksUntilReady {
  public:
   NodeList plates;  // the dishes; each sits on a holder carrying its PlateDetails
   int ingredient = 0;
@@ -45,6 +46,9 @@ class PlateBatchCooker : public platform::Component {
   std::function<void()> onReady;
 
   bool Busy() const { return busy_; }
+  // A batch is in: its busy lamp, or the appliance, answers a touch.
+  bool StillCooking() const override { return Busy(); }
+  platform::Node& CookingSign() override { return busyLight ? *busyLight : node(); }
   // Starts a batch unless one is cooking or no plate in use is empty.
   void StartNow();
   // The plates in use, from the appliance row's capacity.

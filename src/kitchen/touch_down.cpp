@@ -3,6 +3,7 @@
 
 #include "kitchen/kitchen.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/still_cooking_touch.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "platform/camera.h"
@@ -47,6 +48,7 @@ void Kitchen::OnMouseDownCustom() {
     OnTouchDown(*hit);
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};
+      const bool wasCooking = StillCookingAt(*hit);
       const TapRules rules = Taps();
       const TapRule* rule = FirstTap(rules, name);
       OnBoarding* lesson = OnBoarding::Instance();
@@ -57,6 +59,7 @@ void Kitchen::OnMouseDownCustom() {
         if (rule->action) rule->action(*hit);
         if (rule->lesson && stepShowing) rule->lesson(*hit);
       }
+      if (wasCooking && !Holding()) AnswerTouchOnFoodStillCooking(*hit);
     }
   }
 

@@ -3,7 +3,6 @@
 // during which a rule still works.
 
 #include "appliances/dessert_stand.h"
-#include "appliances/pan_timer.h"
 #include "kitchen/ingredients.h"
 #include "kitchen/plate_details.h"
 #include "kitchen/product_manager.h"
@@ -34,12 +33,6 @@ platform::Node* Source(const NodeList& list, int level) {
 bool ShowsPicture(platform::Node& node) {
   auto* r = node.GetComponent<platform::SpriteRenderer>();
   return node.ActiveInHierarchy() && r && r->Enabled() && r->sprite;
-}
-
-void NudgePanTimer(platform::Node& sauce) {
-  platform::Node* pan = sauce.Parent();
-  platform::Node* dial = pan ? pan->Find("Timer") : nullptr;
-  if (auto* timer = dial ? dial->GetComponent<PanTimer>() : nullptr) timer->Nudge();
 }
 
 }  // namespace
@@ -158,11 +151,6 @@ TapRules KitchenManager::Taps() {
        .during = NoLesson(),
        .when = [] { return Global::SI_2_Count.Get() != 0; },
        .action = [this](platform::Node& stand) { HoldDessertPiece(stand); }},
-      // A sauce still cooking cannot be lifted; its dial answers the touch instead of nothing.
-      {.name = Containing("Cooking", "Cooking Ingredient"),
-       .during = AnyLesson(),
-       .action = [](platform::Node& sauce) { NudgePanTimer(sauce); },
-       .anyInput = true},
       // The bruschetta never runs out: its board only has to be bought.
       {.name = Named("SpecialItem1"),
        .during = NoLesson(),

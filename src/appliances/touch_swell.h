@@ -1,0 +1,28 @@
+#pragma once
+// A short swell of a node and back, the kitchen's answer to a touch on
+// something that is still cooking: the player sees the touch arrived and the
+// food is not ready, rather than a dead appliance.
+
+#include "platform/component.h"
+
+namespace kalvette {
+
+class TouchSwell : public platform::Component {
+ public:
+  // Starts the swell again from the node's resting size; `growth` is the
+  // share it grows by at the top of the swell.
+  void Swell(float growth);
+  bool Swelling() const;
+
+  void LateUpdate() override;
+
+ private:
+  double start_ = -1;
+  float restScale_ = 0;
+  float growth_ = 0;
+};
+
+// Swells `node`, giving it the component the first time.
+void SwellOnce(platform::Node& node, float growth);
+
+}  // namespace kalvette

@@ -1,0 +1,16 @@
+#pragma once
+// Food still cooking cannot be lifted. A touch on it, on any street, swells
+// the appliance's dial (or the food itself where the appliance has none), so
+// the touch is seen to arrive and the food to be not ready yet.
+
+#include "platform/node.h"
+
+namespace kalvette {
+
+// Whether `touched` is food still cooking, or its appliance. Asked before the
+// touch is handled: the touch that starts a batch is not answered.
+bool StillCookingAt(platform::Node& touched);
+// Swells the sign of what is cooking at `touched`, if anything is.
+void AnswerTouchOnFoodStillCooking(platform::Node& touched);
+
+}  // namespace kalvette

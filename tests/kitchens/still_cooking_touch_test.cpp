@@ -1,0 +1,120 @@
+// A touch on food still cooking, street by street: it lifts nothing, and the
+// appliance answers it with a short swell (its dial or lamp, or the food
+// itself) that is over before the next touch. Each row starts the food with a
+// tap, as a player does, then touches what shows it cooking.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kitchen/kitchen.h"
+#include "platform/scene.h"
+#include "playtest/bot_recipes.h"
+#include "playtest/level_open.h"
+#include "shell/offline_fixture.h"
+
+namespace kalvette::testing {
+namespace {
+
+struct Row {
+  int street;
+  const char* start;      // tapped to put the food on ('#': digits, '*': anything)
+  const char* cooking;    // what shows it cooking, touched next
+  const char* appliance;  // for the failure message
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.appliance; }
+
+// A pan with a dial, pans without one, batch cookers with and without a lamp, fryers.
+const Row kRows[] = {
+    {0, "Ingredient1_Raw#", "Ingredient1_Raw#Cooking", "pasta sauce pan"},
+    {2, "Ingredient_Quesadilla_Raw_#", "QuesadillaCooking", "Tex-Mex grill"},
+    {5, "Ingredient_Tofu_Raw_#", "TofuCooking", "wok"},
+    {6, "PorkChopsRaw_#", "PorkChops_Cooking", "barbecue grill"},
+    {6, "Mac n cheese oven", "Mac n cheese oven", "mac and cheese oven"},
+    {7, "Ingredient_Egg_Raw_#", "EggsCooking", "breakfast pan"},
+    {11, "DeepFryer", "DeepFryer", "chip fryer"},
+    {11, "Crumpetpan", "Crumpetpan", "crumpet pan"},
+    {12, "Potato Oven", "Potato Oven", "potato oven"},
+    {12, "RostiTray_#", "Rosti_Cook*", "rosti pan"},
+    {13, "CalamariRaw_#", "Calamari_Cooking", "calamari pan"},
+    {14, "Ingredient_StarSteak_Raw_#", "StarSteakCooking", "induction pan"},
+    {15, "NoodlesRaw_#", "Noodles_Cooking", "noodle pot"},
+    {15, "Gyoza_Oven", "Gyoza_Oven", "gyoza steamer"},
+    {16, "Chips_Maker", "Chips_Maker", "chip fryer"},
+    {16, "Empanada_Oven", "Empanada_Oven", "empanada oven"},
+};
+
+platform::Node* Shown(const std::string& pattern) {
+  platform::Node* found = nullptr;
+  platform::ForEachNode(
+      [&](platform::Node& n) {
+        if (!found && n.ActiveInHierarchy() && playtest::NameMatches(n.name, pattern)) found = &n;
+        return !found;
+      },
+      false);
+  return found;
+}
+
+// The touched node's appliance and everything on it, at its scale now.
+std::map<platform::Node*, float> Around(platform::Node& touched) {
+  platform::Node* top = touched.Parent() && touched.Parent()->Parent() ? touched.Parent() : &touched;
+  std::map<platform::Node*, float> scales;
+  std::vector<platform::Node*> open{top};
+  while (!open.empty()) {
+    platform::Node* n = open.back();
+    open.pop_back();
+    scales[n] = n->LocalScale().x;
+    for (const auto& child : n->Children()) open.push_back(child.get());
+  }
+  return scales;
+}
+
+class StillCookingTouch : public OfflineGameTest, public ::testing::WithParamInterface<Row> {
+ protected:
+  // The most any of these nodes grows over the next half second.
+  float Growth(const std::map<platform::Node*, float>& rests) {
+    float grew = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      driver.Frames(1);
+      for (auto [node, rest] : rests)
+        if (rest > 0) grew = std::max(grew, node->LocalScale().x / rest);
+    }
+    return grew;
+  }
+};
+
+TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
+  const Row& row = GetParam();
+  std::string error;
+  ASSERT_TRUE(
+      playtest::OpenLevel(driver, {.street = row.street, .level = 20, .upgrades = playtest::Upgrades::max}, &error))
+      << error;
+  platform::Node* start = Shown(row.start);
+  ASSERT_TRUE(start) << "no " << row.start;
+  // The tap that starts a batch is answered by the batch itself, not by the swell.
+  const std::map<platform::Node*, float> idle = Around(*start);
+  ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
+  if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
+  platform::Node* cooking = Shown(row.cooking);
+  ASSERT_TRUE(cooking) << "the " << row.appliance << " is not cooking";
+  const std::map<platform::Node*, float> before = Around(*cooking);
+
+  ASSERT_TRUE(driver.TapAtOnce(cooking->Path(), &error)) << error;
+  const float grew = Growth(before);
+  EXPECT_GT(grew, 1.1f) << "the " << row.appliance << " did not answer the touch";
+  for (auto [node, rest] : before) EXPECT_FLOAT_EQ(node->LocalScale().x, rest) << node->Path() << " stayed swollen";
+  EXPECT_FALSE(Kitchen::Current()->Holding()) << "food still cooking was lifted";
+  EXPECT_TRUE(Shown(row.cooking)) << "the touch stopped the cooking";
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, StillCookingTouch, ::testing::ValuesIn(kRows), [](const auto& info) {
+  return "street" + std::to_string(info.param.street) + "_" + std::to_string(info.index);
+});
+
+}  // namespace
+}  // namespace kalvette::testing
