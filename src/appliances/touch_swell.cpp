@@ -14,7 +14,7 @@ constexpr double kSwellSeconds = 0.4;
 }  // namespace
 
 void TouchSwell::Swell(float growth) {
-  if (!Swelling()) restScale_ = node().LocalScale().x;
+  if (!Swelling()) restScale_ = node().LocalScale();
   growth_ = growth;
   // Real time: a lesson may hold the game's clock while the player pokes the food.
   start_ = platform::Time::unscaledTime();
@@ -27,8 +27,7 @@ void TouchSwell::LateUpdate() {
   const double t = (platform::Time::unscaledTime() - start_) / kSwellSeconds;
   const float grow = t < 1 ? growth_ * static_cast<float>(std::sin(std::numbers::pi * t)) : 0.f;
   if (t >= 1) start_ = -1;
-  const float s = restScale_ * (1 + grow);
-  node().SetLocalScale({s, s, node().LocalScale().z});
+  node().SetLocalScale({restScale_.x * (1 + grow), restScale_.y * (1 + grow), restScale_.z});
 }
 
 void SwellOnce(platform::Node& node, float growth) {

@@ -3,6 +3,8 @@
 // something that is still cooking: the player sees the touch arrived and the
 // food is not ready, rather than a dead appliance.
 
+#include <glm/glm.hpp>
+
 #include "platform/component.h"
 
 namespace kalvette {
@@ -18,7 +20,9 @@ class TouchSwell : public platform::Component {
 
  private:
   double start_ = -1;
-  float restScale_ = 0;
+  // Each axis keeps its own resting scale: a mirrored or stretched picture
+  // swells as it stands.
+  glm::vec3 restScale_{1, 1, 1};
   float growth_ = 0;
 };
 

@@ -61,14 +61,14 @@ platform::Node* Shown(const std::string& pattern) {
 }
 
 // The touched node's appliance and everything on it, at its scale now.
-std::map<platform::Node*, float> Around(platform::Node& touched) {
+std::map<platform::Node*, glm::vec3> Around(platform::Node& touched) {
   platform::Node* top = touched.Parent() && touched.Parent()->Parent() ? touched.Parent() : &touched;
-  std::map<platform::Node*, float> scales;
+  std::map<platform::Node*, glm::vec3> scales;
   std::vector<platform::Node*> open{top};
   while (!open.empty()) {
     platform::Node* n = open.back();
     open.pop_back();
-    scales[n] = n->LocalScale().x;
+    scales[n] = n->LocalScale();
     for (const auto& child : n->Children()) open.push_back(child.get());
   }
   return scales;
@@ -77,12 +77,12 @@ std::map<platform::Node*, float> Around(platform::Node& touched) {
 class StillCookingTouch : public OfflineGameTest, public ::testing::WithParamInterface<Row> {
  protected:
   // The most any of these nodes grows over the next half second.
-  float Growth(const std::map<platform::Node*, float>& rests) {
+  float Growth(const std::map<platform::Node*, glm::vec3>& rests) {
     float grew = 1;
     for (int frame = 0; frame < 30; ++frame) {
       driver.Frames(1);
       for (auto [node, rest] : rests)
-        if (rest > 0) grew = std::max(grew, node->LocalScale().x / rest);
+        if (rest.x > 0) grew = std::max(grew, node->LocalScale().x / rest.x);
     }
     return grew;
   }
@@ -97,17 +97,21 @@ TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
   platform::Node* start = Shown(row.start);
   ASSERT_TRUE(start) << "no " << row.start;
   // The tap that starts a batch is answered by the batch itself, not by the swell.
-  const std::map<platform::Node*, float> idle = Around(*start);
+  const std::map<platform::Node*, glm::vec3> idle = Around(*start);
   ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
   if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
   platform::Node* cooking = Shown(row.cooking);
   ASSERT_TRUE(cooking) << "the " << row.appliance << " is not cooking";
-  const std::map<platform::Node*, float> before = Around(*cooking);
+  const std::map<platform::Node*, glm::vec3> before = Around(*cooking);
 
   ASSERT_TRUE(driver.TapAtOnce(cooking->Path(), &error)) << error;
   const float grew = Growth(before);
   EXPECT_GT(grew, 1.1f) << "the " << row.appliance << " did not answer the touch";
-  for (auto [node, rest] : before) EXPECT_FLOAT_EQ(node->LocalScale().x, rest) << node->Path() << " stayed swollen";
+  // Back to its resting size on each axis, a mirrored or stretched picture included.
+  for (auto [node, rest] : before) {
+    EXPECT_FLOAT_EQ(node->LocalScale().x, rest.x) << node->Path() << " stayed swollen";
+    EXPECT_FLOAT_EQ(node->LocalScale().y, rest.y) << node->Path() << " came back out of shape";
+  }
   EXPECT_FALSE(Kitchen::Current()->Holding()) << "food still cooking was lifted";
   EXPECT_TRUE(Shown(row.cooking)) << "the touch stopped the cooking";
 }
