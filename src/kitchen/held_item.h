@@ -44,7 +44,8 @@ struct HeldItem {
   bool moved = false;          // the finger moved since the touch began
   bool shouldPlaySFX = false;  // the item was dragged: its return home may be heard
   bool checkWithPlate = false;
-  bool shouldMove = false;  // the held item must glide back
+  bool shouldMove = false;                // the held item must glide back
+  platform::Ref<platform::Node> gliding;  // the item on its way home, while it glides
   bool wrongDelivery = true;
   bool isRefillButtonPressed = false;
   glm::vec3 mousePositionPressed{0};

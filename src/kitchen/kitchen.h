@@ -151,6 +151,8 @@ class Kitchen : public platform::Component, public HeldItem {
   void OnMouseUpCustom();
   platform::Routine TraverseBack();
   void OnMouseUpCustom1();  // the end of the glide
+  // A touch on anything but the gliding item ends its glide at once, so the touch is the player's.
+  void SettleGlideFor(const platform::Node& hit);
   void ChangeSortingOrder();
   // The drag ended: the held item meets what lies under it.
   void DropHeld();

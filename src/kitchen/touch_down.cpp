@@ -45,6 +45,8 @@ void Kitchen::OnMouseDownCustom() {
     if (name == "BG Overlay") return;
     PlayMode::Current().KitchenTouched();
     if (!CanGoInside() && name != "Coin_Gold") return;
+    // What slides home after a refused drop must not take the player's next touch.
+    SettleGlideFor(*hit);
     OnTouchDown(*hit);
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};

@@ -10,11 +10,16 @@
 namespace kalvette {
 
 platform::Routine Kitchen::TraverseBack() {
+  const platform::Ref<platform::Node> mine = selectedObject;
+  gliding = mine;
+  // The glide ends with its item: released, settled early by another touch, or used up.
   while (platform::Node* held = selectedObject.Get()) {
+    if (held != mine.Get()) break;
     const glm::vec3 p = held->Position();
     const glm::vec2 here{p.x, p.y};
     const float distance = glm::length(destinationPos - here);
     if (distance <= look.glideArrival) {
+      gliding = {};
       OnMouseUpCustom1();
       co_return;
     }
@@ -23,6 +28,20 @@ platform::Routine Kitchen::TraverseBack() {
     held->SetPosition({next.x, next.y, 0});
     co_await platform::EndOfFrame();
   }
+  if (gliding == mine) gliding = {};
+}
+
+void Kitchen::SettleGlideFor(const platform::Node& hit) {
+  platform::Node* held = gliding.Get();
+  if (!held || held != selectedObject.Get()) return;
+  // Touching the gliding item itself takes it up again on its way.
+  for (const platform::Node* n = &hit; n; n = n->Parent()) {
+    if (n == held) return;
+  }
+  gliding = {};
+  held->SetPosition({destinationPos.x, destinationPos.y, 0});
+  moved = false;
+  OnMouseUpCustom1();
 }
 
 void Kitchen::OnMouseUpCustom1() {

@@ -104,5 +104,22 @@ TEST_F(PastaQuickTaps, ATapOnASauceStillCookingSwellsItsDialAndLiftsNothing) {
   EXPECT_TRUE(pan.GetComponent<FryingPanDetails>()->init) << "the touch changed the cooking";
 }
 
+// A dish let go over nothing slides home; the next drag, begun while it is on
+// its way, is the player's and lands where it was meant.
+TEST_F(PastaQuickTaps, ADragBegunWhileARefusedDishSlidesHomeLands) {
+  OpenLevel("City1", 3, {{"0", "1", "90", "0", "0"}});
+  Tap(Kitchen().Tray(KitchenManager::redPasta));
+  Tap("Ingredient1_Raw0");
+  driver.Wait(8);
+  ASSERT_TRUE(driver.Find(Kitchen().CookedRed())) << "the sauce is not ready";
+  DragToPoint("Plate0", {640, 130});
+  ASSERT_TRUE(Kitchen().Holding()) << "the dish did not slide home";
+  Drag(Kitchen().CookedRed(), "Plate0");
+  EXPECT_FALSE(Kitchen().Holding());
+  const auto& on = Kitchen().slab[0]->Child(0)->GetComponent<ProductManager>()->ingredientIDs;
+  EXPECT_EQ(std::count(on.begin(), on.end(), 1), 1) << "the sauce dragged during the slide was lost";
+  EXPECT_TRUE(Kitchen().slab[0]->Child(0)->ActiveSelf()) << "the dish that slid home is not shown";
+}
+
 }  // namespace
 }  // namespace kalvette::testing

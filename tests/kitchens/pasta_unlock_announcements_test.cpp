@@ -28,5 +28,17 @@ TEST_F(PastaUnlockAnnouncements, BoughtCheeseIsAnnouncedAtTheNextLevelsStart) {
   EXPECT_EQ(guide.currentBoardingID, cheeseUnlocked);
 }
 
+// Basil comes with the level that first has it on the menu: that level opens with its lesson.
+TEST_F(PastaUnlockAnnouncements, BasilIsAnnouncedAtTheFirstLevelWithIt) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone});
+  OpenLevel("City1", 8, {{"0", "1", "90", "0", "0"}});
+  driver.Wait(3);
+  const OnBoarding& guide = *OnBoarding::Instance();
+  EXPECT_TRUE(Global::isBasilUnlocked.Get());
+  EXPECT_TRUE(guide.onBoardingPlaying);
+  EXPECT_EQ(guide.currentBoardingID, basilIntro);
+}
+
 }  // namespace
 }  // namespace kalvette::testing
