@@ -319,6 +319,31 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
 // A milestone reached in a level is paid once as its result shows: the result's count of
 // the wallet's gems shows them at once, and one gem flies from the next reward to that
 // count, which swells once as it lands; landing, and the Next button, pay nothing more.
+// The "?" of the main popup opens the explanation over it: one close button
+// shows, the explanation's own, standing over the main popup's.
+TEST_F(CelebrityChefRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
+  OnMapAt("2026-01-05T12:00:00");
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));
+  Tap("CelebChefMainPopup/Window/Content/Info");
+  ASSERT_TRUE(Shown(Ui().quilloEventInfoPopUp));
+  driver.Wait(0.6);  // it has grown to its size
+  const platform::Node* under = Ui().quilloEventMainPopup->FindDeep("CloseButton");
+  const platform::Node* over = Ui().quilloEventInfoPopUp->FindDeep("CloseButton");
+  ASSERT_TRUE(under && over);
+  const glm::vec4 a = under->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 b = over->GetComponent<platform::UiRect>()->ScreenRect();
+  EXPECT_TRUE(a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.z <= b.x + b.z + 0.5f && a.y + a.w <= b.y + b.w + 0.5f)
+      << "the main popup's close at " << a.x << "," << a.y << " peeks out from under the explanation's at " << b.x
+      << "," << b.y;
+  Tap("CelebChefInfoPopUp/Window/CloseButton");
+  EXPECT_FALSE(Shown(Ui().quilloEventInfoPopUp));
+  EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << "closing the explanation goes back to the main popup";
+}
+
 TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
   InFirstLevel();
   const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];

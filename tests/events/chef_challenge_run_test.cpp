@@ -754,6 +754,30 @@ TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
   EXPECT_FALSE(Shown(Ui().superChefMainPopup)) << "once a run";
 }
 
+// The "?" of the main popup opens the explanation over it: one close button
+// shows, the explanation's own, standing over the main popup's.
+TEST_F(ChefChallengeRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
+  OnMapAt("2026-01-03T12:00:00");
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");  // the first opening explains the event
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  Tap("SuperChefMainPopup/Window/Content/Info");
+  ASSERT_TRUE(Shown(Ui().superChefInfoPopUp));
+  driver.Wait(0.6);  // it has grown to its size
+  const platform::Node* under = Ui().superChefMainPopup->FindDeep("CloseButton");
+  const platform::Node* over = Ui().superChefInfoPopUp->FindDeep("CloseButton");
+  ASSERT_TRUE(under && over);
+  const glm::vec4 a = under->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 b = over->GetComponent<platform::UiRect>()->ScreenRect();
+  EXPECT_TRUE(a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.z <= b.x + b.z + 0.5f && a.y + a.w <= b.y + b.w + 0.5f)
+      << "the main popup's close at " << a.x << "," << a.y << " peeks out from under the explanation's at " << b.x
+      << "," << b.y;
+  Tap("SuperChefInfoPopUp/Window/CloseButton");
+  EXPECT_FALSE(Shown(Ui().superChefInfoPopUp));
+  EXPECT_TRUE(Shown(Ui().superChefMainPopup)) << "closing the explanation goes back to the main popup";
+}
+
 TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {
   const std::string shipped = platform::Resources::ReadText("data/SuperChefVarientData.json").value_or("");
   ASSERT_FALSE(shipped.empty());
