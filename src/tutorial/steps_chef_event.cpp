@@ -228,8 +228,12 @@ std::vector<StepRow> ChefChallengeRows() {
   StepRow press{
       .id = superChefTicketpress,
       .text = "guideEventTicketPress",
-      .hand = TapAt(
-          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); })),
+      // The hand taps the 1x card's play button, which the player is to press, not the card's heading.
+      .hand = TapAt(On(&ChallengeScreens,
+                       [](SuperChefUIHandler& s) {
+                         platform::Node* card = Under(s.superChefLevelStartPopUp, "Mode1");
+                         return card ? card->FindDeep("Play") : nullptr;
+                       })),
       // The words speak of the other two cards as well.
       .keepClear = {
           On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode2"); }),

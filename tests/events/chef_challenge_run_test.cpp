@@ -315,6 +315,13 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
                              {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2",
                               "Window/Content/Mode3"}),
               std::vector<std::string>{});
+    // The hand taps the 1x card's play button.
+    const auto hand = GuideFigure::Instance()->Pointer();
+    const platform::Node* play = driver.Find("Mode1/Play");
+    ASSERT_TRUE(hand && play);
+    const glm::vec4 r = play->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(hand->from.x > r.x && hand->from.x < r.x + r.z && hand->from.y > r.y && hand->from.y < r.y + r.w)
+        << "the hand taps at " << hand->from.x << "," << hand->from.y << ", off the 1x button";
   }
 }
 
