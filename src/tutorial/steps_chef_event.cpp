@@ -171,8 +171,12 @@ std::vector<StepRow> ChefEventRows() {
   StepRow pick{.id = quilloPickALevel2Begin,
                .text = "guideEventPickLevel",
                .advance = StepAdvance::anyTap,
+               // The hand taps the first level's play button, not the card's heading.
                .hand = TapAt(On(&CelebrityScreens,
-                                [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level1"); })),
+                                [](QuilloEventUIHandler& s) {
+                                  platform::Node* card = Under(s.quilloEventLevelStartPopUp, "Level1");
+                                  return card ? card->FindDeep("Play") : nullptr;
+                                })),
                .passTouches = true,
                // The player may pick any of the levels it offers.
                .keepClear = {On(&CelebrityScreens,

@@ -434,6 +434,13 @@ TEST_F(CelebrityChefRun, TheBoosterAndPickALevelLessonsLeaveTheLevelsAndTheTicke
                              {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2",
                               "Window/Content/Level3"}),
               std::vector<std::string>{});
+    // The hand taps the first level's play button.
+    const auto hand = GuideFigure::Instance()->Pointer();
+    const platform::Node* play = driver.Find("Level1/Play");
+    ASSERT_TRUE(hand && play);
+    const glm::vec4 r = play->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(hand->from.x > r.x && hand->from.x < r.x + r.z && hand->from.y > r.y && hand->from.y < r.y + r.w)
+        << "the hand taps at " << hand->from.x << "," << hand->from.y << ", off the first level's button";
   }
 }
 
