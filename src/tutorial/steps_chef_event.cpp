@@ -238,8 +238,9 @@ std::vector<StepRow> ChefChallengeRows() {
                          platform::Node* card = Under(s.superChefLevelStartPopUp, "Mode1");
                          return card ? card->FindDeep("Play") : nullptr;
                        })),
-      // The words speak of the other two cards as well.
+      // The words speak of the 1x card's heading and of the other two cards as well.
       .keepClear = {
+          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); }),
           On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode2"); }),
           On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode3"); })}};
   press.show = [](OnBoarding& g) {
