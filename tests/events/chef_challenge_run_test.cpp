@@ -311,9 +311,9 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
     }
     driver.Wait(0.5);
     ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
-    EXPECT_EQ(CoveredByPanel(superChefTicketpress, *popup,
-                             {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2",
-                              "Window/Content/Mode3"}),
+    EXPECT_EQ(CoveredByPanel(
+                  superChefTicketpress, *popup,
+                  {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2", "Window/Content/Mode3"}),
               std::vector<std::string>{});
     // The hand taps the 1x card's play button.
     const auto hand = GuideFigure::Instance()->Pointer();
