@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_variant.h"
+#include "events/popup_over_popup.h"
 #include "events/quillo_event_master.h"
 #include "events/recipe_book.h"
 #include "events/super_chef_master.h"
@@ -331,14 +332,7 @@ TEST_F(CelebrityChefRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
   Tap("CelebChefMainPopup/Window/Content/Info");
   ASSERT_TRUE(Shown(Ui().quilloEventInfoPopUp));
   driver.Wait(0.6);  // it has grown to its size
-  const platform::Node* under = Ui().quilloEventMainPopup->FindDeep("CloseButton");
-  const platform::Node* over = Ui().quilloEventInfoPopUp->FindDeep("CloseButton");
-  ASSERT_TRUE(under && over);
-  const glm::vec4 a = under->GetComponent<platform::UiRect>()->ScreenRect();
-  const glm::vec4 b = over->GetComponent<platform::UiRect>()->ScreenRect();
-  EXPECT_TRUE(a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.z <= b.x + b.z + 0.5f && a.y + a.w <= b.y + b.w + 0.5f)
-      << "the main popup's close at " << a.x << "," << a.y << " peeks out from under the explanation's at " << b.x
-      << "," << b.y;
+  EXPECT_TRUE(CloseButtonHidden(Ui().quilloEventMainPopup, Ui().quilloEventInfoPopUp));
   Tap("CelebChefInfoPopUp/Window/CloseButton");
   EXPECT_FALSE(Shown(Ui().quilloEventInfoPopUp));
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << "closing the explanation goes back to the main popup";

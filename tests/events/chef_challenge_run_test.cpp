@@ -11,6 +11,7 @@
 
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
+#include "events/popup_over_popup.h"
 #include "events/super_chef_master.h"
 #include "events/ticket_flight.h"
 #include "level/boost_ui_handler.h"
@@ -772,14 +773,7 @@ TEST_F(ChefChallengeRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
   Tap("SuperChefMainPopup/Window/Content/Info");
   ASSERT_TRUE(Shown(Ui().superChefInfoPopUp));
   driver.Wait(0.6);  // it has grown to its size
-  const platform::Node* under = Ui().superChefMainPopup->FindDeep("CloseButton");
-  const platform::Node* over = Ui().superChefInfoPopUp->FindDeep("CloseButton");
-  ASSERT_TRUE(under && over);
-  const glm::vec4 a = under->GetComponent<platform::UiRect>()->ScreenRect();
-  const glm::vec4 b = over->GetComponent<platform::UiRect>()->ScreenRect();
-  EXPECT_TRUE(a.x >= b.x - 0.5f && a.y >= b.y - 0.5f && a.x + a.z <= b.x + b.z + 0.5f && a.y + a.w <= b.y + b.w + 0.5f)
-      << "the main popup's close at " << a.x << "," << a.y << " peeks out from under the explanation's at " << b.x
-      << "," << b.y;
+  EXPECT_TRUE(CloseButtonHidden(Ui().superChefMainPopup, Ui().superChefInfoPopUp));
   Tap("SuperChefInfoPopUp/Window/CloseButton");
   EXPECT_FALSE(Shown(Ui().superChefInfoPopUp));
   EXPECT_TRUE(Shown(Ui().superChefMainPopup)) << "closing the explanation goes back to the main popup";
