@@ -592,7 +592,7 @@ void AddLauncher(platform::Node& screen, platform::Component& owner, QuilloEvent
 }
 
 void AddInfoPopup(platform::Scene& scene, platform::Component& owner, QuilloEventUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "CelebChefInfoPopUp", "celebChef", {800, 560}, kSortOrder + 1);
+  kit::Popup p = mapview::PopupOn(scene, "CelebChefInfoPopUp", "celebChef", {840, 600}, kSortOrder + 1);
   Close(p, owner, 4);
   platform::Node& page = p.content;
   Picture(page, "Star", "CelebLauncher", at::kTopLeft, {16, -8}, {120, 120});

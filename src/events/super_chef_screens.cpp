@@ -504,7 +504,7 @@ void AddLauncher(platform::Node& screen, platform::Component& owner, SuperChefUI
 }
 
 void AddInfoPopup(platform::Scene& scene, platform::Component& owner, SuperChefUIHandler& ui) {
-  kit::Popup p = mapview::PopupOn(scene, "SuperChefInfoPopUp", "chefChallenge", {780, 540}, kSortOrder);
+  kit::Popup p = mapview::PopupOn(scene, "SuperChefInfoPopUp", "chefChallenge", {800, 580}, kSortOrder);
   Close(p, owner, 4);
   platform::Node& page = p.content;
   Picture(page, "Hat", "ChefHat", at::kTopLeft, {16, -8}, {120, 120});

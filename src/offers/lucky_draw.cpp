@@ -110,6 +110,10 @@ void LuckyDraw::RefreshCounters() {
 }
 
 void LuckyDraw::ShowDrawButtons() {
+  if (Weight_value > 0) {
+    ShowPrizeButtons();
+    return;
+  }
   const PluginHalvorn* channel = PluginHalvorn::Instance();
   const bool offered = VideosServeTheWheel() && channel && channel->IsPlayAd;
   SetShown(Began_to_draw_Button, offered && DrawLeft());
@@ -190,7 +194,10 @@ void LuckyDraw::Update() {
     const double t = std::min(1.0, (platform::Time::time() - settleStart_) / kSettleSeconds);
     const double eased = 1 - std::pow(1 - t, 3);
     Wheel().SetLocalEulerZ(static_cast<float>(settleFrom_ + (settleTo_ - settleFrom_) * eased));
-    if (t >= 1) settleStart_ = -1;
+    if (t >= 1) {
+      settleStart_ = -1;
+      ShowPrizeButtons();
+    }
   }
   if (!isRotate) return;
   if (platform::Time::time() < time_) {
@@ -204,10 +211,18 @@ void LuckyDraw::Update() {
   while (settleTo_ > settleFrom_) settleTo_ -= 360;
   settleStart_ = platform::Time::time();
   isRotate = false;
+  ShowPrizeButtons();
+}
+
+// While the wheel slows down it reads as resting on whatever wedge passes the
+// pointer, so the claim buttons wait for it to stop on the drawn one; until
+// then the grey draw button holds their place.
+void LuckyDraw::ShowPrizeButtons() {
+  const bool resting = !isRotate && settleStart_ < 0;
   SetShown(Began_to_draw_Button, false);
-  SetShown(gray_draw_Button, false);  // the claim buttons take the draw's place
-  SetShown(Receive_button, true);
-  SetShown(Double_receive_button, true);
+  SetShown(gray_draw_Button, !resting);
+  SetShown(Receive_button, resting);
+  SetShown(Double_receive_button, resting);
 }
 
 int LuckyDraw::ShownPrize() const {
@@ -228,9 +243,9 @@ void LuckyDraw::ShowResult(int factor) {
   }
 }
 
-// A claim tapped while the wheel still eases out (the buttons take taps from
-// the moment it slows down) brings it to rest on the drawn wedge first, so the
-// amount under the pointer is the one the result shows and pays.
+// A claim that comes while the wheel still eases out brings it to rest on the
+// drawn wedge first, so the amount under the pointer is the one the result
+// shows and pays.
 void LuckyDraw::ComeToRest() {
   if (settleStart_ < 0) return;
   settleStart_ = -1;

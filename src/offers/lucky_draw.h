@@ -95,6 +95,7 @@ class LuckyDraw : public platform::Component {
  private:
   void RefreshCounters();
   void ShowDrawButtons();
+  void ShowPrizeButtons();
   void ShowResult(int factor);
   void Claim(int factor);
   void CheckBonus();

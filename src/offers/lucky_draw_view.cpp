@@ -49,13 +49,13 @@ LuckyDraw& BuildLuckyDrawView(platform::Scene& scene) {
   platform::UiRect& pointer = kit::AddRect(wheelSpot.node(), "Pointer", kTop, {0, 26}, {56, 70});
   kit::AddImage(pointer.node(), "LuckyWheelPointer");
 
-  // The draws made and the draws since the last bonus.
-  platform::UiRect& counts = kit::AddRect(page, "Counts", kTopRight, {-30, -24}, {360, 110});
+  // The draws made and the draws since the last bonus; the longer words keep air at the card's edge.
+  platform::UiRect& counts = kit::AddRect(page, "Counts", kTopRight, {-30, -24}, {400, 110});
   kit::AddImage(counts.node(), "Card");
-  mapview::Text(counts.node(), "DrawsLabel", "luckyDrawDraws", kit::TextRole::kSmall, kLeft, {16, 20}, {250, 40});
+  mapview::Text(counts.node(), "DrawsLabel", "luckyDrawDraws", kit::TextRole::kSmall, kLeft, {24, 20}, {280, 40});
   draw.lottery_number =
       mapview::RefTo(mapview::Text(counts.node(), "Draws", "", kit::TextRole::kCounter, kRight, {-16, 20}, {70, 40}));
-  mapview::Text(counts.node(), "BonusLabel", "luckyDrawBonusCount", kit::TextRole::kSmall, kLeft, {16, -22}, {250, 40});
+  mapview::Text(counts.node(), "BonusLabel", "luckyDrawBonusCount", kit::TextRole::kSmall, kLeft, {24, -22}, {280, 40});
   draw.drawTheCount_text = mapview::RefTo(
       mapview::Text(counts.node(), "SinceBonus", "", kit::TextRole::kCounter, kRight, {-16, -22}, {70, 40}));
 

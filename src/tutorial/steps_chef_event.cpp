@@ -171,8 +171,12 @@ std::vector<StepRow> ChefEventRows() {
   StepRow pick{.id = quilloPickALevel2Begin,
                .text = "guideEventPickLevel",
                .advance = StepAdvance::anyTap,
+               // The hand taps the first level's play button, not the card's heading.
                .hand = TapAt(On(&CelebrityScreens,
-                                [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level1"); })),
+                                [](QuilloEventUIHandler& s) {
+                                  platform::Node* card = Under(s.quilloEventLevelStartPopUp, "Level1");
+                                  return card ? card->FindDeep("Play") : nullptr;
+                                })),
                .passTouches = true,
                // The player may pick any of the levels it offers.
                .keepClear = {On(&CelebrityScreens,
@@ -228,10 +232,15 @@ std::vector<StepRow> ChefChallengeRows() {
   StepRow press{
       .id = superChefTicketpress,
       .text = "guideEventTicketPress",
-      .hand = TapAt(
-          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); })),
-      // The words speak of the other two cards as well.
+      // The hand taps the 1x card's play button, which the player is to press, not the card's heading.
+      .hand = TapAt(On(&ChallengeScreens,
+                       [](SuperChefUIHandler& s) {
+                         platform::Node* card = Under(s.superChefLevelStartPopUp, "Mode1");
+                         return card ? card->FindDeep("Play") : nullptr;
+                       })),
+      // The words speak of the 1x card's heading and of the other two cards as well.
       .keepClear = {
+          On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode1"); }),
           On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode2"); }),
           On(&ChallengeScreens, [](SuperChefUIHandler& s) { return Under(s.superChefLevelStartPopUp, "Mode3"); })}};
   press.show = [](OnBoarding& g) {

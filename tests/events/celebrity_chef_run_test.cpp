@@ -13,6 +13,7 @@
 #include "customers/move_customer.h"
 #include "events/celebrity_chef_calendar.h"
 #include "events/chef_event_variant.h"
+#include "events/popup_over_popup.h"
 #include "events/quillo_event_master.h"
 #include "events/recipe_book.h"
 #include "events/super_chef_master.h"
@@ -319,6 +320,24 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
 // A milestone reached in a level is paid once as its result shows: the result's count of
 // the wallet's gems shows them at once, and one gem flies from the next reward to that
 // count, which swells once as it lands; landing, and the Next button, pay nothing more.
+// The "?" of the main popup opens the explanation over it: one close button
+// shows, the explanation's own, standing over the main popup's.
+TEST_F(CelebrityChefRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
+  OnMapAt("2026-01-05T12:00:00");
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().quilloEventMainPopup));
+  Tap("CelebChefMainPopup/Window/Content/Info");
+  ASSERT_TRUE(Shown(Ui().quilloEventInfoPopUp));
+  driver.Wait(0.6);  // it has grown to its size
+  EXPECT_TRUE(CloseButtonHidden(Ui().quilloEventMainPopup, Ui().quilloEventInfoPopUp));
+  Tap("CelebChefInfoPopUp/Window/CloseButton");
+  EXPECT_FALSE(Shown(Ui().quilloEventInfoPopUp));
+  EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << "closing the explanation goes back to the main popup";
+}
+
 TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
   InFirstLevel();
   const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];
@@ -409,6 +428,13 @@ TEST_F(CelebrityChefRun, TheBoosterAndPickALevelLessonsLeaveTheLevelsAndTheTicke
                              {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2",
                               "Window/Content/Level3"}),
               std::vector<std::string>{});
+    // The hand taps the first level's play button.
+    const auto hand = GuideFigure::Instance()->Pointer();
+    const platform::Node* play = driver.Find("Level1/Play");
+    ASSERT_TRUE(hand && play);
+    const glm::vec4 r = play->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(hand->from.x > r.x && hand->from.x < r.x + r.z && hand->from.y > r.y && hand->from.y < r.y + r.w)
+        << "the hand taps at " << hand->from.x << "," << hand->from.y << ", off the first level's button";
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "customers/customer_handler.h"
 #include "events/chef_event_variant.h"
+#include "events/popup_over_popup.h"
 #include "events/super_chef_master.h"
 #include "events/ticket_flight.h"
 #include "level/boost_ui_handler.h"
@@ -311,10 +312,17 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
     }
     driver.Wait(0.5);
     ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefTicketpress) << driver.Tree();
-    EXPECT_EQ(CoveredByPanel(superChefTicketpress, *popup,
-                             {"Window/Content/Tickets", "Window/Content/Mode1/Play", "Window/Content/Mode2",
-                              "Window/Content/Mode3"}),
+    EXPECT_EQ(CoveredByPanel(
+                  superChefTicketpress, *popup,
+                  {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2", "Window/Content/Mode3"}),
               std::vector<std::string>{});
+    // The hand taps the 1x card's play button.
+    const auto hand = GuideFigure::Instance()->Pointer();
+    const platform::Node* play = driver.Find("Mode1/Play");
+    ASSERT_TRUE(hand && play);
+    const glm::vec4 r = play->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(hand->from.x > r.x && hand->from.x < r.x + r.z && hand->from.y > r.y && hand->from.y < r.y + r.w)
+        << "the hand taps at " << hand->from.x << "," << hand->from.y << ", off the 1x button";
   }
 }
 
@@ -752,6 +760,23 @@ TEST_F(ChefChallengeRun, TheMainPopupOpensByItselfOnceARunOfTheGame) {
   ASSERT_FALSE(Shown(Ui().superChefMainPopup));
   chef.StartSuperChefEvent();  // the map's next opening
   EXPECT_FALSE(Shown(Ui().superChefMainPopup)) << "once a run";
+}
+
+// The "?" of the main popup opens the explanation over it: one close button
+// shows, the explanation's own, standing over the main popup's.
+TEST_F(ChefChallengeRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
+  OnMapAt("2026-01-03T12:00:00");
+  Tap("ChefChallengeButton");
+  Tap("GetStarted");  // the first opening explains the event
+  driver.Wait(0.3);
+  ASSERT_TRUE(Shown(Ui().superChefMainPopup));
+  Tap("SuperChefMainPopup/Window/Content/Info");
+  ASSERT_TRUE(Shown(Ui().superChefInfoPopUp));
+  driver.Wait(0.6);  // it has grown to its size
+  EXPECT_TRUE(CloseButtonHidden(Ui().superChefMainPopup, Ui().superChefInfoPopUp));
+  Tap("SuperChefInfoPopUp/Window/CloseButton");
+  EXPECT_FALSE(Shown(Ui().superChefInfoPopUp));
+  EXPECT_TRUE(Shown(Ui().superChefMainPopup)) << "closing the explanation goes back to the main popup";
 }
 
 TEST(ChefChallengeVariant, TheShippedRowsReadWholeAndABadValueStopsTheRead) {

@@ -95,7 +95,7 @@ TEST_F(MapLauncherBack, TheTurningWheelAndItsPrizeStayAndThePressIsUsedUp) {
   EXPECT_TRUE(LuckyDraw::isRotate);
   EXPECT_TRUE(Visible("LuckyDrawPopUp/Window"));
   EXPECT_FALSE(Shown(map->pressAgainToExit));
-  driver.Wait(wheel->ContinuousTime + 1);
+  driver.Wait(wheel->ContinuousTime + 5.5);  // the claim is offered once the wheel has stopped
   Tap("ReceiveButton");
   for (int k = 0; k < 2; ++k) Press();
   EXPECT_TRUE(Visible("LuckyDrawResult/Window")) << "the prize is claimed by its button";

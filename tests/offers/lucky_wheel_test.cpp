@@ -48,58 +48,106 @@ class LuckyWheel : public ShellTest {
     return best;
   }
   std::string Shown(const platform::Ref<platform::UiLabel>& label) { return label ? label->text : ""; }
-  // Taps draw, has the draw's video watched and waits until the wheel has slowed
-  // down (`settle` seconds after the claim buttons came up).
-  void Spin(int weight, double settle) {
+  // Taps draw and has the draw's video watched with the given weight drawn.
+  void Spin(int weight) {
     Tap("DrawButton");
     ASSERT_TRUE(LuckyDraw::draw);
     LuckyDraw::instance()->SetTimeWithWeight(weight);
-    driver.Wait(LuckyDraw::instance()->ContinuousTime + settle);
+  }
+  // Waits, as a player does, until a claim button is offered (at most the
+  // free spin and the ease-out, with room to spare).
+  bool WaitForTheClaim() {
+    for (double waited = 0; waited < LuckyDraw::instance()->ContinuousTime + 7; waited += 0.1) {
+      if (Visible("ReceiveButton")) return Visible("DoubleReceiveButton");
+      driver.Wait(0.1);
+    }
+    return false;
+  }
+  // One draw per weight given, doubled on every other prize entry.
+  void DrawPrizes(std::initializer_list<int> weights) {
+    LuckyDraw& wheel = *LuckyDraw::instance();
+    wheel.ContinuousTime = 0.5;  // the free spin's length is not what is checked here
+    int coins = GameManager::TC(), gems = GameManager::TG();
+    for (int weight : weights) {
+      SCOPED_TRACE("weight " + std::to_string(weight));
+      const int wedge = LuckyDraw::WedgeOf(weight);
+      const bool doubled = wedge % 2 == 1;
+      Spin(weight);
+      ASSERT_TRUE(WaitForTheClaim());
+      // What the player reads under the pointer as the claim is offered is the drawn prize...
+      const std::string under = UnderThePointer();
+      EXPECT_EQ(under, std::to_string(wheel.jiangli[static_cast<std::size_t>(wedge)]));
+      driver.Wait(0.3);
+      EXPECT_EQ(UnderThePointer(), under) << "the wheel has stopped before the claim is offered";
+      if (doubled) {
+        Tap("DoubleReceiveButton");
+        PluginHalvorn::Instance()->AdShowSuccessCallBack("");
+        driver.Frames(2);
+      } else {
+        Tap("ReceiveButton");
+      }
+      // ...and it is what the result shows and pays, and the wheel stays on it.
+      const int prize = std::stoi(under) * (doubled ? 2 : 1);
+      const bool gem = LuckyDraw::PaysGems(weight);
+      EXPECT_EQ(Shown(wheel.xiangshi[gem ? 1 : 0]), std::to_string(prize));
+      driver.Wait(0.3);
+      EXPECT_EQ(UnderThePointer(), under);
+      Tap(gem ? "GemClaimButton" : "CoinClaimButton");
+      (gem ? gems : coins) += prize;
+      EXPECT_EQ(GameManager::TC(), coins);
+      EXPECT_EQ(GameManager::TG(), gems);
+      LuckyDraw::LotteryNumber.Set(0);
+      wheel.Refresh();
+    }
+  }
+  void OpenTheWheel(glm::ivec2 size) {
+    Start("MainMenu", size);
+    driver.Wait(1.0);
+    AddPluginHalvorn(*platform::SceneManager::ActiveScene());  // the channel's bridge, which shows the videos
+    driver.Frames(1);
+    Tap("LuckyDrawButton");
+    driver.Wait(0.5);
   }
 };
 
-TEST_F(LuckyWheel, TheWedgeUnderThePointerIsTheOneShownAndPaidDoubledWhenDoubled) {
-  Start("MainMenu");
-  driver.Wait(1.0);
-  AddPluginHalvorn(*platform::SceneManager::ActiveScene());  // the channel's bridge, which shows the videos
-  driver.Frames(1);
-  Tap("LuckyDrawButton");
-  driver.Wait(0.5);
-  LuckyDraw& wheel = *LuckyDraw::instance();
-  const platform::Node* bonus = driver.Find("BonusLabel/Text");
-  ASSERT_NE(bonus, nullptr);
-  EXPECT_NE(bonus->GetComponent<platform::UiLabel>()->text.find(std::to_string(LuckyDraw::kBonusDraws)),
-            std::string::npos)
-      << "the bonus count says how many draws it needs";
-  // A new player taps as soon as the wheel looks still; others wait for its full rest.
-  struct Case {
-    int weight;
-    bool doubled;
-    double settle;
-  } cases[] = {{45, true, 1.5}, {65, false, 1}, {53, false, 2.5}, {1, false, 6}, {67, true, 6}};
-  int coins = GameManager::TC(), gems = GameManager::TG();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.weight);
-    Spin(c.weight, c.settle);
-    if (c.doubled) {
-      Tap("DoubleReceiveButton");
-      PluginHalvorn::Instance()->AdShowSuccessCallBack("");
-      driver.Frames(2);
+TEST_F(LuckyWheel, TheClaimWaitsForTheWheelToStopOnTheWedgeItShowsAndPaysAtEveryShape) {
+  for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    OpenTheWheel(size);
+    const platform::Node* bonus = driver.Find("BonusLabel/Text");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_NE(bonus->GetComponent<platform::UiLabel>()->text.find(std::to_string(LuckyDraw::kBonusDraws)),
+              std::string::npos)
+        << "the bonus count says how many draws it needs";
+    // Every prize entry (the first weight of each wedge) at one shape; the others check the geometry.
+    if (size.x == 1280) {
+      DrawPrizes({1, 26, 41, 51, 57, 61, 65, 67});
     } else {
-      Tap("ReceiveButton");
+      DrawPrizes({size.x == 1024 ? 51 : 65});
     }
-    const std::string under = UnderThePointer();
-    const int prize = std::stoi(under) * (c.doubled ? 2 : 1);
-    const bool gem = LuckyDraw::PaysGems(c.weight);
-    EXPECT_EQ(Shown(wheel.xiangshi[gem ? 1 : 0]), std::to_string(prize));
-    driver.Wait(5);
-    EXPECT_EQ(UnderThePointer(), under) << "the wheel stays where it stopped";
-    Tap(gem ? "GemClaimButton" : "CoinClaimButton");
-    (gem ? gems : coins) += prize;
-    EXPECT_EQ(GameManager::TC(), coins);
-    EXPECT_EQ(GameManager::TG(), gems);
-    LuckyDraw::LotteryNumber.Set(0);
+    driver.Stop();
+    ResetRun();
+    LuckyDraw::ResetRunStatics();
   }
+}
+
+// Closed while it slows down and opened again, the wheel offers neither a new
+// draw nor the claim until it has stopped; then the same prize is claimed.
+TEST_F(LuckyWheel, ClosedWhileSlowingItComesBackWithTheSamePrizeToClaim) {
+  OpenTheWheel({1280, 720});
+  Spin(53);
+  driver.Wait(LuckyDraw::instance()->ContinuousTime + 0.5);
+  EXPECT_FALSE(Visible("ReceiveButton"));
+  Tap("LuckyDrawPopUp/Window/CloseButton");
+  Tap("LuckyDrawButton");
+  driver.Frames(2);
+  EXPECT_FALSE(Visible("DrawButton")) << "no second draw over an unclaimed prize";
+  EXPECT_FALSE(Visible("ReceiveButton"));
+  ASSERT_TRUE(WaitForTheClaim());
+  const int coins = GameManager::TC();
+  Tap("ReceiveButton");
+  Tap("CoinClaimButton");
+  EXPECT_EQ(GameManager::TC(), coins + LuckyDraw::instance()->jiangli[3]);
 }
 
 }  // namespace

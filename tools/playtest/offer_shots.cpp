@@ -124,9 +124,10 @@ ShotPlan GiftCodeWith(std::string name, std::string code) {
           }};
 }
 
-// The lucky draw's wheel opened, spun onto `weight` when it is not 0, and its prize shown.
-ShotPlan WheelOn(std::string name, int weight) {
-  return {std::move(name), [weight](Driver& d, std::string* error) {
+// The lucky draw's wheel opened, spun onto `weight` when it is not 0, and its
+// prize shown; or, with `settle` given, caught that long after the spin ended.
+ShotPlan WheelOn(std::string name, int weight, double settle = 0) {
+  return {std::move(name), [weight, settle](Driver& d, std::string* error) {
             LoadCityMap(d, 1.2);
             K::LuckyDraw* wheel = K::LuckyDraw::instance();
             if (!wheel) {
@@ -138,7 +139,8 @@ ShotPlan WheelOn(std::string name, int weight) {
             if (weight > 0) {
               K::LuckyDraw::draw = true;  // as the watched video's answer finds it
               wheel->SetTimeWithWeight(weight);
-              d.Wait(wheel->ContinuousTime + 5.5);
+              d.Wait(wheel->ContinuousTime + (settle > 0 ? settle : 5.5));
+              if (settle > 0) return true;
               wheel->ReceiveButton();
               d.Wait(0.4);
             }
@@ -418,6 +420,8 @@ std::vector<ShotPlan> OfferShots() {
       CasinoOn("offers_casino_not_enough", 50, 1),
       WheelOn("offers_lucky_draw", 0),
       WheelOn("offers_lucky_draw_gems", 65),
+      WheelOn("offers_lucky_draw_slowing", 51, 1.5),
+      WheelOn("offers_lucky_draw_stopped", 51, 5.2),
       GiftCodeWith("offers_gift_code", ""),
       GiftCodeWith("offers_gift_code_wrong", "pancakes"),
       GiftCodeWith("offers_gift_code_reward", std::string(K::GiftBag::kDefaultGiftCode)),
