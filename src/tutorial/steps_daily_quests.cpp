@@ -131,8 +131,9 @@ std::vector<StepRow> DailyQuestRows() {
   rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
   rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
   rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand", GrandBar));
-  rows.push_back(
-      TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
+  // The countdown itself: the footer's middle is empty space beside its caption.
+  rows.push_back(TourWord(dailyQuestTimer, "guideDailyQuestTimer",
+                          [] { return PanelPart(&DailyQuestUIHandler::txt_QuestRefreshTimer); }));
   // Nothing shows the go-to and the grand reward's opening step yet; their rows keep them ready.
   rows.push_back(Pointing(dailyQuestGoto, "guideDailyQuestGoto", FirstGoTo));
   rows.push_back(

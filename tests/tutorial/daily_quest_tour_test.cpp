@@ -107,6 +107,21 @@ class DailyQuestTour : public LevelMapFixture {
     ASSERT_TRUE(toast.has_value()) << "the banner tells the quest done\n" << driver.Tree();
     for (const glm::vec4& order : Orders()) EXPECT_FALSE(Overlap(*toast, order)) << "an order bubble is hidden";
   }
+  // The timer's word rings the countdown's digits, not the footer's empty middle beside its caption.
+  static void ExpectRingOnTheCountdown() {
+    std::optional<glm::vec4> ring, countdown;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (node->name == "HandRing") ring = view.rect;
+      const platform::Node* box = node->Parent();
+      if (box && box->name == "Time" && box->Parent() && box->Parent()->name == "Timer") countdown = view.rect;
+    }
+    ASSERT_TRUE(ring && countdown) << "the ring and the countdown show";
+    const glm::vec2 middle{ring->x + ring->z / 2, ring->y + ring->w / 2};
+    EXPECT_TRUE(middle.x >= countdown->x && middle.x <= countdown->x + countdown->z && middle.y >= countdown->y &&
+                middle.y <= countdown->y + countdown->w)
+        << "the ring's middle " << middle.x << "," << middle.y << " is off the countdown at " << countdown->x << ","
+        << countdown->y << " " << countdown->z << "x" << countdown->w;
+  }
   void ExpectFree() {
     EXPECT_EQ(Step(), defaultID);
     EXPECT_FALSE(TutorialStepRunning());
@@ -166,6 +181,7 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   for (int step : {dailyQuestScroller, dailyQuestRewardSection, dailyQuestGrandRewardSection, dailyQuestTimer}) {
     ToStep(step);
     EXPECT_TRUE(GuideFigure::Instance()->Pointer().has_value()) << "the hand shows the part, on step " << step;
+    if (step == dailyQuestTimer) ExpectRingOnTheCountdown();
     TapAnywhere();
   }
   EXPECT_EQ(Step(), defaultID);
