@@ -129,7 +129,8 @@ class DailyQuestTour : public LevelMapFixture {
     hand = glm::vec4{hand->x + rim.x, hand->y + rim.y, hand->z - 2 * rim.x, hand->w - 2 * rim.y};
     for (const auto& [text, rect] : words)
       EXPECT_FALSE(Overlap(*hand, rect)) << "the hand " << hand->x << "," << hand->y << " " << hand->z << "x" << hand->w
-                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y << " " << rect.z;
+                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y << " "
+                                         << rect.z;
   }
   // The timer's word rings the countdown's digits, not the footer's empty middle beside its caption.
   static void ExpectRingOnTheCountdown() {
