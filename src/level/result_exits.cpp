@@ -238,7 +238,8 @@ void LevelResultState::Navigate(bool checkpoint) {
   }
 }
 
-// "Next" only where the level map waits with the next stop; otherwise the button names the screen it opens.
+// The button names the screen it opens: the level map is "Levels", as on the kitchen's and the truck's
+// screens; "Next" promised the next level, which the map only offers to pick. The demo's goes on.
 void LevelResultState::LabelWayOn() {
   platform::UiLabel* label = resultScreenNextLabel.Get();
   if (!label || PlayMode::Current().Exit() == ResultExit::kEventScreen) return;
@@ -258,6 +259,7 @@ void LevelResultState::LabelWayOn() {
         break;
       case WayOn::kLevelMap:
       case WayOn::kLevelMapScreen:
+        key = "upgLevelsButton";
         break;
     }
   }

@@ -57,6 +57,7 @@ class HeadingBesideRibbon : public platform::Component {
 constexpr int kBoardSortOrder = 5;
 constexpr int kRewardSortOrder = 53;
 constexpr float kTileWidth = 1280;
+constexpr float kTileOverlap = 8;
 constexpr float kBoardEnd = 420;  // ground beyond the last stop
 constexpr glm::vec2 kStopSize{96, 96};
 constexpr float kTruckScale = 0.3f;
@@ -287,7 +288,10 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   platform::UiRect& board = kit::AddRect(screen, "Board", kLeft, {0, 0}, {width, 720});
   board.pivot = {0, 0.5f};
   for (float x = 0; x < width; x += kTileWidth) {
-    platform::UiRect& tile = kit::AddRect(board.node(), "Ground", kBottomLeft, {x, 0}, {kTileWidth, 720});
+    // Each tile reaches under the next: the filtered rim of both pictures would otherwise let the
+    // backdrop through the seam as a thin line on a drawn window (two pixels were not enough).
+    platform::UiRect& tile =
+        kit::AddRect(board.node(), "Ground", kBottomLeft, {x, 0}, {kTileWidth + kTileOverlap, 720});
     tile.pivot = {0, 0};
     s.boardGround.push_back(RefTo(kit::AddImage(tile.node(), "LevelMapTile")));
   }

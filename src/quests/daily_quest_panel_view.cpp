@@ -140,7 +140,8 @@ void AddFooter(platform::Node& content, DailyQuestUIHandler& p) {
   kit::AddIcon(timer.node(), "Clock", kit::Icon::kClock, 40, kLeft, {0, 0});
   Text(timer.node(), "Caption", "dqNewQuestsIn", kit::TextRole::kSmall, kLeft, {48, 14}, {300, 42}).style.alignment =
       platform::UiAlign::kLeft;
-  platform::UiLabel& time = Text(timer.node(), "Time", "", kit::TextRole::kCounter, kLeft, {48, -16}, {200, 34});
+  // As wide as the countdown it holds, so what points at it points at the digits.
+  platform::UiLabel& time = Text(timer.node(), "Time", "", kit::TextRole::kCounter, kLeft, {48, -16}, {130, 34});
   time.style.alignment = platform::UiAlign::kLeft;
   p.txt_QuestRefreshTimer = RefOf(time.node());
   kit::Button refresh = kit::AddButton(

@@ -368,10 +368,11 @@ platform::Node& AddFreeMenu(platform::Node& content, StoreMenuState& store) {
   }
   store.freePacks[StoreMenuState::kFollowRow] =
       AddFreeRow(menu, store, StoreMenuState::kFollowRow, "storeFollowTask", "storeFollow", login ? -25 : 60, height);
-  // The way to an order whose goods did not arrive.
+  // The way to an order whose goods did not arrive: the row says what the check is for, as the
+  // panel's title alone read as a heading over nothing.
   platform::UiRect& pay =
       kit::AddRect(menu, "MissingGoods", kCenter, {0, login ? -140.0f : -70.0f}, {kRowSize.x, login ? 66.0f : 80.0f});
-  Text(pay.node(), "Task", "payTitle", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
+  Text(pay.node(), "Task", "payRow", kit::TextRole::kBody, kLeft, {40, 0}, {560, 70});
   kit::Button open = kit::AddButton(
       pay.node(), "Button", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {220, 70}}, kRight, {-30, 0});
   if (open.label) {

@@ -30,6 +30,14 @@ platform::Node* FirstRow() {
   }
   return nullptr;
 }
+// The first quest's picture: the hand comes down from above whatever it points at, and over the row's
+// middle it hid the quest's reward and its bar.
+platform::Node* FirstRowPicture() {
+  platform::Node* row = FirstRow();
+  auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
+  platform::UiImage* icon = quest ? quest->questIcon.Get() : nullptr;
+  return icon ? &icon->node() : row;
+}
 platform::Node* FirstReward() {
   platform::Node* row = FirstRow();
   auto* quest = row ? row->GetComponent<UIForDailyQuest>() : nullptr;
@@ -128,11 +136,12 @@ std::vector<StepRow> DailyQuestRows() {
   };
   open.hide = Calm;
   rows.push_back(Reported(OpeningThePanel(std::move(open)), AnalyticsEventName::quest_ftue_introduction));
-  rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRow));
+  rows.push_back(TourWord(dailyQuestScroller, "guideDailyQuestList", FirstRowPicture));
   rows.push_back(TourWord(dailyQuestRewardSection, "guideDailyQuestReward", FirstReward));
   rows.push_back(TourWord(dailyQuestGrandRewardSection, "guideDailyQuestGrand", GrandBar));
-  rows.push_back(
-      TourWord(dailyQuestTimer, "guideDailyQuestTimer", [] { return PanelPart(&DailyQuestUIHandler::timerParent); }));
+  // The countdown itself: the footer's middle is empty space beside its caption.
+  rows.push_back(TourWord(dailyQuestTimer, "guideDailyQuestTimer",
+                          [] { return PanelPart(&DailyQuestUIHandler::txt_QuestRefreshTimer); }));
   // Nothing shows the go-to and the grand reward's opening step yet; their rows keep them ready.
   rows.push_back(Pointing(dailyQuestGoto, "guideDailyQuestGoto", FirstGoTo));
   rows.push_back(
@@ -140,7 +149,7 @@ std::vector<StepRow> DailyQuestRows() {
   rows.push_back(Reported(Pointing(dailyQuestClaim, "guideDailyQuestClaim", FirstClaimButton),
                           AnalyticsEventName::quest_ftue_first_quest_completed));
   rows.push_back(TourWord(dailyQuestClaim_ins1, "guideDailyQuestClaimBar", GrandBar));
-  rows.push_back(TourWord(dailyQuestClaim_ins2, "guideDailyQuestClaimNext", FirstRow));
+  rows.push_back(TourWord(dailyQuestClaim_ins2, "guideDailyQuestClaimNext", FirstRowPicture));
   rows.push_back(OpeningThePanel(
       Pointing(dailyQuestProgressRewardClaimOpen, "guideDailyQuestGrandOpen", aims::Named("DailyQuestButton"))));
   rows.push_back(Reported(Pointing(dailyQuestProgressRewardClaim, "guideDailyQuestGrandClaim",

@@ -7,12 +7,14 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/resources.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 
 using namespace platform;
 
@@ -157,4 +159,35 @@ TEST(ArtBundles, BarbecueWingsReachUnderTheYardsEdges) {
   ASSERT_TRUE(bbq);
   EXPECT_EQ(SizeOf(*bbq, "yardWing"), glm::vec2(408, SizeOf(*bbq, "yard").y));
   EXPECT_EQ(SizeOf(*bbq, "counterTopWing"), glm::vec2(408, SizeOf(*bbq, "counterTop").y));
+}
+
+// The level map lays its ground tile end to end along the road. Where one tile meets the next, the hills'
+// skyline goes on as it came: no step, and no notch where both edges fell away into the sky.
+TEST(ArtBundles, TheLevelMapsGroundTileMeetsItselfWithoutASeam) {
+  auto path = Resources::Find("bundles/map.kvb");
+  ASSERT_TRUE(path) << "map.kvb is baked with the build";
+  std::string error;
+  auto sheet = SpriteSheet::LoadForWorker(path->string(), &error);
+  ASSERT_TRUE(sheet) << error;
+  auto tile = sheet->Find("LevelMapTile");
+  ASSERT_TRUE(tile && tile->texture && tile->texture->Pixels());
+  const std::uint8_t* pixels = tile->texture->Pixels();
+  const int pitch = tile->texture->Width();
+  const int left = static_cast<int>(tile->texturePosition.x), top = static_cast<int>(tile->texturePosition.y);
+  const int width = static_cast<int>(tile->textureSize.x), height = static_cast<int>(tile->textureSize.y);
+  // The first row from the top where the sky's blue gives way to the hills' green, in a column of the tile.
+  auto skyline = [&](int x) {
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t* p = pixels + (static_cast<std::size_t>(top + y) * pitch + left + x) * 4;
+      if (p[2] < p[1] * 0.8) return y;
+    }
+    return height;
+  };
+  // Seen across the seam: a few columns before it at the tile's right end, the edge, a few after it at the left.
+  const int step = 8;
+  const int before = skyline(width - 1 - step), atEdge = skyline(width - 1), edgeAfter = skyline(0),
+            after = skyline(step);
+  EXPECT_LE(std::abs(atEdge - edgeAfter), 1) << "the skyline steps at the seam";
+  EXPECT_LE(std::abs((after - edgeAfter) - (atEdge - before)), 1)
+      << "the skyline bends at the seam: " << before << ", " << atEdge << " | " << edgeAfter << ", " << after;
 }

@@ -426,7 +426,7 @@ TEST_F(ResultTest, AfterTheGuideGoingOnLeadsToTheUpgradeScreenWhileSomethingIsLe
   EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map") << "measured as the way back from a result";
 }
 
-// The go-on button says where it leads: "Next" only where the level map waits with the next stop.
+// The go-on button says where it leads: the level map by the name the kitchen's button gives it.
 TEST_F(ResultTest, TheGoOnButtonNamesTheScreenItOpens) {
   struct Case {
     const char* what;
@@ -437,7 +437,7 @@ TEST_F(ResultTest, TheGoOnButtonNamesTheScreenItOpens) {
   const Case cases[] = {
       {"an appliance left to buy", 2, 0, 0, "mapKitchenButton", StateID::UpgradeMenuState},
       {"a fifth level with the truck's items left", 5, 3, 1, "mapExteriorButton", StateID::ExteriorUpgradeState},
-      {"everything bought", 2, 3, 0, "resultNext", StateID::LevelSelectionState},
+      {"everything bought", 2, 3, 0, "upgLevelsButton", StateID::LevelSelectionState},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -483,7 +483,7 @@ TEST_F(ResultTest, ARewardThatCoversTheFirstUpgradeTurnsTheGoOnButtonToTheKitche
   UpgradeManager::applianceUpgradePerCity = {pasta};
   PlayerWallet::coins.Set(100);
   EndLevel(2, 1);
-  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("resultNext"));
+  EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("upgLevelsButton"));
   PlayerWallet::coins.Set(600);
   driver.Frames(2);
   EXPECT_EQ(Result().resultScreenNextLabel->text, Localization::Get("mapKitchenButton"));

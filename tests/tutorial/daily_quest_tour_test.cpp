@@ -107,6 +107,46 @@ class DailyQuestTour : public LevelMapFixture {
     ASSERT_TRUE(toast.has_value()) << "the banner tells the quest done\n" << driver.Tree();
     for (const glm::vec4& order : Orders()) EXPECT_FALSE(Overlap(*toast, order)) << "an order bubble is hidden";
   }
+  // Pointing at the first quest, the hand leaves its words readable: title, task, reward and count.
+  static void ExpectHandClearOfTheFirstRowsWords() {
+    std::optional<glm::vec4> hand;
+    std::vector<std::pair<std::string, glm::vec4>> words;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (node->name == "Tapping_Hand_Right") hand = view.rect;
+      const auto* label = node->GetComponent<platform::UiLabel>();
+      if (!label || label->text.empty()) continue;
+      for (const platform::Node* up = node->Parent(); up; up = up->Parent()) {
+        if (up->name == "Quest1") {
+          words.emplace_back(label->text, view.rect);
+          break;
+        }
+      }
+    }
+    ASSERT_TRUE(hand.has_value()) << "the hand shows";
+    ASSERT_FALSE(words.empty()) << "the first quest's words show";
+    // Less the clear rim round the hand's picture.
+    const glm::vec2 rim{hand->z * 0.1f, hand->w * 0.1f};
+    hand = glm::vec4{hand->x + rim.x, hand->y + rim.y, hand->z - 2 * rim.x, hand->w - 2 * rim.y};
+    for (const auto& [text, rect] : words)
+      EXPECT_FALSE(Overlap(*hand, rect)) << "the hand " << hand->x << "," << hand->y << " " << hand->z << "x" << hand->w
+                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y << " "
+                                         << rect.z;
+  }
+  // The timer's word rings the countdown's digits, not the footer's empty middle beside its caption.
+  static void ExpectRingOnTheCountdown() {
+    std::optional<glm::vec4> ring, countdown;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (node->name == "HandRing") ring = view.rect;
+      const platform::Node* box = node->Parent();
+      if (box && box->name == "Time" && box->Parent() && box->Parent()->name == "Timer") countdown = view.rect;
+    }
+    ASSERT_TRUE(ring && countdown) << "the ring and the countdown show";
+    const glm::vec2 middle{ring->x + ring->z / 2, ring->y + ring->w / 2};
+    EXPECT_TRUE(middle.x >= countdown->x && middle.x <= countdown->x + countdown->z && middle.y >= countdown->y &&
+                middle.y <= countdown->y + countdown->w)
+        << "the ring's middle " << middle.x << "," << middle.y << " is off the countdown at " << countdown->x << ","
+        << countdown->y << " " << countdown->z << "x" << countdown->w;
+  }
   void ExpectFree() {
     EXPECT_EQ(Step(), defaultID);
     EXPECT_FALSE(TutorialStepRunning());
@@ -166,6 +206,8 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   for (int step : {dailyQuestScroller, dailyQuestRewardSection, dailyQuestGrandRewardSection, dailyQuestTimer}) {
     ToStep(step);
     EXPECT_TRUE(GuideFigure::Instance()->Pointer().has_value()) << "the hand shows the part, on step " << step;
+    if (step == dailyQuestTimer) ExpectRingOnTheCountdown();
+    if (step == dailyQuestScroller) ExpectHandClearOfTheFirstRowsWords();
     TapAnywhere();
   }
   EXPECT_EQ(Step(), defaultID);

@@ -321,8 +321,8 @@ TEST_F(KitchenUpgradeTest, ALockedDessertShowsItsGemPriceAndWhatElseOpensIt) {
     const char *card, *gems, *opens;
   };
   for (const Case& c :
-       {Case{0, "UpgCard_P4", "10", "Opens only with gems"}, Case{0, "UpgCard_P5", "10", "Free at street level 22"},
-        Case{9, "UpgCard_P3", "28", "Free at street level 35"}}) {
+       {Case{0, "UpgCard_P4", "10", "Opens only with gems"}, Case{0, "UpgCard_P5", "10", "Or free at street level 22"},
+        Case{9, "UpgCard_P3", "28", "Or free at street level 35"}}) {
     SCOPED_TRACE(c.card);
     Global::cityID = c.city;
     Open(StateID::UpgradeMenuState);
