@@ -26,6 +26,7 @@ struct GoalRow {
   // these are the sizes they were built with.
   bool arabicSizes = false;
   float titleText = 0, descriptionText = 0, titleMin = 0, descriptionMin = 0;
+  float height = 0;  // as built; the list stretches it to show whole rows
 };
 
 struct GoalLists {
