@@ -71,6 +71,7 @@ GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kin
   row.description =
       &Text(n, "Description", kTopLeft, l.descriptionAt, l.descriptionSize, kit::TextRole::kSmall, l.descriptionText);
   row.description->style.wrap = true;
+  if (l.descriptionMin > 0) row.description->style.minSize = l.descriptionMin;
   row.titleMin = row.title->style.minSize;
   row.descriptionMin = row.description->style.minSize;
   kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, l.barAt, l.barSize);
@@ -255,6 +256,8 @@ const GoalRowLayout& WideGoalRow() {
       .tickAnchor = kRight,
       .tickAt = {-62, 0},
       .tick = 64,
+      // Two lines of a long description share the height left between the title and the bar.
+      .descriptionMin = 14,
   };
   return layout;
 }

@@ -47,6 +47,7 @@ struct GoalRowLayout {
   glm::vec2 coinIconAt, coinsAt, coinsSize, xpIconAt, xpAt, xpSize;
   glm::vec2 claimAnchor, claimAt, claimSize, tickAnchor, tickAt;
   float tick;
+  float descriptionMin = 0;  // how far a long description may shrink; 0: as small texts do
 };
 const GoalRowLayout& WideGoalRow();
 const GoalRowLayout& NarrowGoalRow();
