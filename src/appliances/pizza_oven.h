@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "appliances/still_cooking.h"
 #include "kitchen/held_item.h"
 #include "platform/collider.h"
 #include "platform/component.h"
@@ -53,7 +54,7 @@ class OvenWatcher {
   virtual void BakingStep(PizzaOven& oven) {}     // bakery mode only: every counted second while baking
 };
 
-class PizzaOven : public platform::Component, public HoldHome {
+class PizzaOven : public platform::Component, public HoldHome, public CooksUntilReady {
  public:
   // --- set in the scene or by the kitchen ---
   OvenMode mode = OvenMode::pizza;
@@ -84,6 +85,10 @@ class PizzaOven : public platform::Component, public HoldHome {
   ProductManager* Dish() const;
   // True when the oven is open, free and may take an item now.
   bool Takes() const { return isUnlocked && isEmpty(); }
+
+  bool StillCooking() const override { return isBaking(); }
+  // The lamp where the kitchen gave one, else the oven.
+  platform::Node& CookingSign() override { return light ? *light : node(); }
 
   // Starts baking: shows the item with the picture, keeps the key, closes
   // the door, starts the heat and the count, and switches the slot's

@@ -110,9 +110,10 @@ void PotatoWedgesManager::StopCooking(int level) {
   fryerParticle->node().SetActive(false);
 }
 
-// The tray and the stand under it take taps only while no batch bakes. Every
-// level's tray is switched: a kitchen may show the tray of the player's own
-// level where the batch reads another (the chef challenge's).
+// The tray and the stand under it take taps again once a batch is out (a
+// lesson may have switched them off meanwhile). Every level's tray is
+// switched: a kitchen may show the tray of the player's own level where the
+// batch reads another (the chef challenge's).
 void PotatoWedgesManager::TrayTappable(bool on) {
   for (const platform::Ref<platform::SpriteRenderer>& tray : raw) {
     if (!tray) continue;
@@ -122,9 +123,20 @@ void PotatoWedgesManager::TrayTappable(bool on) {
   }
 }
 
+// A piece from an earlier batch, or the place it lies in, is ready to take.
+bool PotatoWedgesManager::StillCookingUnder(const platform::Node& touched) const {
+  if (!baking_) return false;
+  for (const platform::Ref<platform::Node>& slot : potatoWedges) {
+    const platform::Node* piece = slot.Get();
+    if (piece && (&touched == piece || &touched == piece->Parent())) return false;
+  }
+  return true;
+}
+
 void PotatoWedgesManager::StartNow() {
-  if (!ForThisStreet()) return;
+  if (!ForThisStreet() || baking_) return;
   if (!Unlocked() && !(Batch().lent && Batch().lent())) return;
+  baking_ = true;
   const int capacity = Capacity();
   for (int i = 0; i < capacity && i < static_cast<int>(potatoWedges.size()); ++i) {
     platform::Node* slot = potatoWedges[static_cast<size_t>(i)].Get();
@@ -137,7 +149,6 @@ void PotatoWedgesManager::StartNow() {
       record->isPreparedItem = true;
     }
   }
-  TrayTappable(false);
   if (OpenTop()) {
     BodyLook(true, ApplianceLevel());
     if (const auto lid = Batch().lidSound) {
@@ -210,6 +221,7 @@ platform::Routine PotatoWedgesManager::FryPotaoWedges() {
     }
   }
   TrayTappable(true);
+  baking_ = false;
 
   OnBoarding* guide = OnBoarding::Instance();
   if (!PlayMode::Current().ChefKitchen() && guide && guide->onBoardingPlaying && guide->orderedGarlicBreadFirstTime) {

@@ -5,8 +5,8 @@
 // the door opens and every empty slot, up to the oven's capacity, fills with
 // a ready appetizer the player drags to a customer. A slot that was served or
 // binned is taken back empty for the next batch; a slot still filled keeps
-// its appetizer through the next batch. The tray's collider is off while a
-// batch bakes, so a second tap does nothing.
+// its appetizer through the next batch. While a batch bakes a touch on the
+// tray starts nothing: the kitchen answers it as food still cooking.
 //
 // Scene shape, which the kitchens rely on: each slot is an object whose parent
 // (its holder) shows an empty place while the slot is hidden; the holders are
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "appliances/still_cooking.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/particle_system.h"
@@ -70,7 +71,7 @@ struct BatchProduct {
   bool doneAtReady = false;
 };
 
-class PotatoWedgesManager : public platform::Component {
+class PotatoWedgesManager : public platform::Component, public CooksUntilReady {
  public:
   const BatchProduct* product = nullptr;  // set by the street's scene
   static PotatoWedgesManager* instance();
@@ -112,8 +113,18 @@ class PotatoWedgesManager : public platform::Component {
 
   void Awake() override;
   void Start() override;
-  // A hidden appliance's routines stop: its glow goes out with them.
-  void OnDisable() override { GlowOut(); }
+  // A hidden appliance's routines stop: its glow goes out with them, and
+  // its batch with them.
+  void OnDisable() override {
+    GlowOut();
+    baking_ = false;
+  }
+
+  bool StillCooking() const override { return baking_; }
+  bool StillCookingUnder(const platform::Node& touched) const override;
+  // The busy lamp, else the appliance itself.
+  platform::Node& CookingSign() override { return redLight ? *redLight : node(); }
+  bool TakesNoTapWhileCooking() const override { return true; }
 
  private:
   int Capacity() const;
@@ -129,6 +140,8 @@ class PotatoWedgesManager : public platform::Component {
   // A glow still fading out when the next batch starts carries on for it.
   bool glowRunning_ = false;
   void GlowOut();
+  // From the tap that starts a batch until its pieces are out.
+  bool baking_ = false;
 };
 
 }  // namespace kalvette

@@ -25,7 +25,7 @@ Cooking CookingUnder(platform::Node& touched) {
   for (int up = 0; node && up <= kStepsUp; ++up, node = node->Parent()) {
     for (auto* appliance : node->GetComponents<platform::Component>()) {
       auto* cooks = dynamic_cast<CooksUntilReady*>(appliance);
-      if (cooks && cooks->StillCooking()) return {cooks, node};
+      if (cooks && cooks->StillCookingUnder(touched)) return {cooks, node};
     }
   }
   return {};
@@ -35,11 +35,18 @@ Cooking CookingUnder(platform::Node& touched) {
 
 bool StillCookingAt(platform::Node& touched) { return CookingUnder(touched).cooks != nullptr; }
 
+bool TapWaitsForTheFoodAt(platform::Node& touched) {
+  const Cooking cooking = CookingUnder(touched);
+  return cooking.cooks && cooking.cooks->TakesNoTapWhileCooking();
+}
+
 void AnswerTouchOnFoodStillCooking(platform::Node& touched) {
   const Cooking cooking = CookingUnder(touched);
   if (!cooking.cooks) return;
   platform::Node& sign = cooking.cooks->CookingSign();
   SwellOnce(sign, &sign == cooking.appliance ? kApplianceGrowth : kSmallSignGrowth);
 }
+
+void AnswerTouchBesideFoodStillCooking(platform::Node& sign) { SwellOnce(sign, kSmallSignGrowth); }
 
 }  // namespace kalvette

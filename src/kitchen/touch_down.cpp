@@ -51,7 +51,8 @@ void Kitchen::OnMouseDownCustom() {
     if (!Holding()) {
       mousePositionPressed = {touch.x, touch.y, scaleOffset};
       const bool wasCooking = StillCookingAt(*hit);
-      const TapRules rules = Taps();
+      // A batch still cooking takes no tap: the touch is only answered.
+      const TapRules rules = wasCooking && TapWaitsForTheFoodAt(*hit) ? TapRules{} : Taps();
       const TapRule* rule = FirstTap(rules, name);
       OnBoarding* lesson = OnBoarding::Instance();
       const bool stepShowing = lesson && lesson->onBoardingPlaying;

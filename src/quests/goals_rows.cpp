@@ -3,6 +3,7 @@
 #include "level/generate_collectable_coins.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "level/generate_collectable_coins.h"
@@ -24,8 +25,9 @@ namespace {
 using namespace kit::at;
 
 constexpr float kRowWidth = 996;
-constexpr float kRowHeight = 132;
-constexpr float kGap = 8;
+// The list's rows at their least height; at rest they stretch to fill the list with whole rows.
+constexpr float kRowHeight = 116;
+constexpr float kGap = 6;
 constexpr int kMostMissions = 24;  // a street has at most this many
 
 // What a row shows, whichever list it is in.
@@ -54,6 +56,7 @@ GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kin
   GoalRow row;
   row.kind = kind;
   row.id = id;
+  row.height = l.size.y;
   const std::string name = (kind == GoalKind::kAchievement ? "Achievement_" : "Mission_") + std::to_string(id);
   platform::UiRect& slot = kit::AddRect(content.node(), name, kTop, {0, 0}, l.size);
   platform::Node& n = slot.node();
@@ -68,6 +71,7 @@ GoalRow AddRow(const GoalClaim& onClaim, platform::UiRect& content, GoalKind kin
   row.description =
       &Text(n, "Description", kTopLeft, l.descriptionAt, l.descriptionSize, kit::TextRole::kSmall, l.descriptionText);
   row.description->style.wrap = true;
+  if (l.descriptionMin > 0) row.description->style.minSize = l.descriptionMin;
   row.titleMin = row.title->style.minSize;
   row.descriptionMin = row.description->style.minSize;
   kit::ProgressBar bar = kit::AddProgressBar(n, "Progress", kBottomLeft, l.barAt, l.barSize);
@@ -184,11 +188,24 @@ void Draw(GoalRow& row, const Figures& f) {
   row.claim->SetActive(f.claimable);
 }
 
+// How tall a row stands so that the list shows whole rows at rest, none cut off by its edge: as
+// many as fit at their built height, each stretched a little to fill the list.
+float FilledHeight(const GoalRow& row, const platform::UiRect& content) {
+  const platform::Node* view = content.node().Parent();
+  const auto* rect = view ? view->GetComponent<platform::UiRect>() : nullptr;
+  const float height = rect ? rect->Size().y : 0;
+  const float pitch = row.height + kGap;
+  if (height < pitch) return row.height;
+  return height / std::floor(height / pitch) - kGap;
+}
+
 // Stacks the shown rows in their order and sizes the list to them.
 void Stack(std::vector<GoalRow>& rows, const std::vector<int>& order, platform::UiRect& content) {
   float y = -kGap / 2;
   for (int index : order) {
-    platform::UiRect& slot = *rows[static_cast<std::size_t>(index)].slot;
+    const GoalRow& row = rows[static_cast<std::size_t>(index)];
+    platform::UiRect& slot = *row.slot;
+    slot.sizeDelta.y = FilledHeight(row, content);
     slot.anchoredPosition = {0, y};
     slot.node().SetAsLastSibling();
     y -= slot.sizeDelta.y + kGap;
@@ -215,13 +232,13 @@ std::vector<int> GoalOrder(const std::vector<GoalState>& goals) {
 const GoalRowLayout& WideGoalRow() {
   static const GoalRowLayout layout{
       .size = {kRowWidth, kRowHeight},
-      .titleAt = {96, -4},
+      .titleAt = {96, -2},
       .titleSize = {490, 40},
-      .descriptionAt = {96, -42},
-      .descriptionSize = {490, 52},
+      .descriptionAt = {96, -40},
+      .descriptionSize = {490, 45},
       .titleText = 22,
       .descriptionText = 20,
-      .barAt = {96, 8},
+      .barAt = {96, 6},
       .barSize = {480, 28},
       .statusAt = {604, -8},
       .statusSize = {200, 40},
@@ -239,6 +256,8 @@ const GoalRowLayout& WideGoalRow() {
       .tickAnchor = kRight,
       .tickAt = {-62, 0},
       .tick = 64,
+      // Two lines of a long description share the height left between the title and the bar.
+      .descriptionMin = 14,
   };
   return layout;
 }

@@ -26,6 +26,7 @@ struct GoalRow {
   // these are the sizes they were built with.
   bool arabicSizes = false;
   float titleText = 0, descriptionText = 0, titleMin = 0, descriptionMin = 0;
+  float height = 0;  // as built; the list stretches it to show whole rows
 };
 
 struct GoalLists {
@@ -46,6 +47,7 @@ struct GoalRowLayout {
   glm::vec2 coinIconAt, coinsAt, coinsSize, xpIconAt, xpAt, xpSize;
   glm::vec2 claimAnchor, claimAt, claimSize, tickAnchor, tickAt;
   float tick;
+  float descriptionMin = 0;  // how far a long description may shrink; 0: as small texts do
 };
 const GoalRowLayout& WideGoalRow();
 const GoalRowLayout& NarrowGoalRow();

@@ -99,28 +99,33 @@ void CloudCurtainMotion::Slide(platform::UiRect& bank, float sign, float from, f
 }
 
 void CloudCurtainMotion::PlaceClosed() {
+  if (middle) Reset(*middle), middle->node().SetActive(false);
   if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = -kClosedX;
   if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = kClosedX;
 }
 
 void CloudCurtainMotion::PlaceOpen() {
+  if (middle) Reset(*middle), middle->node().SetActive(false);
   if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = -OpenX();
   if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = OpenX();
 }
 
 void CloudCurtainMotion::SlideClose() {
+  if (middle) Reset(*middle), middle->node().SetActive(false);
   if (leftBank) Slide(*leftBank, -1, OpenX(), kClosedX, platform::Ease::kOutQuad);
   if (rightBank) Slide(*rightBank, 1, OpenX(), kClosedX, platform::Ease::kOutQuad);
 }
 
 void CloudCurtainMotion::SlideOpen() {
+  if (middle) Reset(*middle), middle->node().SetActive(false);
   if (leftBank) Slide(*leftBank, -1, kClosedX, OpenX(), platform::Ease::kInQuad);
   if (rightBank) Slide(*rightBank, 1, kClosedX, OpenX(), platform::Ease::kInQuad);
 }
 
 void CloudCurtainMotion::ZoomOpen() {
   PlaceClosed();
-  for (platform::UiRect* bank : {leftBank.Get(), rightBank.Get()}) {
+  if (middle) middle->node().SetActive(true);
+  for (platform::UiRect* bank : {middle.Get(), leftBank.Get(), rightBank.Get()}) {
     if (!bank) continue;
     platform::ScaleTo(bank->node(), {kZoomScale, kZoomScale, 1}, kZoomSeconds)
         .SetEase(platform::Ease::kInQuad)

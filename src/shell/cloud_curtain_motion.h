@@ -26,6 +26,9 @@ class CloudCurtainMotion : public platform::Component {
 
   platform::Ref<platform::UiRect> leftBank;
   platform::Ref<platform::UiRect> rightBank;
+  // The closed picture, behind the masses: it fills the gaps between their puffs down the middle
+  // while they blow up and fade, so the middle fades with the sides. Shown only for the zoom.
+  platform::Ref<platform::UiRect> middle;
 
   void Awake() override;
   void Bind(platform::Animator& animator);

@@ -99,6 +99,9 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   animator.updateMode = platform::AnimatorUpdateMode::kUnscaledTime;
   auto& events = clouds.node().AddComponent<AnimationEvents>();
   auto& motion = clouds.node().AddComponent<CloudCurtainMotion>();
+  platform::UiRect& middle = view::Rect(clouds.node(), "Cloud_Middle", {0.5f, 0.5f}, {0, 0}, {1280, 800});
+  Art(middle.node(), "CurtainClosed", kCloud);
+  motion.middle = &middle;
   motion.leftBank = &Mass(clouds.node(), "Cloud_Left", true);
   motion.rightBank = &Mass(clouds.node(), "Cloud_Right", false);
   motion.PlaceOpen();

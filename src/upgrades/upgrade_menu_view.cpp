@@ -49,8 +49,12 @@ constexpr int kMostPerRow = 8;
 constexpr float kGap = 8;
 constexpr glm::vec2 kButtonSize{188, 70};
 constexpr float kFace = 18;
-constexpr float kCoinIconEdge = 68;  // where a small button's coin icon ends (it starts 20 in, 48 wide)
-constexpr float kGemPartGap = 6;     // air between a price's coin digits and its gem part
+constexpr float kCoinIconAt = 20, kCoinIcon = 48;  // a small button's coin icon, from its left edge
+// A price of both kinds: a smaller coin nearer the edge and a slimmer gem part leave four digits
+// their full size between the two.
+constexpr float kBothCoinIconAt = 10, kBothCoinIcon = 38;
+constexpr float kGemPartGap = 6;    // air between a price's coin digits and its gem part
+constexpr float kGemPartInset = 6;  // from the button's right edge
 // The band between the effect and the price: the picture, with a column at each side.
 constexpr float kBandTop = 103;
 constexpr float kBandBottom = 160;  // where the price button's frame starts
@@ -79,6 +83,7 @@ struct CardNodes {
   platform::Node& extraGems;  // the gem part of a price of both kinds
   platform::UiLabel& extraGemsLabel;
   platform::Node& faster;  // the "Faster" note over the picture
+  float effectSize = 0;    // the effect's size as built, before its grid shares one
 };
 
 // What a whole screen view keeps to redraw itself.
@@ -158,7 +163,7 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
     price->style.wrap = false;
     price->style.minSize = 14;
   }
-  platform::UiRect& extra = kit::AddRect(buy.node, "GemPart", kRight, {-12, 8}, {66, 32});
+  platform::UiRect& extra = kit::AddRect(buy.node, "GemPart", kRight, {-kGemPartInset, 8}, {62, 32});
   kit::AddImage(extra.node(), "BadgePill");
   kit::AddIcon(extra.node(), "Icon", kit::Icon::kGem, 28, kLeft, {2, 0});
   platform::UiLabel& extraLabel = kit::AddLabel(extra.node(), "Label", "", kit::TextRole::kSmall, {30, 2, 4, 2}, true);
@@ -171,7 +176,8 @@ CardNodes AddCardNodes(platform::Node& grid, std::string name, int index) {
   fasterLabel.style.minSize = 10;
   TitleLinks::LocalizeLabel(fasterLabel, "upgFaster");
   faster.node().SetActive(false);
-  return {index, card, xp, effect, pips, lock, note, buy, unlock, refill, extra.node(), extraLabel, faster.node()};
+  return {index, card,   xp,     effect,       pips,       lock,          note,
+          buy,   unlock, refill, extra.node(), extraLabel, faster.node(), effect.style.size};
 }
 
 std::string PriceText(const UpgradePrice& p) {
@@ -190,12 +196,20 @@ void ShowPrice(CardNodes& n, const UpgradePrice& price) {
   const bool both = coins && price.gems > 0;
   n.extraGems.SetActive(both);
   // The gem part is as wide as its digits; the coins make room for it, right up to the coin icon's
-  // edge and never under it, and four or five digits shrink a little to fit between the two.
+  // edge and never under it; only five digits shrink a little to fit between the two.
   const std::string gems = std::to_string(price.gems);
-  const float gemWidth = gems.size() > 1 ? 66.f : 54.f;
+  const float gemWidth = gems.size() > 1 ? 62.f : 50.f;
   if (auto* part = n.extraGems.GetComponent<platform::UiRect>()) part->sizeDelta.x = gemWidth;
+  const float iconAt = both ? kBothCoinIconAt : kCoinIconAt;
+  const float icon = both ? kBothCoinIcon : kCoinIcon;
+  if (auto* rect = n.buy.icon ? n.buy.icon->node().GetComponent<platform::UiRect>() : nullptr) {
+    // The icon keeps its middle on the button's face.
+    const float middle = rect->anchoredPosition.y - rect->sizeDelta.y / 2;
+    rect->anchoredPosition = {iconAt, middle + icon / 2};
+    rect->sizeDelta = {icon, icon};
+  }
   if (auto* rect = n.buy.label->node().GetComponent<platform::UiRect>()) {
-    rect->Stretch(both ? kCoinIconEdge : 72, 26, both ? 12 + gemWidth + kGemPartGap : 24, 10);
+    rect->Stretch(both ? iconAt + icon + 2 : 72, 26, both ? kGemPartInset + gemWidth + kGemPartGap : 24, 10);
   }
   n.extraGemsLabel.text = gems;
 }
@@ -355,6 +369,24 @@ void LayOut(platform::Node& grid, int perRow) {
 
 void Populate(ViewState& v, UpgradeMenuState& screen);
 
+// The effects of a page's cards take one size, the largest at which every one of them fits, so that
+// a card with two effects does not read in smaller type than its neighbours.
+void ShareEffectSize(ViewState& v, const platform::Node& grid) {
+  std::vector<CardNodes*> shown;
+  auto collect = [&](CardNodes& n) {
+    if (n.card.node.Parent() != &grid || !n.card.node.ActiveSelf() || !n.effect.node().ActiveSelf()) return;
+    n.effect.style.size = n.effectSize;
+    if (!n.effect.text.empty()) shown.push_back(&n);
+  };
+  for (CardNodes& n : v.cards) collect(n);
+  float shared = 0;
+  for (CardNodes* n : shown) {
+    const float fits = n->effect.UsedSize();
+    shared = shared == 0 ? fits : std::min(shared, fits);
+  }
+  for (CardNodes* n : shown) n->effect.style.size = shared;
+}
+
 void Redraw(ViewState& v) {
   const StreetCards* street = CardsOf(Global::cityID);
   for (CardNodes& n : v.cards) {
@@ -381,6 +413,7 @@ void Redraw(ViewState& v) {
   for (int t = 0; t < 2; ++t) {
     if (v.badges[t]) v.badges[t]->SetActive(counts[t] > 0);
     if (v.grids[t]) LayOut(*v.grids[t], v.perRow);
+    if (v.grids[t]) ShareEffectSize(v, *v.grids[t]);
   }
 }
 

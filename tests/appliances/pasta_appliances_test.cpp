@@ -120,8 +120,9 @@ TEST_F(PastaAppliances, TheOvenBakesItsPlacesAndTakesBackOnlyTheEmptyOnes) {
   TapTray();
   EXPECT_TRUE(Oven().closedDoor->ActiveSelf());
   EXPECT_TRUE(Oven().redLight->ActiveSelf());
-  EXPECT_FALSE(Oven().raw[0]->node().GetComponent<platform::BoxCollider>()->Enabled()) << "no second batch";
-  Seconds(kOvenTimes[0] - 0.2);
+  Seconds(1);
+  TapTray();  // starts no second batch: the first comes out at its time
+  Seconds(kOvenTimes[0] - 1.2);
   EXPECT_FALSE(Bread(0).ActiveSelf()) << "still baking";
   Seconds(0.2 + PotatoWedgesManager::kReadyPause + 0.1);
   for (int place = 0; place < 5; ++place) {

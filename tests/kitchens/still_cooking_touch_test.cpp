@@ -22,9 +22,13 @@ namespace {
 
 struct Row {
   int street;
-  const char* start;      // tapped to put the food on ('#': digits, '*': anything)
-  const char* cooking;    // what shows it cooking, touched next
-  const char* appliance;  // for the failure message
+  const char* start;           // tapped to put the food on ('#': digits, '*': anything)
+  const char* cooking;         // what shows it cooking, touched next
+  const char* appliance;       // for the failure message
+  const char* sign = nullptr;  // the lamp that answers, where it stands beside what was touched
+  // The food is put in by dragging its plate, with this topping on, to the oven.
+  const char* topping = nullptr;
+  const char* oven = nullptr;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.appliance; }
@@ -47,6 +51,24 @@ const Row kRows[] = {
     {15, "Gyoza_Oven", "Gyoza_Oven", "gyoza steamer"},
     {16, "Chips_Maker", "Chips_Maker", "chip fryer"},
     {16, "Empanada_Oven", "Empanada_Oven", "empanada oven"},
+    // Appetizer trays: the tray is tapped again while its batch cooks.
+    {0, "Appetizer_Raw", "Appetizer_Raw", "garlic bread oven", "Oven Busy Lamp"},
+    {1, "Appetizer_Raw", "Appetizer_Raw", "wing fryer"},
+    {2, "Appetizer_Raw", "Appetizer_Raw", "corn pot"},
+    {3, "Appetizer_Raw", "Appetizer_Raw", "waffle iron"},
+    {4, "Appetizer_Raw", "Appetizer_Raw", "soup pot"},
+    {5, "Appetizer_Raw", "Appetizer_Raw", "dumpling steamer"},
+    {7, "Appetizer_Raw", "Appetizer_Raw", "griddle"},
+    {14, "Appetizer_Raw", "Appetizer_Raw", "kebab grill"},
+    // The streets' own machines.
+    {8, "WaffleMaker", "WaffleMaker", "waffle maker"},
+    {9, "CandyFlossMaker", "CandyFlossMaker", "candy floss maker"},
+    {10, "Pretzel Oven Maker", "Pretzel Oven Maker", "pretzel oven"},
+    {10, "Lime_Matcha_#", "Lime_Matcha_#", "lime tea blender", "Busy Light"},
+    {16, "MexicanRiceMaker", "MexicanRiceMaker", "rice cooker"},
+    // Ovens filled by dragging a plate with a base on it.
+    {1, "Ingredient_PizzaBaseRound_#", "Oven_Slot0", "pizza oven", nullptr, "PizzaCheese_#", "Oven_Slot0"},
+    {3, "Ingredient_CakeBaseSquare_#", "Oven0", "bakery oven", nullptr, "ButterCream_#", "Oven0"},
 };
 
 platform::Node* Shown(const std::string& pattern) {
@@ -100,9 +122,20 @@ TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
   const std::map<platform::Node*, glm::vec3> idle = Around(*start);
   ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
   if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
+  if (row.oven) {
+    platform::Node* topping = Shown(row.topping);
+    platform::Node* oven = Shown(row.oven);
+    ASSERT_TRUE(topping && oven) << "no " << row.topping << " or " << row.oven;
+    ASSERT_TRUE(driver.Drag(topping->Path(), Shown("Plate0")->Path(), &error)) << error;
+    ASSERT_TRUE(driver.Drag(Shown("Plate0")->Path(), oven->Path(), &error)) << error;
+  }
   platform::Node* cooking = Shown(row.cooking);
   ASSERT_TRUE(cooking) << "the " << row.appliance << " is not cooking";
-  const std::map<platform::Node*, glm::vec3> before = Around(*cooking);
+  // A blender's lamp lights once the fruit has dropped in.
+  for (int frame = 0; frame < 120 && row.sign && !Shown(row.sign); ++frame) driver.Frames(1);
+  platform::Node* sign = row.sign ? Shown(row.sign) : cooking;
+  ASSERT_TRUE(sign) << "no " << row.sign;
+  const std::map<platform::Node*, glm::vec3> before = Around(*sign);
 
   ASSERT_TRUE(driver.TapAtOnce(cooking->Path(), &error)) << error;
   const float grew = Growth(before);

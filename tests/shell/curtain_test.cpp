@@ -2,6 +2,8 @@
 // screen that closed it.
 
 #include "map/level_selection.h"
+#include "platform/ui_image.h"
+#include "platform/ui_rect.h"
 #include "shell/cloud_transition.h"
 #include "shell/menu_fixture.h"
 #include "shell/sound_manager.h"
@@ -32,6 +34,36 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   driver.Wait(1.6);
   EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Left"));
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
+// The curtain that opens a level blows up and fades: the middle, where the masses' puffs leave gaps,
+// fades with the sides rather than showing the screen through at full contrast.
+TEST_F(ShellTest, TheZoomingCurtainFadesTheMiddleOfTheScreenWithItsSides) {
+  Global::loadLevelSelectionScreen = true;
+  Start("City1");
+  driver.Wait(1.5);
+  Menu().CloudStateTransition(0);
+  driver.Wait(1.05);  // closed, before the scene changes
+  Menu().CloudStateTransition(1);
+  driver.Frames(15);
+  auto rect = [&](const char* path) {
+    const platform::Node* n = driver.Find(path);
+    return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
+  };
+  auto alpha = [&](const char* path) {
+    const platform::Node* n = driver.Find(path);
+    return n ? n->GetComponent<platform::UiImage>()->color.a : -1.f;
+  };
+  const float side = alpha("CloudObject/Cloud_Left");
+  ASSERT_GT(side, 0.05f);
+  ASSERT_LT(side, 0.95f) << "the masses are not fading yet";
+  EXPECT_FLOAT_EQ(alpha("CloudObject/Cloud_Middle"), side) << "the middle is not covered as the sides fade";
+  const glm::vec4 screen = rect("Canvas_Cloud");
+  const glm::vec4 middle = rect("CloudObject/Cloud_Middle");
+  EXPECT_LE(middle.x, screen.x + screen.z / 3);
+  EXPECT_GE(middle.x + middle.z, screen.x + screen.z * 2 / 3);
+  driver.Wait(1.2);
+  EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Middle"));
 }
 
 // The level map chooses a level: gameplay intent, and the music fading out.

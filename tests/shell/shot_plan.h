@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "playtest/driver.h"
 #include "playtest/shots.h"
@@ -13,7 +14,8 @@
 
 namespace kalvette::testing {
 
-inline ::testing::AssertionResult ReachShot(playtest::Driver& driver, std::string_view shot, glm::ivec2 size) {
+inline ::testing::AssertionResult ReachShot(playtest::Driver& driver, std::string_view shot, glm::ivec2 size,
+                                            std::string language = "") {
   const auto& plans = playtest::AllShots();
   const auto plan =
       std::find_if(plans.begin(), plans.end(), [shot](const playtest::ShotPlan& p) { return p.name == shot; });
@@ -21,6 +23,7 @@ inline ::testing::AssertionResult ReachShot(playtest::Driver& driver, std::strin
   ResetRun();
   playtest::DriverOptions options;
   options.size = size;
+  options.language = std::move(language);
   std::string error;
   if (!driver.Start(options, &error) || !plan->reach(driver, &error))
     return ::testing::AssertionFailure() << shot << ": " << error;

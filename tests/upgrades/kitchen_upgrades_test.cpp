@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kitchen/street.h"
 #include "kitchens/heard_sounds.h"
@@ -250,6 +252,26 @@ TEST_F(KitchenUpgradeTest, EachCardSaysWhatItsNextLevelGives) {
   EXPECT_EQ(picture(0), "redPastaPlates_2") << "the last look stays on the finished card";
 }
 
+// One effect or two, the cards of a page read in one size, and each still fits its card.
+TEST_F(KitchenUpgradeTest, TheCardsOfAPageShowTheirEffectsInOneSize) {
+  Global::WhiteSaucePastaUnlocked.Set(1);
+  Wallet(100000, 100);
+  Open(StateID::UpgradeMenuState);
+  Tap("UpgCard_A0/BuyButton");  // "Holds 3  New look", one short line beside cards with two
+  driver.Wait(0.5);
+  std::vector<std::pair<std::string, float>> sizes;
+  for (int card = 0; card < 8; ++card) {
+    const platform::Node* n = driver.Find("UpgCard_A" + std::to_string(card) + "/Effect/Label");
+    auto* label = n ? const_cast<platform::Node*>(n)->GetComponent<platform::UiLabel>() : nullptr;
+    if (!label || label->text.empty()) continue;
+    EXPECT_FALSE(label->Clipped()) << label->text;
+    sizes.emplace_back(label->text, label->UsedSize());
+  }
+  ASSERT_GE(sizes.size(), 4u);
+  for (const auto& [text, size] : sizes)
+    EXPECT_EQ(size, sizes.front().second) << text << " against " << sizes.front().first;
+}
+
 // A last level costs coins and gems: its digits stand between the coin icon and the gem part, under
 // neither, in a language whose digits are as wide as any.
 TEST_F(KitchenUpgradeTest, APriceOfCoinsAndGemsKeepsItsDigitsClearOfBothIcons) {
@@ -270,6 +292,7 @@ TEST_F(KitchenUpgradeTest, APriceOfCoinsAndGemsKeepsItsDigitsClearOfBothIcons) {
   EXPECT_LE(label.x + label.z, rect(buy + "/GemPart").x - 4) << "the digits run up against the gem part";
   auto* text = const_cast<platform::Node*>(driver.Find(buy + "/Label"))->GetComponent<platform::UiLabel>();
   EXPECT_FALSE(text->Clipped()) << text->text;
+  EXPECT_EQ(text->UsedSize(), text->style.size) << text->text << " is drawn smaller than a price of coins alone";
 }
 
 TEST_F(KitchenUpgradeTest, TheDessertUnlockLightsOnlyForItsOwnPrice) {

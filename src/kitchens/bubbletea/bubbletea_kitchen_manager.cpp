@@ -7,6 +7,7 @@
 
 #include "kitchen/product_details.h"
 #include "kitchen/product_manager.h"
+#include "kitchen/still_cooking_touch.h"
 #include "kitchen/street.h"
 #include "kitchens/bubbletea/boba_steamer.h"
 #include "kitchens/bubbletea/bubbletea_lessons.h"
@@ -371,6 +372,11 @@ TapRules BubbleTeaKitchenManager::Taps() {
     const auto* details = tray.GetComponent<IngredientDetails>();
     const int blender = details ? JuiceMaker::BlenderOf(details->ID) : -1;
     Play(SoundState::SFX_TOPPING_PICK);
+    JuiceMaker* blenders = JuiceMaker::instance();
+    if (blenders && blender >= 0 && blenders->Blending(blender)) {
+      if (platform::Node* lamp = blenders->juiceMakers[static_cast<std::size_t>(blender)].redLight.Get())
+        AnswerTouchBesideFoodStillCooking(*lamp);
+    }
     StartBlender(blender);
   };
   for (int blender = 0; blender < JuiceMaker::kBlenders; ++blender) {

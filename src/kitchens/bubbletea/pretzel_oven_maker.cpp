@@ -85,6 +85,15 @@ bool PretzelOvenMaker::StartingPretzelOven() {
   return true;
 }
 
+bool PretzelOvenMaker::StillCookingUnder(const platform::Node& touched) const {
+  if (!ismaking) return false;
+  for (const auto& slot : pretzel) {
+    const platform::Node* s = slot.Get();
+    if (s && (&touched == s || touched.Parent() == s)) return false;
+  }
+  return true;
+}
+
 int PretzelOvenMaker::ReadyPretzels() const {
   int n = 0;
   for (const auto& slot : pretzel) {

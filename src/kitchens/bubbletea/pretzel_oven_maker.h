@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "appliances/still_cooking.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
@@ -15,7 +16,7 @@
 
 namespace kalvette {
 
-class PretzelOvenMaker : public platform::Component {
+class PretzelOvenMaker : public platform::Component, public CooksUntilReady {
  public:
   static constexpr int kPretzel = 528;   // the product the slots hold
   static constexpr int kOvenRow = 4;     // appliance row
@@ -47,6 +48,12 @@ class PretzelOvenMaker : public platform::Component {
   // The level's reset: the batch in the oven is dropped and the slots emptied.
   void ClearOven();
   int ReadyPretzels() const;
+
+  bool StillCooking() const override { return ismaking; }
+  // Pretzels of the last batch lie ready in their slots.
+  bool StillCookingUnder(const platform::Node& touched) const override;
+  // It has no lamp: the oven itself answers.
+  platform::Node& CookingSign() override { return node(); }
 
  private:
   platform::Node* Look() const;

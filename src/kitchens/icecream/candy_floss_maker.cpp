@@ -110,6 +110,15 @@ void CandyFlossMaker::Fill(int cones) {
   }
 }
 
+bool CandyFlossMaker::StillCookingUnder(const platform::Node& touched) const {
+  if (!StillCooking()) return false;
+  for (const auto& ref : candyFlossCone) {
+    const platform::Node* place = ref.Get();
+    if (place && (&touched == place || touched.Parent() == place)) return false;
+  }
+  return true;
+}
+
 void CandyFlossMaker::SetFryerOnOffLight() {
   const bool busy = spinning && spinning->ActiveSelf();
   if (candyFlossRedLight) candyFlossRedLight->SetActive(busy);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "appliances/still_cooking.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
@@ -18,7 +19,7 @@
 
 namespace kalvette {
 
-class CandyFlossMaker : public platform::Component {
+class CandyFlossMaker : public platform::Component, public CooksUntilReady {
  public:
   static constexpr double kReadyPause = 0.35;
   static constexpr int kAutoCones = 3;
@@ -38,6 +39,11 @@ class CandyFlossMaker : public platform::Component {
 
   void StartNow();
   void SetFryerOnOffLight();
+
+  bool StillCooking() const override { return !canStartCandyFloss; }
+  // A cone of the last batch is ready, whatever the machine does.
+  bool StillCookingUnder(const platform::Node& touched) const override;
+  platform::Node& CookingSign() override { return candyFlossRedLight ? *candyFlossRedLight : node(); }
   // How many cones a batch adds and how long it spins.
   static int Capacity();
   static double Seconds();

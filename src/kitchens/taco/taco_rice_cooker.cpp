@@ -82,7 +82,21 @@ void MexicanRiceCooker::Lamps(bool shut, bool busy) {
   }
 }
 
-// The shut cooker hides its raw rice and takes no tap.
+bool MexicanRiceCooker::StillCookingUnder(const platform::Node& touched) const {
+  if (!busy_) return false;
+  for (const auto& body : appliance_MexicanaRiceMaker) {
+    if (body && (&touched == body.Get() || touched.Parent() == body.Get())) return true;
+  }
+  return false;
+}
+
+platform::Node& MexicanRiceCooker::CookingSign() {
+  platform::Node* lamp = At(redLightForMexicanRiceClose, Level());
+  return lamp ? *lamp : node();
+}
+
+// The shut cooker hides its raw rice; a touch on it is answered as food still
+// cooking, and starts nothing.
 void MexicanRiceCooker::Look(bool shut) {
   const int level = Level();
   platform::Node* body = At(appliance_MexicanaRiceMaker, level);
@@ -90,7 +104,6 @@ void MexicanRiceCooker::Look(bool shut) {
     const SpriteList& looks = shut ? closeSprites : openSprites;
     if (static_cast<std::size_t>(level) < looks.size()) picture->sprite = looks[static_cast<std::size_t>(level)];
   }
-  if (auto* box = body ? body->GetComponent<platform::BoxCollider>() : nullptr) box->SetEnabled(!shut);
   Show(rawAppetizer, level, !shut);
 }
 

@@ -10,13 +10,14 @@
 // A portion in the hand leaves its place showing nothing; it is used up when
 // it lands on a plate and comes back when it does not.
 
+#include "appliances/still_cooking.h"
 #include "kitchen/kitchen_records.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 
 namespace kalvette {
 
-class MexicanRiceCooker : public platform::Component {
+class MexicanRiceCooker : public platform::Component, public CooksUntilReady {
  public:
   // Per cooker level: its body (tapped to cook), its open and shut looks,
   // the raw rice in it and its lamps, open and shut.
@@ -45,6 +46,13 @@ class MexicanRiceCooker : public platform::Component {
   void PutBack();
   // Every place empty and the cooker waiting, for a level left or retried.
   void EmptyAll();
+
+  bool StillCooking() const override { return busy_; }
+  // Only the cooker's body cooks; the shelf's portions are ready.
+  bool StillCookingUnder(const platform::Node& touched) const override;
+  // The shut cooker's busy lamp.
+  platform::Node& CookingSign() override;
+  bool TakesNoTapWhileCooking() const override { return true; }
 
  private:
   platform::Routine PrepareMexicanRice();

@@ -71,6 +71,11 @@ int WaffleMaker::Waffles() const {
                                         [](const auto& slot) { return slot && slot->ActiveSelf(); }));
 }
 
+bool WaffleMaker::StillCookingUnder(const platform::Node& touched) const {
+  if (!StillCooking()) return false;
+  return std::none_of(waffleStack.begin(), waffleStack.end(), [&](const auto& slot) { return slot.Get() == &touched; });
+}
+
 void WaffleMaker::Lamps(bool busy) {
   Show(redLight, busy);
   Show(greenLight, !busy);

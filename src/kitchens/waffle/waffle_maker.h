@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "appliances/still_cooking.h"
 #include "kitchen/kitchen_records.h"
 #include "platform/component.h"
 #include "platform/node.h"
@@ -20,7 +21,7 @@
 
 namespace kalvette {
 
-class WaffleMaker : public platform::Component {
+class WaffleMaker : public platform::Component, public CooksUntilReady {
  public:
   static WaffleMaker* instance();
 
@@ -56,6 +57,11 @@ class WaffleMaker : public platform::Component {
   std::function<void(int)> onBaked;
 
   void Awake() override;
+
+  bool StillCooking() const override { return !canStartWaffle; }
+  // Waffles of the last batch may still lie in it: those are ready.
+  bool StillCookingUnder(const platform::Node& touched) const override;
+  platform::Node& CookingSign() override { return redLight ? *redLight : node(); }
 
  private:
   platform::Routine PrepareWaffle();

@@ -14,6 +14,7 @@
 #include "kitchen/play_reporter.h"
 #include "kitchen/product_manager.h"
 #include "kitchen/serving.h"
+#include "kitchens/heard_sounds.h"
 #include "kitchens/pan_plate_play_fixture.h"
 #include "kitchens/space/space_kitchen_manager.h"
 #include "kitchens/space/space_product_ids.h"
@@ -28,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "shell/menu_system.h"
+#include "shell/sound_state.h"
 #include "startup/config_response.h"
 #include "startup/level_data.h"
 #include "startup/upgrade_manager.h"
@@ -317,10 +319,14 @@ TEST_F(SpacePlayTest, TheChefChallengesKababTrayTakesNoSecondTapWhileItGrills) {
     if (raw->ActiveInHierarchy()) tray = raw.Get();
   ASSERT_TRUE(tray) << "no tray shows";
   EXPECT_EQ(tray, Kitchen().appetizerRaw[0].Get()) << "the tray is not the player's own level";
+  HeardSounds sounds;
   Tap(tray->Path());
-  EXPECT_FALSE(tray->GetComponent<platform::BoxCollider>()->Enabled()) << "the tray takes taps while it grills";
+  ASSERT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 1) << "the tap grilled nothing";
+  Tap(tray->Path());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 1) << "the tray takes taps while it grills";
   driver.Wait(4);
-  EXPECT_TRUE(tray->GetComponent<platform::BoxCollider>()->Enabled()) << "the tray stayed shut after the batch";
+  Tap(tray->Path());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 2) << "the tray stayed shut after the batch";
   Global::isSuperChefGameMode = false;
 }
 

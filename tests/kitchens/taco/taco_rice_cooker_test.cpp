@@ -13,8 +13,8 @@
 #include "kitchens/taco/taco_play_fixture.h"
 #include "kitchens/taco/taco_rice_cooker.h"
 #include "kitchens/taco/taco_sounds.h"
-#include "platform/collider.h"
 #include "platform/sprite_renderer.h"
+#include "shell/sound_state.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_unlocks.h"
 
@@ -66,7 +66,8 @@ TEST_F(TacoRiceCookerTest, ATapCooksABatchThatFillsTheShelfAndLeavesTheCookerOpe
   Tap("MexicanRiceMaker");
   EXPECT_TRUE(Cooker().Busy());
   EXPECT_EQ(Look(), "shut, busy");
-  EXPECT_FALSE(Body().GetComponent<platform::BoxCollider>()->Enabled()) << "the shut cooker takes taps";
+  Tap("MexicanRiceMaker");
+  EXPECT_EQ(sounds.Count(SoundState::SFX_OVEN_LID_CLOSE), 1) << "the shut cooker started another batch";
   EXPECT_TRUE(sounds.Heard(TacoSound::SFX_MEXICAN_RICEMAKER_TACO_COOKING));
 
   // Nothing before the cooker's time, then the first `capacity` places.

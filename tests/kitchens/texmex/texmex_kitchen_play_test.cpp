@@ -595,10 +595,14 @@ TEST_F(TexMexPlayTest, TheChefChallengesCornBasketIsThePlayersOwnAndTakesOneTap)
   platform::Node& basket = *Kitchen().appetizerRaw[0];
   EXPECT_TRUE(basket.ActiveInHierarchy()) << "the basket is not the player's own level";
   EXPECT_FALSE(Kitchen().appetizerRaw[3]->ActiveInHierarchy());
+  HeardSounds sounds;
   Tap(basket.Path());
-  EXPECT_FALSE(basket.GetComponent<platform::BoxCollider>()->Enabled()) << "the basket takes taps while it boils";
+  ASSERT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 1) << "the tap boiled nothing";
+  Tap(basket.Path());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 1) << "the basket takes taps while it boils";
   driver.Wait(4);
-  EXPECT_TRUE(basket.GetComponent<platform::BoxCollider>()->Enabled());
+  Tap(basket.Path());
+  EXPECT_EQ(sounds.Count(SoundState::SFX_GRILL_CORN), 2) << "the basket stayed shut after the batch";
   Global::isSuperChefGameMode = false;
 }
 
