@@ -4,6 +4,7 @@
 // app's street list adds one descriptor per street; the current one follows
 // the city being played.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,13 @@ class Street {
   // The art bundle the level's backdrop (street, awning, counter, worktop) is
   // drawn from; empty for the one every street shared before it had its own.
   virtual std::string BackdropArt() const { return {}; }
+  // What a screen taller than the art shows above the backdrop (0xRRGGBB): the backdrop's own top
+  // tone where the two meet, deepening to the street's sky (or its wall, indoors) at the top.
+  struct SkyBand {
+    std::uint32_t edge, top;
+  };
+  // The shared backdrop's sky, for a street with none of its own.
+  virtual SkyBand AboveBackdrop() const { return {0x73c8f0, 0x4fb0e6}; }
 
   // --- levels, result and map (what shared level and map code asks) ---
   // levels and result

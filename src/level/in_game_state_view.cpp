@@ -10,6 +10,7 @@
 #include "level/game_manager.h"
 #include "level/game_play_timer.h"
 #include "level/in_game_state.h"
+#include "level/sky_band.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/sprite_bands.h"
@@ -158,6 +159,7 @@ void AddBackdrop(platform::Scene& scene, platform::Node& gamePlay) {
     AddBackdropWings(scene, gamePlay, *backdrop, streetY);
   }
   AddAwning(scene, gamePlay);
+  AddSkyBand(scene, gamePlay, kStreetLayer, kBackdropOrder - 1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class AlpineStreet : public Street {
   // The chalet draws its own street; the level's awning and serving counter
   // come from its sheet too.
   std::string BackdropArt() const override { return "alpine"; }
+  SkyBand AboveBackdrop() const override { return {0x6e4422, 0x6e4422}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;

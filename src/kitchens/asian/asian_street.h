@@ -23,6 +23,7 @@ class AsianStreet : public Street {
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x1e7a5c, 0x1e7a5c}; }
   std::string Tune() const override { return "asian_theme"; }
   int FirstProduct() const override;
   int ProductCount() const override;

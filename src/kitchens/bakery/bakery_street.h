@@ -39,6 +39,7 @@ class BakeryStreet : public Street {
   const CustomerStreet& Customers() const override;
   // The art does not ship with the game: the city map downloads it and hands it in under this name.
   std::string BackdropArt() const override { return "bakery"; }
+  SkyBand AboveBackdrop() const override { return {0xf7c6d9, 0xe9a6c2}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;

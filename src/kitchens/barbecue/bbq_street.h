@@ -32,6 +32,7 @@ class BbqStreet : public Street {
   // The yard draws its own street; the level's awning and serving counter come
   // from its sheet too, so no other street's trim shows over the barn.
   std::string BackdropArt() const override { return "barbecue"; }
+  SkyBand AboveBackdrop() const override { return {0x3a3e44, 0x2a1a18}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;

@@ -23,6 +23,7 @@ class BreakfastStreet : public Street {
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0xfff6e2, 0xf6e2b8}; }
   std::string Tune() const override { return "breakfast_theme"; }
   int FirstProduct() const override;
   int ProductCount() const override;

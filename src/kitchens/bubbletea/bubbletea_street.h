@@ -29,6 +29,7 @@ class BubbleTeaStreet : public Street {
   const OrderIconLayout* OrderIcons() const override;  // bubbletea_customers.cpp
   const CustomerStreet& Customers() const override;    // bubbletea_customers.cpp
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x353064, 0x1e1a40}; }
   std::string_view KitchenArt() const override;
   const StreetMissions* Missions() const override;  // bubbletea_missions.cpp
   const StreetCards* Cards() const override;        // bubbletea_upgrade_cards.cpp

@@ -33,6 +33,7 @@ class FishAndChipsStreet : public Street {
   std::string_view ArtFolder() const override { return "fish_and_chips"; }
   std::string_view KitchenArt() const override { return "fish_and_chips"; }
   std::string BackdropArt() const override { return "fish_and_chips"; }
+  SkyBand AboveBackdrop() const override { return {0xcfe8f2, 0x9fcfe6}; }
   // A bubble leaves its icons at the size they have.
   bool KeepsIconSize() const override { return true; }
   const SupportGrants* Grants() const override;     // fishandchips_support.cpp

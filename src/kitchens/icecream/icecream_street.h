@@ -40,6 +40,7 @@ class IcecreamStreet : public Street {
   std::string_view ArtFolder() const override { return "ice_cream"; }
   std::string_view KitchenArt() const override { return kIcecreamArt; }
   std::string BackdropArt() const override { return kIcecreamArt; }
+  SkyBand AboveBackdrop() const override { return {0xbfe3f5, 0x8fccee}; }
   const SupportGrants* Grants() const override;     // icecream_support.cpp
   void Join() const override;                       // icecream_lessons.cpp
   void StartLevelLessons() const override;          // icecream_lessons.cpp

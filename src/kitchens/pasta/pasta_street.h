@@ -18,6 +18,7 @@ class PastaStreet : public Street {
   // The city number, for code that needs it before the street list is made.
   static constexpr int kCity = 0;
   int City() const override { return kCity; }
+  SkyBand AboveBackdrop() const override { return {0x73c8f0, 0x4fb0e6}; }
   // Levels, lessons and first-run reports (pasta_levels.cpp).
   const StreetLevels& Levels() const override;
   // The street's upgrade key form, and its guide steps, which join the step

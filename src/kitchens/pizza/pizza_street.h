@@ -28,6 +28,7 @@ class PizzaStreet : public Street {
   const StreetMissions* Missions() const override;
   const StreetExterior* Exterior() const override;
   std::string BackdropArt() const override { return "bundles/pizza.kvb"; }
+  SkyBand AboveBackdrop() const override { return {0x1f2a5a, 0x141c40}; }
   std::string Tune() const override { return "pizza_theme"; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;

@@ -32,6 +32,7 @@ class RamenStreet : public Street {
   std::string Tune() const override { return "ramen_theme"; }
   // The bar draws its own backdrop, noren and counter from its art.
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x141014, 0x141014}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;

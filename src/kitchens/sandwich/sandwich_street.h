@@ -34,6 +34,7 @@ class SandwichStreet : public Street {
   std::string Tune() const override { return "sandwich_theme"; }
   // The deli draws its own avenue, awning and counter from its art.
   std::string BackdropArt() const override { return "sandwich"; }
+  SkyBand AboveBackdrop() const override { return {0xd6ecf6, 0xa9d7ee}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   const std::vector<SharedChecks::Row>* LevelChecks() const override;

@@ -20,6 +20,7 @@ class SpaceStreet : public Street {
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;  // space_scene.cpp
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x5a3a9a, 0x5a3a9a}; }
   std::string Tune() const override { return "space_theme"; }
   int FirstProduct() const override;
   int ProductCount() const override;

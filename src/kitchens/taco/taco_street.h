@@ -28,6 +28,7 @@ class TacoStreet : public Street {
   std::string Tune() const override { return "taco_theme"; }
   // The stand draws its own backdrop, awning and counter from its art.
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x8ad8e8, 0x5fc6de}; }
   const StreetMapCard* MapCard() const override;
   const std::vector<BurstMission>* Bursts() const override;
   void AddSounds(StreetSounds& sounds) const override;

@@ -36,6 +36,7 @@ class TapasStreet : public Street {
   std::string_view ArtFolder() const override { return "tapas"; }
   std::string_view KitchenArt() const override { return "tapas"; }
   std::string BackdropArt() const override { return "tapas"; }
+  SkyBand AboveBackdrop() const override { return {0xe8d8bc, 0xd9c29c}; }
   // A bubble leaves its icons at the size they have.
   bool KeepsIconSize() const override { return true; }
   const SupportGrants* Grants() const override;  // tapas_support.cpp

@@ -23,6 +23,7 @@ class TexMexStreet : public Street {
   Kitchen& AddKitchen(platform::Node& node) const override;
   void BuildKitchen(platform::Scene& scene, platform::Node& kitchen) const override;
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0x50a8df, 0x3a8fd0}; }
   std::string Tune() const override { return "texmex_theme"; }
   int FirstProduct() const override { return 39; }
   int ProductCount() const override { return 27; }

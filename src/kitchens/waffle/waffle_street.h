@@ -32,6 +32,7 @@ class WaffleStreet : public Street {
   void ArmLevelLessons() const override;               // waffle_lessons.cpp
   std::string Tune() const override { return "waffle_theme"; }
   std::string BackdropArt() const override;
+  SkyBand AboveBackdrop() const override { return {0xe6f2f8, 0xbfddee}; }
   std::string_view KitchenArt() const override;
   const StreetMissions* Missions() const override;  // waffle_missions.cpp
   const StreetCards* Cards() const override;        // waffle_upgrade_cards.cpp
