@@ -233,6 +233,7 @@ void PizzaOven::ResetAfterPuttingInRightPlace() {
   resumeBakingParticle_ = resumeBurntParticle_ = false;
   StopAndHide(bakingParticle);
   StopAndHide(burntParticle);
+  if (OvenWatcher* w = Watcher()) w->Emptied(*this);
 }
 
 void PizzaOven::ResetAfterPuttingInWrongPlace() {

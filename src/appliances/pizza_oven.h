@@ -52,6 +52,7 @@ class OvenWatcher {
   virtual void Baked(PizzaOven& oven) {}          // the lamp shows green, the item its baked look
   virtual void Burnt(PizzaOven& oven) {}          // the item shows its burnt look
   virtual void BakingStep(PizzaOven& oven) {}     // bakery mode only: every counted second while baking
+  virtual void Emptied(PizzaOven& oven) {}        // its item left for good: served, moved or thrown away
 };
 
 class PizzaOven : public platform::Component, public HoldHome, public CooksUntilReady {

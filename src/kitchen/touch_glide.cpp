@@ -23,7 +23,8 @@ platform::Routine Kitchen::TraverseBack() {
       OnMouseUpCustom1();
       co_return;
     }
-    const float step = platform::Time::deltaTime() * look.glideSpeed;
+    // Real time: a lesson that stops the clock mid-slide would leave the item in the air under it.
+    const float step = platform::Time::unscaledDeltaTime() * look.glideSpeed;
     const glm::vec2 next = step >= distance ? destinationPos : here + (destinationPos - here) * (step / distance);
     held->SetPosition({next.x, next.y, 0});
     co_await platform::EndOfFrame();

@@ -1,7 +1,8 @@
 // A touch on food still cooking, street by street: it lifts nothing, and the
 // appliance answers it with a short swell (its dial or lamp, or the food
 // itself) that is over before the next touch. Each row starts the food with a
-// tap, as a player does, then touches what shows it cooking.
+// tap, as a player does (or lets the automatic cooker start it), then touches
+// what shows it cooking.
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,25 @@
 #include "playtest/bot_recipes.h"
 #include "playtest/level_open.h"
 #include "shell/offline_fixture.h"
+#include "state/stored_cookers.h"
 
 namespace kalvette::testing {
 namespace {
 
 struct Row {
   int street;
-  const char* start;           // tapped to put the food on ('#': digits, '*': anything)
+  const char* start;           // tapped to put the food on ('#': digits, '*': anything); none: it starts itself
   const char* cooking;         // what shows it cooking, touched next
   const char* appliance;       // for the failure message
   const char* sign = nullptr;  // the lamp that answers, where it stands beside what was touched
   // The food is put in by dragging its plate, with this topping on, to the oven.
   const char* topping = nullptr;
   const char* oven = nullptr;
+  // The food is made first and set under the machine: `made` is dragged to `under`, then `switchOn` tapped.
+  const char* made = nullptr;
+  const char* under = nullptr;
+  const char* switchOn = nullptr;
+  const Stored<Flag>* automatic = nullptr;  // the street's automatic cooker, bought
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.appliance; }
@@ -66,6 +73,11 @@ const Row kRows[] = {
     {10, "Pretzel Oven Maker", "Pretzel Oven Maker", "pretzel oven"},
     {10, "Lime_Matcha_#", "Lime_Matcha_#", "lime tea blender", "Busy Light"},
     {16, "MexicanRiceMaker", "MexicanRiceMaker", "rice cooker"},
+    {9, "Main Bevrage Dispenser 0", "Main Bevrage Dispenser 0", "smoothie machine", "Busy Light"},
+    {9, "CandyFlossMaker", "Slot1", "ice cream maker", "Light On", nullptr, nullptr, "CandyFlawsCone_# Floss", "Slot1",
+     "IceCreamMaker"},
+    {10, nullptr, "BobaSteamer", "automatic boba steamer", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     &Global::isAutoCookerEnabledForBubbleTea},
     // Ovens filled by dragging a plate with a base on it.
     {1, "Ingredient_PizzaBaseRound_#", "Oven_Slot0", "pizza oven", nullptr, "PizzaCheese_#", "Oven_Slot0"},
     {3, "Ingredient_CakeBaseSquare_#", "Oven0", "bakery oven", nullptr, "ButterCream_#", "Oven0"},
@@ -113,21 +125,30 @@ class StillCookingTouch : public OfflineGameTest, public ::testing::WithParamInt
 TEST_P(StillCookingTouch, SwellsItsApplianceForAMomentAndLiftsNothing) {
   const Row& row = GetParam();
   std::string error;
+  if (row.automatic) row.automatic->Set(true);
   ASSERT_TRUE(
       playtest::OpenLevel(driver, {.street = row.street, .level = 20, .upgrades = playtest::Upgrades::max}, &error))
       << error;
-  platform::Node* start = Shown(row.start);
-  ASSERT_TRUE(start) << "no " << row.start;
-  // The tap that starts a batch is answered by the batch itself, not by the swell.
-  const std::map<platform::Node*, glm::vec3> idle = Around(*start);
-  ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
-  if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
+  if (row.start) {
+    platform::Node* start = Shown(row.start);
+    ASSERT_TRUE(start) << "no " << row.start;
+    // The tap that starts a batch is answered by the batch itself, not by the swell.
+    const std::map<platform::Node*, glm::vec3> idle = Around(*start);
+    ASSERT_TRUE(driver.TapAtOnce(start->Path(), &error)) << error;
+    if (std::string(row.start) == row.cooking) EXPECT_LT(Growth(idle), 1.05f) << "the starting tap swelled it";
+  }
   if (row.oven) {
     platform::Node* topping = Shown(row.topping);
     platform::Node* oven = Shown(row.oven);
     ASSERT_TRUE(topping && oven) << "no " << row.topping << " or " << row.oven;
     ASSERT_TRUE(driver.Drag(topping->Path(), Shown("Plate0")->Path(), &error)) << error;
     ASSERT_TRUE(driver.Drag(Shown("Plate0")->Path(), oven->Path(), &error)) << error;
+  }
+  if (row.made) {
+    for (int frame = 0; frame < 20 * 60 && !Shown(row.made); ++frame) driver.Frames(1);
+    ASSERT_TRUE(Shown(row.made)) << "no " << row.made;
+    ASSERT_TRUE(driver.Drag(Shown(row.made)->Path(), Shown(row.under)->Path(), &error)) << error;
+    ASSERT_TRUE(driver.TapAtOnce(Shown(row.switchOn)->Path(), &error)) << error;
   }
   platform::Node* cooking = Shown(row.cooking);
   ASSERT_TRUE(cooking) << "the " << row.appliance << " is not cooking";

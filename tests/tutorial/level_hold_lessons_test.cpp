@@ -3,7 +3,8 @@
 // later, game time stops a moment after the piles were counted, and one touch
 // lets the level run on without the still span counting on the level clock.
 // A step that waits for an appliance answers a touch with the hourglass, and
-// the guide's patience talk holds every waiting customer while it shows.
+// the guide's patience talk holds every waiting customer while it shows. An
+// item let go just as a lesson stops the clock still slides home.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "kitchen/kitchen.h"
 #include "kitchens/street_play_fixture.h"
 #include "level/game_manager.h"
+#include "platform/input.h"
 #include "platform/world.h"
 #include "state/player_prefs_x.h"
 #include "state/stored_guides.h"
@@ -169,6 +171,29 @@ TEST_F(LevelHoldLessons, ThePatienceTalkWaitsForTheFingerToLift) {
   for (int frame = 0; frame < 2 * 60 && !talk.IsOpen(); ++frame) driver.Frames(1);  // the next patience tick
   EXPECT_TRUE(talk.IsOpen()) << "the talk opens once the finger is up";
   EXPECT_EQ(platform::Time::timeScale(), 0);
+}
+
+TEST_F(LevelHoldLessons, AnItemLetGoAsALessonStopsTheClockStillSlidesHome) {
+  Play();
+  std::string error;
+  const auto start = driver.Centre("SpecialItem2", &error);
+  ASSERT_TRUE(start) << error;
+  driver.TouchAt(*start, true);
+  ASSERT_TRUE(Kitchen::Current()->Holding());
+  // Over the houses behind the counter nothing takes it.
+  const glm::vec2 end{640, 130};
+  for (int i = 1; i <= 12; ++i) {
+    platform::Input::FeedPointerMove(*start + (end - *start) * (static_cast<float>(i) / 12));
+    driver.Frames(1);
+  }
+  driver.TouchAt(end, false);
+  ASSERT_TRUE(Kitchen::Current()->Holding()) << "the slide home takes some frames";
+
+  lessons::DessertRanOut();
+  ASSERT_EQ(platform::Time::timeScale(), 0) << "the lesson stops the clock";
+  driver.Wait(1.5);
+  EXPECT_FALSE(Kitchen::Current()->Holding()) << "the dessert hangs in the air under the lesson";
+  EXPECT_FALSE(Kitchen::Current()->isItemSelected) << "its stand does not show it again";
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ void BobaSteamer::ChangeSpriteAccordingToUpgrade(bool automatic, int level) {
   GreenOff();
   HidePortions();
   Picture(bobaSteamer, automatic ? autoCookerbobaSteamerSprite : bobaSteamerSprite[at]);
+  // The automatic steamer's body keeps its collider so that a touch on it is
+  // answered; the kitchen's press rule refuses it, so it still cannot be pressed.
   if (platform::Node* body = bobaSteamer.Get()) {
-    if (auto* box = body->GetComponent<platform::BoxCollider>()) box->SetEnabled(!automatic);
+    if (auto* box = body->GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
   }
+  automatic_ = automatic;
   if (automatic) {
     ShowCover(false);
   } else {
@@ -81,6 +84,8 @@ void BobaSteamer::UsePortion(int i) {
 void BobaSteamer::HidePortions() {
   for (const auto& portion : boba) Show(portion, false);
 }
+
+bool BobaSteamer::StillCooking() const { return automatic_ && Shown(bobasteamparticle); }
 
 void BobaSteamer::Steam(bool on) {
   Show(bobasteamparticle, on);

@@ -8,13 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "appliances/still_cooking.h"
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
 
 namespace kalvette {
 
-class BobaSteamer : public platform::Component {
+class BobaSteamer : public platform::Component, public CooksUntilReady {
  public:
   static constexpr int kPortions = 3;
   static constexpr int kLamps = 5;
@@ -35,6 +36,15 @@ class BobaSteamer : public platform::Component {
   // automatic steamer on the body cannot be pressed and shows no cover.
   void ChangeSpriteAccordingToUpgrade(bool automatic, int level);
 
+  // The automatic steamer steams by itself and cannot be pressed, so a touch
+  // on its body meanwhile is answered like one on food still cooking. The
+  // hand steamer steams only under the finger that presses it.
+  bool StillCooking() const override;
+  bool StillCookingUnder(const platform::Node& touched) const override {
+    return &touched == bobaSteamer.Get() && StillCooking();
+  }
+  platform::Node& CookingSign() override { return node(); }
+
   // --- its parts, as the kitchen's timing moves them ---
   bool PortionShown(int i) const;
   int PortionsShown() const;
@@ -48,6 +58,9 @@ class BobaSteamer : public platform::Component {
   void LightGreen(int count);  // lamps 1 to count on; never switches one off
   void GreenOff();
   int GreenLit() const;
+
+ private:
+  bool automatic_ = false;
 };
 
 }  // namespace kalvette

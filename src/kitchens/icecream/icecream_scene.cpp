@@ -25,6 +25,7 @@
 #include "kitchens/icecream/icecream_plate_rules.h"
 #include "kitchens/icecream/icecream_product_ids.h"
 #include "kitchens/icecream/icecream_stations.h"
+#include "kitchens/icecream/icecream_still_pouring.h"
 #include "kitchens/icecream/icecream_street.h"
 #include "platform/collider.h"
 #include "platform/log.h"
@@ -146,6 +147,7 @@ void Makers(Parts& parts) {
     platform::Node& slot = Child(parts.kitchen, "Slot" + Lv(i + 1), At(kXs[i], 592));
     Picture(slot, parts.Sprite("coneSlot"), kFurniture + 1);
     Touchable(slot, {96, 110});
+    slot.AddComponent<ConeUnderMaker>().maker = i;
     ProductManager& holder = ConeHolder(parts, slot, i);
     m.cone = platform::Ref(&holder.node());
     m.coneStands = platform::Ref(holder.node().Find("WaffleCone"));
@@ -280,7 +282,7 @@ void Fridge(Parts& parts) {
 
 // A smoothie machine's lever beside its spout: up while it may be pulled,
 // down while its machine pours.
-void Lever(Parts& parts, platform::Node& machine, int smoothie) {
+void Lever(Parts& parts, platform::Node& machine, int smoothie, platform::Node& busy) {
   platform::Node& lever = Child(machine, "Main Bevrage Dispenser " + Lv(smoothie), {Px(18), -Px(8), -0.15f});
   Touchable(lever, {30, 52});
   lever.AddComponent<DispenserDetails>().ID = smoothie;
@@ -288,6 +290,9 @@ void Lever(Parts& parts, platform::Node& machine, int smoothie) {
   platform::Node& pulled = Child(lever, "Lever Pulled " + Lv(smoothie), {0, 0, 0});
   Picture(pulled, parts.Sprite("smoothieLeverPulled"), kLight);
   pulled.SetActive(false);
+  auto& down = lever.AddComponent<SmoothieLeverDown>();
+  down.pulled = platform::Ref(&pulled);
+  down.busyLamp = platform::Ref(&busy);
 }
 
 // The smoothie dispenser: three machines side by side, each pouring its own glass.
@@ -317,7 +322,7 @@ void Smoothies(Parts& parts) {
     Picture(ready, parts.Sprite("lampGreen"), kLight);
     manager.redLight = platform::Ref(&busy);
     manager.greenLight = platform::Ref(&ready);
-    Lever(parts, machine, s);
+    Lever(parts, machine, s, busy);
     platform::Node& stand = Child(machine, "Spout0", {0, -Px(72), -0.05f});
     // The glass stands empty, with nothing to pick up, until its lever is pulled.
     platform::Node& cup = Child(stand, "smoothieGlassEmpty", {0, 0, -0.05f});

@@ -389,6 +389,9 @@ void PizzaKitchenManager::SetLight(PizzaOven& oven, const std::shared_ptr<platfo
 
 void PizzaKitchenManager::BakingStarted(PizzaOven& oven) { SetLight(oven, redlightSprite); }
 
+// An empty oven is dark, as at the level's start: green says a pizza is ready in it.
+void PizzaKitchenManager::Emptied(PizzaOven& oven) { SetLight(oven, nullptr); }
+
 void PizzaKitchenManager::Baked(PizzaOven& oven) {
   SetLight(oven, greenlightSprite);
   DressPizza(oven.Item(), PizzaLook::baked);

@@ -74,6 +74,7 @@ class PizzaKitchenManager : public Kitchen, public OvenWatcher {
   void BakingStarted(PizzaOven& oven) override;
   void Baked(PizzaOven& oven) override;
   void Burnt(PizzaOven& oven) override;
+  void Emptied(PizzaOven& oven) override;
 
   // --- the street's tables and hooks ---
   TapRules Taps() override;

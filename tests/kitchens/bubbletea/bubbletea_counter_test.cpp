@@ -377,10 +377,9 @@ TEST_F(BubbleTeaCounter, TheAutomaticSteamerFillsItselfAndRestartsOnceAPortionIs
   Global::isAutoCookerEnabledForBubbleTea.Set(true);
   Open();
   EXPECT_FALSE(CoverShown());
-  EXPECT_FALSE(steamer->bobaSteamer->GetComponent<platform::BoxCollider>()->Enabled()) << "it cannot be pressed";
   ASSERT_TRUE(kitchen->AutoSteaming()) << "it starts as play starts";
   Press(kSteamer);
-  EXPECT_FALSE(BubbleTeaKitchenManager::istapOnBobaSteamer);
+  EXPECT_FALSE(BubbleTeaKitchenManager::istapOnBobaSteamer) << "it cannot be pressed";
   Release(kSteamer);
 
   ASSERT_TRUE(Until([this] { return Portions() == 3; }));

@@ -71,6 +71,7 @@ TEST_F(PizzaPlayTest, APizzaMadeByTouchesIsBakedServedAndPaid) {
   EXPECT_EQ(CustomerHandler::instance()->customerDetails[0]->billAmount, price);
   EXPECT_TRUE(Oven(0).isEmpty()) << "the oven is free for the next pizza";
   EXPECT_FALSE(Oven(0).Item().Find("Round")->ActiveSelf()) << "nothing shows in it";
+  EXPECT_FALSE(Oven(0).light->ActiveSelf()) << "the ready light shines over an empty oven";
 
   CustomerSpawnHandler& places = *CustomerSpawnHandler::instance();
   platform::Node* pile = nullptr;
@@ -168,6 +169,7 @@ TEST_F(PizzaPlayTest, WhatAnOvenOrASlabRefusesGoesBack) {
   EXPECT_FALSE(Oven(0).isInHand) << "and burning again once put back";
   Drag("Oven_Slot0/Item", "Plate1");
   EXPECT_TRUE(Oven(0).isEmpty());
+  EXPECT_FALSE(Oven(0).light->ActiveSelf()) << "the ready light stayed on after the pizza moved out";
   EXPECT_TRUE(Slab(1).isItemPrepared);
   EXPECT_EQ(Slab(1).productID, 12);
   EXPECT_EQ(PictureOf(*Kitchen().slab[1]->Child(0)->Find("Round/Cheese")), "roundCheese_4");
@@ -230,6 +232,7 @@ TEST_F(PizzaPlayTest, ABurntPizzaIsNoOrderAndTheBinTakesIt) {
 
   Drag("Oven_Slot0/Item", "DustBin");
   EXPECT_TRUE(Oven(0).isEmpty());
+  EXPECT_FALSE(Oven(0).light->ActiveSelf()) << "the light stayed on after the burnt pizza was binned";
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 1);
 }
 
