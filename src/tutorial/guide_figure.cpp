@@ -178,6 +178,19 @@ glm::vec4 ScreenRectOf(platform::Node& node) {
   return platform::inspect::Inspect(node).rect;
 }
 
+// How far a tapping hand bobs back from its target, along its finger.
+glm::vec2 BobBack(const HandPose& pose) {
+  return glm::vec2{pose.Rotation() * glm::vec3{glm::vec2{0, -10} * glm::sign(pose.scale), 0}};
+}
+
+// Where a label's words are drawn on screen: its text's own size, set in its box as it is aligned.
+glm::vec4 InkOf(platform::UiLabel& l, float scale) {
+  const glm::vec4 place = ScreenRectOf(l.node());
+  const glm::vec2 ink = glm::min(l.TextSize() * scale, glm::vec2{place.z, place.w});
+  const glm::vec2 at = platform::AlignFactor(l.style.alignment);
+  return {place.x + (place.z - ink.x) * at.x, place.y + (place.w - ink.y) * at.y, ink.x, ink.y};
+}
+
 }  // namespace
 
 void GuideFigure::Awake() {
@@ -193,6 +206,22 @@ glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
   if (!c) return screen;
   const float scale = c->Scale();
   return {screen.x / scale, c->Size().y - screen.y / scale};
+}
+
+// The words on screen, in canvas units, that the hand should not lie over; the guide's own bubble
+// is placed clear of the hand already.
+std::vector<Box> GuideFigure::WordsInView() const {
+  std::vector<Box> words;
+  const platform::Node* own = canvas ? &canvas->node() : nullptr;
+  const float scale = canvas ? canvas->Scale() : 1.f;
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    auto* label = node->GetComponent<platform::UiLabel>();
+    if (!view.visible || !label || !HasWord(label->text)) continue;
+    const platform::Node* up = node;
+    while (up && up != own) up = up->Parent();
+    if (!up) words.push_back(ToCanvasBox(InkOf(*label, scale)));
+  }
+  return words;
 }
 
 std::optional<glm::vec2> GuideFigure::ScreenCentre(platform::Node* node) const {
@@ -212,11 +241,7 @@ glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) con
   const float scale = c->Scale();
   std::vector<glm::vec4> words;  // screen boxes of the target's texts
   for (platform::UiLabel* l : target.GetComponentsInChildren<platform::UiLabel>()) {
-    if (!HasWord(l->text)) continue;
-    const glm::vec4 place = ScreenRectOf(l->node());
-    const glm::vec2 ink = glm::min(l->TextSize() * scale, glm::vec2{place.z, place.w});
-    const glm::vec2 at = platform::AlignFactor(l->style.alignment);
-    words.push_back({place.x + (place.z - ink.x) * at.x, place.y + (place.w - ink.y) * at.y, ink.x, ink.y});
+    if (HasWord(l->text)) words.push_back(InkOf(*l, scale));
   }
   if (words.empty()) return centre;
   const float half = kRingSize / 4 * scale;  // the ring's middle, where the finger is
@@ -414,6 +439,7 @@ void GuideFigure::Place(int id) {
       sheet->holes = row ? row->passThrough : std::vector<NodeFinder>{};
   }
   handStart_ = platform::Time::unscaledTime();
+  poseCheckedAt_ = std::numeric_limits<double>::lowest();
   if (row)
     AimHand(*row);
   else {
@@ -490,15 +516,36 @@ void GuideFigure::AimHand(const StepRow& row) {
   // A button along the screen's foot: the hand points down at it from above, where below
   // it would hang off the screen.
   const bool fromAbove = p->kind == HandKind::tap && from.y < kHandReach;
+  auto* handRect = hand->GetComponent<platform::UiRect>();
+  const HandPose usual{0, {1, fromAbove ? -1.f : 1.f}};
+  if (p->kind != HandKind::tap || !handRect || !canvas) {
+    pose_ = usual;
+  } else if (const double now = platform::Time::unscaledTime(); now - poseCheckedAt_ >= kWantedCheckSeconds) {
+    // Checked a few times a second: a panel that slides in brings its words along.
+    poseCheckedAt_ = now;
+    // Where the hand lies over its whole bob, from the target to furthest back.
+    const auto boxOf = [&](const HandPose& pose) {
+      hand->SetLocalScale({pose.scale.x, pose.scale.y, 1});
+      hand->SetLocalRotation(pose.Rotation());
+      handRect->anchoredPosition = from;
+      const Box near = ToCanvasBox(handRect->ScreenRect());
+      handRect->anchoredPosition = from + BobBack(pose);
+      const Box far = ToCanvasBox(handRect->ScreenRect());
+      return Box{glm::min(near.min, far.min), glm::max(near.max, far.max)};
+    };
+    pose_ = ChooseHandPose(usual, boxOf, canvas->Size(), WordsInView());
+  }
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {
     const float f = static_cast<float>(std::fmod(t, kDragSeconds) / kDragSeconds);
     at = from + (to - from) * std::clamp((f - kDragPressShare) / kDragTravelShare, 0.f, 1.f);
   } else {
-    at.y += (fromAbove ? 10.f : -10.f) * static_cast<float>(std::abs(std::sin(t * 4)));
+    // The tap bobs along the finger, towards the target and back.
+    at += BobBack(pose_) * static_cast<float>(std::abs(std::sin(t * 4)));
   }
-  hand->SetLocalScale({1, fromAbove ? -1.f : 1.f, 1});
-  if (auto* r = hand->GetComponent<platform::UiRect>()) r->anchoredPosition = at;
+  hand->SetLocalScale({pose_.scale.x, pose_.scale.y, 1});
+  hand->SetLocalRotation(pose_.Rotation());
+  if (handRect) handRect->anchoredPosition = at;
   // The ring marks where the item goes.
   if (auto* r = ring->GetComponent<platform::UiRect>())
     r->anchoredPosition = p->kind == HandKind::drag ? ToCanvas(p->to) : from;

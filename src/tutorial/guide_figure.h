@@ -14,6 +14,7 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
+#include "tutorial/hand_pose.h"
 #include "tutorial/panel_place.h"
 #include "tutorial/step_table.h"
 
@@ -74,7 +75,10 @@ class GuideFigure : public platform::Component {
   void LayOut(platform::Node& panel, const StepRow& row);
   void AimHand(const StepRow& row);
   void MakeWayForNewButtons(const StepRow& row);
+  std::vector<Box> WordsInView() const;
   double handStart_ = 0;
+  HandPose pose_;
+  double poseCheckedAt_ = 0;
   // What the panel last made way for, and when that was last looked at.
   std::vector<glm::vec4> wantedSeen_;
   double wantedCheckedAt_ = 0;

@@ -178,8 +178,14 @@ std::vector<StepRow> ChefEventRows() {
                                   return card ? card->FindDeep("Play") : nullptr;
                                 })),
                .passTouches = true,
-               // The player may pick any of the levels it offers.
+               // The player may pick any of the levels it offers; the first card's heading says what its
+               // button plays.
                .keepClear = {On(&CelebrityScreens,
+                                [](QuilloEventUIHandler& s) {
+                                  platform::Node* card = Under(s.quilloEventLevelStartPopUp, "Level1");
+                                  return card ? card->Find("Mode") : nullptr;
+                                }),
+                             On(&CelebrityScreens,
                                 [](QuilloEventUIHandler& s) { return Under(s.quilloEventLevelStartPopUp, "Level2"); }),
                              On(&CelebrityScreens, [](QuilloEventUIHandler& s) {
                                return Under(s.quilloEventLevelStartPopUp, "Level3");

@@ -425,8 +425,8 @@ TEST_F(CelebrityChefRun, TheBoosterAndPickALevelLessonsLeaveTheLevelsAndTheTicke
     driver.Wait(0.5);
     ASSERT_EQ(Step(), quilloPickALevel2Begin) << driver.Tree();
     EXPECT_EQ(CoveredByPanel(quilloPickALevel2Begin, *popup,
-                             {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level2",
-                              "Window/Content/Level3"}),
+                             {"Window/Content/Tickets", "Window/Content/Level1/Play", "Window/Content/Level1/Mode",
+                              "Window/Content/Level2", "Window/Content/Level3"}),
               std::vector<std::string>{});
     // The hand taps the first level's play button.
     const auto hand = GuideFigure::Instance()->Pointer();

@@ -12,6 +12,9 @@
 #include "platform/camera.h"
 #include "platform/inspect.h"
 #include "platform/temp_folder.h"
+#include "platform/ui_align.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_label.h"
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_fixture.h"
 #include "quests/daily_quest_manager.h"
@@ -147,6 +150,33 @@ class DailyQuestTour : public LevelMapFixture {
         << "the ring's middle " << middle.x << "," << middle.y << " is off the countdown at " << countdown->x << ","
         << countdown->y << " " << countdown->z << "x" << countdown->w;
   }
+  // Where a label's words are drawn: its box holds more room than its text.
+  static glm::vec4 Ink(platform::UiLabel& label, glm::vec4 place) {
+    const auto* rect = label.node().GetComponent<platform::UiRect>();
+    const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+    const glm::vec2 ink = glm::min(label.TextSize() * (canvas ? canvas->Scale() : 1.f), glm::vec2{place.z, place.w});
+    const glm::vec2 at = platform::AlignFactor(label.style.alignment);
+    return {place.x + (place.z - ink.x) * at.x, place.y + (place.w - ink.y) * at.y, ink.x, ink.y};
+  }
+  // The hand, less the thin clear rim round its picture, lies over no word on screen but the guide's own.
+  static void ExpectHandOverNoWord() {
+    std::optional<glm::vec4> hand;
+    std::vector<std::pair<std::string, glm::vec4>> words;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (node->name == "Tapping_Hand_Right") hand = view.rect;
+      auto* label = node->GetComponent<platform::UiLabel>();
+      if (!label || view.text.find_first_not_of(" ") == std::string::npos) continue;
+      const platform::Node* up = node->Parent();
+      while (up && up->name != "Canvas_OnBoarding") up = up->Parent();
+      if (!up) words.emplace_back(view.text, Ink(*label, view.rect));
+    }
+    ASSERT_TRUE(hand.has_value()) << "the hand shows";
+    const glm::vec2 rim{hand->z * 0.03f, hand->w * 0.03f};
+    hand = glm::vec4{hand->x + rim.x, hand->y + rim.y, hand->z - 2 * rim.x, hand->w - 2 * rim.y};
+    for (const auto& [text, rect] : words)
+      EXPECT_FALSE(Overlap(*hand, rect)) << "the hand " << hand->x << "," << hand->y << " " << hand->z << "x" << hand->w
+                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y;
+  }
   void ExpectFree() {
     EXPECT_EQ(Step(), defaultID);
     EXPECT_FALSE(TutorialStepRunning());
@@ -214,6 +244,35 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   EXPECT_FALSE(TutorialStepRunning());
   EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone.Get());
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
+}
+
+// On squarer, wide and very wide screens, in English and in the languages whose words run longest or
+// right to left, the hand on the first quest and on the countdown leaves every word around readable:
+// the second quest's title under the first, the caption over the countdown, the countdown itself.
+TEST_F(DailyQuestTour, TheHandOnTheListAndTheTimerLiesOverNoWordAtEveryShape) {
+  const std::vector<std::pair<glm::ivec2, std::string>> shapes = {
+      {{1024, 768}, "English"},
+      {{1280, 720}, "Russian"},
+      {{2560, 1080}, "English"},
+      {{1024, 768}, "Arabic"},
+  };
+  for (const auto& [screen, tongue] : shapes) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + tongue);
+    size = screen;
+    language = tongue;
+    Quit();
+    OpenMap();
+    ToStep(dailyQuestEnable);
+    Tap("DailyQuestButton");
+    ToStep(dailyQuestScroller);
+    driver.Wait(0.5);  // the panel has grown to its size
+    ExpectHandOverNoWord();
+    for (int i = 0; i < 5 && Step() != dailyQuestTimer; ++i) TapAnywhere();
+    ToStep(dailyQuestTimer);
+    driver.Wait(0.5);
+    ExpectHandOverNoWord();
+    ExpectRingOnTheCountdown();
+  }
 }
 
 // The panel's red X is the panel's own: a tap on it while the tour speaks closes the panel at
