@@ -803,7 +803,8 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
   ui.quilloEvent_LevelCleared =
       RefTo(Text(page, "Cleared", "chefLevelCleared", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48}).node());
   ui.quilloEvent_LevelFailed =
-      RefTo(Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48}).node());
+      // The lost level's heading is long; it stands a little right, clear of the chef's picture.
+      RefTo(Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {24, -6}, {520, 48}).node());
   auto line = [&](const char* name, const char* key, float y) -> platform::UiLabel& {
     return chef_view::ResultLine(page, name, key, y, 540);
   };

@@ -644,7 +644,7 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, SuperChe
   platform::UiLabel& cleared =
       Text(page, "Cleared", "chefLevelCleared", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48});
   platform::UiLabel& failed =
-      Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {0, -6}, {520, 48});
+      Text(page, "Failed", "chefLevelFailed", kit::TextRole::kHeading, at::kTop, {0, -6}, {720, 48});
   ui.superChef_LevelCleared = RefTo(cleared.node());
   ui.superChef_LevelFailed = RefTo(failed.node());
   auto line = [&](const char* name, const char* key, float y) -> platform::UiLabel& {

@@ -557,6 +557,24 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
 }
 
+// A level lost on its lives keeps none of the likes the HUD counted, and its result says so.
+TEST_F(ChefChallengeRun, ALevelLostOnItsLivesSaysItsLikesAreLost) {
+  PlayAOneXLevel();
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  Global::SuperChefLikesCollectedInLevel = 15;
+  const int runLikes = Global::SuperChefEventLikesCollected.Get();
+  while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  Tap("SuperChefExtraLifePurchasePopUp/Window/CloseButton");
+  WaitFor([&] { return Shown(Ui().superChef_ResultScreen); });
+  ASSERT_TRUE(Shown(Ui().superChef_LevelFailed)) << driver.Tree();
+  EXPECT_EQ(Ui().superChef_LikesCollectedText->text, "0");
+  EXPECT_EQ(Global::SuperChefEventLikesCollected.Get(), runLikes) << "a level lost on lives adds no likes";
+  platform::UiLabel& heading = *Ui().superChef_LevelFailed->GetComponentInChildren<platform::UiLabel>();
+  EXPECT_EQ(heading.text, "Out of lives! This level's likes are lost.");
+  EXPECT_FALSE(heading.Clipped());
+}
+
 // The clock runs out and the guests sent away take the last lives: the level ends once. Home from its
 // result leads to the map, and the result does not come back over the way there.
 TEST_F(ChefChallengeRun, ALevelEndedByTheClockAndItsLivesShowsItsResultOnce) {
