@@ -244,6 +244,8 @@ void AddTipRow(platform::Node& tip, const char* name, const char* sprite, const 
   TipName(row.node(), key, {54, 0}, 150);
 }
 
+constexpr float kBothTipsHeight = 120;  // the tallest tip beside the heading: both chef events
+
 // While the celebrity chef visits, the same place says so; with the chef challenge open too, one tip names both.
 void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) {
   // A little wider than the chef challenge's own tip: a name in the rows may need it (still clear of
@@ -255,7 +257,8 @@ void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) 
   s.quilloEventToolTip = RefTo(own.node());
   s.quilloEventToolTipCarnival = RefTo(own.node());
 
-  platform::UiRect& both = kit::AddRect(screen, "QuilloEvent_SuperChefToolTip", kTopLeft, {16, top}, {218, 120});
+  platform::UiRect& both =
+      kit::AddRect(screen, "QuilloEvent_SuperChefToolTip", kTopLeft, {16, top}, {218, kBothTipsHeight});
   kit::AddImage(both.node(), "Toast", true);
   AddTipRow(both.node(), "ChefChallenge", "ChefHat", "chefChallenge", -4);
   AddTipRow(both.node(), "CelebrityChef", "CelebLauncher", "celebChef", -60);
@@ -265,8 +268,10 @@ void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) 
 }
 
 // The event tips only say that an event is on; a tap on one says where it is played, rather than nothing.
-void SayWhereEventsArePlayed(LevelSelection& s, platform::Node& screen) {
+// The words rest below the heading's row, tips and all: over the heading both were unreadable.
+void SayWhereEventsArePlayed(LevelSelection& s, platform::Node& screen, float headingTop) {
   platform::Ref<kit::Toast> toast = &kit::AddToast(screen, "EventTipToast");
+  toast->restY = headingTop - kBothTipsHeight - 8;
   for (const platform::Ref<platform::Node>& tip :
        {s.superChefToolTip, s.quilloEventToolTip, s.quilloEvent_SuperChefToolTip}) {
     if (!tip) continue;
@@ -329,7 +334,7 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
   AddStarGoalTip(s, screen, kHeadingTop);
   AddChefChallengeTip(s, screen, kHeadingTop);
   AddCelebrityChefTips(s, screen, kHeadingTop);
-  SayWhereEventsArePlayed(s, screen);
+  SayWhereEventsArePlayed(s, screen, kHeadingTop);
   head.node().AddComponent<HeadingBesideRibbon>().ribbons = {platform::Ref<platform::Node>(&ribbon.node()),
                                                              s.starGoalTip};
 
