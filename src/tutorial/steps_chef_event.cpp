@@ -25,7 +25,7 @@ namespace kalvette {
 
 namespace {
 
-constexpr int kCounterCustomers = 6;  // more than an event kitchen's counter holds at once
+constexpr int kCounterCustomers = 10;  // a scene has no more characters than this
 
 bool CelebrityLevel() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
 
