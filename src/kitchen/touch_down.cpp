@@ -8,14 +8,23 @@
 #include "level/play_mode.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/world.h"
 #include "state/run_context.h"
 #include "tutorial/on_boarding.h"
+#include "tutorial/step_table.h"
 
 namespace kalvette {
 
 namespace {
 
 bool CanGoInside() { return !GameManager::instance() || GameManager::canGoInside; }
+
+// Words shown while the level runs on (they let touches through) leave the kitchen's touches to the kitchen.
+bool StepHoldsTheKitchen(const OnBoarding* lesson) {
+  if (!lesson || !lesson->onBoardingPlaying) return false;
+  const StepRow* row = StepTable::Find(lesson->currentBoardingID);
+  return !(row && row->passTouches && platform::Time::timeScale() > 0);
+}
 
 bool Shown(const platform::Ref<platform::Node>& node) {
   platform::Node* n = node.Get();
@@ -55,7 +64,7 @@ void Kitchen::OnMouseDownCustom() {
       const TapRules rules = wasCooking && TapWaitsForTheFoodAt(*hit) ? TapRules{} : Taps();
       const TapRule* rule = FirstTap(rules, name);
       OnBoarding* lesson = OnBoarding::Instance();
-      const bool stepShowing = lesson && lesson->onBoardingPlaying;
+      const bool stepShowing = StepHoldsTheKitchen(lesson);
       const int step = lesson ? lesson->currentBoardingID : 0;
       if (rule && (rule->anyInput || inputType == InputType::SelectAndPut) && rule->during.Allows(stepShowing, step) &&
           (!rule->when || rule->when())) {

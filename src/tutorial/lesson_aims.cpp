@@ -87,19 +87,28 @@ NodeFinder PlateWithDish() {
   };
 }
 
-NodeFinder WaitingCustomer() {
-  return []() -> platform::Node* {
+NodeFinder NthWaitingCustomer(int n) {
+  return [n]() -> platform::Node* {
     CustomerHandler* handler = CustomerHandler::instance();
     if (!handler) return nullptr;
+    int seen = 0;
     for (auto& ref : handler->Customers) {
       platform::Node* character = ref.Get();
       if (!character || !Shown(*character)) continue;
       auto* move = character->GetComponent<MoveCustomer>();
       if (!move || move->isComing || move->isGoing) continue;
-      return move->customerCollider ? &move->customerCollider->node() : character;
+      if (seen++ == n) return move->customerCollider ? &move->customerCollider->node() : character;
     }
     return nullptr;
   };
+}
+
+NodeFinder WaitingCustomer() { return NthWaitingCustomer(0); }
+
+std::vector<NodeFinder> WaitingCustomers(int most) {
+  std::vector<NodeFinder> all;
+  for (int n = 0; n < most; ++n) all.push_back(NthWaitingCustomer(n));
+  return all;
 }
 
 std::vector<platform::Node*> WaitingOrders() {

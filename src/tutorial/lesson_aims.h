@@ -27,6 +27,9 @@ NodeFinder Within(std::string prefix, std::string path);
 NodeFinder PlateWithDish();
 // The customer at the counter who waits for an order.
 NodeFinder WaitingCustomer();
+// The n-th of them (from 0), and the first `most` of them.
+NodeFinder NthWaitingCustomer(int n);
+std::vector<NodeFinder> WaitingCustomers(int most);
 // What the customers waiting at the counter ask for: their order bubbles, as they stand now.
 std::vector<platform::Node*> WaitingOrders();
 // The first uncollected coin pile.

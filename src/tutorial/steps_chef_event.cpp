@@ -17,12 +17,15 @@
 #include "state/session_state.h"
 #include "state/stored_events.h"
 #include "state/stored_guides.h"
+#include "tutorial/lesson_aims.h"
 #include "tutorial/on_boarding.h"
 #include "tutorial/steps.h"
 
 namespace kalvette {
 
 namespace {
+
+constexpr int kCounterCustomers = 10;  // a scene has no more characters than this
 
 bool CelebrityLevel() { return PlayMode::Current().Is(PlayModeKind::kCelebrityChef); }
 
@@ -314,6 +317,9 @@ std::vector<StepRow> ChefChallengeRows() {
 
   // A customer's patience runs low: the game stops until the pastry is used.
   StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .hand = TapAt(PastryOnHud)};
+  // The words speak of a customer at the counter: the customers stay in view, the panel goes over the
+  // kitchen, which stands still with them.
+  pastry.keepClear = aims::WaitingCustomers(kCounterCustomers);
   pastry.show = [](OnBoarding& g) {
     AllowPause(false);
     Global::isTapped = false;

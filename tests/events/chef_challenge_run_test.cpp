@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "customers/customer_handler.h"
+#include "customers/move_customer.h"
 #include "events/chef_event_variant.h"
 #include "events/popup_over_popup.h"
 #include "events/super_chef_master.h"
@@ -360,6 +361,28 @@ TEST_F(ChefChallengeRun, ClosingTheLevelStartPopupTakesItsBoosterLessonAlong) {
 // A customer left waiting first makes the HUD's pastry pulse, then, turning disappointed, stops the game on
 // the pastry's lesson, once per event; touching the pastry ends the lesson with a free pastry and the game
 // goes on.
+// The customers at the counter that a step's panel (its words or the guide at their end) stands on.
+int CustomersUnderPanel(int id) {
+  OnBoarding* guide = OnBoarding::Instance();
+  const platform::Node* panel = guide ? guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get() : nullptr;
+  const platform::Node* girl = panel ? panel->Find("Girl Object_Left") : nullptr;
+  if (!panel || !girl) return -1;
+  const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 figure = girl->GetComponent<platform::UiRect>()->ScreenRect();
+  int covered = 0;
+  for (auto& ref : CustomerHandler::instance()->Customers) {
+    platform::Node* character = ref.Get();
+    auto* move = character && character->ActiveInHierarchy() ? character->GetComponent<MoveCustomer>() : nullptr;
+    if (!move || move->isComing || move->isGoing || !move->customerCollider) continue;
+    const glm::vec4 r = platform::inspect::Inspect(move->customerCollider->node()).rect;
+    const auto over = [r](glm::vec4 a) {
+      return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
+    };
+    if (r.z > 0 && (over(words) || over(figure))) ++covered;
+  }
+  return covered;
+}
+
 TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
   OnMapAt("2026-01-03T12:00:00");
   ASSERT_TRUE(LauncherShown()) << driver.Tree();
@@ -368,7 +391,7 @@ TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
   Tap("GetStarted");
   Tap("SuperChefMainPopup/Window/Content/Play");
   driver.Wait(0.3);
-  Tap("Mode1/Play");
+  Tap("Mode3/Play");  // the busiest mode: four customers stand at the counter when the first tires
   WaitFor([&] { return Screen() == StateID::InGameState && Ui().boosters.tastryPartyClickable; }, 2400);
   ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << driver.Tree();
   auto step = [] { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; };
@@ -394,6 +417,7 @@ TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
   EXPECT_TRUE(hand->from.x >= pastry.x && hand->from.x <= pastry.x + pastry.z && hand->from.y >= pastry.y &&
               hand->from.y <= pastry.y + pastry.w)
       << "the hand points at " << hand->from.x << "," << hand->from.y;
+  EXPECT_EQ(CustomersUnderPanel(superChefTastryPastryIntro), 0) << "the words hide a customer they speak of";
 
   Tap("Canvas_SuperChefHUD/PastryButton");
   EXPECT_FALSE(TutorialStepRunning());

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "appliances/frying_pan_details.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "kitchens/street_play_fixture.h"
+#include "platform/world.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_guides.h"
@@ -38,6 +42,34 @@ TEST_F(PastaUnlockAnnouncements, BasilIsAnnouncedAtTheFirstLevelWithIt) {
   EXPECT_TRUE(Global::isBasilUnlocked.Get());
   EXPECT_TRUE(guide.onBoardingPlaying);
   EXPECT_EQ(guide.currentBoardingID, basilIntro);
+}
+
+// The olives' words show while the level runs: the tap that ends them is the player's own in the kitchen and
+// does there what it does, here the sauce tray starting a pan.
+TEST_F(PastaUnlockAnnouncements, TheOlivesWordsOverPlayLetTheirTapReachTheKitchen) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+            &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone});
+  ASSERT_TRUE(UpgradeManager::BuyKitchenUpgrade(Global::KitchenUpgradeKind::kIngredient, 0, KitchenManager::oliveRow));
+  OpenLevel("City1", 12, {{"0", "1", "90", "300", "0"}});
+  const OnBoarding& guide = *OnBoarding::Instance();
+  ASSERT_EQ(guide.currentBoardingID, olivesUnlocked);
+  const auto cooking = [] {
+    int n = 0;
+    for (FryingPanDetails* pan : platform::FindObjectsOfType<FryingPanDetails>())
+      if (!pan->isEmpty) ++n;
+    return n;
+  };
+  ASSERT_EQ(cooking(), 0);
+  std::string error;
+  const auto tray = driver.Centre("Ingredient1_Raw0", &error);
+  ASSERT_TRUE(tray) << error;
+  driver.TouchAt(*tray, true);
+  driver.TouchAt(*tray, false);
+  driver.Wait(0.3);
+  EXPECT_FALSE(guide.PanelShown(olivesUnlocked)) << "the tap ends the words";
+  EXPECT_TRUE(Global::isOlivesUnlockedOnBoardingDone.Get());
+  EXPECT_EQ(cooking(), 1) << "the words took the tap meant for the sauce tray";
 }
 
 }  // namespace

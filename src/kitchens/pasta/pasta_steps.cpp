@@ -38,6 +38,8 @@ void NotSkippable(OnBoarding& g) { g.onBoardingIsSkippable = false; }
 // A level-start announcement: it holds the game until tapped, then the level runs.
 StepRow Announcement(int id, std::string text, StepAdvance clock, const Stored<Flag>& done, bool stopsTime) {
   StepRow row{.id = id, .text = std::move(text), .advance = clock};
+  // Words shown while the level runs end with the player's next tap, which is the kitchen's as well.
+  row.passTouches = !stopsTime;
   row.show = [stopsTime](OnBoarding& g) {
     if (stopsTime) platform::Time::SetTimeScale(0);
     Global::isTapped = false;
@@ -272,6 +274,7 @@ std::vector<StepRow> DessertRows() {
 StepRow BruschettaWord(int id, std::string text, int next) {
   StepRow row{
       .id = id, .text = std::move(text), .advance = StepAdvance::tapGame, .screen = StepScreen::level, .next = next};
+  row.passTouches = true;  // the next tap moves them on and is the kitchen's as well
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     Skippable(g);
