@@ -80,8 +80,8 @@ platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon ic
                           glm::vec2 position) {
   platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, {kAmountRow, 52});
   kit::AddIcon(row.node(), "Icon", icon, kAmountIcon, kit::at::kLeft, {0, 0});
-  platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft,
-                                  {kAmountTextAt, 0}, {kAmountRow - kAmountTextAt, 48});
+  platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft, {kAmountTextAt, 0},
+                                  {kAmountRow - kAmountTextAt, 48});
   // Centred beside the icon: a number reads the same way in every language.
   label.style.alignment = platform::UiAlign::kCenter;
   return label;
