@@ -9,6 +9,7 @@
 #include "analytics/player_wallet.h"
 #include "kitchen/street.h"
 #include "level/xp_tables_curve.h"
+#include "map/map_tables.h"
 #include "map/street_map_card.h"
 #include "offers/pitch_system.h"
 #include "platform/log.h"
@@ -19,6 +20,8 @@
 #include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "shell/popups/level_up_popup.h"
+#include "shell/text_presentation.h"
+#include "shell/ui_localize.h"
 #include "shell/widgets/sprites.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -106,9 +109,23 @@ void CaptionOff(MainMenuState& title) {
   if (platform::Node* caption = title.cruiseRoyalObject.Get()) caption->SetActive(false);
 }
 
+// The street's name on the plate under its picture, as the first street's banner has it.
+void NamePlate(platform::Node& picture, int city) {
+  platform::Node* plate = picture.Find(kNoticeNamePlate);
+  platform::Node* name = plate ? plate->Find("Name") : nullptr;
+  auto* words = name ? name->GetComponent<UiLocalize>() : nullptr;
+  auto* label = name ? name->GetComponent<platform::UiLabel>() : nullptr;
+  if (!words || !label) return;
+  words->key = MapTables::NameKey(city);  // and again on a change of language
+  PresentText(*label, Localization::Get(words->key));
+  plate->SetActive(true);
+}
+
 // The second street's picture, in the place's right half or alone in the whole of it.
 void ShowSecondPicture(MainMenuState& title, platform::Node& picture, int city, bool alone, float yScale = 1) {
-  if (auto* image = picture.GetComponent<platform::UiImage>()) {
+  NamePlate(picture, city);
+  platform::Node* front = picture.Find(kNoticeShopFront);
+  if (auto* image = front ? front->GetComponent<platform::UiImage>() : nullptr) {
     // The street's own shop front, as its banner draws it, where no picture was given for it.
     const bool given = city < static_cast<int>(title.unlockScreenSprite.size()) && title.unlockScreenSprite[city];
     if (given) image->sprite = title.unlockScreenSprite[city];

@@ -298,7 +298,11 @@ void AddBoard(platform::Scene& scene, LevelSelection& s) {
     platform::UiRect& tile =
         kit::AddRect(board.node(), "Ground", kBottomLeft, {x, 0}, {kTileWidth + kTileOverlap, 720});
     tile.pivot = {0, 0};
-    s.boardGround.push_back(RefTo(kit::AddImage(tile.node(), "LevelMapTile")));
+    platform::UiImage& ground = kit::AddImage(tile.node(), "LevelMapTile");
+    // Stretched over the overlap: kept to its proportions, the picture stood 4 short of each end of
+    // its rect, so the tiles only met edge to edge and the first left a dark strip at the board's start.
+    ground.preserveAspect = false;
+    s.boardGround.push_back(RefTo(ground));
   }
   AddRoad(board.node(), slots);
   platform::UiRect& glow = kit::AddRect(board.node(), "LevelGlow", kBottomLeft, StopAt(0), {170, 170});

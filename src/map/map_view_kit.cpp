@@ -46,12 +46,42 @@ kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKe
   return popup;
 }
 
+namespace {
+
+constexpr float kAmountRow = 180, kAmountIcon = 44, kAmountTextAt = 50;
+
+// Moves the row so the icon and the text it shows, not the row's fixed box, are centred.
+class AmountCentring : public platform::Component {
+ public:
+  platform::UiLabel* label = nullptr;
+  float centre = 0;
+  void LateUpdate() override {
+    auto* row = node().GetComponent<platform::UiRect>();
+    if (!row || !label) return;
+    const float width = kAmountTextAt + label->TextSize().x;
+    row->anchoredPosition.x = centre + kAmountRow / 2 - width / 2;
+  }
+};
+
+}  // namespace
+
+platform::UiLabel& CentredAmount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
+                                 glm::vec2 position) {
+  platform::UiLabel& label = Amount(parent, std::move(name), icon, anchor, position);
+  label.style.alignment = platform::UiAlign::kLeft;
+  platform::Node& row = *label.node().Parent()->Parent();
+  auto& centring = row.AddComponent<AmountCentring>();
+  centring.label = &label;
+  centring.centre = position.x;
+  return label;
+}
+
 platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
                           glm::vec2 position) {
-  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, {180, 52});
-  kit::AddIcon(row.node(), "Icon", icon, 44, kit::at::kLeft, {0, 0});
-  platform::UiLabel& label =
-      Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft, {50, 0}, {130, 48});
+  platform::UiRect& row = kit::AddRect(parent, std::move(name), anchor, position, {kAmountRow, 52});
+  kit::AddIcon(row.node(), "Icon", icon, kAmountIcon, kit::at::kLeft, {0, 0});
+  platform::UiLabel& label = Text(row.node(), "Amount", "", kit::TextRole::kCounter, kit::at::kLeft, {kAmountTextAt, 0},
+                                  {kAmountRow - kAmountTextAt, 48});
   // Centred beside the icon: a number reads the same way in every language.
   label.style.alignment = platform::UiAlign::kCenter;
   return label;

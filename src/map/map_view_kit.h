@@ -41,6 +41,11 @@ platform::UiButton* AddShortageStoreButton(platform::Node& screenObject, std::st
 kit::Popup PopupOn(platform::Scene& scene, std::string name, std::string titleKey, glm::vec2 size, int sortOrder,
                    bool closeButton = true);
 
+// An amount alone on a page: the icon and the digits stand together, the pair centred on position
+// whatever the number's width.
+platform::UiLabel& CentredAmount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
+                                 glm::vec2 position);
+
 // A coin or gem amount: the icon and the number beside it.
 platform::UiLabel& Amount(platform::Node& parent, std::string name, kit::Icon icon, glm::vec2 anchor,
                           glm::vec2 position);

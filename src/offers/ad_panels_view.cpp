@@ -28,7 +28,7 @@ constexpr int kSortOrder = 96;  // over the map, under the gift code and the whe
 // An offer's page: its amount under the title, a line saying what it takes, and the watch button.
 platform::UiLabel& OfferPage(Advertising& panel, kit::Popup& popup, std::string watchName, kit::Icon icon,
                              void (Advertising::*watch)()) {
-  platform::UiLabel& amount = mapview::Amount(popup.content, "Amount", icon, kCenter, {-60, 74});
+  platform::UiLabel& amount = mapview::CentredAmount(popup.content, "Amount", icon, kCenter, {0, 74});
   mapview::Text(popup.content, "Hint", "adOfferHint", kit::TextRole::kSmall, kCenter, {0, -8}, {480, 76});
   kit::Button go = mapview::Go(popup.content, std::move(watchName), "adWatchVideo", kBottom, {0, 14},
                                kit::ButtonKind::kGo, {300, 88});

@@ -34,6 +34,8 @@ constexpr float kStripWidth = 1272;
 constexpr float kStripHeight = 176;
 constexpr float kNarrow = 88;
 constexpr float kWide = 330;
+// The effect's words keep a gap after the item's picture and end inside the card's drawn rim.
+constexpr float kEffectInset = 8, kEffectRim = 22;
 constexpr float kGap = 5;
 constexpr float kTight = 76;  // narrower than this, a card's price is shortened
 constexpr float kBuyHeight = 84;
@@ -163,7 +165,8 @@ void FitNarrow(ItemNodes& n, float narrow) {
     wide->anchoredPosition.x = narrow - 8;
     wide->sizeDelta.x = kWide - narrow;
   }
-  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 60}, {n.effect, 8}};  // the name leaves room for info
+  // The name leaves room for the info button; the effect stands clear of the picture and the card's rim.
+  const std::pair<platform::UiLabel*, float> texts[] = {{n.name, 60}, {n.effect, kEffectInset + kEffectRim}};
   for (const auto& [text, margin] : texts) {
     if (auto* rect = text->node().Parent()->GetComponent<platform::UiRect>())
       rect->sizeDelta.x = kWide - narrow - margin;
@@ -585,7 +588,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.name->style.shrinkToFit = true;
     n.name->style.minSize = 15;  // the info button beside it leaves the longest names less room
     // Placed under the name as it is drawn (StackWords).
-    n.effect = &Small(wide, "Effect", kTopLeft, {0, -48}, {kWide - kNarrow - 8, 46});
+    n.effect = &Small(wide, "Effect", kTopLeft, {kEffectInset, -48}, {kWide - kNarrow - kEffectInset - kEffectRim, 46});
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
     n.effect->style.minSize = 12;  // two lines of a long effect stay above the buy button

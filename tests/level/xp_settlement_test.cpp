@@ -153,15 +153,34 @@ TEST_F(XpSettlementTest, TheNoticesShowTheirSecondPicturesAndTheCruiseCaption) {
     std::vector<int> open;
     bool cruise;
     bool main, second, third, caption;
-    std::string tail;  // the notice's last line
+    std::string tail;   // the notice's last line
+    std::string plate;  // the name under the second or third picture, as the first's banner has one
   };
   const Case cases[] = {
-      {"level 4, both streets closed", 4, {}, false, true, true, false, false, Localization::Get("city7Available")},
-      {"level 4, the first open", 4, {1}, false, false, true, false, false, "YOU HAVE UNLOCKED"},
-      {"level 6, the cruise", 6, {}, true, true, false, false, true, Localization::Get("cruiseAvailable")},
-      {"level 6, the party bus", 6, {}, false, true, false, false, true, Localization::Get("partyBusAvailable")},
-      {"level 9, both closed", 9, {}, false, true, false, true, false, Localization::Get("city7AvailableNew")},
-      {"level 9, the first open", 9, {2}, false, false, false, true, false, "YOU HAVE UNLOCKED"},
+      {"level 4, both streets closed",
+       4,
+       {},
+       false,
+       true,
+       true,
+       false,
+       false,
+       Localization::Get("city7Available"),
+       "Barbecue Street"},
+      {"level 4, the first open", 4, {1}, false, false, true, false, false, "YOU HAVE UNLOCKED", "Barbecue Street"},
+      {"level 6, the cruise", 6, {}, true, true, false, false, true, Localization::Get("cruiseAvailable"), ""},
+      {"level 6, the party bus", 6, {}, false, true, false, false, true, Localization::Get("partyBusAvailable"), ""},
+      {"level 9, both closed",
+       9,
+       {},
+       false,
+       true,
+       false,
+       true,
+       false,
+       Localization::Get("city7AvailableNew"),
+       "Space Street"},
+      {"level 9, the first open", 9, {2}, false, false, false, true, false, "YOU HAVE UNLOCKED", "Space Street"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,6 +197,12 @@ TEST_F(XpSettlementTest, TheNoticesShowTheirSecondPicturesAndTheCruiseCaption) {
     if (c.caption) EXPECT_EQ(title->cruiseRoyalTextText->text, c.cruise ? Localization::Get("cruiseRoyale") : "");
     const std::string& notice = title->playerLevelTextCityUnlock->text;
     EXPECT_EQ(notice.substr(notice.rfind('\n') + 1), c.tail);
+    for (platform::Node* extra : {title->unlockScreenImage2.Get(), title->unlockScreenImage3.Get()}) {
+      if (!extra->ActiveSelf()) continue;
+      platform::Node* plate = extra->Find("nameObject");
+      ASSERT_TRUE(plate && plate->ActiveSelf() && extra->Child(0) == plate) << "the plate is the picture's first child";
+      EXPECT_EQ(plate->Find("Name")->GetComponent<platform::UiLabel>()->text, c.plate);
+    }
   }
 
   Global::OfferTriggerTime.Set("");

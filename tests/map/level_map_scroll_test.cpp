@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/ui_image.h"
+#include "platform/ui_image_mesh.h"
+#include "platform/ui_rect.h"
 
 #include "state/city_arrays.h"
 #include "state/global_tables.h"
@@ -39,6 +45,31 @@ TEST_F(LevelMapOpening, TheNextLevelIsInViewWhenTheMapOpens) {
       EXPECT_LT(centre->x, static_cast<float>(shape.x));
     }
   }
+}
+
+// The ground is laid tile after tile, each reaching under the next: what each draws starts at the board's
+// first column and overlaps the next tile's picture, so neither the backdrop nor a seam shows between them.
+TEST_F(LevelMapOpening, TheGroundTilesCoverTheBoardFromItsFirstColumnEachOverlappingTheNext) {
+  StartGame();
+  OpenLevelMap();
+  platform::Node* board = platform::FindNode("Canvas_LevelSelect/LevelSelectScreen/Board");
+  ASSERT_TRUE(board);
+  std::vector<glm::vec2> drawn;  // each tile's picture, from and to along the board
+  for (const auto& child : board->Children()) {
+    if (child->name != "Ground") continue;
+    const auto* rect = child->GetComponent<platform::UiRect>();
+    const auto* image = child->GetComponent<platform::UiImage>();
+    ASSERT_TRUE(rect && image && image->sprite);
+    const platform::UiBox box = rect->LocalBox();
+    const platform::UiQuad quad = platform::SpriteQuad(image->sprite.get(), box, image->preserveAspect);
+    const float x = rect->anchoredPosition.x;
+    drawn.push_back({x + quad.min.x - box.min.x, x + quad.max.x - box.min.x});
+  }
+  ASSERT_GT(drawn.size(), 2u);
+  EXPECT_LE(drawn.front().x, 0) << "the board's first columns show the backdrop";
+  for (std::size_t i = 1; i < drawn.size(); ++i)
+    EXPECT_GE(drawn[i - 1].y - drawn[i].x, 2) << "tile " << i << " only meets the one before at " << drawn[i].x;
+  EXPECT_GE(drawn.back().y, board->GetComponent<platform::UiRect>()->sizeDelta.x);
 }
 
 }  // namespace

@@ -276,6 +276,12 @@ TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButt
           if (const glm::vec4 gem = rectAt(path + "/Detail/BuyButton/GemPart"); gem.w > 0)
             under = std::min(under, gem.y);
           const bool whole = !name->Clipped() && !effect->Clipped();
+          // Beside the item's picture and inside the card's drawn rim, the words touch neither.
+          const glm::vec4 picture = rectAt(path + "/Picture"), frame = rectAt(path);
+          const bool clear = e.x >= picture.x + picture.z + 4 && e.x + e.z <= frame.x + frame.z - 12;
+          EXPECT_TRUE(clear) << fmt::format(
+              "{} street {} level {} card {}: \"{}\" {:.0f}..{:.0f}, picture ends {:.0f}, card {:.0f}", language, city,
+              level, card, effect->text, e.x, e.x + e.z, picture.x + picture.z, frame.x + frame.z);
           const bool apart = n.y + n.w <= e.y + 0.5f && e.y + e.w <= under + 0.5f;
           EXPECT_TRUE(whole && apart) << fmt::format(
               "{} street {} level {} card {}: \"{}\" ({:.0f}..{:.0f} at {:.0f}) over \"{}\" ({:.0f}..{:.0f} at "

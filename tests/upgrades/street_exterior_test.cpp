@@ -54,7 +54,17 @@ TEST_P(EveryStreetExterior, EachItemHasItsPlacePicturesAndTitles) {
   for (const InteriorUpgrade& row : rows) {
     EXPECT_TRUE(look->SpotOf(row.name)) << row.name << " has no place on the street";
     for (int level = 0; level <= row.maxUpgradeLevel; ++level) {
-      EXPECT_TRUE(art->Find(look->Picture(row.name, level))) << look->Picture(row.name, level);
+      const auto picture = art->Find(look->Picture(row.name, level));
+      EXPECT_TRUE(picture) << look->Picture(row.name, level);
+      const ExteriorSpot* spot = look->SpotOf(row.name);
+      if (!picture || !spot) continue;
+      // What is drawn of the item stands wholly on the street's 1280 x 720 picture, which a 16:9 screen
+      // shows whole: an item past its edge is cut by the window's.
+      const glm::vec2 corner = spot->at - glm::vec2(spot->pivot.x, 1 - spot->pivot.y) * picture->size;
+      const glm::vec2 from = corner + picture->trimOffset, to = from + picture->trimSize;
+      EXPECT_TRUE(from.x >= 0 && from.y >= 0 && to.x <= 1280 && to.y <= 720)
+          << look->Picture(row.name, level) << " drawn over " << from.x << ".." << to.x << " x " << from.y << ".."
+          << to.y;
     }
     for (std::string_view language : kLanguageNames) {
       Localization::SetLanguage(language);

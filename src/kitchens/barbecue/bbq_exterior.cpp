@@ -27,7 +27,7 @@ const StreetExterior* BbqStreet::Exterior() const {
               {"jukebox", {905, 548}},
               {"wagonWheel", {975, 526}},
               {"smoker", {1085, 548}},
-              {"cowboyHat", {1238, 548}},
+              {"cowboyHat", {1226, 548}},
               {"logBench", {1140, 568}},
           },
   };

@@ -14,7 +14,7 @@ const StreetExterior* PastaStreet::Exterior() const {
       .spots =
           {
               {"stringLights", {640, 150}, {0.5f, 0.5f}, true},
-              {"awning", {1172, 336}, {0.5f, 0}, true},
+              {"awning", {1166, 336}, {0.5f, 0}, true},
               {"flowerBox", {156, 296}, {0.5f, 0}, true},
               {"umbrella", {100, 540}},
               {"bistroTable", {100, 546}},
@@ -22,7 +22,7 @@ const StreetExterior* PastaStreet::Exterior() const {
               {"planter", {352, 546}},
               {"menuStand", {905, 536}},
               {"speakers", {985, 540}},
-              {"lampPost", {1250, 536}},
+              {"lampPost", {1244, 536}},
               {"bench", {1122, 548}},
           },
   };

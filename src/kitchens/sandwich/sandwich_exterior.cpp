@@ -26,7 +26,7 @@ const StreetExterior* SandwichStreet::Exterior() const {
               {"umbrella", {1040, 556}},
               {"flowerBox", {300, 340}, {0.5f, 0}, true},
               {"planter", {1190, 556}},
-              {"bicycle", {60, 560}},
+              {"bicycle", {85, 560}},
               {"newspaperStand", {560, 560}},
           },
   };

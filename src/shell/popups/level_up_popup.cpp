@@ -51,6 +51,23 @@ kit::Button AddCollect(platform::Node& page) {
   return b;
 }
 
+// A second street's picture: its name plate first, then its shop front above it, laid out as the
+// first street's banner is, so the two pictures side by side read alike.
+platform::Node& AddSecondPicture(platform::Node& page, std::string name) {
+  platform::Node& picture = kit::AddRect(page, std::move(name), kTopLeft, kNoticePictureAt, kNoticePicture).node();
+  platform::UiRect& plate = kit::AddRect(picture, kNoticeNamePlate, kBottom, {0, 0}, {270, 58});
+  kit::AddImage(plate.node(), "Toast");
+  platform::UiLabel& label = kit::AddLabel(plate.node(), "Name", "", kit::TextRole::kSmall, {16, 6, 16, 4}, true);
+  label.style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(label, "");
+  platform::UiRect& front = kit::AddFill(picture, kNoticeShopFront, {20, 40, 20, 0});
+  auto& image = front.node().AddComponent<platform::UiImage>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  picture.SetActive(false);
+  return picture;
+}
+
 }  // namespace
 
 void PlaceNoticePicture(platform::Node& picture, NoticePlace place, float yScale) {
@@ -91,16 +108,8 @@ CityUnlockPopupView AddCityUnlockPopup(platform::Scene& scene) {
   // The experience code puts the street's own picture here; until then, the player's truck.
   platform::UiImage& picture = kit::AddImage(pictureRect.node(), "KitchenTruck1");
   picture.preserveAspect = true;
-  platform::Node& picture2 =
-      kit::AddRect(page, "unlockScreenImage2", kTopLeft, kNoticePictureAt, kNoticePicture).node();
-  platform::Node& picture3 =
-      kit::AddRect(page, "unlockScreenImage3", kTopLeft, kNoticePictureAt, kNoticePicture).node();
-  for (platform::Node* n : {&picture2, &picture3}) {
-    auto& image = n->AddComponent<platform::UiImage>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    n->SetActive(false);
-  }
+  platform::Node& picture2 = AddSecondPicture(page, "unlockScreenImage2");
+  platform::Node& picture3 = AddSecondPicture(page, "unlockScreenImage3");
   platform::UiRect& textRect = kit::AddRect(page, "Announcement", kit::at::kTopRight, {-8, -4}, {380, 130});
   platform::UiLabel& announcement =
       kit::AddLabel(textRect.node(), "playerLevelTextCityUnlock", "", kit::TextRole::kHeading);

@@ -39,6 +39,9 @@ struct CityUnlockPopupView {
 inline constexpr int kLevelUpSortOrder = 75;
 inline constexpr glm::vec2 kNoticePictureAt{8, -4};
 inline constexpr glm::vec2 kNoticePicture{280, 180};
+// The children of a second street's picture: its name plate (shown with it) and its shop front.
+inline constexpr const char* kNoticeNamePlate = "nameObject";
+inline constexpr const char* kNoticeShopFront = "Picture";
 
 // Where a notice picture stands in the street popup's picture place: the
 // whole place, or half of it beside a second picture.
