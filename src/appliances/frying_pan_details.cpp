@@ -116,9 +116,12 @@ void FryingPanDetails::FryingPanDetailsUpdate() {
   if (updateNow) StepTimeline();
 }
 
-// A burnt dish left a whole minute earns an achievement, once a run.
+// A burnt dish left a whole minute earns an achievement, once a run. Only the
+// level's own play counts: once it has ended, the pan stays burnt behind the
+// result and the screens after it, which run on the same clock.
 void FryingPanDetails::CountBurntMinute() {
   if (PlayMode::Current().IsChefEvent() || Global::leaveBurntMealMoreThanAMinute) return;
+  if (!GameManager::canGoInside || !LevelScreenShowing()) return;
   if (!isItemBurnt || isIngredientInHand || burntTime == 0 || TutorialStepRunning()) return;
   if (Now() < burntTime + 1) return;
   burntTime = Now();
