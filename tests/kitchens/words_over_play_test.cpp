@@ -24,11 +24,11 @@ struct WordsCase {
   const char* name;
   int city;
   int level;
-  const char* order;        // the one guest's order
+  const char* order;         // the one guest's order
   const Stored<Flag>* seen;  // the words' own flag, cleared so they show
   int step;
-  const char* pressed;      // what the finger presses in the kitchen
-  bool levelRuns;           // the words leave the clock running
+  const char* pressed;          // what the finger presses in the kitchen
+  bool levelRuns;               // the words leave the clock running
   void (*prepare)() = nullptr;  // what the kitchen needs bought for the words
 };
 
