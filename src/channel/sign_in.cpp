@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "channel/account_server.h"
 #include "channel/channel_keys.h"
 #include "channel/first_pay.h"
@@ -182,7 +184,7 @@ platform::Routine SignIn::CheckSevenDaySignInSum(bool hints) {
   // A sign-in of this device that the server took while the game was away is paid now.
   if (ChannelKeys::signInClaim.Exists()) {
     if (ChannelKeys::signInClaim.Get() == *count) {
-      PayDay(DayOf(*count - 1));
+      paidUnseen_ = PayDay(DayOf(*count - 1));
     } else {
       ChannelKeys::signInClaim.Delete();
     }
@@ -226,10 +228,11 @@ platform::Routine SignIn::AddSevenDaySignIn(bool hints, int count) {
     if (hints) Welfare::OpenError();
     co_return;
   }
-  // Today is signed already: the day shown is the one signed last, within the seven.
+  // Today is signed already: the day shown is the one signed last, within the seven. Paid just now,
+  // its signed picture shows as a sign-in's does, so no reward lands in the wallet unseen.
   isSign = true;
   iSignDay = DayOf(iSignDay - 1);
-  if (hints) {
+  if (hints || std::exchange(paidUnseen_, false)) {
     co_await ILoadTexture(Picture("img2"), hints);
   }
 }

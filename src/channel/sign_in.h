@@ -88,6 +88,8 @@ class SignIn : public platform::Component {
   bool PayDay(int day);
   void Claim(bool doubled);
   bool running_ = false;
+  // A day paid at start for a sign-in the server took while the game was away: its picture is owed.
+  bool paidUnseen_ = false;
 };
 
 }  // namespace kalvette

@@ -19,11 +19,13 @@ namespace {
 
 bool CanGoInside() { return !GameManager::instance() || GameManager::canGoInside; }
 
-// Words shown while the level runs on (they let touches through) leave the kitchen's touches to the kitchen.
+// Words shown while the level runs on (they let touches through) leave the kitchen's touches to the kitchen;
+// words that stop the clock, by the time scale or by holding the level's timer, keep them.
 bool StepHoldsTheKitchen(const OnBoarding* lesson) {
   if (!lesson || !lesson->onBoardingPlaying) return false;
   const StepRow* row = StepTable::Find(lesson->currentBoardingID);
-  return !(row && row->passTouches && platform::Time::timeScale() > 0);
+  const bool clockRuns = platform::Time::timeScale() > 0 && !lesson->disableTimer;
+  return !(row && row->passTouches && clockRuns);
 }
 
 bool Shown(const platform::Ref<platform::Node>& node) {

@@ -663,7 +663,9 @@ void StoreMenuState::CheckTwitterFollowed() {
   if (!pending::isTwitterFollowed.Get() || pending::twitterFollowedPopShown.Get()) return;
   MenuSystem* menu = MenuSystem::instance();
   if (!menu || menu->CurrentStateID() == StateID::MainMenuState) return;
-  if (Global::isPlayerLevelUp.Get()) {
+  // Over the daily calendar or a level-up the thank-you would be lost under another popup: it is only marked.
+  DailyRewardSystem* daily = DailyRewardSystem::instance();
+  if ((daily && daily->PopupShown()) || Global::isPlayerLevelUp.Get()) {
     pending::twitterFollowedPopShown.Set(true);
     return;
   }

@@ -154,6 +154,27 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_EQ(Signed(), 1);
 }
 
+// A sign-in the stand-in took while the game was away (its answer lost on the way) is paid at the
+// next start of the menu scene, and shows the signed day's picture as a sign-in does: the coins and
+// gems never land in the wallet unseen.
+TEST_F(WelfareMenu, ASignInPaidLateShowsItsDaysPicture) {
+  welfareActivities = true;
+  StartToTheMap(/*first=*/true);
+  CloseSignIn();
+  ASSERT_EQ(Signed(), 1);
+  // As if the answer to this device's sign-in had never come: its mark stands, nothing paid.
+  ChannelKeys::signInClaim.Set(1);
+  const int coins = GameManager::TC(), gems = GameManager::TG();
+  BackToTheMap();
+  ASSERT_TRUE(UntilTrue([&] { return GameManager::TC() > coins; })) << "the day was not paid";
+  // The stand-in's first day: 200 coins and a gem.
+  EXPECT_EQ(GameManager::TC(), coins + 200);
+  EXPECT_EQ(GameManager::TG(), gems + 1);
+  EXPECT_TRUE(Until("SignInRoot/SignInLayer/Close", 20)) << "paid with nothing shown";
+  CloseSignIn();
+  EXPECT_EQ(Signed(), 1) << "the stand-in counts the day once";
+}
+
 // A second day's start brings the daily reward's calendar and the sign-in's day: the sign-in's
 // picture waits until the calendar is collected, so the two never stand over each other.
 TEST_F(WelfareMenu, TheDaysSignInWaitsUntilTheDailyRewardIsCollected) {

@@ -5,6 +5,10 @@
 
 #include "events/seasonal_event_manager.h"
 #include "offers/daily_reward_system.h"
+#include "platform/scene.h"
+#include "platform/ui_label.h"
+#include "save/pending_feature_values.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "startup/config_response.h"
 #include "startup/session_handler.h"
@@ -84,6 +88,31 @@ TEST_F(DailyRewardClosing, WithNoRewardDueTheSeasonalAnnouncementShowsOnce) {
   ReenterMap();
   EXPECT_FALSE(Visible("SeasonalAnnouncementPopUp/Window")) << "once";
 }
+
+// The thank-you for following the game's account comes with the next online check (the player back from the
+// account's page); over the daily calendar it is only marked as shown, elsewhere on the map it shows once.
+class FollowThankYou : public DailyRewardClosing, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FollowThankYou, IsSkippedUnderTheCalendarAndShownOtherwise) {
+  const bool calendarDue = GetParam();
+  OnMap();
+  if (calendarDue) DayDue();
+  ReenterMap();
+  ASSERT_EQ(Visible("DailyRewardPopUp/Window"), calendarDue) << driver.Tree();
+  save::pending::isTwitterFollowed.Set(true);
+  Focus(false);
+  Focus(true);
+  driver.Wait(2.0);
+  const std::string thanks = Localization::Get("tyForFollowingUs");
+  bool thanked = false;
+  for (auto* label : platform::FindObjectsOfType<platform::UiLabel>(false))
+    thanked |= label->text.find(thanks) != std::string::npos;
+  EXPECT_EQ(thanked, !calendarDue) << driver.Tree();
+  EXPECT_TRUE(save::pending::twitterFollowedPopShown.Get()) << "marked either way, so it never comes later";
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyRewardClosing, FollowThankYou, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OverTheCalendar" : "OnTheBareMap"; });
 
 }  // namespace
 }  // namespace kalvette::testing

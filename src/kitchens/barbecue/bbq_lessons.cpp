@@ -117,6 +117,7 @@ constexpr lessons::DragStep kDrops[] = {{dragMashPotatoToPlate, tapOnMashPotato}
 StepRow GrilledCornRow() {
   StepRow row{
       .id = grilledCornIntro, .text = "guideGrilledCorn", .advance = StepAdvance::tapGame, .screen = StepScreen::level};
+  row.passTouches = true;  // the level runs under the news: the tap that ends it is the kitchen's as well
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;

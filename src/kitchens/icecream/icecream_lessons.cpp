@@ -89,7 +89,8 @@ StepRow FridgeRow() {
               .text = "guideIcecreamFridge",
               .advance = StepAdvance::tapGame,
               .screen = StepScreen::level,
-              .hand = Tap(aims::Named("Fridge_0"))};
+              .hand = Tap(aims::Named("Fridge_0")),
+              .passTouches = true};  // the tap that takes it away is the kitchen's as well
   row.show = [](OnBoarding&) { Global::isTapped = false; };
   row.advanced = [](OnBoarding& g) {
     g.HideInGameOnBoarding(ShowFridgeOnboarding);

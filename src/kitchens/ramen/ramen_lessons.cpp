@@ -102,6 +102,7 @@ constexpr BatchSteps kTakoyakiLesson{takoyakiIntro,
 StepRow BoiledEggRow() {
   StepRow row{
       .id = boildEggIntro, .text = "ramenGuideBoiledEgg", .advance = StepAdvance::tapGame, .screen = StepScreen::level};
+  row.passTouches = true;  // the tap that ends it is the kitchen's as well
   row.show = [](OnBoarding& g) {
     Global::isTapped = false;
     g.onBoardingIsSkippable = true;
