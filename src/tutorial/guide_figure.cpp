@@ -191,6 +191,28 @@ glm::vec4 InkOf(platform::UiLabel& l, float scale) {
   return {place.x + (place.z - ink.x) * at.x, place.y + (place.w - ink.y) * at.y, ink.x, ink.y};
 }
 
+// Screen boxes of the words on a target, each drawn at its own canvas's scale: on a very wide screen
+// the map's canvas is scaled otherwise than the guide's.
+std::vector<glm::vec4> TargetInk(platform::Node& target, float guideScale) {
+  std::vector<glm::vec4> words;
+  for (platform::UiLabel* l : target.GetComponentsInChildren<platform::UiLabel>()) {
+    const auto* rect = l->node().GetComponent<platform::UiRect>();
+    const platform::UiCanvas* own = rect ? rect->Canvas() : nullptr;
+    if (HasWord(l->text)) words.push_back(InkOf(*l, own ? own->Scale() : guideScale));
+  }
+  return words;
+}
+
+// How far a point is from the nearest of the words, in screen pixels.
+float Clearance(glm::vec2 p, const std::vector<glm::vec4>& words) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const glm::vec4& w : words) {
+    const glm::vec2 d = glm::max(glm::vec2{w.x - p.x, w.y - p.y}, glm::vec2{p.x - w.x - w.z, p.y - w.y - w.w});
+    nearest = std::min(nearest, glm::length(glm::max(d, glm::vec2{0})));
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void GuideFigure::Awake() {
@@ -219,7 +241,9 @@ std::vector<Box> GuideFigure::WordsInView() const {
     if (!view.visible || !label || !HasWord(label->text)) continue;
     const platform::Node* up = node;
     while (up && up != own) up = up->Parent();
-    if (!up) words.push_back(ToCanvasBox(InkOf(*label, scale)));
+    const auto* rect = node->GetComponent<platform::UiRect>();
+    const platform::UiCanvas* drawnOn = rect ? rect->Canvas() : nullptr;
+    if (!up) words.push_back(ToCanvasBox(InkOf(*label, drawnOn ? drawnOn->Scale() : scale)));
   }
   return words;
 }
@@ -239,10 +263,7 @@ glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) con
   const platform::UiCanvas* c = canvas.Get();
   if (!c) return centre;
   const float scale = c->Scale();
-  std::vector<glm::vec4> words;  // screen boxes of the target's texts
-  for (platform::UiLabel* l : target.GetComponentsInChildren<platform::UiLabel>()) {
-    if (HasWord(l->text)) words.push_back(InkOf(*l, scale));
-  }
+  const std::vector<glm::vec4> words = TargetInk(target, scale);
   if (words.empty()) return centre;
   const float half = kRingSize / 4 * scale;  // the ring's middle, where the finger is
   const auto clear = [&](glm::vec2 p) {
@@ -264,6 +285,17 @@ glm::vec2 GuideFigure::BesideLabel(platform::Node& target, glm::vec2 centre) con
   for (const glm::vec2 p : {beside, centre, picture})
     if (clear(p)) return p;
   return corner;
+}
+
+// A button whose words fill it leaves the finger only a corner: there the ring draws in round the
+// finger so that its rim stays off the words' end, down to a small ring that still reads as one.
+float GuideFigure::RingAround(platform::Node& target, glm::vec2 finger) const {
+  const platform::UiCanvas* c = canvas.Get();
+  if (!c) return kRingSize;
+  const std::vector<glm::vec4> words = TargetInk(target, c->Scale());
+  if (words.empty()) return kRingSize;
+  const float room = 2 * Clearance(finger, words) / c->Scale();
+  return std::clamp(room, kRingSize * kSmallestRing, kRingSize);
 }
 
 platform::Node* GuideFigure::EnsurePanel(int id) {
@@ -547,8 +579,12 @@ void GuideFigure::AimHand(const StepRow& row) {
   hand->SetLocalRotation(pose_.Rotation());
   if (handRect) handRect->anchoredPosition = at;
   // The ring marks where the item goes.
-  if (auto* r = ring->GetComponent<platform::UiRect>())
+  if (auto* r = ring->GetComponent<platform::UiRect>()) {
     r->anchoredPosition = p->kind == HandKind::drag ? ToCanvas(p->to) : from;
+    platform::Node* target = p->kind == HandKind::tap && row.hand.from ? row.hand.from() : nullptr;
+    const float size = target ? RingAround(*target, p->from) : kRingSize;
+    r->sizeDelta = {size, size};
+  }
 }
 
 void GuideFigure::LateUpdate() {

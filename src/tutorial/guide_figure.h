@@ -41,6 +41,8 @@ class GuideFigure : public platform::Component {
   static constexpr float kButtonEdge = 10;   // how far inside a button's edge the finger stays
   static constexpr float kHandHeight = 120;  // the hand hangs this far below its fingertip
   static constexpr float kHandReach = kHandHeight * 0.97f;
+  // The least share of the ring kept where a button's words leave the finger little room.
+  static constexpr float kSmallestRing = 0.35f;
   int shownStep = 360;
 
   void Awake() override;
@@ -72,6 +74,7 @@ class GuideFigure : public platform::Component {
   Box ToCanvasBox(glm::vec4 screen) const;
   std::optional<glm::vec2> ScreenCentre(platform::Node* node) const;
   glm::vec2 BesideLabel(platform::Node& target, glm::vec2 centre) const;
+  float RingAround(platform::Node& target, glm::vec2 finger) const;
   void LayOut(platform::Node& panel, const StepRow& row);
   void AimHand(const StepRow& row);
   void MakeWayForNewButtons(const StepRow& row);

@@ -38,6 +38,8 @@ constexpr float kWide = 330;
 constexpr float kEffectInset = 8, kEffectRim = 22;
 constexpr float kGap = 5;
 constexpr float kTight = 76;  // narrower than this, a card's price is shortened
+// The price row keeps off the card's outline, which closes in round the card's foot where the row stands.
+constexpr float kStatusInset = 10;
 constexpr float kBuyHeight = 84;
 constexpr float kNameTop = 4;
 constexpr float kNameHeight = 42;  // an Arabic name's line, or a long Russian one's two
@@ -159,7 +161,8 @@ void FitNarrow(ItemNodes& n, float narrow) {
       rect->anchoredPosition.x = 12 + pip * static_cast<float>(p);
     }
   }
-  if (auto* status = n.status->node().Parent()->GetComponent<platform::UiRect>()) status->sizeDelta.x = narrow - 12;
+  if (auto* status = n.status->node().Parent()->GetComponent<platform::UiRect>())
+    status->sizeDelta.x = narrow - 2 * kStatusInset;
   // The chosen card's details take the room its narrow part leaves.
   if (auto* wide = n.wide->GetComponent<platform::UiRect>()) {
     wide->anchoredPosition.x = narrow - 8;
@@ -572,11 +575,14 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
       n.pips.push_back(&kit::AddIcon(rect.node(), "Pip" + std::to_string(p), kit::Icon::kStarUnlit, 22, kTopLeft,
                                      {12 + 22.f * static_cast<float>(p), -80}));
     }
-    platform::UiRect& status = kit::AddRect(rect.node(), "Status", kBottomLeft, {6, 24}, {kNarrow - 12, 40});
+    platform::UiRect& status =
+        kit::AddRect(rect.node(), "Status", kBottomLeft, {kStatusInset, 24}, {kNarrow - 2 * kStatusInset, 40});
     n.statusIcon = &kit::AddIcon(status.node(), "Icon", kit::Icon::kCoin, 24, kLeft, {0, 0});
     n.status = &kit::AddLabel(status.node(), "Label", "", kit::TextRole::kSmall, {24, 0, 0, 0});
     n.status->style.shrinkToFit = true;
-    n.status->style.minSize = 14;  // a narrow card holds a five-digit price beside its coin
+    n.status->style.minSize = 12;  // a narrow card holds a five-digit price beside its coin
+    // One line: a price that cannot wrap shrinks to the card's width rather than run onto its edge.
+    n.status->style.wrap = false;
 
     // The wide part, shown on the chosen card.
     platform::Node& wide =

@@ -175,7 +175,8 @@ class DailyQuestTour : public LevelMapFixture {
     hand = glm::vec4{hand->x + rim.x, hand->y + rim.y, hand->z - 2 * rim.x, hand->w - 2 * rim.y};
     for (const auto& [text, rect] : words)
       EXPECT_FALSE(Overlap(*hand, rect)) << "the hand " << hand->x << "," << hand->y << " " << hand->z << "x" << hand->w
-                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y;
+                                         << " covers \"" << text << "\" at " << rect.x << "," << rect.y << " " << rect.z
+                                         << "x" << rect.w;
   }
   void ExpectFree() {
     EXPECT_EQ(Step(), defaultID);
@@ -272,6 +273,52 @@ TEST_F(DailyQuestTour, TheHandOnTheListAndTheTimerLiesOverNoWordAtEveryShape) {
     driver.Wait(0.5);
     ExpectHandOverNoWord();
     ExpectRingOnTheCountdown();
+  }
+}
+
+// The quest button's words fill it in Arabic and run long in Russian: the finger keeps to the button's
+// corner there, and the ring round it draws in so that its rim crosses no letter; the hand lies over
+// no word either, on a squarer, a wide and a very wide screen.
+TEST_F(DailyQuestTour, TheRingAndHandOnTheQuestButtonLeaveItsWordsReadableAtEveryShape) {
+  const std::vector<std::pair<glm::ivec2, std::string>> shapes = {
+      {{1024, 768}, "English"}, {{1024, 768}, "Arabic"},  {{1280, 720}, "Russian"},
+      {{1280, 720}, "Arabic"},  {{2560, 1080}, "Arabic"}, {{2560, 1080}, "Russian"},
+  };
+  for (const auto& [screen, tongue] : shapes) {
+    {
+      SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + tongue);
+      size = screen;
+      language = tongue;
+      Quit();
+      OpenMap();
+      ToStep(dailyQuestEnable);
+      driver.Wait(0.5);  // the hand has found its side
+      std::optional<glm::vec4> ring, hand;
+      std::vector<std::pair<std::string, glm::vec4>> words;
+      for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+        if (node->name == "HandRing") ring = view.rect;
+        if (node->name == "Tapping_Hand_Right") hand = view.rect;
+        auto* label = node->GetComponent<platform::UiLabel>();
+        if (!label || view.text.empty()) continue;
+        for (const platform::Node* up = node->Parent(); up; up = up->Parent())
+          if (up->name == "DailyQuestButton") words.emplace_back(view.text, Ink(*label, view.rect));
+      }
+      ASSERT_TRUE(ring && hand) << "the hand and its ring show";
+      ASSERT_FALSE(words.empty()) << "the button's words show";
+      // The ring's rim is the circle inside its square.
+      const glm::vec2 middle{ring->x + ring->z / 2, ring->y + ring->w / 2};
+      const float radius = ring->z / 2;
+      for (const auto& [text, w] : words) {
+        // The hand's palm may meet the ink box's last few pixels, a letter's side bearing, but no letter.
+        const float palm = std::min(hand->x + hand->z * 0.97f, w.x + w.z) - std::max(hand->x + hand->z * 0.03f, w.x);
+        const bool level = hand->y + hand->w * 0.97f > w.y && w.y + w.w > hand->y + hand->w * 0.03f;
+        EXPECT_FALSE(level && palm > 4) << "the hand " << hand->x << "," << hand->y << " covers \"" << text << "\"";
+        const glm::vec2 nearest = glm::clamp(middle, glm::vec2{w.x, w.y}, glm::vec2{w.x + w.z, w.y + w.w});
+        EXPECT_GE(glm::length(middle - nearest), radius - 1)
+            << "the ring " << middle.x << "," << middle.y << " r " << radius << " crosses \"" << text << "\" at " << w.x
+            << "," << w.y << " " << w.z << "x" << w.w;
+      }
+    }
   }
 }
 

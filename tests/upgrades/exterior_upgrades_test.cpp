@@ -13,6 +13,7 @@
 #include "platform/ui_image_mesh.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "shell/localization_languages.h"
 #include "shell/widgets/button.h"
 #include "startup/upgrade_manager.h"
 #include "state/analytics_context.h"
@@ -299,6 +300,57 @@ TEST_F(ExteriorUpgradeTest, TheChosenCardsNameAndEffectStandWholeAboveItsBuyButt
 }
 
 // A count takes its language's plural form on the card: the speakers' next level brings one guest more.
+// Where a label's words stand on screen, through every scale over it (the card strip shrinks on a
+// narrow screen).
+glm::vec4 InkOnScreen(platform::UiLabel& label) {
+  const auto* rect = label.node().GetComponent<platform::UiRect>();
+  const glm::vec4 box = rect->ScreenRect();
+  const float scale = box.z / std::max(rect->LocalBox().size.x, 1.f);
+  const glm::vec2 size = label.TextSize() * scale;
+  const glm::vec2 along = platform::AlignFactor(label.style.alignment);
+  return {box.x + (box.z - size.x) * along.x, box.y + (box.w - size.y) * along.y, size.x, size.y};
+}
+
+// A narrow card's price stands inside the card's drawn rim beside its coin, four digits too ("2140" ran
+// onto the edge), in every language and on a 4:3, a 16:9 and a 21:9 screen; every street's prices once.
+TEST_F(ExteriorUpgradeTest, EveryNarrowCardsPriceStandsInsideItsCard) {
+  Wallet(0, 0);
+  const int streets = static_cast<int>(UpgradeManager::exteriorUpgradePerCity.size());
+  for (const glm::ivec2 shape : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+    if (shape != screen_) {
+      screen_ = shape;
+      Reopen("2027-01-07T12:00:00");
+    }
+    for (const std::string_view language : kLanguageNames) {
+      Localization::SetLanguage(std::string(language));
+      const int last = language == "English" && shape.x == 1280 ? streets : 1;
+      for (int city = 0; city < last; ++city) {
+        Open(StateID::CitySelectionState);
+        Global::cityID = city;
+        Open(StateID::ExteriorUpgradeState);
+        // One card chosen: the others are at their narrowest.
+        if (!driver.Find("ExtCard_2")) continue;
+        Tap("ExtCard_2");
+        driver.Wait(0.1);
+        for (int card = 0; card < UpgradeManager::kExteriorItems; ++card) {
+          const std::string path = fmt::format("ExtCard_{}", card);
+          const platform::Node* label = driver.Find(path + "/Status/Label");
+          if (!label || !label->ActiveInHierarchy()) continue;
+          auto& words = *const_cast<platform::Node*>(label)->GetComponent<platform::UiLabel>();
+          if (words.text.empty()) continue;
+          const glm::vec4 ink = InkOnScreen(words);
+          const glm::vec4 frame = driver.Find(path)->GetComponent<platform::UiRect>()->ScreenRect();
+          const float rim = 8 * frame.z / 80;  // the card's outline and its rounded foot, drawn at its size
+          EXPECT_TRUE(ink.x >= frame.x + rim && ink.x + ink.z <= frame.x + frame.z - rim) << fmt::format(
+              "{}x{} {} street {} card {}: \"{}\" {:.0f}..{:.0f} on a card {:.0f}..{:.0f}", shape.x, shape.y, language,
+              city, card, words.text, ink.x, ink.x + ink.z, frame.x, frame.x + frame.z);
+        }
+      }
+    }
+  }
+  Localization::SetLanguage("English");
+}
+
 TEST_F(ExteriorUpgradeTest, TheCardSaysOneCustomerInTheSingular) {
   struct Case {
     const char* language;
