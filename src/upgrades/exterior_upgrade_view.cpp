@@ -580,7 +580,7 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.statusIcon = &kit::AddIcon(status.node(), "Icon", kit::Icon::kCoin, 24, kLeft, {0, 0});
     n.status = &kit::AddLabel(status.node(), "Label", "", kit::TextRole::kSmall, {24, 0, 0, 0});
     n.status->style.shrinkToFit = true;
-    n.status->style.minSize = 12;  // a narrow card holds a five-digit price beside its coin
+    n.status->style.minSize = 11;  // a narrow card holds a five-digit price beside its coin
     // One line: a price that cannot wrap shrinks to the card's width rather than run onto its edge.
     n.status->style.wrap = false;
 
