@@ -1,5 +1,6 @@
 #include "playtest/offer_shots.h"
 #include "analytics/swrve_manager.h"
+#include "channel/sign_in.h"
 #include "offers/chinese_new_year_event.h"
 #include "offers/christmas_offer.h"
 #include "offers/persistent_starter_pack_system.h"
@@ -18,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_input_field.h"
+#include "playtest/welfare_shots.h"
 #include "save/pending_feature_values.h"
 #include "shell/localization.h"
 #include "shell/menu_system.h"
@@ -174,6 +176,9 @@ ShotPlan MapLaunchers(std::string name, std::vector<std::string> taps, double wa
   return {std::move(name), [taps, wait, then](Driver& d, std::string* error) {
             WelcomedPlayer(9, 5400, 35);
             LoadCityMap(d, 2.5);  // the curtain is open and takes no touches
+            // The day's sign-in picture stands over the side buttons once the stand-in answers.
+            SignInSettled(d);
+            if (K::SignIn* sign = K::SignIn::instance.Get()) sign->OnClickCloseSignLayer();
             for (const std::string& tap : taps) {
               if (!d.Tap(tap, error)) return false;
               d.Wait(wait);

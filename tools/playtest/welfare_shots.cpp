@@ -40,17 +40,6 @@ bool OnTitle(Driver& d, std::string* error) {
   return true;
 }
 
-// Plays frames until the day's sign-in has shown its pictures: they come from
-// the stand-in, on the clock, while the frames here run faster than it.
-void SignInSettled(Driver& d) {
-  for (int i = 0; i < 2000; ++i) {
-    K::SignIn* sign = K::SignIn::instance.Get();
-    if (!sign || !sign->Running()) return;
-    d.Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-}
-
 ShotPlan Welfare(std::string name, std::function<void(Driver&)> act) {
   return {std::move(name), [act](Driver& d, std::string* error) {
             if (!OnTitle(d, error)) return false;
@@ -129,6 +118,16 @@ ShotPlan DeveloperPanelsShot() {
 }
 
 }  // namespace
+
+void SignInSettled(Driver& d) {
+  namespace K = kalvette;
+  for (int i = 0; i < 2000; ++i) {
+    K::SignIn* sign = K::SignIn::instance.Get();
+    if (!sign || !sign->Running()) return;
+    d.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
 
 std::vector<ShotPlan> WelfareShots() {
   return {
