@@ -10,6 +10,7 @@
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
 #include "events/trail_movement.h"
+#include "level/clock_bonus.h"
 #include "level/game_manager.h"
 #include "platform/camera.h"
 #include "platform/particle_system.h"
@@ -232,6 +233,7 @@ void ChefEventBoosters::RefillExtraLife() {
   if (CustomerHandler* customers = CustomerHandler::instance()) {
     customers->startTime += iExtraLifeIncreaseInTimer;
     if (customers->startTime <= 0) customers->startTime = 0;
+    ClockBonus::Show(static_cast<int>(iExtraLifeIncreaseInTimer));  // the level's clock counts the customers' time
   }
   SaveNow();
   // The offer comes with one pastry, used at once while the button works.
@@ -285,7 +287,10 @@ void ChefEventBoosters::OnTastryPastryButtonClick() {
   iPrograssBarTimer = pastrySeconds;
   *config->pastryRunning = true;
   UpdateTastryPastryCountInHUD();
-  if (CustomerHandler* customers = CustomerHandler::instance()) customers->startTime += kPastryScheduleSeconds;
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->startTime += kPastryScheduleSeconds;
+    ClockBonus::Show(static_cast<int>(kPastryScheduleSeconds));  // the level's clock counts the customers' time
+  }
   Tap();
   if (owner) {
     if (timer_) owner->StopRoutine(timer_);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "customers/customer_handler.h"
+#include "level/clock_bonus.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
@@ -126,6 +127,8 @@ void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& lev
   platform::Node& gameplay = kit::AddFill(hud, "GameplayHUD").node();
 
   platform::UiLabel& time = ClockPill(gameplay);
+  // Under the clock, beside the customers: clear of the event bars that follow the clock on a narrow screen.
+  AddClockBonus(gameplay, {20 + kCustomerPillSize.x + 6, -14 - kClockSize.y - 6});
   platform::UiLabel& customers = CustomerPill(gameplay);
 
   kit::ProgressBar bar = kit::AddProgressBar(gameplay, "CoinBar", kit::at::kTop, {20, -18}, kBarSize, false);

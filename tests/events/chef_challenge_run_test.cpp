@@ -581,6 +581,39 @@ TEST_F(ChefChallengeRun, TheExtraLifeOfferGivesItsLivesOnceForItsPrice) {
   EXPECT_EQ(Global::SuperChefEventTicketsCollected.Get(), tickets - price) << "nothing more is taken";
 }
 
+// The pastry and the extra life hold back the customers still to come, and the level's clock, which
+// counts the customers' time, goes back up with them: the seconds gained pop up beside the clock.
+TEST_F(ChefChallengeRun, ThePastryAndTheExtraLifeShowTheSecondsTheyGiveTheClock) {
+  PlayAOneXLevel();
+  auto clock = [] {
+    const std::string text = GameManager::instance()->remainingTimeLabel->text;
+    return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+  };
+  auto bonus = [&] {
+    const platform::Node* shown = driver.Find("ClockBonus/Figure/Text");
+    const platform::UiLabel* label = shown ? shown->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : std::string("(none)");
+  };
+  EXPECT_EQ(bonus(), "(none)") << "nothing is gained before the pastry";
+  const int before = clock();
+  Tap("Canvas_SuperChefHUD/PastryButton");
+  driver.Frames(2);
+  EXPECT_GE(clock(), before + 4) << "the pastry holds the customers back, the clock with them";
+  EXPECT_EQ(bonus(), "+00:05");
+  driver.Wait(3);
+  EXPECT_EQ(bonus(), "(none)") << "the gain shows a moment only";
+
+  // The extra life holds them back longer, and its pastry is used at once: both gains add up.
+  SuperChefMaster& chef = *SuperChefMaster::Instance();
+  while (chef.iLivesAvalaibleForSuperChefLevel > 0) PlayMode::Current().CustomerLeftWithoutLike();
+  ASSERT_TRUE(PlayMode::Current().ExtraLifeOfferShown()) << driver.Tree();
+  const int offered = clock();
+  Tap("SuperChefExtraLifePurchasePopUp/Window/Content/Refill");
+  driver.Frames(2);
+  EXPECT_GE(clock(), offered + 14);
+  EXPECT_EQ(bonus(), "+00:15");
+}
+
 // A level lost on its lives keeps none of the likes the HUD counted, and its result says so.
 TEST_F(ChefChallengeRun, ALevelLostOnItsLivesSaysItsLikesAreLost) {
   PlayAOneXLevel();
