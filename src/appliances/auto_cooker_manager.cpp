@@ -142,7 +142,16 @@ void AutoCookerManager::ResetPan(platform::Node* pan, const std::array<platform:
     record->XP = 0;
   }
   Stop(ready);
-  StartRoutine(StartMoving(platform::Ref<platform::Node>(pan), places[1], id, toCooker));
+  Trip(*pan, StartMoving(platform::Ref<platform::Node>(pan), places[1], id, toCooker));
+}
+
+// A pan rides one trip at a time: a new one stops the one before, so an item
+// taken on its way out sends its pan straight back in.
+void AutoCookerManager::Trip(platform::Node& pan, platform::Routine routine) {
+  auto it = std::find_if(trips_.begin(), trips_.end(), [&](const auto& trip) { return trip.first == &pan; });
+  if (it == trips_.end()) it = trips_.insert(trips_.end(), {&pan, {}});
+  StopRoutine(it->second);
+  it->second = StartRoutine(std::move(routine));
 }
 
 platform::Routine AutoCookerManager::StartMoving(platform::Ref<platform::Node> objectSource,
@@ -209,9 +218,11 @@ void AutoCookerManager::Cooked(platform::Node& pan, int id) {
   item.SetLocalPosition({0, 0, item.LocalPosition().z});
   if (sauces) sauces->Cook(item, id);
   item.SetActive(true);
+  // Drawn cooked, it can be taken: on its way out as well as at the pick-up place.
+  SetCollider(item, true);
   Play(red ? autoCookerPan.friedParticleRedSauce : autoCookerPan.friedParticleWhiteSauce);
   const auto& places = red ? autoCookerPan.redSaucePanTarget : autoCookerPan.whiteSaucePanTarget;
-  StartRoutine(StartMoving(platform::Ref<platform::Node>(&pan), places[2], id, toPickUp));
+  Trip(pan, StartMoving(platform::Ref<platform::Node>(&pan), places[2], id, toPickUp));
 }
 
 // A street's item is done: the cooker looks idle again, the item takes the
@@ -227,9 +238,10 @@ void AutoCookerManager::CookedOnLine(platform::Node& pan, int id) {
   item.SetLocalPosition({0, 0, item.LocalPosition().z});
   menu->Cook(item, id);
   item.SetActive(true);
+  SetCollider(item, true);
   Play(line.ready);
   Play(line.frying);
-  StartRoutine(StartMoving(platform::Ref<platform::Node>(&pan), line.places[2], id, toPickUp));
+  Trip(pan, StartMoving(platform::Ref<platform::Node>(&pan), line.places[2], id, toPickUp));
 }
 
 void AutoCookerPanHome::Taken() {

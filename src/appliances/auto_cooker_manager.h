@@ -2,8 +2,8 @@
 // The automatic cooker a street can buy in place of its pans. Each of its pans
 // slides from an entry place into the cooker, cooks there for a fixed time and
 // slides out to a pick-up place with a cooked item the player drags like any
-// cooked item; once the item is used up (on a plate, kept warm or binned) the
-// pan starts over. It works only while the street's stored switch is on, and
+// cooked item, from the moment it is drawn cooked; once the item is used up
+// (on a plate, kept warm or binned) the pan starts over. It works only while the street's stored switch is on, and
 // never in the chef challenge, which plays with the pans.
 //
 // Scene shape, which the kitchens rely on: the component's node is named
@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kitchen/held_item.h"
@@ -117,7 +118,10 @@ class AutoCookerManager : public platform::Component {
   void Cooked(platform::Node& pan, int id);
   void CookedOnLine(platform::Node& pan, int id);
   bool On() const;
+  void Trip(platform::Node& pan, platform::Routine routine);
   bool Known(int id) const { return id >= 0 && id < (menu ? static_cast<int>(lines.size()) : 3); }
+
+  std::vector<std::pair<const platform::Node*, platform::RoutineId>> trips_;  // each pan's trip under way
 };
 
 // On each cooker pan: the kitchen's hold of its item. When the item is used up

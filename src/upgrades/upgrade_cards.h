@@ -14,7 +14,7 @@ namespace kalvette {
 
 struct CardFace {
   bool hidden = false;      // no catalogue row behind the card
-  bool autoCooked = false;  // worked by the automatic cooker while it is on: shown, but not counted
+  bool autoCooked = false;  // worked by the automatic cooker while it is on: not shown, not counted
   bool locked = false;
   bool maxed = false;
   int level = 0;

@@ -232,8 +232,9 @@ std::string Unbroken(std::string_view line) {
 
 void DrawCard(CardNodes& n, const UpgradeCard& card, const StreetCards& street) {
   const CardFace f = DescribeCard(card, street, Global::cityID);
-  n.card.node.SetActive(!f.hidden);
-  if (f.hidden) return;
+  // An appliance the switched-on cooker works gives its place to the cooker's card.
+  n.card.node.SetActive(!f.hidden && !f.autoCooked);
+  if (f.hidden || f.autoCooked) return;
   SetLabel(n.card.title, Key(card.title));
   // A street's own art first: another street may use the same picture name.
   kit::SetSprite(n.card.picture, f.picture, Street::At(Global::cityID).KitchenArt());

@@ -277,6 +277,40 @@ TEST_F(AutoCooker, OwnedItReplacesThePansAndCooksTheNextSauceOnceOneIsUsed) {
   EXPECT_EQ(sauce.LocalPosition().x, 0) << "the sauce sits in its pan";
 }
 
+// A sauce drawn cooked can be taken at once, on its way out of the cooker as
+// at the pick-up place; used up there, it sends its pan straight back in.
+TEST_F(AutoCooker, ASauceDrawnCookedCanBeTakenOnItsWayOut) {
+  OpenOwned(false);
+  std::string error;
+  ASSERT_TRUE(driver.Until("AutoCooker Red Pan/Ingredient1_Cooked0", 15, &error)) << error;
+  // Every frame until it waits at the pick-up place, a press lifts the sauce and a let-go puts it back.
+  int tried = 0;
+  while (RedPan().LocalPosition() != PickUp() && tried < 120) {
+    ASSERT_TRUE(driver.Press("AutoCooker Red Pan/Ingredient1_Cooked0", &error)) << error;
+    EXPECT_TRUE(kitchen->Holding()) << "drawn cooked but not taken, press " << tried << " after it cooked";
+    ASSERT_TRUE(driver.Release(&error)) << error;
+    ++tried;
+  }
+  EXPECT_GT(tried, 10) << "the sauce was never seen on its way out";
+
+  // Taken from the belt and put on a plate before it reaches the pick-up place.
+  Dish(0).SetPlateItems(0);
+  DragNode("AutoCooker Red Pan/Ingredient1_Cooked0", "Plate0");  // used up at the pick-up place
+  ASSERT_TRUE(driver.Until("AutoCooker Red Pan/Ingredient1_Cooked0", 15, &error)) << error;
+  ASSERT_NE(RedPan().LocalPosition(), PickUp());
+  Dish(0).Reset();
+  Dish(0).SetPlateItems(0);
+  DragNode("AutoCooker Red Pan/Ingredient1_Cooked0", "Plate0");
+  EXPECT_FALSE(kitchen->Holding());
+  EXPECT_NE(Dish(0).spriteName.find('1'), std::string::npos) << "the sauce did not reach the plate";
+  EXPECT_EQ(RedPan().Child(0)->name, "Cooking Ingredient") << "the sauce was not used up";
+  const glm::vec3 entry = Cooker().autoCookerPan.redSaucePanTarget[0]->LocalPosition();
+  EXPECT_LT(glm::length(RedPan().LocalPosition() - entry), 0.5f) << "the pan did not go back in";
+  OneCycle();
+  EXPECT_EQ(RedPan().Child(0)->name, "Ingredient1_Cooked0");
+  EXPECT_EQ(RedPan().LocalPosition(), PickUp()) << "the old trip out still pulls on the pan";
+}
+
 TEST_F(AutoCooker, TheChefChallengePlaysWithThePans) {
   OpenOwned(true);
   EXPECT_TRUE(kitchen->fryingPanParentObj->ActiveInHierarchy());

@@ -827,8 +827,10 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   driver.Wait(0.6);
   EXPECT_FALSE(Visible("CookerPopup/Window"));
   EXPECT_FALSE(heard.Heard(SoundState::SFX_BUTTON_TAP));
-  EXPECT_TRUE(Visible("UpgCard_A1"));  // the pans it works stay on the screen while it is on
-  EXPECT_TRUE(Visible("UpgCard_A5"));
+  // The pans it works give their cards' places to it while it is on: their capacities are not its own.
+  EXPECT_FALSE(Visible("UpgCard_A1"));
+  EXPECT_FALSE(Visible("UpgCard_A5"));
+  EXPECT_TRUE(Visible("CookerCard"));
   Tap("PlayerLevelUpScreen/Window/Content/CollectButton");  // its experience reached a player level
   driver.Wait(1.5);
   ASSERT_EQ(Current(), StateID::UpgradeMenuState);
@@ -842,9 +844,10 @@ TEST_F(CookerOfferTest, BuyingTakesItsGemsAndTheCookerTakesOverThePans) {
   EXPECT_TRUE(Visible("UpgCard_A1"));
 }
 
-// The pans the cooker works keep their cards, lit when affordable, but while it
-// is on they are no reason for the appliances tab's mark.
-TEST_F(CookerOfferTest, PansTheCookerWorksStayShownButLeaveTheTabsMarkOut) {
+// While the cooker is on, the pans it works hide their cards (what they hold
+// and how fast they cook is not the cooker's) and are no reason for the
+// appliances tab's mark; switched off, the pans are the player's again.
+TEST_F(CookerOfferTest, PansTheCookerWorksGiveWayToItWhileItIsOn) {
   BuyLevel(Kind::kAppliance, 0);
   BuyLevel(Kind::kAppliance, 0);  // the plates are finished, so only the red pans (210) are affordable
   Global::isAutoCookerUnlockedForPasta.Set(true);
@@ -855,8 +858,10 @@ TEST_F(CookerOfferTest, PansTheCookerWorksStayShownButLeaveTheTabsMarkOut) {
     Global::isAutoCookerEnabledForPasta.Set(on);
     Open(StateID::UpgradeMenuState);
     Tap("UpgradeTab0");
-    EXPECT_TRUE(Visible("UpgCard_A1"));
-    EXPECT_TRUE(Visible("UpgCard_A1/BuyButton"));
+    EXPECT_TRUE(Visible("CookerCard"));
+    EXPECT_EQ(Visible("UpgCard_A1"), !on);
+    EXPECT_EQ(Visible("UpgCard_A5"), !on);
+    EXPECT_TRUE(Visible("UpgCard_A2")) << "the coffee machine is no pan";
     EXPECT_EQ(UpgradeMenuState::availableKitchenItems, on ? 0 : 1);
     EXPECT_EQ(Visible("UpgradeTab0/Badge"), !on);
     Menu().changeState(StateID::LevelSelectionState, false);

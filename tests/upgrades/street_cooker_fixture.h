@@ -2,8 +2,8 @@
 // A street's automatic cooker on the kitchen upgrade screen, by touches: the
 // offer stays shut one starred level short of its run and opens on it, a
 // wallet one gem short buys nothing and names the street's offer to the
-// store, the full price buys it and switches it on beside the row it works,
-// and its card's toggle switches it off again.
+// store, the full price buys it and switches it on in place of the row it
+// works, and its card's toggle switches it off again.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ class StreetCookerTest : public UpgradeTest {
     ASSERT_EQ(Current(), StateID::UpgradeMenuState);
     Tap("UpgradeTab0");
     const std::string replaced = "UpgCard_A" + std::to_string(w.replacedRow);
-    EXPECT_TRUE(Visible(replaced)) << "the " << w.replacedName << "'s card stays beside the cooker that works it";
+    EXPECT_FALSE(Visible(replaced)) << "the " << w.replacedName << "'s card shows beside the cooker that replaces it";
     EXPECT_TRUE(Visible("UpgCard_A" + std::to_string(w.keptRow)));
     Tap("CookerCard/ToggleButton");
     EXPECT_FALSE(w.enabled.Get());

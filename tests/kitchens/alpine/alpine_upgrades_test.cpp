@@ -40,7 +40,7 @@ TEST_F(AlpineUpgradeTest, TheEmptyCakeStandIsRefilledForGems) {
 }
 
 // The offer opens on the street's 28th starred level in a row, costs 30 gems,
-// and while the cooker is on the sausage maker keeps its card.
+// and while the cooker is on the sausage maker's card gives way to it.
 TEST_F(AlpineUpgradeTest, TheAutomaticCookerIsOfferedBoughtAndSwitched) {
   WalkTheCookerOffer({.city = alpine::kCity,
                       .run = 28,

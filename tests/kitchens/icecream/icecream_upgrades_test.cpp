@@ -1,6 +1,6 @@
 // The ice cream parlour's automatic candy-floss maker on the kitchen upgrade
 // screen, by touches: offered once the first levels are starred, bought for
-// gems and switched on beside the candy-floss maker.
+// gems and switched in the candy-floss maker's place.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 class IcecreamCookerOfferTest : public StreetCookerTest {};
 
 // The offer opens on the street's 28th starred level in a row, costs 30 gems,
-// and while the cooker is on the candy-floss maker keeps its card.
+// and while the cooker is on the candy-floss maker's card gives way to it.
 TEST_F(IcecreamCookerOfferTest, TheAutomaticCandyFlossMakerIsOfferedBoughtAndSwitched) {
   WalkTheCookerOffer({.city = IcecreamStreet::kCity,
                       .run = 28,
