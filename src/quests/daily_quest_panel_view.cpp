@@ -86,6 +86,7 @@ UIForDailyQuest& AddRow(platform::Node& parent, DailyQuestUIHandler& panel, int 
   kit::Button grey = kit::AddButton(
       row, "ClaimGrey", {.kind = kit::ButtonKind::kUnavailable, .text = " ", .size = {130, 56}}, kRight, {-14, 0});
   LocalizeLabel(*grey.label, "dqClaim");
+  OnTap(grey, ui, [&ui] { ui.OnUnfinishedClaimTap(); });
   ui.claimButton_gray = RefOf(grey.node);
   platform::UiLabel& claimed = Text(row, "Claimed", "dqClaimed", kit::TextRole::kHeading, kRight, {-14, 0}, {130, 56});
   claimed.style.color = kit::ink::kGo;

@@ -6,6 +6,7 @@
 #include "map/map_tables.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/sound_state.h"
@@ -131,6 +132,18 @@ void UIForDailyQuest::SetDailyQuestDatas() {
     questDescription->node().SetActive(!q->m_bIsLocked);  // the lock's note stands in its place
   }
   Show(goToButton, goTo);
+}
+
+void UIForDailyQuest::OnUnfinishedClaimTap() {
+  const DailyQuest* q = Quest();
+  MainMenuState* title = MainMenuState::instance();
+  if (!q || !title || q->m_bIsCompleted || q->m_bIsLocked) return;
+  TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE);
+  const int target = q->mDailyQuestType == T::CityLevels ? 1 : q->m_iTarget;
+  const std::string progress =
+      Localization::Format("dqNotDone", {std::to_string(q->m_iProgression), std::to_string(target)});
+  title->DisplayNotificationPopUp(true, TitleLinks::Localize(q->m_strTitleKey),
+                                  Describe(*q, locationName) + "\n" + progress);
 }
 
 void UIForDailyQuest::OnClaimQuestButtonClick() {

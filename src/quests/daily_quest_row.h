@@ -29,6 +29,8 @@ class UIForDailyQuest : public platform::Component {
   DailyQuest* Quest() const;
   void SetDailyQuestDatas();
   void OnClaimQuestButtonClick();
+  // The grey claim button of a quest not done yet: it says how far the quest has come.
+  void OnUnfinishedClaimTap();
   // The quest's reward has been paid by its icon: the claim is counted and the row shows it.
   void OnClaimAfterAddingCoins();
   void OnGoToButtonClick();

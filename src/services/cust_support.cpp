@@ -21,6 +21,7 @@
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "save/cloud_data_manager.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "state/analytics_context.h"
 #include "state/city_arrays.h"
@@ -107,6 +108,16 @@ void PushToCloud(int key) {
     cloud->SaveAllDataToCloud();
   else if (!listed)
     cloud->SaveCityDataOnCloud(key);
+}
+
+// The one-time grant comes with no message of its own: without a word, a new
+// player would find coins and gems in the purse and not know why.
+void ShowStartGift(int coins, int gems) {
+  MainMenuState* title = MainMenuState::instance();
+  if (!title || (coins <= 0 && gems <= 0)) return;
+  title->UpdateTreasury();
+  title->DisplayNotificationPopUp(true, Localization::Get("startGiftTitle"),
+                                  Localization::Format("startGiftText", {std::to_string(coins), std::to_string(gems)}));
 }
 
 void ApplyPush(const Push1& r) {
@@ -396,6 +407,7 @@ void CustSupport::TestRun() {
     grant.progressLevel = levels;
   }
   ApplyPush(grant);
+  ShowStartGift(grant.gc, grant.pc);
 }
 
 void CustSupport::ChallengeProgressionCheat() { FireBaseDataJosonSerializationStr("ENABLE", WriteEnable(enable)); }

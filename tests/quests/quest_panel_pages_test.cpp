@@ -13,6 +13,7 @@
 #include "state/stored_counters.h"
 #include "state/stored_guides.h"
 #include "state/vx_data.h"
+#include "title/main_menu_state.h"
 
 namespace kalvette::testing {
 namespace {
@@ -155,6 +156,38 @@ TEST_F(QuestPanelPages, AQuestsClaimFliesItsRewardsPaidAsTheyAreMadeAndCountsOnc
   // A request for no icon pays nothing, also for a quest.
   EXPECT_EQ(GenerateCollectableCoins::instance()->GenerateCoinsForQuest(0, {}, {}, 1), nullptr);
   EXPECT_EQ(Coins(), 90);
+}
+
+// The grey claim of a quest not done yet answers: it says what the quest asks and how far it is,
+// pays nothing, and its words close with their button.
+TEST_F(QuestPanelPages, AnUnfinishedQuestsGreyClaimSaysHowFarItIs) {
+  OnCityMap();
+  GameManager::SetTC(50);
+  OpenPanel();
+  DailyQuest& quest = DailyQuestManager::list_DailyQuest.at(0);
+  quest.mDailyQuestType = QuestType::Upgrades;
+  quest.mDailyQuestSubType = QuestSubType::Kitchen_Items;
+  quest.m_strTitleKey = "questType11Title";
+  quest.m_strDescriptionKey = "questType11Desc1";
+  quest.m_iTarget = 2;
+  quest.m_iProgression = 0;
+  quest.m_bIsCompleted = false;
+  quest.m_iCoinRewards = 40;
+  Panel().questUIObjects[0]->SetDailyQuestDatas();
+  ASSERT_TRUE(Visible("Quest1/ClaimGrey"));
+  EXPECT_EQ(Text("Quest1/Progress/Label"), "0/2");
+  Tap("Quest1/ClaimGrey");
+  ASSERT_TRUE(Visible("NotificationPopUp/Window")) << "the tap is answered";
+  const MainMenuState& title = *MainMenuState::instance();
+  EXPECT_EQ(title.notificationTitleText->text, "Shop upgrade");
+  const std::string words = title.notificationText->text;
+  EXPECT_NE(words.find("Buy 2 kitchen upgrades"), std::string::npos) << words;
+  EXPECT_NE(words.find("0/2"), std::string::npos) << words;
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_FALSE(quest.m_bIsClaimed);
+  Tap("NotificationPopUp/Window/Content/OkButton");
+  EXPECT_FALSE(Visible("NotificationPopUp/Window"));
+  EXPECT_TRUE(Panel().isUIActive) << "the panel stays open beneath";
 }
 
 TEST_F(QuestPanelPages, BackClosesThePanelAndItOpensAgainOnTheDailyPage) {

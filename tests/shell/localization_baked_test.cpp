@@ -151,7 +151,9 @@ TEST(LocalizedData, CountedTextsTakeThePluralFormOfEachLanguage) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       if (texts[i].find(", plural,") == std::string::npos) continue;
       for (int count : {0, 1, 2, 3, 5, 11, 21, 100, 1000000}) {
-        const std::string out = ChoosePluralForms(texts[i], {std::to_string(count)}, LanguageCode(table.languages[i]));
+        // A text may count two things ("{0} coins and {1} gems"): both get the count.
+        const std::string n = std::to_string(count);
+        const std::string out = ChoosePluralForms(texts[i], {n, n}, LanguageCode(table.languages[i]));
         EXPECT_EQ(out.find(", plural,"), std::string::npos) << key << " in " << table.languages[i];
         // One and two may be spelt out (Arabic's singular and dual); larger counts are written.
         if (count > 2)

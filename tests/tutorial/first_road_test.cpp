@@ -43,7 +43,8 @@ class FirstRoad : public ::testing::Test {
   }
   void Start() {
     std::string error;
-    ASSERT_TRUE(driver.Start({.profile = profile, .offline = true}, &error)) << error;
+    ASSERT_TRUE(driver.Start({.profile = profile, .offline = true, .firstStartGrant = firstStartGrant}, &error))
+        << error;
   }
   void TearDown() override {
     EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
@@ -143,6 +144,16 @@ class FirstRoad : public ::testing::Test {
 
   playtest::Driver driver;
   std::filesystem::path profile;
+  bool firstStartGrant = false;
+};
+
+// As in the real window: a new account's one-time gift on its first calm screen.
+class FirstRoadWithGift : public FirstRoad {
+ protected:
+  void SetUp() override {
+    firstStartGrant = true;
+    FirstRoad::SetUp();
+  }
 };
 
 TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
@@ -246,6 +257,40 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
   EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone.Get());
   for (int frame = 0; frame < 40 * 60 && Screen() != StateID::InGameState; ++frame) driver.Frames(1);
   ASSERT_EQ(Screen(), StateID::InGameState) << "level 2 opens";
+}
+
+// The gift lands with the demo's end on the level map: it says what it gave, the purse holds just that
+// beside what the demo's guests paid, and the hand leads on once the words are closed.
+TEST_F(FirstRoadWithGift, TheNewPlayersGiftAtTheDemosEndIsShownWithWhatItGave) {
+  Tap("TickBox");
+  Tap("Agree");
+  Tap("AllLoginBtn");
+  ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
+  PlayWithBot();
+  ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
+  const int earned = GameManager::coinsCollected;
+  EXPECT_EQ(GameManager::TG(), 0);
+  driver.Wait(0.5);
+  const auto hand = GuideFigure::Instance()->Pointer();
+  ASSERT_TRUE(hand.has_value());
+  driver.TouchAt(hand->from, true);
+  driver.TouchAt(hand->from, false);
+  ASSERT_TRUE(OnTheFirstLevelMap());
+  EXPECT_EQ(GameManager::TC(), earned + 100);
+  EXPECT_EQ(GameManager::TG(), 10);
+  ASSERT_TRUE(Until("NotificationPopUp/Window", 5)) << "the gift says what it is";
+  const std::string window = driver.Find("NotificationPopUp/Window")->Path();
+  std::string shown;
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (node->Path().starts_with(window)) shown += view.text + "\n";
+  }
+  EXPECT_NE(shown.find("100 coins"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("10 gems"), std::string::npos) << shown;
+  Tap("NotificationPopUp/Window/Content/OkButton");
+  driver.Wait(0.5);
+  EXPECT_EQ(driver.Find("NotificationPopUp/Window"), nullptr);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, LevelSelectionTapLevel1) << "the hand leads on";
+  DoAsGuided(LevelSelectionTapLevel1);
 }
 
 // Touches away from what the hand shows, the back key, and a quit in the
