@@ -73,6 +73,8 @@ void AddConsent(platform::Scene& scene, SplashScreenManager& s) {
   kit::Button privacy = AddTextButton(popup.content, "PrivacyPolicy", kit::ButtonKind::kOther, "privacyPolicy",
                                       {320, 80}, kBottom, {170, 178});
   Bind(privacy, s, &SplashScreenManager::OnClickYSZC);
+  startup_view::TwoLines(terms);
+  startup_view::TwoLines(privacy);
 
   platform::UiRect& tickRow = kit::AddRect(popup.content, "TickRow", kBottom, {0, 112}, {620, 60});
   // The box leads the sentence: on its left, or on its right where text reads right to left.

@@ -65,11 +65,11 @@ void CitySelectionState::OpenQuestsOnEntering() {
 // The welcome on a first visit, which leads to the first street's card.
 void CitySelectionState::ShowOnBoarding() { lessons::CityMapOpened(Global::isShowingDailyReward); }
 
-// A street's own tour of the map waits for a clear map: no popup over it and
-// no lesson step showing. The first street whose tour is due starts it, and
+// A street's own tour of the map waits for a clear map: the completion check
+// of this visit done, no popup over it and no lesson step showing. The first street whose tour is due starts it, and
 // no other tour starts on the same visit.
 void CitySelectionState::CheckMapTours() {
-  if (tourStarted_ || TutorialStepRunning() || !IsAnyPopUpActive()) return;
+  if (tourStarted_ || !completionChecked_ || TutorialStepRunning() || !IsAnyPopUpActive()) return;
   for (const Street* street : Street::All()) {
     const StreetMapCard* card = street ? street->MapCard() : nullptr;
     const StreetMapTour* tour = card ? card->tour : nullptr;

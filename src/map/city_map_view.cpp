@@ -63,20 +63,21 @@ CityCard AddCityCard(CitySelectionState& s, platform::Node& grid, int city) {
   glow.node().SetSiblingIndex(0);
   view.cityHighlight = RefTo(glow.node());
 
-  platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -12}, {124, 92});
+  platform::UiRect& shop = kit::AddRect(card, "Shop", kTop, {0, -12}, {120, 88});
   kit::AddImage(shop.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
   // Two lines for the longer names.
-  view.nameText = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -104}, {180, 52}));
+  view.nameText = RefTo(Text(card, "Name", "", kit::TextRole::kHeading, kTop, {0, -100}, {180, 50}));
   view.nameText->style.size = 20;
   view.nameText->style.lineSpacing = 0.9f;
 
-  // The open face: stars over the street's stars, and levels with a star over its levels.
-  platform::UiRect& open = kit::AddRect(card, "Unlock", kBottom, {0, 12}, {176, 64});
-  platform::UiRect& starRow = kit::AddRect(open.node(), "StarRow", kTop, {0, 0}, {176, 32});
+  // The open face: stars over the street's stars, and levels with a star over its levels, both clear of
+  // the card's thick lower rim.
+  platform::UiRect& open = kit::AddRect(card, "Unlock", kBottom, {0, 22}, {176, 60});
+  platform::UiRect& starRow = kit::AddRect(open.node(), "StarRow", kTop, {0, 0}, {176, 30});
   kit::AddIcon(starRow.node(), "Star", kit::Icon::kStar, 28, kLeft, {24, 0});
   view.allStarsAchievedText =
       RefTo(Text(starRow.node(), "Stars", "", kit::TextRole::kSmall, kLeft, {58, 0}, {100, 32}));
-  platform::UiRect& levelRow = kit::AddRect(open.node(), "LevelRow", kBottom, {0, 0}, {176, 32});
+  platform::UiRect& levelRow = kit::AddRect(open.node(), "LevelRow", kBottom, {0, 0}, {176, 30});
   platform::UiRect& stop = kit::AddRect(levelRow.node(), "Stop", kLeft, {24, 0}, {28, 28});
   kit::AddImage(stop.node(), "LevelStopCleared");
   view.totalLevelsText = RefTo(Text(levelRow.node(), "Levels", "", kit::TextRole::kSmall, kLeft, {58, 0}, {100, 32}));

@@ -184,6 +184,7 @@ void CitySelectionState::OnEnter() {
   if (chefEventChecks_) StopRoutine(chefEventChecks_);
   chefEventChecks_ = StartRoutine(CheckChefEvents());
   tourStarted_ = false;
+  completionChecked_ = false;
   if (Global::cityID >= 0 && Global::cityID < MapTables::kStreets) {
     Global::allLevelComplete = Global::allLevelComplete || CityProgress::AllComplete(Global::cityID, false);
   }
@@ -758,6 +759,7 @@ void CitySelectionState::LoadExteriorUpgradeScreen() {
 
 void CitySelectionState::ShowAllLevelsCompletePopUp() {
   const int city = Global::cityID;
+  completionChecked_ = true;
   // It waits behind a daily reward, a level-up and a guide step; the next
   // entry to the map, or the next message closed there, asks again.
   if (!Global::allLevelComplete || Global::isShowingDailyReward || Global::isPlayerLevelUp.Get() ||

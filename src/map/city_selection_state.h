@@ -399,6 +399,9 @@ class CitySelectionState : public MenuState {
   int lockedTapCity_ = -1;
   bool enteredOnce_ = false;  // the first entry of this scene's map shows a level-up left pending
   bool tourStarted_ = false;  // a street's map tour started on this visit
+  // The completion check of this visit has run: a street's tour waits for it,
+  // or its guide step would hold back the congratulations for the street just finished.
+  bool completionChecked_ = false;
   platform::RoutineId bonusTimer_{};
   platform::RoutineId statScreenWait_{};   // a stat panel waiting for its street's art
   platform::RoutineId chefEventChecks_{};  // this visit's chef event checks, still waiting

@@ -19,7 +19,17 @@ namespace kalvette {
 namespace {
 
 using namespace kit::at;
-constexpr glm::vec2 kRowButton{230, 64};
+// The page is a grid: a column of captions, a column of switches and the
+// language, a column of the pages and support, every button of one size, and
+// below them the save and the two destructive entries, also of one size.
+constexpr glm::vec2 kRowButton{216, 64};
+constexpr glm::vec2 kPageButton{272, 64};
+constexpr glm::vec2 kWideButton{290, 64};
+constexpr float kCaptionX = 24;
+constexpr float kCaptionWidth = 200;
+constexpr float kMiddleX = 236;
+constexpr float kRightX = -24;
+constexpr float kRow[3] = {-12, -82, -152};
 
 kit::Button Keyed(platform::Node& parent, std::string name, std::string key, kit::ButtonKind kind, glm::vec2 anchor,
                   glm::vec2 at, glm::vec2 size = kRowButton) {
@@ -45,10 +55,9 @@ void Bind(const kit::Button& b, SettingScript& owner, F f) {
 // A switch row: its name, then one face for on and one for off in the same place.
 void Switch(platform::Node& parent, const std::string& name, std::string key, float y, SettingScript& owner, int event,
             platform::Ref<platform::Node>* on, platform::Ref<platform::Node>* off) {
-  Caption(parent, name + "Caption", std::move(key), kTopLeft, {40, y - 4}, {220, 52});
-  kit::Button onFace = Keyed(parent, name + "On", "settingsOn", kit::ButtonKind::kGo, kTopLeft, {270, y}, {150, 60});
-  kit::Button offFace =
-      Keyed(parent, name + "Off", "settingsOff", kit::ButtonKind::kOther, kTopLeft, {270, y}, {150, 60});
+  Caption(parent, name + "Caption", std::move(key), kTopLeft, {kCaptionX, y - 6}, {kCaptionWidth, 52});
+  kit::Button onFace = Keyed(parent, name + "On", "settingsOn", kit::ButtonKind::kGo, kTopLeft, {kMiddleX, y});
+  kit::Button offFace = Keyed(parent, name + "Off", "settingsOff", kit::ButtonKind::kOther, kTopLeft, {kMiddleX, y});
   Bind(onFace, owner, [event](SettingScript& s) { s.OnClickSettingEvents(event); });
   Bind(offFace, owner, [event](SettingScript& s) { s.OnClickSettingEvents(event); });
   *on = &onFace.node;
@@ -102,26 +111,31 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   s.settingScreen = &panel.node;
   platform::Node& page = panel.content;
 
-  Switch(page, "Music", "settingsMusic", -18, s, 1, &s.bgMusicOn, &s.bgMusicOff);
-  Switch(page, "Sound", "settingsSound", -88, s, 2, &s.sfxOn, &s.sfxOff);
-  Caption(page, "LanguageCaption", "language", kTopLeft, {40, -162}, {220, 52});
-  kit::Button language = kit::AddButton(
-      page, "Language", {.kind = kit::ButtonKind::kOther, .text = " ", .size = {216, 60}}, kTopLeft, {270, -158});
+  Switch(page, "Music", "settingsMusic", kRow[0], s, 1, &s.bgMusicOn, &s.bgMusicOff);
+  Switch(page, "Sound", "settingsSound", kRow[1], s, 2, &s.sfxOn, &s.sfxOff);
+  Caption(page, "LanguageCaption", "language", kTopLeft, {kCaptionX, kRow[2] - 6}, {kCaptionWidth, 52});
+  kit::Button language =
+      kit::AddButton(page, "Language", {.kind = kit::ButtonKind::kOther, .text = " ", .size = kRowButton}, kTopLeft,
+                     {kMiddleX, kRow[2]});
   s.currentLanguageText = language.label;
   Bind(language, s, [](SettingScript& self) { self.OnClickLanguageChange(); });
 
-  Bind(Keyed(page, "Terms", "settingsTerms", kit::ButtonKind::kOther, kTopRight, {-40, -18}), s,
-       [](SettingScript& self) { self.OnClickPolicy(0); });
-  Bind(Keyed(page, "Privacy", "settingsPrivacy", kit::ButtonKind::kOther, kTopRight, {-40, -88}), s,
-       [](SettingScript& self) { self.OnClickPolicy(1); });
-  Bind(Keyed(page, "Support", "settingsSupport", kit::ButtonKind::kOther, kTopRight, {-40, -158}), s,
-       [](SettingScript& self) { self.OnClickSupport(); });
+  kit::Button terms =
+      Keyed(page, "Terms", "termsOfUse", kit::ButtonKind::kOther, kTopRight, {kRightX, kRow[0]}, kPageButton);
+  kit::Button privacy =
+      Keyed(page, "Privacy", "privacyPolicy", kit::ButtonKind::kOther, kTopRight, {kRightX, kRow[1]}, kPageButton);
+  startup_view::TwoLines(terms);
+  startup_view::TwoLines(privacy);
+  Bind(terms, s, [](SettingScript& self) { self.OnClickPolicy(0); });
+  Bind(privacy, s, [](SettingScript& self) { self.OnClickPolicy(1); });
+  Bind(Keyed(page, "Support", "settingsSupport", kit::ButtonKind::kOther, kTopRight, {kRightX, kRow[2]}, kPageButton),
+       s, [](SettingScript& self) { self.OnClickSupport(); });
 
   // The manual upload of the save, with its own dialog.
   auto& upload = canvas.AddComponent<GameDataUp>();
   upload.FullMask = &BuildUploadDialog(scene);
   platform::Ref<GameDataUp> uploader = &upload;
-  kit::Button send = Keyed(page, "UploadSave", "uploadButton", kit::ButtonKind::kGo, kTop, {0, -238}, {320, 64});
+  kit::Button send = Keyed(page, "UploadSave", "uploadButton", kit::ButtonKind::kGo, kTop, {0, -238}, kWideButton);
   startup_view::OnClick(send, upload, [uploader] {
     if (uploader) uploader->OnClickUpData();
   });
@@ -131,7 +145,8 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   upload.redDot = &dot;
 
   // The social logout, shown while the player is logged in.
-  kit::Button logout = Keyed(page, "Logout", "socialLogout", kit::ButtonKind::kOther, kTopLeft, {34, -238}, {170, 64});
+  kit::Button logout =
+      Keyed(page, "Logout", "socialLogout", kit::ButtonKind::kOther, kTopLeft, {kCaptionX, -238}, {180, 64});
   startup_view::OnClick(logout, s, [] {
     if (MenuSystem* menu = MenuSystem::instance()) {
       if (platform::Node* popup = menu->fbLogoutPopUp.Get()) popup->SetActive(true);
@@ -140,9 +155,9 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   logout.node.SetActive(false);
   s.fbLogoutButton = &logout.node;
 
-  Bind(Keyed(page, "ResetProgress", "settingsReset", kit::ButtonKind::kOther, kBottom, {-145, 24}, {270, 64}), s,
+  Bind(Keyed(page, "ResetProgress", "settingsReset", kit::ButtonKind::kOther, kBottom, {-155, 24}, kWideButton), s,
        [](SettingScript& self) { self.OnClickSettingEvents(0); });
-  Bind(Keyed(page, "DeleteProfile", "settingsDelete", kit::ButtonKind::kOther, kBottom, {145, 24}, {270, 64}), s,
+  Bind(Keyed(page, "DeleteProfile", "settingsDelete", kit::ButtonKind::kOther, kBottom, {155, 24}, kWideButton), s,
        [](SettingScript& self) { self.OnClickSettingEvents(4); });
   platform::UiRect& version = kit::AddRect(page, "Version", kBottomRight, {-12, 4}, {90, 26});
   s.bundleVersionCodeText = &kit::AddLabel(version.node(), "Text", " ", kit::TextRole::kSmall);

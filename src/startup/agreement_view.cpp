@@ -34,6 +34,8 @@ void AddAgreementPopup(platform::Scene& scene, AgreementChecker& a) {
                      kBottom, {152, 116});
   startup_view::KeyButton(privacy, "privacyPolicy");
   Bind(privacy, a, &AgreementChecker::GoToPrivacyPolicy);
+  startup_view::TwoLines(terms);
+  startup_view::TwoLines(privacy);
   kit::Button accept =
       kit::AddButton(popup.content, "Accept", {.kind = kit::ButtonKind::kGo, .text = " "}, kBottom, {0, 16});
   startup_view::KeyButton(accept, "accept");

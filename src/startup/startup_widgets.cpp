@@ -27,6 +27,12 @@ void KeyButton(const kit::Button& button, std::string key) {
   if (button.label) KeyLabel(*button.label, std::move(key));
 }
 
+void TwoLines(const kit::Button& button) {
+  if (!button.label) return;
+  button.label->style.wrap = true;
+  button.label->style.lineSpacing = 0.8f;
+}
+
 platform::Node& AddSpinner(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 centre, float side) {
   platform::UiRect& rect = kit::AddRect(parent, std::move(name), anchor, centre, {side, side});
   rect.pivot = {0.5f, 0.5f};  // it turns about its middle

@@ -20,6 +20,9 @@ platform::UiLabel& KeyedLabel(platform::Node& node, std::string name, std::strin
 void KeyLabel(platform::UiLabel& label, std::string key);
 // Gives a kit button's label a text key.
 void KeyButton(const kit::Button& button, std::string key);
+// Lets a button's words take two close lines: the policy documents keep their
+// full names, which run long in some languages.
+void TwoLines(const kit::Button& button);
 // Calls f when the button is clicked, for as long as owner lives.
 void OnClick(const kit::Button& button, const platform::Object& owner, std::function<void()> f);
 

@@ -41,6 +41,7 @@ constexpr float kTight = 76;  // narrower than this, a card's price is shortened
 // The price row keeps off the card's outline, which closes in round the card's foot where the row stands.
 constexpr float kStatusInset = 10;
 constexpr float kBuyHeight = 84;
+constexpr float kBuyWidth = 176;
 constexpr float kNameTop = 4;
 constexpr float kNameHeight = 42;  // an Arabic name's line, or a long Russian one's two
 constexpr float kWordsGap = 2;
@@ -111,6 +112,9 @@ struct ViewState {
   // One picture per spot of the street's table, behind the truck and in front of it.
   std::vector<platform::UiImage*> behind, front;
   ExteriorUpgradeState* screen = nullptr;
+  bool laidOut = false;
+  int laidOutChoice = -1;  // the card chosen at the last layout
+  float fingerX = 0;       // where the chosen card was tapped, along the strip
 };
 
 // A screen narrower than 16:9 has less room than the strip is drawn for: the strip shrinks as a whole,
@@ -190,30 +194,86 @@ void StackWords(const ItemNodes& n) {
   effect->sizeDelta.y = kStripHeight - 10 - kBuyHeight - kWordsGap - top;
 }
 
-void LayOut(ViewState& v) {
-  float x = 0;
-  const int selected = v.screen ? v.screen->itemSelected : -1;
-  int cards = 0;
-  for (const ItemNodes& n : v.items) cards += n.card->ActiveSelf() ? 1 : 0;
-  const float narrow = NarrowWidth(cards, selected >= 0 && selected < cards);
-  FitStrip(v);
-  float total = 0;
-  int shown = 0;
-  for (std::size_t i = 0; i < v.items.size(); ++i) {
-    if (!v.items[i].card->ActiveSelf()) continue;
-    total += (static_cast<int>(i) == selected ? kWide : narrow) + (shown ? kGap : 0);
-    ++shown;
-  }
-  x = -total / 2;
-  for (std::size_t i = 0; i < v.items.size(); ++i) {
-    ItemNodes& n = v.items[i];
-    if (!n.card->ActiveSelf()) continue;
-    const float w = static_cast<int>(i) == selected ? kWide : narrow;
-    n.rect->sizeDelta = {w, kStripHeight - 10};
-    FitNarrow(n, narrow);
-    StackWords(n);
-    n.rect->anchoredPosition = {x + w / 2, 8};
+// Where the chosen card's buy button stands from the card's left edge, for the width of its narrow part.
+float BuyCentre(float narrow) { return (kWide + narrow) / 2 - 12; }
+
+// The narrowest a card may be squeezed to so that the buy button of the card just opened lands under
+// the finger that opened it: still wide enough for its whole price.
+constexpr float kSqueezed = kTight;
+
+// The cards' left edges and widths along the strip, its middle at 0.
+struct Place {
+  float left, width;
+};
+
+// With nothing chosen, or the chosen card opened some other way, the row stands centred.
+std::vector<Place> CentredRow(const std::vector<int>& shown, int chosen, float narrow) {
+  std::vector<Place> row;
+  float total = shown.empty() ? 0 : -kGap;
+  for (int i : shown) total += (i == chosen ? kWide : narrow) + kGap;
+  float x = -total / 2;
+  for (int i : shown) {
+    const float w = i == chosen ? kWide : narrow;
+    row.push_back({x, w});
     x += w + kGap;
+  }
+  return row;
+}
+
+// A card just opened stands so that its buy button is under the finger that tapped it: the cards on
+// either side share what room is left, down to a squeezed width, and close up to it.
+std::vector<Place> RowUnderFinger(const std::vector<int>& shown, std::size_t at, float fingerX, float narrow) {
+  const float half = kStripWidth / 2;
+  const auto before = static_cast<float>(at), after = static_cast<float>(shown.size() - 1 - at);
+  const float lowest = -half + before * (kSqueezed + kGap);
+  const float highest = half - kWide - after * (kSqueezed + kGap);
+  const float left = std::clamp(fingerX - BuyCentre(narrow), lowest, std::max(lowest, highest));
+  const float leftWidth = before > 0 ? std::min(narrow, (left + half) / before - kGap) : 0;
+  const float rightWidth = after > 0 ? std::min(narrow, (half - left - kWide) / after - kGap) : 0;
+  std::vector<Place> row(shown.size());
+  row[at] = {left, kWide};
+  for (std::size_t k = at; k-- > 0;) row[k] = {row[k + 1].left - kGap - leftWidth, leftWidth};
+  for (std::size_t k = at + 1; k < shown.size(); ++k) row[k] = {row[k - 1].left + row[k - 1].width + kGap, rightWidth};
+  return row;
+}
+
+void LayOut(ViewState& v) {
+  const int selected = v.screen ? v.screen->itemSelected : -1;
+  std::vector<int> shown;
+  for (std::size_t i = 0; i < v.items.size(); ++i) {
+    if (v.items[i].card->ActiveSelf()) shown.push_back(static_cast<int>(i));
+  }
+  const int cards = static_cast<int>(shown.size());
+  const auto chosenAt = std::find(shown.begin(), shown.end(), selected);
+  const bool chosen = chosenAt != shown.end();
+  const float narrow = NarrowWidth(cards, chosen);
+  FitStrip(v);
+  std::vector<Place> row = CentredRow(shown, selected, narrow);
+  if (chosen) {
+    const auto at = static_cast<std::size_t>(chosenAt - shown.begin());
+    // A card just tapped was under the finger where it stood before this layout; one chosen as the
+    // screen opens stands where the centred row puts it. The row then holds still while it stays chosen.
+    if (selected != v.laidOutChoice) {
+      v.fingerX = v.laidOut ? v.items[static_cast<std::size_t>(selected)].rect->anchoredPosition.x
+                            : row[at].left + BuyCentre(narrow);
+    }
+    row = RowUnderFinger(shown, at, v.fingerX, narrow);
+  }
+  v.laidOut = true;
+  v.laidOutChoice = selected;
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    ItemNodes& n = v.items[static_cast<std::size_t>(shown[k])];
+    const bool isChosen = shown[k] == selected;
+    n.rect->sizeDelta = {row[k].width, kStripHeight - 10};
+    FitNarrow(n, isChosen ? narrow : row[k].width);
+    StackWords(n);
+    n.rect->anchoredPosition = {row[k].left + row[k].width / 2, 8};
+    if (!isChosen) continue;
+    // What the row could not bring under the finger, the button makes up inside the card's details.
+    if (auto* buy = n.buy->node.GetComponent<platform::UiRect>()) {
+      const float room = (kWide - narrow - kBuyWidth) / 2 - 4;
+      buy->anchoredPosition.x = -4 + std::clamp(v.fingerX - row[k].left - BuyCentre(narrow), -room, room);
+    }
   }
 }
 
@@ -598,9 +658,10 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
     n.effect->style.lineSpacing = 0.9f;
     n.effect->style.shrinkToFit = true;
     n.effect->style.minSize = 12;  // two lines of a long effect stay above the buy button
-    auto buy = std::make_unique<kit::Button>(kit::AddButton(
-        wide, "BuyButton", {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconCoin", .size = {176, kBuyHeight}},
-        kBottom, {-4, 0}));
+    auto buy = std::make_unique<kit::Button>(
+        kit::AddButton(wide, "BuyButton",
+                       {.kind = kit::ButtonKind::kGo, .text = " ", .icon = "IconCoin", .size = {kBuyWidth, kBuyHeight}},
+                       kBottom, {-4, 0}));
     // The gem price beside the button, under the stars: on the button's corner it stood in the effect's way.
     platform::UiRect& gem = kit::AddRect(buy->node, "GemPart", kLeft, {-6, 4}, {70, 32});
     gem.pivot = {1, 0.5f};

@@ -485,6 +485,30 @@ TEST_F(MapScreens, TheBarbecueStreetOnSaleIsBoughtForHalfItsPrice) {
   Global::LocationDiscountStartTime.Set("");
 }
 
+// An open street's card shows its stars and its levels above the card's thick lower rim, where a
+// "20/40" was cut by the card's edge, on a squarer screen as on a wide one.
+TEST_F(MapScreens, AnOpenCardsCountsStandClearOfItsLowerRim) {
+  constexpr float kRim = 18;  // the drawn rim and shadow along the card's foot, in layout pixels
+  for (glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    Start("MainMenu", screen);
+    driver.Wait(1.0);
+    ASSERT_EQ(Current(), StateID::CitySelectionState);
+    const platform::Node* card = driver.Find("City_1");
+    ASSERT_NE(card, nullptr);
+    const glm::vec4 c = card->GetComponent<platform::UiRect>()->ScreenRect();
+    const float scale = c.w / 232;  // the card's layout height
+    for (const char* row : {"City_1/Unlock/StarRow/Stars/Text", "City_1/Unlock/LevelRow/Levels/Text"}) {
+      const platform::Node* label = driver.Find(row);
+      ASSERT_NE(label, nullptr) << row;
+      const glm::vec4 r = label->GetComponent<platform::UiRect>()->ScreenRect();
+      EXPECT_GE((c.y + c.w - (r.y + r.w)) / scale, kRim) << row << " runs into the card's rim";
+      EXPECT_GE(r.y, c.y) << row;
+    }
+    driver.Stop();
+  }
+}
+
 // A street finished with a star on every level is congratulated once, but
 // never over the daily reward: the popup waits until the map asks again.
 TEST_F(MapScreens, TheStreetFinishedPopupWaitsBehindTheDailyReward) {

@@ -111,6 +111,57 @@ TEST_F(SettingsTest, EveryLanguageButtonLiesInsideItsPopup) {
   }
 }
 
+// The two documents are the ones the first start asks the player to accept:
+// the settings' buttons must carry the very names the consent text uses.
+TEST_F(SettingsTest, TheDocumentButtonsUseTheConsentTextsNamesInEveryLanguage) {
+  Open();
+  auto shown = [this](const char* node) {
+    const platform::Node* button = driver.Find(node);
+    const auto* label = button ? button->GetComponentInChildren<platform::UiLabel>(true) : nullptr;
+    return label ? label->text : std::string();
+  };
+  for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+    Tap("Language");
+    Tap("Language" + std::to_string(i));
+    driver.Frames(1);
+    for (const char* node : {"Terms", "Privacy"}) {
+      const std::string name = shown(node);
+      ASSERT_FALSE(name.empty()) << node;
+      EXPECT_NE(Localization::Get("consentBody").find(name), std::string::npos) << kLanguageNames[i] << ": " << name;
+      EXPECT_NE(Localization::Get("agreementBody").find(name), std::string::npos) << kLanguageNames[i] << ": " << name;
+    }
+  }
+}
+
+// The page reads as a grid in every language: the buttons of a column line up at one width, and no
+// word on it is cut.
+TEST_F(SettingsTest, ThePageIsAGridWithNoWordCutInAnyLanguage) {
+  SettingScript& settings = Open();
+  ASSERT_TRUE(settings.settingScreen);
+  auto box = [this](const std::string& node) {
+    const platform::Node* n = driver.Find(node);
+    EXPECT_NE(n, nullptr) << node;
+    return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(-1);
+  };
+  const std::vector<std::vector<std::string>> columns = {{"MusicOn", "SoundOn", "Language"},
+                                                         {"Terms", "Privacy", "Support"},
+                                                         {"ResetProgress", "DeleteProfile", "UploadSave"}};
+  for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+    Tap("Language");
+    Tap("Language" + std::to_string(i));
+    driver.Frames(2);
+    for (const auto& column : columns) {
+      const glm::vec4 first = box(column[0]);
+      for (const std::string& node : column) {
+        EXPECT_FLOAT_EQ(box(node).z, first.z) << node << " is not as wide as " << column[0];
+        if (&column != &columns.back()) EXPECT_FLOAT_EQ(box(node).x, first.x) << node << " stands out of its column";
+      }
+    }
+    for (platform::UiLabel* label : settings.settingScreen->GetComponentsInChildren<platform::UiLabel>(false))
+      EXPECT_FALSE(label->Clipped()) << kLanguageNames[i] << ": " << label->text;
+  }
+}
+
 TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {
   SettingScript& settings = Open();
   Tap("Language");

@@ -409,5 +409,43 @@ TEST_F(ExteriorUpgradeTest, TheInfoPopupShowsTheFourBonusesNowAndAfterTheNextLev
   EXPECT_FALSE(Visible("ItemInfoPopUp/Window"));
 }
 
+// A tapped card opens with its buy button under the finger, with no card open or one open on its left,
+// so the next tap on the same spot buys.
+TEST_F(ExteriorUpgradeTest, ACardOpensWithItsBuyButtonUnderTheFinger) {
+  Wallet(100000, 5);
+  Open(StateID::ExteriorUpgradeState);
+  driver.Wait(0.5);  // past the guard against a finger left on the screen as it opens
+  for (int before : {-1, 1}) {
+    for (int card = before + 1; driver.Find(fmt::format("ExtCard_{}", card)); ++card) {
+      if (before == card) continue;
+      SCOPED_TRACE(fmt::format("card {} opened after card {}", card, before));
+      if (before >= 0) Tap(fmt::format("ExtCard_{}", before));
+      std::string error;
+      const auto finger = driver.Centre(fmt::format("ExtCard_{}", card), &error);
+      ASSERT_TRUE(finger) << error;
+      driver.TouchAt(*finger, true);
+      driver.Frames(1);
+      driver.TouchAt(*finger, false);
+      driver.Frames(2);
+      const platform::Node* buy = driver.Find(fmt::format("ExtCard_{}/Detail/BuyButton", card));
+      ASSERT_NE(buy, nullptr);
+      const glm::vec4 r = buy->GetComponent<platform::UiRect>()->ScreenRect();
+      EXPECT_TRUE(finger->x >= r.x && finger->x <= r.x + r.z) << finger->x << " is off " << r.x << ".." << r.x + r.z;
+    }
+  }
+  // One spot tapped twice opens a card and buys its next level.
+  const auto finger = driver.Centre("ExtCard_6", nullptr);
+  ASSERT_TRUE(finger);
+  const int coins = GameManager::TC();
+  for (int tap = 0; tap < 2; ++tap) {
+    driver.TouchAt(*finger, true);
+    driver.Frames(1);
+    driver.TouchAt(*finger, false);
+    driver.Wait(0.5);
+  }
+  EXPECT_LT(GameManager::TC(), coins);
+  EXPECT_TRUE(PastaItem(6).installing);
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -98,6 +98,25 @@ TEST_F(SpaceMapTour, TheMapMovesThenTheGuidePointsAtTheStreetUntilItIsChosen) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
+// Finishing the first street brings the player to the space street's level: back on the map, the
+// street just finished is congratulated first, and the tour waits until that popup is closed.
+TEST_F(SpaceMapTour, TheStreetJustFinishedIsCongratulatedBeforeTheTour) {
+  for (int i = 0; i < Global::kLevelsPerCity; ++i) Global::starsAchievedPerLevel[i] = 1;
+  Global::cityID = 0;
+  OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(driver.Find("AllLevelsCompletedPopUp/Window")) << "no word that the street is done";
+  EXPECT_NE(Showing(), cityMapScreenMovement) << "the tour speaks over the congratulations";
+
+  std::string error;
+  ASSERT_TRUE(driver.Tap("AllLevelsCompletedPopUp/Window/Content/OkButton", &error)) << error;
+  driver.Wait(0.5);
+  EXPECT_EQ(Showing(), cityMapScreenMovement) << "the tour never came once the popup was closed";
+  EXPECT_TRUE(Global::lastLevelPopUpShowedPerCity[0]);
+  Global::lastLevelPopUpShowedPerCity[0] = false;
+}
+
 // Bought while the guide still speaks, the street ends the tour: the guide goes and the map scrolls
 // again (with it off for good, no drag ever brings the later streets' cards into view).
 TEST_F(SpaceMapTour, TheStreetBoughtDuringTheTourEndsItAndTheMapScrolls) {
