@@ -236,6 +236,9 @@ std::vector<platform::Ref<Node>> BuildCustomers(Node& parent, const std::array<p
 void PatienceHearts::Update() {
   auto* picture = node().GetComponent<platform::SpriteRenderer>();
   if (!bar || !picture || faces.size() < 3) return;
+  // The hearts tell the patience the bar shows, so they come and go with it: a customer walking in or out
+  // shows none, or one passing behind a seated customer would add a second heart to that customer's place.
+  picture->SetEnabled(bar->ActiveInHierarchy());
   const float h = bar->LocalScale().y;
   picture->sprite = faces[h >= MoveCustomer::kDisappointed ? 0 : h >= MoveCustomer::kAngry ? 1 : 2];
 }

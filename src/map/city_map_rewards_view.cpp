@@ -76,22 +76,26 @@ void AddDailyBonusControls(platform::Node& row, CitySelectionState& s) {
 }
 
 void AddStatHelp(platform::Scene& scene, platform::Node& page, CitySelectionState& s) {
-  // Help buttons beside the rows they explain: the bonus, the upgrades, the levels.
+  // Help buttons beside the rows they explain: the bonus, the upgrades, the levels. The bonus's stands in
+  // its row, so that it goes when the street pays no bonus rather than explaining nothing.
   struct Help {
     const char* name;
     glm::vec2 anchor;
     glm::vec2 at;
     void (*open)(CitySelectionState&);
+    bool inBonusRow = false;
   };
   static constexpr Help kHelp[] = {
-      {"HelpDailyBonus", kTopLeft, {400, -290}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(0); }},
+      {"HelpDailyBonus", kTopLeft, {0, -4}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(0); }, true},
       {"HelpUpgrades", kTopRight, {-20, -8}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(1); }},
       {"HelpLevels", kTopLeft, {332, -8}, [](CitySelectionState& c) { c.OnClickShowHelpPopUp(2); }},
   };
   CitySelectionState* owner = &s;
   for (const Help& h : kHelp) {
+    platform::Node* row = s.stats.dailyBonusRow.Get();
+    platform::Node& parent = h.inBonusRow && row ? *row : page;
     // A small round info button: the kit's buttons are finger-sized and would cover the rows.
-    platform::UiRect& spot = kit::AddRect(page, h.name, h.anchor, h.at, {48, 48});
+    platform::UiRect& spot = kit::AddRect(parent, h.name, h.anchor, h.at, {48, 48});
     kit::AddImage(spot.node(), "RoundButtonInfo", true);
     kit::AddImage(kit::AddRect(spot.node(), "Icon", kCenter, {0, 2}, {30, 30}).node(), "GlyphInfo");
     auto& button = spot.node().AddComponent<platform::UiButton>();

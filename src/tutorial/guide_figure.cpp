@@ -223,6 +223,21 @@ Box GuideFigure::ToCanvasBox(glm::vec4 screen) const {
   return {ToCanvas({screen.x, screen.y + screen.w}), ToCanvas({screen.x + screen.z, screen.y})};
 }
 
+// The buttons in view other than the one the hand points at (or one round it or on it): a hand lying
+// over one of them reads as pointing there.
+std::vector<Box> GuideFigure::OtherButtonsInView(const platform::Node* target) const {
+  std::vector<Box> buttons;
+  const platform::Node* own = canvas ? &canvas->node() : nullptr;
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    const auto* button = node->GetComponent<platform::UiButton>();
+    if (!view.visible || !button || !button->interactable || view.rect.z <= 0 || view.rect.w <= 0) continue;
+    if ((own && node->IsChildOf(*own)) || node == own) continue;
+    if (target && (node == target || node->IsChildOf(*target) || target->IsChildOf(*node))) continue;
+    buttons.push_back(ToCanvasBox(view.rect));
+  }
+  return buttons;
+}
+
 glm::vec2 GuideFigure::ToCanvas(glm::vec2 screen) const {
   const platform::UiCanvas* c = canvas.Get();
   if (!c) return screen;
@@ -565,7 +580,8 @@ void GuideFigure::AimHand(const StepRow& row) {
       const Box far = ToCanvasBox(handRect->ScreenRect());
       return Box{glm::min(near.min, far.min), glm::max(near.max, far.max)};
     };
-    pose_ = ChooseHandPose(usual, boxOf, canvas->Size(), WordsInView());
+    const platform::Node* target = row.hand.from ? row.hand.from() : nullptr;
+    pose_ = ChooseHandPose(usual, boxOf, canvas->Size(), WordsInView(), OtherButtonsInView(target));
   }
   glm::vec2 at = from;
   if (p->kind == HandKind::drag) {

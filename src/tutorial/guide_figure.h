@@ -79,6 +79,7 @@ class GuideFigure : public platform::Component {
   void AimHand(const StepRow& row);
   void MakeWayForNewButtons(const StepRow& row);
   std::vector<Box> WordsInView() const;
+  std::vector<Box> OtherButtonsInView(const platform::Node* target) const;
   double handStart_ = 0;
   HandPose pose_;
   double poseCheckedAt_ = 0;

@@ -48,20 +48,29 @@ bool OnCanvas(const Box& b, glm::vec2 canvas) {
 
 glm::quat HandPose::Rotation() const { return glm::angleAxis(glm::radians(turn), glm::vec3{0, 0, 1}); }
 
-HandPose ChooseHandPose(const HandPose& usual, const HandBoxOf& boxOf, glm::vec2 canvas,
-                        const std::vector<Box>& words) {
+HandPose ChooseHandPose(const HandPose& usual, const HandBoxOf& boxOf, glm::vec2 canvas, const std::vector<Box>& words,
+                        const std::vector<Box>& buttons) {
+  struct Cover {
+    float words = 0, buttons = 0;  // the words' area covered; the shares of the buttons hidden, summed
+    bool operator<(const Cover& o) const { return words < o.words || (words == o.words && buttons < o.buttons); }
+    bool None() const { return words <= 0 && buttons <= 0; }
+  };
   const auto covered = [&](const HandPose& pose) {
     const Box hand = Shrunk(boxOf(pose));
-    float sum = 0;
-    for (const Box& w : words) sum += w.OverlapArea(hand);
-    return sum;
+    Cover c;
+    for (const Box& w : words) c.words += w.OverlapArea(hand);
+    for (const Box& b : buttons) {
+      const glm::vec2 side = b.max - b.min;
+      if (side.x > 0 && side.y > 0) c.buttons += b.OverlapArea(hand) / (side.x * side.y);
+    }
+    return c;
   };
   HandPose best = usual;
-  float least = covered(usual);
+  Cover least = covered(usual);
   for (const HandPose& pose : kPoses) {
-    if (least <= 0) break;
+    if (least.None()) break;
     if (!OnCanvas(boxOf(pose), canvas)) continue;
-    if (const float c = covered(pose); c < least) {
+    if (const Cover c = covered(pose); c < least) {
       best = pose;
       least = c;
     }

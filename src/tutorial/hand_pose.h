@@ -24,7 +24,10 @@ struct HandPose {
 using HandBoxOf = std::function<Box(const HandPose&)>;
 
 // The pose that covers least of `words`, less the clear rim round the picture, and stays on a
-// canvas of `canvas` size; `usual` (the one the hand takes where it covers nothing) wins ties.
-HandPose ChooseHandPose(const HandPose& usual, const HandBoxOf& boxOf, glm::vec2 canvas, const std::vector<Box>& words);
+// canvas of `canvas` size; among those that cover the words equally, the one that hides the least share
+// of the other `buttons` in view, so that the hand is not read as pointing at one of them. `usual` (the
+// one the hand takes where it covers nothing) wins ties.
+HandPose ChooseHandPose(const HandPose& usual, const HandBoxOf& boxOf, glm::vec2 canvas, const std::vector<Box>& words,
+                        const std::vector<Box>& buttons = {});
 
 }  // namespace kalvette

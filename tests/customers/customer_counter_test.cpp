@@ -10,6 +10,7 @@
 #include "customer_fixture.h"
 #include "level/game_manager.h"
 #include "platform/scene.h"
+#include "platform/sprite_renderer.h"
 #include "state/stored_counters.h"
 
 namespace kalvette::testing {
@@ -107,6 +108,24 @@ TEST_F(Counter, PatienceWearsThroughTheMoodsUntilTheCustomerWalksOut) {
   EXPECT_FALSE(Pile(place).ActiveSelf()) << "nothing was paid";
   ASSERT_TRUE(Within(8, [&] { return !customer->node().ActiveSelf(); }));
   EXPECT_FALSE(places->placeDetails[static_cast<size_t>(place)].isBusy) << "the place is free once it has gone";
+}
+
+// A customer walking in or out behind a seated one must not leave a second heart at that place.
+TEST_F(Counter, TheHeartsShowOnlyWhileTheCustomerWaitsAtItsPlace) {
+  SetLevel({{"0", "1", "60", "0", "0"}, {"1", "1", "60", "30", "0"}});
+  Begin();
+  Frames(2);
+  platform::Node* body = CharacterOf(0);
+  ASSERT_NE(body, nullptr);
+  auto hearts = [&] { return body->Find("Hearts")->GetComponent<platform::SpriteRenderer>()->Enabled(); };
+  ASSERT_TRUE(MoverOf(0)->isComing);
+  EXPECT_FALSE(hearts()) << "walking in";
+  ASSERT_TRUE(Within(8, [&] { return Seated(0) && body->Find("WaitingBar")->ActiveSelf(); }));
+  Frames(1);
+  EXPECT_TRUE(hearts()) << "waiting with its bar up";
+  ServeAll(0, 12);
+  Frames(2);
+  EXPECT_FALSE(hearts()) << "walking out";
 }
 
 TEST_F(Counter, AFullyServedCustomerIsNeverLostHoweverLittlePatienceItHasLeft) {

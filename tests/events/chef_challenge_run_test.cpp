@@ -235,6 +235,30 @@ TEST_F(ChefChallengeRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {
   ExpectOneGemLandsOnTheMapsCounter(driver, gemsBefore + first.gems);
 }
 
+// The lesson that names the event's icon points at it and lies over no other button: the settings
+// gear above the icon stays in the clear, so that the hand is not read as pointing at the gear.
+TEST_F(ChefChallengeRun, TheIconsLessonPointsAtTheIconAndLeavesTheGearClear) {
+  OnMapAt("2026-01-03T12:00:00", true);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, superChefIntro) << driver.Tree();
+  driver.Wait(1.0);
+  GuideFigure* figure = GuideFigure::Instance();
+  ASSERT_TRUE(figure && figure->hand && figure->hand->ActiveInHierarchy());
+  const auto pointer = figure->Pointer();
+  ASSERT_TRUE(pointer.has_value());
+  const auto* icon = Ui().superChefIcon->GetComponent<platform::UiRect>();
+  const auto* gear = driver.Find("SettingsButton");
+  ASSERT_TRUE(icon && gear && gear->ActiveInHierarchy()) << driver.Tree();
+  const glm::vec4 at = icon->ScreenRect();
+  EXPECT_TRUE(pointer->from.x >= at.x && pointer->from.x <= at.x + at.z && pointer->from.y >= at.y &&
+              pointer->from.y <= at.y + at.w)
+      << "the finger is on the icon";
+  const glm::vec4 hand = figure->hand->GetComponent<platform::UiRect>()->ScreenRect();
+  const glm::vec4 g = gear->GetComponent<platform::UiRect>()->ScreenRect();
+  const float w = std::max(0.f, std::min(hand.x + hand.z, g.x + g.z) - std::max(hand.x, g.x));
+  const float h = std::max(0.f, std::min(hand.y + hand.w, g.y + g.w) - std::max(hand.y, g.y));
+  EXPECT_LT(w * h, 0.05f * g.z * g.w) << "the hand lies over the settings gear";
+}
+
 // The event's lessons by touches, each once: its icon on the map, the no-burn
 // booster and the ticket press on the level-start popup, then likes and lives
 // at the level's first customer.

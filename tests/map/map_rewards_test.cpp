@@ -145,6 +145,18 @@ TEST_F(MapRewards, AStreetWithNoStarsHasNoBonusToClaim) {
   EXPECT_FALSE(Visible("DailyBonusTimerBar"));
 }
 
+// With the bonus switched off its row goes, and its help button with it: no lone help that explains nothing.
+// (With it on, the help is tapped below.)
+TEST_F(MapRewards, WithTheBonusSwitchedOffItsHelpGoesWithItsRow) {
+  Global::dailyEarningsFactorFromSwrve = 0.0f;
+  Start("MainMenu");
+  driver.Wait(0.5);
+  OpenStatScreen();
+  EXPECT_FALSE(Visible("DailyBonus/Label"));
+  EXPECT_FALSE(Visible("HelpDailyBonus"));
+  EXPECT_TRUE(Visible("HelpUpgrades"));
+}
+
 TEST_F(MapRewards, BonusCountdownTextCountsWholeDaysAsHours) {
   EXPECT_EQ(CitySelectionState::BonusTimerText(platform::TimeSpan(0, 23, 2, 4)), "23:02:04");
   EXPECT_EQ(CitySelectionState::BonusTimerText(platform::TimeSpan(1, 2, 3, 4)), "26:03:04");
