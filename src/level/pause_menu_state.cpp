@@ -1,5 +1,7 @@
 #include "level/pause_menu_state.h"
 
+#include <algorithm>
+
 #include "analytics/session_books.h"
 #include "kitchen/kitchen.h"
 #include "kitchen/street.h"
@@ -9,8 +11,10 @@
 #include "level/play_mode.h"
 #include "map/city_selection_state.h"
 #include "map/level_selection.h"
+#include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -41,6 +45,10 @@ platform::Ref<PauseMenuState>& StoredInstance() {
 
 constexpr int kQuestPanelOverPause = 75;
 constexpr int kQuestPanelNormal = 55;
+// Between the daily-quest panel and the pause panel beside it, in layout units.
+constexpr float kBesideGap = 12;
+// Beside the quest panel on a narrow screen the pause panel shrinks, but no further than this.
+constexpr float kSmallestBeside = 0.6f;
 // The daily-quest panel opens this long after the pause screen (real time: game time stands still here).
 constexpr double kDailyQuestDelay = 0.5;
 
@@ -71,6 +79,41 @@ void PauseMenuState::Awake() {
 
 void PauseMenuState::Update() {
   if (MenuSystem::BackPressed()) OnBack();
+  StandBesideQuestPanel();
+}
+
+// The daily-quest panel slides in at the screen's left edge, over the middle of a narrow
+// screen: while it is out, the pause panel stands to its right, where both are read whole,
+// made smaller where a narrow screen leaves it less room than its size.
+void PauseMenuState::StandBesideQuestPanel() {
+  platform::Node* menu = pauseMenu.Get();
+  auto* rect = menu ? menu->GetComponent<platform::UiRect>() : nullptr;
+  platform::Node* holder = menu ? menu->Parent() : nullptr;
+  auto* holderRect = holder ? holder->GetComponent<platform::UiRect>() : nullptr;
+  if (!rect || !holderRect || !menu->ActiveInHierarchy() || holderRect->Size().x <= 0) return;
+  // The pop-in owns the panel's size while it plays.
+  const platform::Animator* popIn = pauseMenuAnimator.Get();
+  if (popIn && !popIn->IsInState("Shown")) return;
+  const DailyQuestUIHandler* quests = DailyQuestUIHandler::Instance();
+  const platform::Node* panel = quests ? quests->panelRoot.Get() : nullptr;
+  auto* questRect = panel && panel->ActiveInHierarchy() ? panel->GetComponent<platform::UiRect>() : nullptr;
+  float x = 0;
+  float scale = 1;
+  if (questRect) {
+    // Layout units: the holder fills the canvas, the quest panel's right edge is read on screen.
+    const glm::vec4 screen = holderRect->ScreenRect();
+    const float pixelsPerUnit = screen.z / holderRect->Size().x;
+    const glm::vec4 questOnScreen = questRect->ScreenRect();
+    const float width = holderRect->Size().x;
+    const float left = (questOnScreen.x + questOnScreen.z - screen.x) / pixelsPerUnit + kBesideGap;
+    const float room = width - kBesideGap - left;
+    scale = std::clamp(room / rect->Size().x, kSmallestBeside, 1.f);
+    // Its centre, from the screen's centre: only ever to the right, and never off the right edge.
+    const float centre = std::min(left + rect->Size().x * scale / 2, width - kBesideGap - rect->Size().x * scale / 2);
+    x = std::max(0.f, centre - width / 2);
+  }
+  if (rect->anchoredPosition.x != x) rect->anchoredPosition = {x, rect->anchoredPosition.y};
+  if (menu->LocalScale().x != scale) menu->SetLocalScale({scale, scale, 1});
 }
 
 void PauseMenuState::OnDestroy() {

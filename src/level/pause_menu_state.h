@@ -30,6 +30,7 @@ class PauseMenuState : public MenuState {
 
   void Awake() override;
   void Update() override;
+  void StandBesideQuestPanel();
   void OnDestroy() override;
   void OnEnter() override;
   void OnExit() override;

@@ -381,7 +381,7 @@ platform::Routine PlayerExperience::PlayerXPProgressBar() {
 }
 
 void PlayerExperience::IncreaseXPForSourceAndSync() {
-  SetPX(PX() + 1);
+  SetPX(PX() + kSourcedRewardXP);
   CalculatePlayerExperience();
   if (CloudDataManager* cloud = CloudDataManager::Instance()) cloud->SaveAllDataToCloud();
 }

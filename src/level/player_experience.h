@@ -39,7 +39,10 @@ class PlayerExperience {
   // Fills the HUD bars at once (no animation).
   static void SetHUDValue();
   static platform::Routine PlayerXPProgressBar();
-  // The one-point grant of many rewards, saved to the cloud when the cloud save is there.
+  // The experience many rewards grant beside their coins and gems; a screen that
+  // lists such a reward's amounts shows this one too.
+  static constexpr int kSourcedRewardXP = 1;
+  // That grant, saved to the cloud when the cloud save is there.
   static void IncreaseXPForSourceAndSync();
   // Tells live operations that a street has become available.
   static void SwrveLocationAvailable(int cityId);

@@ -656,6 +656,9 @@ void StoreMenuState::SetFreePackValues() {
   for (std::size_t i = 0; i < freePacks.size() && i < freePackCoinValues.size(); ++i) {
     if (freePacks[i].freePackCoinRewardText) freePacks[i].freePackCoinRewardText->text = Number(freePackCoinValues[i]);
     if (freePacks[i].freePackGemRewardText) freePacks[i].freePackGemRewardText->text = Number(freePackGemValues[i]);
+    // Every row's reward also brings experience: shown beside its coins and gems like them.
+    if (freePacks[i].freePackXpRewardText)
+      freePacks[i].freePackXpRewardText->text = Number(PlayerExperience::kSourcedRewardXP);
   }
 }
 

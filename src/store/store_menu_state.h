@@ -28,6 +28,7 @@ struct FreePacks {
   platform::Ref<platform::Node> inactiveButton;
   platform::Ref<platform::UiLabel> freePackCoinRewardText;
   platform::Ref<platform::UiLabel> freePackGemRewardText;
+  platform::Ref<platform::UiLabel> freePackXpRewardText;
 };
 
 class IAPMenuUIElements;

@@ -313,17 +313,21 @@ FreePacks AddFreeRow(platform::Node& menu, StoreMenuState& store, int row, const
           : row == StoreMenuState::kLoginRow ? "StoreIconFriends"
                                              : "StoreIconLike",
           kLeft, {44, 0}, {64, 64});
-  Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {116, 0}, {330, 90});
-  // What the row pays: a coin and a gem pill side by side.
-  platform::UiRect& reward = kit::AddRect(box.node(), "Reward", kCenter, {84, 0}, {232, 56});
+  Text(box.node(), "Task", textKey, kit::TextRole::kHeading, kLeft, {116, 0}, {318, 90});
+  // What the row pays: its coins, gems and experience side by side on one pill.
+  platform::UiRect& reward = kit::AddRect(box.node(), "Reward", kCenter, {90, 0}, {272, 56});
   kit::AddImage(reward.node(), "StoreTimerStrip").raycastTarget = false;
-  kit::AddIcon(reward.node(), "Coin", kit::Icon::kCoin, 38, kLeft, {8, 0});
+  kit::AddIcon(reward.node(), "Coin", kit::Icon::kCoin, 36, kLeft, {6, 0});
   pack.freePackCoinRewardText =
-      RefTo(Text(reward.node(), "Coins", "", kit::TextRole::kCounter, kLeft, {48, 0}, {80, 44}));
-  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 38, kLeft, {126, 0});
+      RefTo(Text(reward.node(), "Coins", "", kit::TextRole::kCounter, kLeft, {44, 0}, {74, 44}));
+  kit::AddIcon(reward.node(), "Gem", kit::Icon::kGem, 36, kLeft, {120, 0});
   pack.freePackGemRewardText =
-      RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, kLeft, {166, 0}, {60, 44}));
-  for (platform::UiLabel* amount : {pack.freePackCoinRewardText.Get(), pack.freePackGemRewardText.Get()}) {
+      RefTo(Text(reward.node(), "Gems", "", kit::TextRole::kCounter, kLeft, {158, 0}, {40, 44}));
+  kit::AddIcon(reward.node(), "Xp", kit::Icon::kXp, 36, kLeft, {200, 0});
+  pack.freePackXpRewardText =
+      RefTo(Text(reward.node(), "XpAmount", "", kit::TextRole::kCounter, kLeft, {238, 0}, {30, 44}));
+  for (platform::UiLabel* amount :
+       {pack.freePackCoinRewardText.Get(), pack.freePackGemRewardText.Get(), pack.freePackXpRewardText.Get()}) {
     amount->style = kit::TextStyle(kit::TextRole::kCounter, true);
     amount->style.alignment = platform::UiAlign::kLeft;
     amount->style.shrinkToFit = true;

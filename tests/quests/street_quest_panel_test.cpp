@@ -138,6 +138,38 @@ TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
   EXPECT_FALSE(Visible("DailyQuestButton"));
 }
 
+// Over the pause screen the panel and the pause panel stand side by side, each whole on the
+// screen; the pause panel goes back to the middle when the quests close.
+TEST_F(StreetQuestPanel, OverThePauseScreenThePanelStandsBesideThePausePanel) {
+  OnLevelMap();
+  Global::isAchievementOnBoardingDone.Set(true);
+  Global::isMissionOnBoardingDone.Set(true);
+  Tap("Level_1");
+  driver.Wait(3.0);
+  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
+  Focus(false);
+  Focus(true);
+  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  const auto rectOf = [&](const char* name) {
+    const platform::Node* node = driver.Find(name);
+    return node ? node->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(-1);
+  };
+  driver.Wait(0.5);
+  const glm::vec4 alone = rectOf("PauseMenu");
+  Tap("DailyQuestButton");
+  driver.Wait(1.0);
+  ASSERT_TRUE(Panel().isUIActive);
+  const glm::vec4 pause = rectOf("PauseMenu");
+  const glm::vec4 quests = rectOf("DailyQuestPanel");
+  EXPECT_GE(pause.x, quests.x + quests.z) << "the pause panel lies under the quests";
+  EXPECT_LE(pause.x + pause.z, 1280) << "the pause panel leaves the screen";
+  EXPECT_EQ(pause.z, alone.z) << "the pause panel shrank where both fit whole";
+  driver.Back();
+  driver.Wait(1.0);
+  ASSERT_FALSE(Panel().isUIActive);
+  EXPECT_EQ(rectOf("PauseMenu"), alone) << "the pause panel did not go back to the middle";
+}
+
 TEST_F(StreetQuestPanel, APauseLeftWhileThePanelSlidesInLeavesThePanelWorking) {
   OnLevelMap();
   Global::isAchievementOnBoardingDone.Set(true);

@@ -10,6 +10,7 @@
 #include "channel/plugin_halvorn.h"
 
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "missions/new_mission_manager.h"
 #include "platform/inspect.h"
 #include "platform/services.h"
@@ -105,10 +106,17 @@ TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   OpenStore();
   Tap("StoreTabs/Tab2");
   driver.Wait(0.3);
+  // The row shows all it pays: its experience beside its coins and gems.
+  ASSERT_TRUE(Visible("FreeRow4/Reward/Xp"));
+  const platform::Node* shownXp = driver.Find("FreeRow4/Reward/XpAmount/Text");
+  ASSERT_TRUE(shownXp);
+  const int xp = PlayerExperience::PX();
   Tap("FreeRow4/Button");
   Tap("FreeRow4/Button");
   Answered(1);
   EXPECT_EQ(GameManager::TC(), coins + 500);
+  EXPECT_EQ(std::to_string(PlayerExperience::PX() - xp), shownXp->GetComponent<platform::UiLabel>()->text)
+      << "the row's experience is not what it paid";
   EXPECT_TRUE(save::pending::isTwitterFollowed.Get());
   EXPECT_FALSE(Visible("FreeRow4/Button"));
   EXPECT_TRUE(Visible("FreeRow4/Done"));

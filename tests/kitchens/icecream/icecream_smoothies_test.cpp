@@ -136,6 +136,38 @@ TEST_F(IcecreamSmoothieTest, AServedSmoothieIsNotPouredAgainAndFreesEveryLever) 
   EXPECT_TRUE(Pouring(1)) << "another lever did not pour after the serve";
 }
 
+// A glass still filling stays under its machine, on the first pour and on
+// those after a glass was binned or served: a finger on it picks up nothing
+// and serves nobody, and it fills on to a full glass.
+TEST_F(IcecreamSmoothieTest, AFillingGlassCannotBeTakenAway) {
+  PlaySmoothieLevel(std::to_string(ProductIds::SpearmintSmoothie), 3);
+  const char* afterwards[] = {"DustBin", "customer", nullptr};
+  const char* before = "the first pour";
+  for (const char* next : afterwards) {
+    for (int frame = 0; frame < 60 * 120 && !Customer(); ++frame) driver.Frames(1);
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came for " << before;
+    const int served = Global::NoOfIceCreamSmoothiesServed.Get();
+    Tap(LeverPath(0));
+    ASSERT_TRUE(Pouring(0)) << before;
+    std::string error;
+    const auto glass = driver.Centre(GlassPath(0), &error);
+    ASSERT_TRUE(glass) << error;
+    bool held = false;
+    DragPoints(*glass, *glass + glm::vec2{0, 120}, [&] { held = held || Kitchen().selectedObject.Get(); });
+    EXPECT_FALSE(held) << "a filling glass was picked up on " << before;
+    Drag(GlassPath(0), customer->name);
+    EXPECT_EQ(Global::NoOfIceCreamSmoothiesServed.Get(), served) << "a filling glass was served on " << before;
+    for (int frame = 0; frame < 60 * 30 && !GlassFull(0); ++frame) driver.Frames(1);
+    ASSERT_TRUE(GlassFull(0)) << "the touched glass never filled on " << before;
+    if (!next) break;
+    const bool bin = next == std::string("DustBin");
+    Drag(GlassPath(0), bin ? next : customer->name);
+    ASSERT_EQ(Global::NoOfIceCreamSmoothiesServed.Get(), served + (bin ? 0 : 1)) << "the full glass went astray";
+    before = bin ? "the pour after the bin" : "the pour after a serve";
+  }
+}
+
 // The dispenser's upgrade shortens the pour; the chef challenge pours in its
 // own cooking time, in the top level's glass, at the player's price.
 TEST_F(IcecreamSmoothieTest, TheDispensersLevelAndTheChefChallengeTimeThePour) {
