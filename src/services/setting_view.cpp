@@ -141,7 +141,8 @@ SettingScript& BuildSettingsScreen(platform::Scene& scene, platform::Node& menuO
   });
   platform::Node& listen = kit::AddRect(send.node, "GameDataListen", kTopRight, {0, 0}, {0, 0}).node();
   auto& dot = listen.AddComponent<ListenData>();
-  dot.RedHint = &kit::AddBadge(listen, "RedHint", 0, kTopRight, {-6, -6}).node;
+  // On the corner, half past the rim: further in, it sat on the longer words (Indonesian's).
+  dot.RedHint = &kit::AddBadge(listen, "RedHint", 0, kTopRight, {6, 6}).node;
   upload.redDot = &dot;
 
   // The social logout, shown while the player is logged in.

@@ -162,6 +162,30 @@ TEST_F(SettingsTest, ThePageIsAGridWithNoWordCutInAnyLanguage) {
   }
 }
 
+// The red dot that asks for an upload sits on the button's corner, clear of its words in every language.
+TEST_F(SettingsTest, TheUploadDotLeavesTheButtonsWordsClear) {
+  Open();
+  const platform::Node* dot = driver.Find("UploadSave/GameDataListen/RedHint");
+  const platform::Node* words = driver.Find("UploadSave/Label");
+  ASSERT_TRUE(dot && words);
+  for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+    Tap("Language");
+    Tap("Language" + std::to_string(i));
+    driver.Frames(2);
+    auto& label = *words->GetComponent<platform::UiLabel>();
+    const platform::UiRect& box = *words->GetComponent<platform::UiRect>();
+    const glm::vec4 onScreen = box.ScreenRect();
+    const float scale = onScreen.z / box.Size().x;
+    // The words are centred in their box; only the part they cover counts.
+    const glm::vec2 covered = label.TextSize() * scale;
+    const float wordsRight = onScreen.x + (onScreen.z + covered.x) / 2;
+    const float wordsTop = onScreen.y + (onScreen.w - covered.y) / 2;
+    const glm::vec4 d = dot->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(d.x >= wordsRight || d.y + d.w <= wordsTop)
+        << kLanguageNames[i] << ": the dot touches \"" << label.text << "\"";
+  }
+}
+
 TEST_F(SettingsTest, TheBackKeyClosesTheTopmostLayerFirst) {
   SettingScript& settings = Open();
   Tap("Language");

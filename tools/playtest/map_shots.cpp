@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_button.h"
+#include "platform/ui_label.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -221,6 +222,16 @@ ShotPlan EveryLauncher(std::string name, bool atTheEnd = false) {
             true);
         for (platform::Node* n : shown) {
           for (platform::Node* up = n; up; up = up->Parent()) up->SetActive(true);
+        }
+        // Shown with no event running, an event launcher's pill (and the bus's) would stand empty: in play it
+        // always holds its countdown.
+        const std::string countdown = K::SeasonalEventManager::CountdownText(platform::TimeSpan::FromHours(53.2));
+        for (platform::Node* n : shown) {
+          platform::Node* pill = n->Find("TimerPill") ? n->Find("TimerPill") : n->Find("Timer");
+          if (!pill) continue;
+          for (platform::UiLabel* label : pill->GetComponentsInChildren<platform::UiLabel>(true)) {
+            if (label->text.empty() || label->text == " ") label->text = countdown;
+          }
         }
         // The timers that hang off the gem TV, the bus and the play button's shop.
         for (auto [holder, path] : {std::pair{"GemTv", "GemTvGrey"}, std::pair{"GemTv", "GemTvGrey/Countdown"},
