@@ -42,6 +42,23 @@ class StreetQuestPanel : public ShellTest {
     driver.Wait(1.0);
   }
   DailyQuestUIHandler& Panel() { return *DailyQuestUIHandler::Instance(); }
+  // Past the goals' lessons, when the pause screen offers the panel: level 1 played, then paused
+  // by the window losing and getting back its focus.
+  ::testing::AssertionResult PausedInLevelOne() {
+    OnLevelMap();
+    Global::isAchievementOnBoardingDone.Set(true);
+    Global::isMissionOnBoardingDone.Set(true);
+    Tap("Level_1");
+    driver.Wait(3.0);
+    for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
+    if (Visible("Cloud_Right")) return ::testing::AssertionFailure() << "the curtain did not open on the level";
+    if (Current() != StateID::InGameState) return ::testing::AssertionFailure() << "level 1 did not open";
+    if (Visible("DailyQuestButton")) return ::testing::AssertionFailure() << "the panel's button shows in play";
+    Focus(false);
+    Focus(true);
+    if (Current() != StateID::PauseMenuState) return ::testing::AssertionFailure() << "the level did not pause";
+    return ::testing::AssertionSuccess();
+  }
   LevelSelection& LevelMap() { return *Menu().node().GetComponent<LevelSelection>(); }
 };
 
@@ -111,19 +128,7 @@ TEST_F(StreetQuestPanel, TheNoticeOfQuestsClaimedAtTheDaysEndTakesTheFirstBack) 
 }
 
 TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
-  OnLevelMap();
-  // Past the goals' lessons, when the pause screen offers the panel.
-  Global::isAchievementOnBoardingDone.Set(true);
-  Global::isMissionOnBoardingDone.Set(true);
-  Tap("Level_1");
-  driver.Wait(3.0);
-  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
-  ASSERT_FALSE(Visible("Cloud_Right")) << "the curtain opens on the level";
-  ASSERT_EQ(Current(), StateID::InGameState);
-  EXPECT_FALSE(Visible("DailyQuestButton"));
-  Focus(false);
-  Focus(true);
-  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  ASSERT_TRUE(PausedInLevelOne());
   ASSERT_TRUE(Visible("DailyQuestButton")) << driver.Tree();
   Tap("DailyQuestButton");
   driver.Wait(0.5);
@@ -141,15 +146,7 @@ TEST_F(StreetQuestPanel, ThePanelShowsOverThePauseScreenAndNeverDuringPlay) {
 // Over the pause screen the panel and the pause panel stand side by side, each whole on the
 // screen; the pause panel goes back to the middle when the quests close.
 TEST_F(StreetQuestPanel, OverThePauseScreenThePanelStandsBesideThePausePanel) {
-  OnLevelMap();
-  Global::isAchievementOnBoardingDone.Set(true);
-  Global::isMissionOnBoardingDone.Set(true);
-  Tap("Level_1");
-  driver.Wait(3.0);
-  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
-  Focus(false);
-  Focus(true);
-  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  ASSERT_TRUE(PausedInLevelOne());
   const auto rectOf = [&](const char* name) {
     const platform::Node* node = driver.Find(name);
     return node ? node->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(-1);
@@ -171,16 +168,7 @@ TEST_F(StreetQuestPanel, OverThePauseScreenThePanelStandsBesideThePausePanel) {
 }
 
 TEST_F(StreetQuestPanel, APauseLeftWhileThePanelSlidesInLeavesThePanelWorking) {
-  OnLevelMap();
-  Global::isAchievementOnBoardingDone.Set(true);
-  Global::isMissionOnBoardingDone.Set(true);
-  Tap("Level_1");
-  driver.Wait(3.0);
-  for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
-  ASSERT_EQ(Current(), StateID::InGameState);
-  Focus(false);
-  Focus(true);
-  ASSERT_EQ(Current(), StateID::PauseMenuState);
+  ASSERT_TRUE(PausedInLevelOne());
   // The pause goes while the panel is still on its way in, which hides the panel's screen.
   Tap("DailyQuestButton");
   Menu().changeState(StateID::InGameState, false);

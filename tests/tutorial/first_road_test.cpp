@@ -54,6 +54,12 @@ class FirstRoad : public ::testing::Test {
   }
   bool Until(const std::string& node, double realSeconds) { return UntilShown(driver, node, realSeconds); }
   void Tap(const std::string& node) { TapWhenShown(driver, node, 30); }
+  // The consent ticked and agreed, then the sign-in a new player takes.
+  void AgreeAndSignIn() {
+    Tap("TickBox");
+    Tap("Agree");
+    Tap("AllLoginBtn");
+  }
   // Waits for the guide to show a step (in real time too: the start-up waits on replies).
   // Waits up to `seconds` of game time (frames, not the wall clock, so a slow build waits as long);
   // a short sleep a frame lets the sandbox's replies arrive between frames.
@@ -157,9 +163,7 @@ class FirstRoadWithGift : public FirstRoad {
 };
 
 TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
-  Tap("TickBox");
-  Tap("Agree");
-  Tap("AllLoginBtn");
+  AgreeAndSignIn();
   ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
   PlayWithBot();
   ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
@@ -202,9 +206,7 @@ TEST_F(FirstRoad, TheBackKeyOnTheDemosResultLessonLeavesTheWayTheHandPoints) {
 }
 
 TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevelTwo) {
-  Tap("TickBox");
-  Tap("Agree");
-  Tap("AllLoginBtn");
+  AgreeAndSignIn();
   ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
   EXPECT_TRUE(ServerDataHandler::OpenDemoLevel());
   EXPECT_EQ(platform::SceneManager::ActiveScene()->name, "City1");
@@ -262,9 +264,7 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
 // The gift lands with the demo's end on the level map: it says what it gave, the purse holds just that
 // beside what the demo's guests paid, and the hand leads on once the words are closed.
 TEST_F(FirstRoadWithGift, TheNewPlayersGiftAtTheDemosEndIsShownWithWhatItGave) {
-  Tap("TickBox");
-  Tap("Agree");
-  Tap("AllLoginBtn");
+  AgreeAndSignIn();
   ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
   PlayWithBot();
   ASSERT_TRUE(StepShows(LevelResultHandOnBoarding, 120));
@@ -296,9 +296,7 @@ TEST_F(FirstRoadWithGift, TheNewPlayersGiftAtTheDemosEndIsShownWithWhatItGave) {
 // Touches away from what the hand shows, the back key, and a quit in the
 // middle of the lesson leave the player a way on.
 TEST_F(FirstRoad, StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer) {
-  Tap("TickBox");
-  Tap("Agree");
-  Tap("AllLoginBtn");
+  AgreeAndSignIn();
   ASSERT_TRUE(StepShows(firstCustomerCameMsg, 40));
   ASSERT_TRUE(StepShows(tapOnPastaMsg, 20));
   for (const char* stray : {"RedSaucePan0", "Coffee Machine", "DustBin", "Ingredient1_Raw"}) {
@@ -330,9 +328,7 @@ TEST_F(FirstRoad, StrayTouchesTheBackKeyAndARestartDoNotTrapThePlayer) {
 // While the guide asks for the ready pasta, a touch on another plate or on the board around the plates picks
 // nothing up: the guide waits on that step, and the pasta is then served as the hand shows.
 TEST_F(FirstRoad, ATouchBesideTheReadyPastaLeavesTheGuideOnIt) {
-  Tap("TickBox");
-  Tap("Agree");
-  Tap("AllLoginBtn");
+  AgreeAndSignIn();
   ASSERT_TRUE(StepShows(tapOnPastaMsg, 60));
   // The hand's way up to the ready pasta: its touches and its drag (a held item rides above the finger).
   for (int move = 0; move < 40 && OnBoarding::Instance()->currentBoardingID != pastaReadyToServeMsg; ++move) {
