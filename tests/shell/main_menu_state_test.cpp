@@ -166,7 +166,7 @@ TEST_F(MainMenuTest, ALevelUpPopupNeverSaysPaidWithoutTheAmounts) {
   struct Case {
     const char* what;
     int from;  // the level being left
-    platform::Ref<platform::Node> MainMenuState::*screen;
+    platform::Ref<platform::Node> MainMenuState::* screen;
   };
   for (Case c : {Case{"plain popup", 1, &MainMenuState::playerLevelUpScreen},
                  Case{"new street popup", 3, &MainMenuState::newCityUnlockLevelUpScreen}}) {
