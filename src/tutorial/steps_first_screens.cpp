@@ -57,7 +57,7 @@ std::vector<NodeFinder> LevelUpRewards() {
   std::vector<NodeFinder> parts;
   for (const char* popup :
        {"Canvas_LevelUp/PlayerLevelUpScreen", "Canvas_CityUnlockLevelUp/NewCityUnlockLevelUpScreen"}) {
-    for (const char* part : {"/Window/Content/RewardTitle", "/Window/Content/Rewards"})
+    for (const char* part : {"/Window/Content/Reward/RewardTitle", "/Window/Content/Reward/Rewards"})
       parts.push_back(aims::AtPath(std::string(popup) + part));
   }
   return parts;

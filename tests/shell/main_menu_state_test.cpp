@@ -159,3 +159,36 @@ TEST_F(MainMenuTest, ALevelUpNoticeNamesTheLockedStreetItBringsNear) {
   }
   Global::citiesUnlocked = saved;
 }
+
+// The popup says the level's reward was added to the wallet: from the first
+// frame it shows those words, it shows the amounts beside them.
+TEST_F(MainMenuTest, ALevelUpPopupNeverSaysPaidWithoutTheAmounts) {
+  struct Case {
+    const char* what;
+    int from;  // the level being left
+    platform::Ref<platform::Node> MainMenuState::* screen;
+  };
+  for (Case c : {Case{"plain popup", 1, &MainMenuState::playerLevelUpScreen},
+                 Case{"new street popup", 3, &MainMenuState::newCityUnlockLevelUpScreen}}) {
+    Global::citiesUnlocked[1] = Global::citiesUnlocked[6] = false;
+    kPlayerLevel.Set(c.from);
+    PlayerExperience::SetPX(100000);
+    PlayerExperience::CalculatePlayerExperience();
+    ASSERT_TRUE(Global::isPlayerLevelUp.Get()) << c.what;
+    title->StartRoutine(title->ShowPlayerLevelUp());
+    platform::Node* popup = (title->*c.screen).Get();
+    ASSERT_NE(popup, nullptr);
+    platform::Node* heading = popup->FindDeep("RewardTitle");
+    platform::Node* coins = popup->FindDeep(c.from == 1 ? "levelUpCoinRewardText" : "levelUpCoinRewardTextCityUnlock");
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(coins->GetComponent<platform::UiLabel>()->text.empty()) << c.what;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames(1);
+      ASSERT_TRUE(popup->ActiveInHierarchy()) << c.what;
+      if (heading->LossyScale().x > 0.01f)
+        EXPECT_GE(coins->LossyScale().x, heading->LossyScale().x - 0.001f) << c.what << ", frame " << frame;
+    }
+    TapOn(*popup->FindDeep("CollectButton"));
+  }
+}

@@ -392,8 +392,8 @@ TEST_F(FirstScreens, TheLevelUpLessonLeavesTheRewardInView) {
       const platform::Node* words = driver.Find("Step" + std::to_string(step) + "/Bubble");
       ASSERT_TRUE(words) << driver.Tree();
       const glm::vec4 w = words->GetComponent<platform::UiRect>()->ScreenRect();
-      for (const char* part : {"PlayerLevelUpScreen/Window/Content/RewardTitle/Text",
-                               "PlayerLevelUpScreen/Window/Content/Rewards/CoinIcon"}) {
+      for (const char* part : {"PlayerLevelUpScreen/Window/Content/Reward/RewardTitle/Text",
+                               "PlayerLevelUpScreen/Window/Content/Reward/Rewards/CoinIcon"}) {
         const platform::Node* n = driver.Find(part);
         ASSERT_TRUE(n) << part << "\n" << driver.Tree();
         const glm::vec4 r = n->GetComponent<platform::UiRect>()->ScreenRect();

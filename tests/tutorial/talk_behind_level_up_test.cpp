@@ -21,7 +21,7 @@ namespace kalvette::testing {
 namespace {
 
 constexpr const char* kCollect = "PlayerLevelUpScreen/Window/Content/CollectButton";
-constexpr const char* kRewards = "PlayerLevelUpScreen/Window/Content/Rewards/levelUpCoinRewardText";
+constexpr const char* kRewards = "PlayerLevelUpScreen/Window/Content/Reward/Rewards/levelUpCoinRewardText";
 
 class TalkBehindLevelUp : public GuidedResultTest {
  protected:

@@ -25,18 +25,20 @@ platform::UiLabel& AddAmount(platform::Node& row, const char* name) {
 }
 
 // The level's reward over a row of the coin and gem amounts, their top at y from the page's top.
-// The level-up has already paid them, and the wallet above shows it: the words say so.
+// The level-up has already paid them, and the wallet above shows it: the words say so, and they
+// pop in with the amounts as one, so the popup never says "added" over an empty row.
 LevelUpRewards AddRewards(platform::Node& page, float y, const char* coinName, const char* gemName) {
-  platform::UiRect& title = kit::AddRect(page, "RewardTitle", kTop, {0, -y + 4}, {420, 46});
+  platform::UiRect& group = kit::AddRect(page, "Reward", kTop, {0, -y + 4}, {420, 98});
+  group.node().AddComponent<kit::PopIn>().delay = 0.2f;
+  platform::UiRect& title = kit::AddRect(group.node(), "RewardTitle", kTop, {0, 0}, {420, 46});
   platform::UiLabel& heading = kit::AddLabel(title.node(), "Text", "", kit::TextRole::kHeading);
   heading.style.shrinkToFit = true;
   TitleLinks::LocalizeLabel(heading, "levelUpPaid");
-  platform::UiRect& row = kit::AddRect(page, "Rewards", kTop, {0, -y - 42}, {380, kRewardIcon});
+  platform::UiRect& row = kit::AddRect(group.node(), "Rewards", kTop, {0, -46}, {380, kRewardIcon});
   auto& layout = row.node().AddComponent<platform::UiLayout>();
   layout.kind = platform::UiLayoutKind::kHorizontal;
   layout.spacing = 8;
   layout.childAlignment = platform::UiAlign::kCenter;
-  row.node().AddComponent<kit::PopIn>().delay = 0.35f;
   kit::AddIcon(row.node(), "CoinIcon", kit::Icon::kCoin, kRewardIcon, kTopLeft, {});
   platform::UiLabel& coins = AddAmount(row.node(), coinName);
   kit::AddIcon(row.node(), "GemIcon", kit::Icon::kGem, kRewardIcon, kTopLeft, {});
