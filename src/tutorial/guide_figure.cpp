@@ -131,6 +131,8 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
         kit::AddButton(bubble.node(), "GuideButton" + std::to_string(id),
                        {.kind = kit::ButtonKind::kGo, .text = " ", .size = {230, 76}}, kit::at::kBottom, {0, 20});
     TitleLinks::LocalizeLabel(*go.label, row.buttonText);
+    // The panel can come up under a finger busy in the kitchen: its button is pressed once it is seen.
+    kit::SettleButtons(go.node);
     go.button.onClick.Add(figure, [id] {
       const StepRow* r = StepTable::Find(id);
       OnBoarding* guide = OnBoarding::Instance();
