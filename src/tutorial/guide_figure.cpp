@@ -39,8 +39,8 @@ namespace kalvette {
 
 namespace {
 
-constexpr int kGuideSortOrder = 85;  // over the result screen and popups, under the curtain
-constexpr int kSteps = 360;
+constexpr int kGuideSortOrder = 85;           // over the result screen and popups, under the curtain
+constexpr int kSteps = eventKitchenHint + 1;  // every step number, no step among them
 constexpr glm::vec2 kPanelSize{700, 190};
 constexpr glm::vec2 kGirlSize{140, 218};
 // Her animation frames are drawn a little larger than her place in the panel,
