@@ -197,6 +197,12 @@ class Street {
   virtual bool TeachesFirstOrders() const { return false; }
   // The street's own lessons as one of its levels starts (what has just opened).
   virtual void StartLevelLessons() const {}
+  // An event's level played in this kitchen before the street's own first lesson: the text key of a
+  // line saying how its dishes are made, and the name of the tray the hand shows first. Empty: none.
+  struct KitchenHint {
+    std::string_view text, tray;
+  };
+  virtual KitchenHint EventKitchenHint() const { return {}; }
   // The result screen opened (each time): a street's own word on its result.
   virtual void ResultShown() const {}
   virtual const StreetReward* AllStarsReward() const { return nullptr; }

@@ -95,7 +95,10 @@ void GameManager::GameManagerUpdate() {
   if (canGoInside) CountDown();
   // The demo's way on shows once its last guest has gone and paid: at the time's end, or as soon as no
   // pile is left to pick up, so a quick player is not left on an empty street while the clock runs out.
-  if (ServerDataHandler::OpenDemoLevel() && allCustDone && (timeRemaining < 0 || !PileLeft()) && !LessonStepShown()) {
+  // Once pressed it stays gone: under the closing curtain it could be neither read nor pressed.
+  const LevelResultState* result = LevelResultState::instance();
+  if (ServerDataHandler::OpenDemoLevel() && allCustDone && (timeRemaining < 0 || !PileLeft()) && !LessonStepShown() &&
+      !(result && result->LeavingDemo())) {
     if (OnBoarding* guide = OnBoarding::Instance()) {
       guide->DisplayInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
       guide->onBoardingPlaying = true;

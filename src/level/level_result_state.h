@@ -111,6 +111,8 @@ class LevelResultState : public MenuState {
   // The end of the first-run demo: the progress reset, once the curtain has closed.
   void GotoLevelSection();
   static constexpr double kDemoResetDelaySeconds = 1;
+  // The demo was left and its curtain is closing.
+  bool LeavingDemo() const { return IsInvoking(&LevelResultState::GotoLevelSection); }
   void ReturnsTheCheckpoint();
   void OnClickCitySelectionButton();
   void CitySelectionStateButton();

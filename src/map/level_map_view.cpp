@@ -7,6 +7,9 @@
 
 #include "map/level_selection.h"
 #include "offers/ad_panels_view.h"
+#include "platform/camera.h"
+#include "platform/inspect.h"
+#include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "quests/achievements_state.h"
@@ -17,6 +20,7 @@
 #include "shell/sound_state.h"
 #include "shell/widgets/kit.h"
 #include "state/city_arrays.h"
+#include "tutorial/guide_figure.h"
 
 namespace kalvette {
 namespace {
@@ -267,17 +271,65 @@ void AddCelebrityChefTips(LevelSelection& s, platform::Node& screen, float top) 
   s.quilloEvent_SuperChefToolTipCarnival = RefTo(both.node());
 }
 
+// What the guide shows over the map now, in screen pixels: its words, its figure, its hand. The
+// catcher of a tap anywhere, which fills the screen, shows nothing.
+std::vector<glm::vec4> GuideOnScreen() {
+  std::vector<glm::vec4> shown;
+  const GuideFigure* guide = GuideFigure::Instance();
+  const platform::Node* root = guide && guide->canvas ? &guide->canvas->node() : nullptr;
+  if (!root) return shown;
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (!view.visible || view.rect.z * view.rect.w > screen.x * screen.y / 2) continue;
+    if (node->IsChildOf(*root)) shown.push_back(view.rect);
+  }
+  return shown;
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// Where the toast rests, from the top edge: in its own place, or else just below what the guide
+// shows there (above it when there is no room below), so that neither covers the other's words.
+float RestClearOfTheGuide(kit::Toast& toast, float place) {
+  platform::UiRect* rect = toast.rect.Get();
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  if (!canvas) return place;
+  const float scale = canvas->Scale();
+  const float screenHeight = platform::Camera::ScreenSize().y;
+  rect->anchoredPosition.y = place;
+  glm::vec4 at = rect->ScreenRect();
+  float top = at.y, bottom = at.y + at.w;
+  bool covered = false;
+  for (const glm::vec4& g : GuideOnScreen()) {
+    if (!Overlap(at, g)) continue;
+    covered = true;
+    top = std::min(top, g.y);
+    bottom = std::max(bottom, g.y + g.w);
+  }
+  if (!covered) return place;
+  constexpr float kGap = 8;
+  if (bottom + kGap + at.w <= screenHeight) return place - (bottom + kGap - at.y) / scale;
+  if (top - kGap - at.w >= 0) return place + (at.y + at.w - (top - kGap)) / scale;
+  return place;
+}
+
 // The event tips only say that an event is on; a tap on one says where it is played, rather than nothing.
-// The words rest below the heading's row, tips and all: over the heading both were unreadable.
+// The words rest below the heading's row, tips and all: over the heading both were unreadable. A lesson
+// speaking there keeps its place; the words find room beside it.
 void SayWhereEventsArePlayed(LevelSelection& s, platform::Node& screen, float headingTop) {
   platform::Ref<kit::Toast> toast = &kit::AddToast(screen, "EventTipToast");
-  toast->restY = headingTop - kBothTipsHeight - 8;
+  const float place = headingTop - kBothTipsHeight - 8;
+  toast->restY = place;
   for (const platform::Ref<platform::Node>& tip :
        {s.superChefToolTip, s.quilloEventToolTip, s.quilloEvent_SuperChefToolTip}) {
     if (!tip) continue;
-    tip->AddComponent<platform::UiButton>().onClick.Add(s, [toast] {
+    tip->AddComponent<platform::UiButton>().onClick.Add(s, [toast, place] {
       TitleLinks::PlaySFX(SoundState::SFX_BUTTON_TAP);
-      if (toast) toast->Show(TitleLinks::Localize("eventTipCityMap"));
+      if (!toast) return;
+      toast->restY = RestClearOfTheGuide(*toast, place);
+      toast->Show(TitleLinks::Localize("eventTipCityMap"));
     });
   }
 }

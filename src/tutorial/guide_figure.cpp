@@ -39,8 +39,8 @@ namespace kalvette {
 
 namespace {
 
-constexpr int kGuideSortOrder = 85;  // over the result screen and popups, under the curtain
-constexpr int kSteps = 360;
+constexpr int kGuideSortOrder = 85;           // over the result screen and popups, under the curtain
+constexpr int kSteps = eventKitchenHint + 1;  // every step number, no step among them
 constexpr glm::vec2 kPanelSize{700, 190};
 constexpr glm::vec2 kGirlSize{140, 218};
 // Her animation frames are drawn a little larger than her place in the panel,
@@ -131,6 +131,8 @@ platform::Node& BuildPanel(platform::Node& root, int id, const StepRow& row, Gui
         kit::AddButton(bubble.node(), "GuideButton" + std::to_string(id),
                        {.kind = kit::ButtonKind::kGo, .text = " ", .size = {230, 76}}, kit::at::kBottom, {0, 20});
     TitleLinks::LocalizeLabel(*go.label, row.buttonText);
+    // The panel can come up under a finger busy in the kitchen: its button is pressed once it is seen.
+    kit::SettleButtons(go.node);
     go.button.onClick.Add(figure, [id] {
       const StepRow* r = StepTable::Find(id);
       OnBoarding* guide = OnBoarding::Instance();

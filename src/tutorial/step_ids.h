@@ -101,6 +101,8 @@ enum InGameBoardingIDs : int {
   Quillocookbook = 358,
   QuilloReminder = 359,
   defaultID = 360,
+  // In an event's first level on a kitchen the player has never cooked in: its dishes in one line.
+  eventKitchenHint = 361,
 };
 
 }  // namespace kalvette

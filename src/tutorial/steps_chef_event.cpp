@@ -10,6 +10,7 @@
 #include "customers/customer_handler.h"
 #include "events/quillo_event_master.h"
 #include "events/super_chef_master.h"
+#include "kitchen/street.h"
 #include "level/play_mode.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
@@ -304,6 +305,11 @@ std::vector<StepRow> ChefChallengeRows() {
   lives.advanced = [](OnBoarding& g) {
     g.HideInGameOnBoarding(superChefHeartLossFtue1);
     (CelebrityLevel() ? Global::QuilloEventHeartLossBoardingDone : Global::SuperChefHeartLossBoardingDone).Set(true);
+    // A kitchen the player has never cooked in: how its dishes are made, before its customer waits on.
+    if (!Street::Here().EventKitchenHint().text.empty()) {
+      g.onBoardingPlaying = true;
+      g.DisplayInGameOnBoarding(eventKitchenHint);
+    }
   };
   lives.hide = [](OnBoarding& g) {
     g.disableTimer = false;
@@ -314,6 +320,24 @@ std::vector<StepRow> ChefChallengeRows() {
     AllowPause(true);
   };
   rows.push_back(std::move(lives));
+
+  // The event's first level on a kitchen new to the player: one line on its dishes, with the tray they
+  // start from kept in view. Held like the two before it, and shown once with them.
+  StepRow hint{.id = eventKitchenHint,
+               .text = "guideEventKitchenPizza",
+               .advance = StepAdvance::tapRealNoTimeout,
+               .screen = StepScreen::level,
+               .textFor = [] { return std::string(Street::Here().EventKitchenHint().text); }};
+  hint.keepClear = {[] { return aims::Named(std::string(Street::Here().EventKitchenHint().tray))(); }};
+  hint.show = [](OnBoarding& g) {
+    g.timeBeforeOnBoarding = platform::Time::time();
+    g.disableTimer = true;
+    Global::isTapped = false;
+    g.onBoardingIsSkippable = true;
+    AllowPause(false);
+  };
+  hint.hide = rows.back().hide;  // as the lives' words end
+  rows.push_back(std::move(hint));
 
   // A customer's patience runs low: the game stops until the pastry is used.
   StepRow pastry{.id = superChefTastryPastryIntro, .text = "guideEventPastry", .hand = TapAt(PastryOnHud)};

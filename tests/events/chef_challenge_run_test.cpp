@@ -303,6 +303,34 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
     driver.TouchAt(figure->AnyTapPoint(), false);
     driver.Wait(0.3);
   }
+  // The run is in the pizza kitchen, where the player has not cooked yet: one line tells its dishes,
+  // with the dough they start from in view, and the kitchen waits until it is read.
+  ASSERT_EQ(Global::cityID, 1) << "this edition's run is no longer in the pizza kitchen";
+  ASSERT_EQ(step(), eventKitchenHint);
+  EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
+  driver.Wait(1.2);
+  {
+    const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[eventKitchenHint].Get();
+    const platform::Node* dough = nullptr;
+    platform::ForEachNode(
+        [&](platform::Node& n) {
+          if (n.ActiveInHierarchy() && n.name.rfind("Ingredient_PizzaBaseRound_", 0) == 0) dough = &n;
+          return dough == nullptr;
+        },
+        false);
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy() && dough) << driver.Tree();
+    const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
+    std::string error;
+    const auto at = driver.Centre(dough->Path(), &error);
+    ASSERT_TRUE(at) << error;
+    EXPECT_FALSE(at->x > words.x && at->x < words.x + words.z && at->y > words.y && at->y < words.y + words.w)
+        << "the words cover the dough";
+    GuideFigure* figure = GuideFigure::Instance();
+    ASSERT_TRUE(figure && figure->WantsAnyTap());
+    driver.TouchAt(figure->AnyTapPoint(), true);
+    driver.TouchAt(figure->AnyTapPoint(), false);
+    driver.Wait(0.3);
+  }
   EXPECT_EQ(step(), defaultID);
   EXPECT_TRUE(Global::SuperChefHeartLossBoardingDone.Get());
   EXPECT_FALSE(Global::QuilloEventHeartLossBoardingDone.Get());

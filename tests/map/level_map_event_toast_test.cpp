@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/inspect.h"
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
 #include "shell/menu_fixture.h"
@@ -44,6 +45,31 @@ TEST(LevelMapEventToast, TheWordsRestClearOfTheHeadingAndTheTips) {
       node->SetActive(true);
       EXPECT_FALSE(Overlap(words, node->GetComponent<platform::UiRect>()->ScreenRect())) << "over " << other;
     }
+  }
+  ResetRun();
+}
+
+// Tapped while a lesson speaks beside the tips, the words find room clear of the guide's bubble and
+// figure, and neither hides the other.
+TEST(LevelMapEventToast, TheWordsRestClearOfALessonSpeakingThere) {
+  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    playtest::Driver driver;
+    ASSERT_TRUE(ReachShot(driver, "level_map_tip_tapped_lesson", size));
+    driver.Wait(0.4);
+    platform::Node* toast = Named("EventTipToast");
+    platform::Node* guide = Named("Canvas_OnBoarding");
+    ASSERT_TRUE(toast && toast->ActiveInHierarchy()) << "the tap said nothing";
+    ASSERT_TRUE(guide);
+    const glm::vec4 words = toast->GetComponent<platform::UiRect>()->ScreenRect();
+    EXPECT_TRUE(words.y >= 0 && words.y + words.w <= size.y) << "the words left the screen";
+    int seen = 0;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (!view.visible || !node->IsChildOf(*guide) || view.rect.z * view.rect.w > size.x * size.y / 2) continue;
+      ++seen;
+      EXPECT_FALSE(Overlap(words, view.rect)) << "the words and the guide's " << node->name << " overlap";
+    }
+    EXPECT_GT(seen, 0) << "no lesson showed";
   }
   ResetRun();
 }

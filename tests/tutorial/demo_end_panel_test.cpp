@@ -99,5 +99,54 @@ TEST_F(DemoEndPanel, TheWayOnShowsAfterTheLastGuestThoughALessonCutOffIsStillMar
   EXPECT_TRUE(driver.Find("GuideButton" + std::to_string(LevelResultHandOnBoarding))) << driver.Tree();
 }
 
+// The demo's last words come up as the last guest pays, perhaps under a finger still busy in the
+// kitchen: their button takes a press once they are seen. Once it is pressed the curtain closes over
+// the demo, and the words do not come back under it, where they could be neither read nor pressed.
+TEST_F(DemoEndPanel, TheLastWordsStayGoneWhileTheCurtainCloses) {
+  ASSERT_NO_FATAL_FAILURE(OpenDemo());
+  OnBoarding& guide = *OnBoarding::Instance();
+  if (guide.currentBoardingID != defaultID) {
+    guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide.currentBoardingID));
+  }
+  guide.currentBoardingID = defaultID;
+  guide.onBoardingPlaying = false;
+  CustomerHandler::instance()->time = LevelData::levelTimer + 1;  // the clock has run out
+  GameManager::instance()->allCustDone = true;                    // and the last guest has gone
+  driver.Frames(3);
+  ASSERT_EQ(Step(), LevelResultHandOnBoarding);
+  const std::string button = "GuideButton" + std::to_string(LevelResultHandOnBoarding);
+  std::string error;
+  // A tap already on its way as the words come up does not press their button unseen.
+  ASSERT_TRUE(driver.TapAtOnce(button, &error)) << error;
+  driver.Frames(2);
+  ASSERT_EQ(Step(), LevelResultHandOnBoarding) << "pressed before it was seen";
+  driver.Wait(0.5);
+  ASSERT_TRUE(driver.TapAtOnce(button, &error)) << error;
+  for (int frame = 0; frame < 50; ++frame) {
+    driver.Frames(1);
+    const platform::Node* shown = driver.Find(button);
+    ASSERT_FALSE(shown && shown->ActiveInHierarchy()) << "the last words came back under the curtain, frame " << frame;
+    if (!ServerDataHandler::OpenDemoLevel()) break;
+  }
+}
+
+// The demo's progress goes behind the curtain, but what the player learnt in it stays learnt: a sauce that
+// burns on the street's first levels, or a customer losing patience there, does not bring the lesson back.
+TEST_F(DemoEndPanel, LessonsLearntInTheDemoStayLearntOnTheStreet) {
+  ASSERT_NO_FATAL_FAILURE(OpenDemo());
+  // As the demo left them when its sauce burnt, its coins piled up and a customer lost patience.
+  const char* learnt[] = {"isBurnedPastaOnBoardingDone", "isCollectAllCoinsOnBoardingDone", "OpenDemoBoot"};
+  for (const char* key : learnt) driver.SetPref(key, "1");
+  const platform::Node* panel = ShowLast(LevelResultHandOnBoarding);
+  ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << driver.Tree();
+  Tap("GuideButton" + std::to_string(LevelResultHandOnBoarding));
+  for (int frame = 0; frame < 10 * 60 && Step() != LevelSelectionTapLevel1; ++frame) driver.Frames(1);
+  ASSERT_EQ(Step(), LevelSelectionTapLevel1) << "the demo did not lead to the level map\n" << driver.Tree();
+  ASSERT_FALSE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the demo's own progress is gone";
+  for (const char* key : learnt) EXPECT_EQ(driver.Pref(key), "1") << key << " was taught again after the demo";
+  EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -37,6 +37,8 @@
 #include "state/stored_guides.h"
 #include "state/stored_progress.h"
 #include "state/stored_session.h"
+#include "tutorial/on_boarding.h"
+#include "tutorial/step_ids.h"
 
 namespace playtest {
 namespace {
@@ -514,6 +516,19 @@ std::vector<ShotPlan> MapShots() {
       OnLevelMap(
           "level_map_tip_tapped", 0, [] { SomeProgress(); },
           [](K::LevelSelection& m) {
+            ShowTip(m.superChefToolTip);
+            if (platform::Node* tip = m.superChefToolTip.Get()) {
+              if (auto* button = tip->GetComponent<platform::UiButton>()) button->onClick.Raise();
+            }
+          }),
+      // The same tap while the daily quests' first lesson speaks beside the tips.
+      OnLevelMap(
+          "level_map_tip_tapped_lesson", 0, [] { SomeProgress(); },
+          [](K::LevelSelection& m) {
+            if (K::OnBoarding* guide = K::OnBoarding::Instance()) {
+              guide->onBoardingPlaying = true;
+              guide->DisplayInGameOnBoarding(K::dailyQuestEnable);
+            }
             ShowTip(m.superChefToolTip);
             if (platform::Node* tip = m.superChefToolTip.Get()) {
               if (auto* button = tip->GetComponent<platform::UiButton>()) button->onClick.Raise();

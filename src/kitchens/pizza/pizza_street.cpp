@@ -8,6 +8,7 @@
 #include "kitchens/pizza/pizza_scene.h"
 #include "platform/node.h"
 #include "state/stored_desserts.h"
+#include "state/stored_guides.h"
 #include "state/stored_unlocks.h"
 
 namespace kalvette {
@@ -23,6 +24,13 @@ const OrderIconLayout* PizzaStreet::OrderIcons() const { return &PizzaOrderIcons
 const CustomerStreet& PizzaStreet::Customers() const {
   static const CustomerStreet customers = PizzaCustomerStreet();
   return customers;
+}
+
+// The street's first pizzas teach the dough, the cheese and the oven; an event that opens the kitchen
+// before them says the same in one line, from the dough.
+Street::KitchenHint PizzaStreet::EventKitchenHint() const {
+  if (Global::isPizzaFirstOrderOnBoardingDone.Get()) return {};
+  return {"guideEventKitchenPizza", "Ingredient_PizzaBaseRound_"};
 }
 
 int PizzaStreet::FirstProduct() const { return pizza_ids::kFirstProduct; }

@@ -37,6 +37,7 @@ class PizzaStreet : public Street {
   const CustomerStreet& Customers() const override;
   // The first street's first-order lessons hold the bin here as they do there.
   bool TeachesFirstOrders() const override { return true; }
+  KitchenHint EventKitchenHint() const override;
   const SupportGrants* Grants() const override;  // pizza_support.cpp
 };
 
