@@ -64,12 +64,6 @@ constexpr std::string_view kCarriedOnReset[] = {"Language",
                                                 "IsPurchasedPersistentStarterPack",
                                                 "IsStarterPackShownAfterSixthLevel"};
 constexpr std::string_view kCarriedOnDeletion[] = {"isGoogleplayLoggedinOnce"};
-// The lessons a player can finish in the demo besides its first pasta and coffee: the burnt
-// sauce, the pile of coins, the customer losing patience. Once learnt there, the street's
-// first levels do not teach them a second time (with their once-only reports).
-constexpr std::string_view kLearntInDemo[] = {"isBurnedPastaOnBoardingDone", "IsFTUENonLinear_SauceBurntPromptShown",
-                                              "IsFTUENonLinear_SauceBurntCompleted", "isCollectAllCoinsOnBoardingDone",
-                                              "OpenDemoBoot"};
 
 // One stored value as it is now, and how to put it back; an absent key
 // stays absent.
@@ -197,10 +191,7 @@ void ProgressReset::RunAfterDemo() {
   // The demo runs no result sequence, yet the player watched its coins pile up: they go to the wallet,
   // which the reset keeps, so the street opens with what the first guests paid.
   const int wallet = GameManager::TC() + std::max(0, GameManager::coinsCollected);
-  std::vector<std::function<void()>> learnt;
-  for (std::string_view key : kLearntInDemo) learnt.push_back(Snapshot(key));
   Clear(Kind::kReset);
-  for (const auto& restore : learnt) restore();
   GameManager::SetTC(wallet);
   // The demo was played: it never opens again, and its first two lessons
   // (the first pasta, the coffee) are not taught a second time.

@@ -130,23 +130,5 @@ TEST_F(DemoEndPanel, TheLastWordsStayGoneWhileTheCurtainCloses) {
   }
 }
 
-// The demo's progress goes behind the curtain, but what the player learnt in it stays learnt: a sauce that
-// burns on the street's first levels, or a customer losing patience there, does not bring the lesson back.
-TEST_F(DemoEndPanel, LessonsLearntInTheDemoStayLearntOnTheStreet) {
-  ASSERT_NO_FATAL_FAILURE(OpenDemo());
-  // As the demo left them when its sauce burnt, its coins piled up and a customer lost patience.
-  const char* learnt[] = {"isBurnedPastaOnBoardingDone", "isCollectAllCoinsOnBoardingDone", "OpenDemoBoot"};
-  for (const char* key : learnt) driver.SetPref(key, "1");
-  const platform::Node* panel = ShowLast(LevelResultHandOnBoarding);
-  ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << driver.Tree();
-  Tap("GuideButton" + std::to_string(LevelResultHandOnBoarding));
-  for (int frame = 0; frame < 10 * 60 && Step() != LevelSelectionTapLevel1; ++frame) driver.Frames(1);
-  ASSERT_EQ(Step(), LevelSelectionTapLevel1) << "the demo did not lead to the level map\n" << driver.Tree();
-  ASSERT_FALSE(ServerDataHandler::OpenDemoLevel());
-  EXPECT_EQ(Global::starsAchievedPerLevel[0], 0) << "the demo's own progress is gone";
-  for (const char* key : learnt) EXPECT_EQ(driver.Pref(key), "1") << key << " was taught again after the demo";
-  EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
-}
-
 }  // namespace
 }  // namespace kalvette::testing
