@@ -28,11 +28,12 @@ constexpr float kCaptionHeight = 26;   // a round button's name, over the foot o
 constexpr float kCaptionOverlap = 10;  // of the frame's 88, the shadow the name stands on
 constexpr float kCaptionBelow = kCaptionHeight - kCaptionOverlap;
 
-// The left bar's slots, read row by row from its top left. The top row's frames end under the counters'
-// "Next reward" line (600 up) with a timer pill over them; a row is a frame, its name and a gap.
+// The left bar's slots, read row by row from its top left. The top row's frames end under the HUD's
+// next reward, on two lines in the bar (down to 573 up), with a timer pill over them that reaches 12 above
+// their box; a row is a frame, its name and a gap.
 constexpr int kLeftColumns = 3;
-constexpr float kLeftTopRow = 490;
-constexpr float kLeftRowStep = 108;
+constexpr float kLeftTopRow = 468;
+constexpr float kLeftRowStep = 106;
 constexpr glm::vec2 LeftSlot(int at) {
   return {8 + kRoundStep * static_cast<float>(at % kLeftColumns),
           kLeftTopRow - kLeftRowStep * static_cast<float>(at / kLeftColumns)};
@@ -51,7 +52,7 @@ constexpr glm::vec2 kGiftCode = LeftSlot(7);
 constexpr int kWelfareSlots[] = {9, 10, 11, 8};
 constexpr glm::vec2 kWelfareRow = {0, 0};  // the icons' group spans the bar; each icon takes its slot
 constexpr glm::vec2 WelfareSlot(int at) { return LeftSlot(kWelfareSlots[at]); }
-constexpr float kLeftRowsBottom = kLeftTopRow - kLeftRowStep * 3 - kCaptionBelow;  // 150
+constexpr float kLeftRowsBottom = kLeftTopRow - kLeftRowStep * 3 - kCaptionBelow;  // 134, over the cook-off's button
 
 // The cook-off's button (its announcement, or its shortcut once it is open) in the corner under the left
 // bar's rows, its timer under it; the wide buttons start right of it.

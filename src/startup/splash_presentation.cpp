@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "analytics/swrve_manager.h"
 #include "channel/policy_pages.h"
@@ -15,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui_graphic.h"
 #include "platform/world.h"
 #include "services/android_native.h"
 #include "shell/localization.h"
@@ -153,10 +155,47 @@ void ServerDataHandler::RefreshLoadingLabel() {
 
 // --- the policy links ---
 
+namespace {
+
+// The links measure their words as they are drawn, so while they are placed they are drawn unseen, and
+// take no touch.
+class Unseen {
+ public:
+  explicit Unseen(platform::Node* row) {
+    if (!row) return;
+    for (platform::UiGraphic* g : row->GetComponentsInChildren<platform::UiGraphic>(true)) {
+      kept_.push_back({g, g->tint, g->raycastTarget});
+      g->tint = g->tint.WithAlpha(0);
+      g->raycastTarget = false;
+    }
+  }
+  void Show() {
+    for (const Kept& k : kept_) {
+      if (!k.graphic) continue;
+      k.graphic->tint = k.tint;
+      k.graphic->raycastTarget = k.raycast;
+    }
+    kept_.clear();
+  }
+
+ private:
+  struct Kept {
+    platform::Ref<platform::UiGraphic> graphic;
+    platform::Color tint;
+    bool raycast;
+  };
+  std::vector<Kept> kept_;
+};
+
+}  // namespace
+
+// The row is laid out over a few frames of its panel: it is drawn unseen until it stands where it goes, so
+// that no frame shows the links over each other at their first places.
 platform::Routine ServerDataHandler::LayOutTermsLinks() {
   const bool arabic = IsArabic();
   Show(TermsOfuse_Arabic, arabic);
   Show(TermsOfuse_English, !arabic);
+  Unseen row((arabic ? TermsOfuse_Arabic : TermsOfuse_English).Get());
   co_await platform::Until([this] { return TermsOfuse && TermsOfuse->ActiveInHierarchy(); });
   if (!arabic && termsOfUseRect) {
     const LinkLayout& at = LayoutFor(Global::oldLanguageSelected.Get());
@@ -169,7 +208,10 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
   platform::UiRect* first = arabic ? RectIn(TermsOfuse_Arabic, "PrivacyPolicy") : termsOfUseRect.Get();
   platform::UiRect* middle = arabic ? RectIn(TermsOfuse_Arabic, "And") : andTextRect.Get();
   platform::UiRect* last = arabic ? RectIn(TermsOfuse_Arabic, "TermsOfUse") : privacyPolicyRect.Get();
-  if (!first || !middle || !last) co_return;
+  if (!first || !middle || !last) {
+    row.Show();
+    co_return;
+  }
   FitToText(*first, 0);
   FitToText(*middle, kLinkGap);  // "and" stands clear of the next link too
   KeepTextClearOfNextLink(*middle, kLinkGap);
@@ -189,6 +231,7 @@ platform::Routine ServerDataHandler::LayOutTermsLinks() {
       line->sizeDelta = {link->sizeDelta.x + kUnderlinePad, line->sizeDelta.y};
     }
   }
+  row.Show();
 }
 
 void ServerDataHandler::GoToTermsOfUse() { PolicyPages::Open(PolicyPages::kUserAgreement); }

@@ -7,6 +7,7 @@
 #include "shell/widgets/nodes.h"
 #include "shell/widgets/progress_bar.h"
 #include "shell/widgets/reading_order.h"
+#include "title/menu_hud_fold.h"
 
 namespace kalvette {
 namespace {
@@ -71,10 +72,18 @@ MenuHud AddMenuHud(platform::Scene& scene) {
   reward.node().AddComponent<kit::ReadingOrderRow>();
   platform::UiLabel& rewardText = AddSmall(reward.node(), "nextRewardText", "", {200, 44});
   TitleLinks::LocalizeLabel(rewardText, "nextReward");
+  // Where the row folds on the city map its line is low for Arabic's tall letters, which shrink a little more.
+  rewardText.style.minSize = 16;
   platform::UiImage& coinIcon = kit::AddIcon(reward.node(), "nextRewardCoin", kit::Icon::kCoin, 30, kTopLeft, {});
   platform::UiLabel& rewardCoins = AddSmall(reward.node(), "nextLevelRewardCoinAmount", "0", {56, 44});
   platform::UiImage& gemIcon = kit::AddIcon(reward.node(), "nextRewardGem", kit::Icon::kGem, 30, kTopLeft, {});
   platform::UiLabel& rewardGems = AddSmall(reward.node(), "nextLevelRewardGemAmount", "0", {40, 44});
+
+  // On the city map the two stand in its narrow left bar.
+  auto& fold = root.AddComponent<MenuHudFold>();
+  fold.xp = &xp;
+  fold.bar = bar.node.GetComponent<platform::UiRect>();
+  fold.row = &reward;
 
   // Top right, from the edge inwards: settings, gems, coins. A hidden one leaves no gap.
   platform::UiRect& right = kit::AddRect(root, "Treasury", kTopRight, {-kEdge, -kEdge + 6}, {560, 88});

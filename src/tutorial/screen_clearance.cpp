@@ -9,6 +9,7 @@
 #include "platform/drawable.h"
 #include "platform/inspect.h"
 #include "platform/scene.h"
+#include "platform/ui_align.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_graphic.h"
@@ -110,12 +111,30 @@ void AddPopupContent(const platform::Node& window, std::vector<glm::vec4>& wante
 
 }  // namespace
 
+namespace {
+
+// A title's words as they are drawn in its box: the ends of the title's band beyond them name nothing, and a
+// panel may stand over them where the rest of a popup fills the screen.
+glm::vec4 WordsOf(const platform::Node& title, const platform::UiLabel& label) {
+  const glm::vec4 r = RectOf(title);
+  const auto* rect = title.GetComponent<platform::UiRect>();
+  const platform::UiCanvas* canvas = rect ? rect->Canvas() : nullptr;
+  if (!canvas) return r;
+  // Laying the words out only reads the label.
+  const glm::vec2 ink =
+      glm::min(const_cast<platform::UiLabel&>(label).TextSize() * canvas->Scale(), glm::vec2{r.z, r.w});
+  const glm::vec2 at = platform::AlignFactor(label.style.alignment);
+  return {r.x + (r.z - ink.x) * at.x, r.y + (r.w - ink.y) * at.y, ink.x, ink.y};
+}
+
+}  // namespace
+
 std::vector<glm::vec4> KeptInViewOnScreen(const platform::Node& guideRoot) {
   std::vector<glm::vec4> kept;
   for (const platform::Node* window : FacedPopups(guideRoot)) {
     const platform::Node* title = window->Find("Header/Title");
     const auto* label = title ? title->GetComponent<platform::UiLabel>() : nullptr;
-    if (label && !label->text.empty() && title->ActiveInHierarchy()) kept.push_back(RectOf(*title));
+    if (label && !label->text.empty() && title->ActiveInHierarchy()) kept.push_back(WordsOf(*title, *label));
     const platform::Node* stars = window->Find("Content/Stars");
     if (stars && stars->ActiveInHierarchy()) kept.push_back(RectOf(*stars));
   }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/menu_fixture.h"
+#include "shell/menu_system.h"
 #include "shell/shot_plan.h"
 
 namespace kalvette::testing {
@@ -199,6 +201,49 @@ TEST(CityMapSideButtons, AtTheMapsEndTheLastCardIsWholeAndClearOfEveryButton) {
     EXPECT_EQ(SeenOf(*card), card->GetComponent<platform::UiRect>()->ScreenRect()) << "the last card is in the view";
     ExpectNoCardCovered(StandingButtons(kSideButtons), " at the end");
   });
+}
+
+// The menu HUD's top left (the level, the experience bar and the next level's reward) stands in the left
+// bar beside the cards, whole, over none of the bar's buttons or their timers, in the longest language and
+// in one read from the right, from 4:3 to 21:9.
+TEST(CityMapSideButtons, TheHudsLevelAndNextRewardStandInTheLeftBar) {
+  for (const char* language : {"German", "Arabic"}) {
+    for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
+      playtest::Driver driver;
+      ASSERT_TRUE(ReachShot(driver, "map_city_every_launcher", size, language));
+      const float barEnd = AnyNode("CityMapScreen/MapView")->GetComponent<platform::UiRect>()->ScreenRect().x;
+      std::vector<std::pair<std::string, glm::vec4>> hud;
+      platform::Node* xp = AnyNode("Canvas_MenuHUD/PlayerXp");
+      platform::Node* row = AnyNode("Canvas_MenuHUD/NextReward");
+      ASSERT_TRUE(xp && row);
+      hud.emplace_back("PlayerXp", xp->GetComponent<platform::UiRect>()->ScreenRect());
+      for (const auto& piece : row->Children()) {
+        hud.emplace_back(piece->name, piece->GetComponent<platform::UiRect>()->ScreenRect());
+        for (platform::UiLabel* label : piece->GetComponentsInChildren<platform::UiLabel>(false))
+          EXPECT_FALSE(label->Clipped()) << piece->name << " is cut: " << label->text;
+      }
+      const auto buttons = StandingButtons(kSideButtons);
+      for (const auto& [name, r] : hud) {
+        EXPECT_TRUE(r.x >= 0 && r.x + r.z <= barEnd) << name << " runs past the left bar";
+        for (const auto& [button, b] : buttons) EXPECT_FALSE(Overlap(r, b)) << name << " covers " << button;
+      }
+      for (std::size_t i = 0; i < hud.size(); ++i) {
+        for (std::size_t j = i + 1; j < hud.size(); ++j)
+          EXPECT_FALSE(Overlap(hud[i].second, hud[j].second)) << hud[i].first << " covers " << hud[j].first;
+      }
+      // Over the kitchen's upgrades, with room to spare, the reward is one line again and the bar as long.
+      const float foldedBar = xp->GetComponent<platform::UiRect>()->ScreenRect().z;
+      MenuSystem::instance()->changeState(StateID::UpgradeMenuState, true);
+      driver.Wait(0.5);
+      const auto top = [row](const char* piece) {
+        return row->Find(piece)->GetComponent<platform::UiRect>()->ScreenRect().y;
+      };
+      EXPECT_NEAR(top("nextRewardText"), top("nextLevelRewardCoinAmount"), 1) << "the reward is on one line";
+      EXPECT_GT(xp->GetComponent<platform::UiRect>()->ScreenRect().z, foldedBar) << "the bar is long again";
+    }
+  }
+  ResetRun();
 }
 
 }  // namespace

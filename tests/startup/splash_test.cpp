@@ -169,6 +169,41 @@ TEST_F(Splash, TipsShowEachOnceBeforeAnyRepeatsWithTheKeysOfTheLanguage) {
   }
 }
 
+// The links show only once they stand where they go: no frame draws them at their first places.
+TEST_F(Splash, ThePolicyLinksShowOnlyWhereTheyStand) {
+  for (const char* language : {"German", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Global::oldLanguageSelected.Set(language);
+    ServerDataHandler& s = EnterSplash();
+    ASSERT_TRUE(Until("GuestLogin", 10));
+    platform::Node* row = std::string(language) == "Arabic" ? s.TermsOfuse_Arabic.Get() : s.TermsOfuse_English.Get();
+    ASSERT_NE(row, nullptr);
+    const auto places = [row] {
+      std::vector<float> at;
+      for (const char* part : {"TermsOfUse", "And", "PrivacyPolicy"}) {
+        const auto* rect = row->Find(part)->GetComponent<platform::UiRect>();
+        at.insert(at.end(), {rect->anchoredPosition.x, rect->sizeDelta.x});
+      }
+      return at;
+    };
+    // Seen: drawn, and not see-through.
+    const auto seen = [row] {
+      const platform::Node* words = row->Find("TermsOfUse/Text");
+      const auto* label = words ? words->GetComponent<platform::UiLabel>() : nullptr;
+      return label && words->ActiveInHierarchy() && label->DrawColor().a > 0;
+    };
+    std::vector<std::vector<float>> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+      if (seen()) shown.push_back(places());
+      driver.Frames(1);
+    }
+    ASSERT_TRUE(seen()) << "the links show";
+    for (const std::vector<float>& at : shown) EXPECT_EQ(at, places()) << "a frame shows the links out of place";
+    platform::SceneManager::Load("Boot");
+    driver.Frames(2);
+  }
+}
+
 TEST_F(Splash, ThePolicyLinksStandWhereTheLanguageWantsThemOnceTheLoginPanelShows) {
   struct Case {
     const char* language;

@@ -25,6 +25,7 @@
 #include "title/main_menu_state.h"
 #include "tutorial/level_map_fixture.h"
 #include "tutorial/level_reselection.h"
+#include "tutorial/panel_cover.h"
 #include "upgrades/exterior_upgrade_state.h"
 
 namespace kalvette::testing {
@@ -233,6 +234,47 @@ TEST_F(FirstScreens, TheBruschettaBoughtOnTheUpgradeScreenIsExplainedThereOnce) 
     EXPECT_TRUE(Global::isBruschettaOnBoardingDone.Get());
     EXPECT_EQ(Global::isCheeseCakeOnBoardingDone.Get(), k.cheeseCakeTaught) << "only the bruschetta was taught";
     EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+  }
+}
+
+// The words about a dessert just bought leave its card readable, and say that a tap goes on: nothing on
+// the screen is to be pressed, and the screen's buttons wait meanwhile. At a squarer and at a wide screen.
+TEST_F(FirstScreens, TheDessertLessonLeavesItsCardInViewAndSaysATapGoesOn) {
+  const std::string goOn = Localization::Get("guideTapToGoOn");
+  for (const glm::ivec2 shape : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}}) {
+    for (const char* card : {"UpgCard_P4", "UpgCard_P5"}) {
+      SCOPED_TRACE(std::string(card) + " at " + std::to_string(shape.x));
+      driver.Stop();
+      ResetRun();
+      size = shape;
+      StartGame();
+      Global::isWelcomingOnBoardingDone.Set(true);
+      Global::isLetsStartCookingOnBoardingDone.Set(true);
+      Global::isLevelUpOnBoardingDone.Set(true);
+      Global::isUpgradeScreenOnBoardingDone.Set(true);
+      Global::isCheeseCakeOnBoardingDone.Set(false);
+      Global::isBruschettaOnBoardingDone.Set(false);
+      Global::IsSpecialItem_1_Unlocked.Set(0);
+      Global::IsSpecialItem_2_Unlocked.Set(0);
+      GameManager::SetTG(500);
+      OpenLevelMap();
+      Tap("KitchenButton");
+      Tap("UpgradeTab1");
+      Tap(std::string(card) + "/UnlockButton");
+      const platform::Node* shown = driver.Find(card);
+      ASSERT_TRUE(shown && shown->Parent());
+      const platform::Node* screen = shown->Parent();
+      for (int tap = 0; tap < 6 && Playing(); ++tap) {
+        SCOPED_TRACE(Step());
+        EXPECT_EQ(CoveredByPanel(Step(), *screen, {card}), std::vector<std::string>{});
+        bool hinted = false;
+        for (auto* label : platform::FindObjectsOfType<platform::UiLabel>(false)) hinted |= label->text == goOn;
+        EXPECT_TRUE(hinted) << "the bubble does not say that a tap goes on";
+        driver.Wait(1);
+        TapAnywhere();
+      }
+      EXPECT_EQ(Step(), defaultID);
+    }
   }
 }
 

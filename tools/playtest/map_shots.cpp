@@ -363,6 +363,21 @@ std::vector<ShotPlan> MapShots() {
               K::PlayerExperience::SetPL(K::Global::unlockCasinoExperienceLevel);
             },
             {}),
+      // The space street's tour of the map, due at the player's level: its first words, then the card.
+      OnMap("map_space_tour",
+            [] {
+              SomeProgress();
+              K::Global::IsSpaceStreetTripOnBoardingDone.Set(false);
+            },
+            {}),
+      {"map_space_tour_card",
+       [](Driver& d, std::string* error) {
+         SomeProgress();
+         K::Global::IsSpaceStreetTripOnBoardingDone.Set(false);
+         if (!OnCityMap(d, error)) return false;
+         d.Wait(5);  // the tour's words, then the glide to the card
+         return true;
+       }},
       {"map_exit_hint",
        [](Driver& d, std::string* error) {
          if (!OnCityMap(d, error)) return false;

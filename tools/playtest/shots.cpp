@@ -898,6 +898,20 @@ const std::vector<ShotPlan>& AllShots() {
                    kalvette::GameManager::SetTG(40);
                  },
                  [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
+      // The bruschetta just bought: its first lesson word on the screen, beside the card.
+      OnUpgrades("upgrade_bruschetta_lesson", kalvette::StateID::UpgradeMenuState,
+                 [](Driver&) {
+                   kalvette::Global::isUpgradeScreenOnBoardingDone.Set(true);
+                   kalvette::Global::isCheeseCakeOnBoardingDone.Set(false);
+                   kalvette::Global::isBruschettaOnBoardingDone.Set(false);
+                   kalvette::Global::IsSpecialItem_1_Unlocked.Set(0);
+                   kalvette::GameManager::SetTG(40);
+                 },
+                 [](Driver& d) {
+                   TapOrFail(d, "UpgradeTab1");
+                   TapOrFail(d, "UpgCard_P4/UnlockButton");
+                   d.Wait(0.6);
+                 }),
       // The last levels cost coins and gems: four digits beside the gem part.
       OnUpgrades("upgrade_last_levels", kalvette::StateID::UpgradeMenuState,
                  [](Driver&) {

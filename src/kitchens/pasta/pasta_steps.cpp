@@ -231,19 +231,27 @@ StepRow LastDessertWordOnScreen(int id, std::string text, int group, const Store
 // steps, or the one short word when the other dessert's lesson told the rest.
 // Its texts are the stem's own ("guideCheesecake", then "...Optional",
 // "...Free" and "...Once").
+// The words speak of the card just bought: it stays in view, and as nothing on the screen is to be
+// pressed, the bubble says that a tap goes on.
 struct ScreenDessertSteps {
   int group, first, optional, free, once;
   std::string texts;
   const Stored<Flag>* done;
+  std::string card;  // the dessert's card on the upgrade screen
 };
 
 void AddScreenDessertRows(std::vector<StepRow>& rows, const ScreenDessertSteps& d) {
+  const std::size_t from = rows.size();
   StepRow first = DessertWord(d.first, d.texts, StepAdvance::tapGame, d.optional);
   first.groups = {d.group};
   rows.push_back(std::move(first));
   rows.push_back(DessertWord(d.optional, d.texts + "Optional", StepAdvance::tapGame, d.free));
   rows.push_back(LastDessertWordOnScreen(d.free, d.texts + "Free", d.group, *d.done));
   rows.push_back(LastDessertWordOnScreen(d.once, d.texts + "Once", d.group, *d.done));
+  for (std::size_t i = from; i < rows.size(); ++i) {
+    rows[i].keepClear = {aims::Named(d.card)};
+    rows[i].tapHint = true;
+  }
 }
 
 std::vector<StepRow> DessertRows() {
@@ -265,7 +273,7 @@ std::vector<StepRow> DessertRows() {
 
   AddScreenDessertRows(
       rows, {cheeseCakeParentUI, youCanServeCheeseCakeUI, servingCheeseCakeIsOptionalUI, youGotCheeseCakeFreeUI,
-             onceCheeseCakeMsgUI, "guideCheesecake", &Global::isCheeseCakeOnBoardingDone});
+             onceCheeseCakeMsgUI, "guideCheesecake", &Global::isCheeseCakeOnBoardingDone, "UpgCard_P5"});
   return rows;
 }
 
@@ -300,7 +308,7 @@ std::vector<StepRow> BruschettaRows() {
 
   AddScreenDessertRows(
       rows, {bruschettaParentUI, youCanServeBruschettaUI, servingBruschettaIsOptionalUI, youGotBruschettaFreeUI,
-             onceBruschettaMsgUI, "guideBruschetta", &Global::isBruschettaOnBoardingDone});
+             onceBruschettaMsgUI, "guideBruschetta", &Global::isBruschettaOnBoardingDone, "UpgCard_P4"});
   return rows;
 }
 
