@@ -19,14 +19,29 @@ using kit::at::kTop;
 using kit::at::kTopRight;
 
 constexpr int kSortOrder = 97;
+// The window drops below the menu HUD's wallet, which the prizes are paid into and which stays in
+// view through the dim; the close button hanging over its corner clears the gem counter.
+constexpr glm::vec2 kWindow{900, 580};
+constexpr float kWindowDrop = 34;
 // Each wedge's place on the wheel, clockwise from the top, by prize entry.
 constexpr std::array<float, 8> kWedgeAngle = {23, 68, 113, 203, 293, 158, 248, 338};
+
+// A wide button whose words follow the video's play mark.
+kit::Button VideoButton(platform::Node& page, std::string name, kit::ButtonKind kind, std::string key,
+                        glm::vec2 position) {
+  kit::Button b =
+      kit::AddButton(page, std::move(name), {.kind = kind, .text = " ", .icon = "GlyphPlay"}, kBottomRight, position);
+  b.label->style.shrinkToFit = true;
+  TitleLinks::LocalizeLabel(*b.label, std::move(key));
+  return b;
+}
 
 }  // namespace
 
 LuckyDraw& BuildLuckyDrawView(platform::Scene& scene) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LuckyDraw", kSortOrder);
-  kit::Popup popup = kit::AddPopup(canvas.node(), "LuckyDrawPopUp", {.title = " ", .size = {900, 600}});
+  kit::Popup popup = kit::AddPopup(canvas.node(), "LuckyDrawPopUp", {.title = " ", .size = kWindow});
+  if (auto* window = popup.window.GetComponent<platform::UiRect>()) window->anchoredPosition.y = -kWindowDrop;
   TitleLinks::LocalizeLabel(popup.title, "luckyDrawTitle");
   platform::Node& page = popup.content;
 
@@ -59,19 +74,16 @@ LuckyDraw& BuildLuckyDrawView(platform::Scene& scene) {
   draw.drawTheCount_text = mapview::RefTo(
       mapview::Text(counts.node(), "SinceBonus", "", kit::TextRole::kCounter, kRight, {-16, -22}, {70, 40}));
 
-  kit::Button go = mapview::Go(page, "DrawButton", "luckyDrawGo", kBottomRight, {-120, 150});
+  // Every spin and every doubling plays a video first: their buttons carry the video's mark.
+  kit::Button go = VideoButton(page, "DrawButton", kit::ButtonKind::kGo, "luckyDrawGo", {-120, 150});
   mapview::Bind(draw, go.button, &LuckyDraw::DrawButtonAdvertising);
   draw.Began_to_draw_Button = mapview::RefTo(go.node);
-  kit::Button grey = kit::AddButton(page, "DrawButtonGrey", {.kind = kit::ButtonKind::kUnavailable, .text = " "},
-                                    kBottomRight, {-120, 150});
-  TitleLinks::LocalizeLabel(*grey.label, "luckyDrawGo");
+  kit::Button grey = VideoButton(page, "DrawButtonGrey", kit::ButtonKind::kUnavailable, "luckyDrawGo", {-120, 150});
   draw.gray_draw_Button = mapview::RefTo(grey.node);
   kit::Button claim = mapview::Go(page, "ReceiveButton", "mapClaim", kBottomRight, {-120, 150});
   mapview::Bind(draw, claim.button, &LuckyDraw::ReceiveButton);
   draw.Receive_button = mapview::RefTo(claim.node);
-  kit::Button twice = kit::AddButton(page, "DoubleReceiveButton", {.kind = kit::ButtonKind::kOther, .text = " "},
-                                     kBottomRight, {-120, 40});
-  TitleLinks::LocalizeLabel(*twice.label, "luckyDrawDouble");
+  kit::Button twice = VideoButton(page, "DoubleReceiveButton", kit::ButtonKind::kOther, "luckyDrawDouble", {-120, 40});
   mapview::Bind(draw, twice.button, &LuckyDraw::DoubleReceiveAdvertising);
   draw.Double_receive_button = mapview::RefTo(twice.node);
   claim.node.SetActive(false);

@@ -39,6 +39,7 @@ struct EngineState {
   bool minimised = false;
   glm::ivec2 headlessSize{1280, 720};
   int framesDrawn = 0;
+  int framesShown = 0;  // drawn and put on the screen
   double fps = 0;
   int scenesLoaded = -1;
   std::uint64_t framesInScene = 0;
@@ -111,9 +112,15 @@ void DrawFrame() {
   const bool sceneStart = SceneManager::LoadCount() != e.scenesLoaded;
   e.device->Draw(e.list, clear, sceneStart || e.pagesAsBaked);
   e.lastDraw.submit = SecondsSince(from);
-  if (e.window) e.device->Present();
+  // A scene loaded at the end of the last frame is drawn for its pages but not
+  // put on the screen: its screens stand as built until they start (the title
+  // under a city map, a HUD not yet laid out, no curtain yet), and the window
+  // keeps the last scene's closed curtain for that frame.
+  const bool shown = World::Get().SceneStepped();
+  if (e.window && shown) e.device->Present();
   e.lastDraw.present = SecondsSince(from);
   ++e.framesDrawn;
+  if (shown) ++e.framesShown;
   ReleaseLastScenesPictures();
 }
 
@@ -389,6 +396,7 @@ bool Engine::QuitRequested() { return gQuit; }
 GraphicsDevice* Engine::Device() { return E().device.get(); }
 double Engine::MeasuredFps() { return E().fps; }
 int Engine::FramesDrawn() { return E().framesDrawn; }
+int Engine::FramesShown() { return E().framesShown; }
 DrawTimes Engine::LastDrawTimes() { return E().lastDraw; }
 void Engine::PagesAsBaked(bool on) { E().pagesAsBaked = on; }
 

@@ -71,6 +71,8 @@ class Engine {
   static GraphicsDevice* Device();
   static double MeasuredFps();
   static int FramesDrawn();
+  // The frames drawn that went to the screen (a new scene's first, as built, does not).
+  static int FramesShown();
   static DrawTimes LastDrawTimes();
   // Pages go to the device no finer than the screen shows them (see
   // Texture::SetPageScale), and in play a page first needed is decoded aside

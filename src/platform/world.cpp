@@ -43,6 +43,7 @@ struct World::Impl {
   std::vector<PhaseHook> hooks;
   double accumulator = 0;
   bool realtimeExternal = false;  // a window drives real time
+  int loadsStepped = 0;           // the scene loads a frame had begun after
 };
 
 namespace {
@@ -363,6 +364,7 @@ void World::Step() {
   clock_.time += clock_.deltaTime;
   clock_.unscaledTime += FrameClock::kStep;
   if (!im.realtimeExternal) clock_.realtime += FrameClock::kStep;
+  im.loadsStepped = SceneManager::LoadCount();
 
   auto runHooks = [&](FramePhase phase) {
     for (std::size_t i = 0; i < im.hooks.size(); ++i) {
@@ -479,6 +481,8 @@ void World::Step() {
 
   SceneManager::ProcessPendingLoads();
 }
+
+bool World::SceneStepped() const { return impl_->loadsStepped == SceneManager::LoadCount(); }
 
 int World::Advance(double realSeconds, int maxSteps) {
   Impl& im = *impl_;

@@ -49,6 +49,9 @@ class World {
   void Step();
   // Runs the fixed frames that fit into realSeconds of wall time, capped.
   int Advance(double realSeconds, int maxSteps = 5);
+  // False between a scene load and the next frame: the new scene is built but
+  // nothing in it has started, so its screens stand as built, not as shown.
+  bool SceneStepped() const;
 
   void AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 0);
 

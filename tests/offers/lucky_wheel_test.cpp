@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "offers/lucky_draw.h"
 #include "platform/scene.h"
+#include "platform/ui_image.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "shell/menu_fixture.h"
@@ -148,6 +149,49 @@ TEST_F(LuckyWheel, ClosedWhileSlowingItComesBackWithTheSamePrizeToClaim) {
   Tap("ReceiveButton");
   Tap("CoinClaimButton");
   EXPECT_EQ(GameManager::TC(), coins + LuckyDraw::instance()->jiangli[3]);
+}
+
+// The wheel pays into the menu HUD's wallet: the open wheel leaves both
+// counters in sight at every shape, and each button that plays a video before
+// it answers (the spin, the doubling) carries the video's play mark.
+TEST_F(LuckyWheel, TheWalletStaysInSightAndTheVideoButtonsSayTheyPlayAVideo) {
+  const auto overlap = [](const platform::Node& a, const platform::Node& b) {
+    const glm::vec4 r = a.GetComponent<platform::UiRect>()->ScreenRect();
+    const glm::vec4 q = b.GetComponent<platform::UiRect>()->ScreenRect();
+    return r.x < q.x + q.z && q.x < r.x + r.z && r.y < q.y + q.w && q.y < r.y + r.w;
+  };
+  const auto markedForVideo = [&](const char* button) {
+    const platform::Node* icon = driver.Find(std::string(button) + "/Icon");
+    const auto* image = icon ? icon->GetComponentInChildren<platform::UiImage>() : nullptr;
+    return image && image->sprite && image->sprite->name == "GlyphPlay";
+  };
+  for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    OpenTheWheel(size);
+    const platform::Node* window = driver.Find("LuckyDrawPopUp/Window");
+    const platform::Node* close = driver.Find("LuckyDrawPopUp/Window/CloseButton");
+    ASSERT_TRUE(window && close);
+    for (const char* counter : {"Treasury/Coins", "Treasury/Gems"}) {
+      const platform::Node* shown = driver.Find(counter);
+      ASSERT_NE(shown, nullptr) << counter;
+      EXPECT_FALSE(overlap(*window, *shown)) << "the window covers " << counter;
+      EXPECT_FALSE(overlap(*close, *shown)) << "the close button covers " << counter;
+    }
+
+    EXPECT_TRUE(markedForVideo("DrawButton"));
+    Tap("DrawButton");
+    EXPECT_EQ(PluginHalvorn::Instance()->VideoAsked(), PluginHalvorn::RewardVideo::kLuckyDraw);
+    LuckyDraw::instance()->ContinuousTime = 0.5;
+    LuckyDraw::instance()->SetTimeWithWeight(1);
+    ASSERT_TRUE(WaitForTheClaim());
+    EXPECT_TRUE(markedForVideo("DoubleReceiveButton"));
+    EXPECT_FALSE(markedForVideo("ReceiveButton")) << "the plain claim plays no video";
+    Tap("DoubleReceiveButton");
+    EXPECT_EQ(PluginHalvorn::Instance()->VideoAsked(), PluginHalvorn::RewardVideo::kLuckyDouble);
+    driver.Stop();
+    ResetRun();
+    LuckyDraw::ResetRunStatics();
+  }
 }
 
 }  // namespace
