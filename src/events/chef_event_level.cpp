@@ -7,6 +7,7 @@
 #include "level/game_manager.h"
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
+#include "map/city_selection_state.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system.h"
@@ -65,15 +66,20 @@ void StartEventLevel(const ChefLevelSide& side, PlayModeKind mode, int city,
   PlayMode::Enter(mode);
   Global::isGamePlayState = true;
   Global::cityID = city;
-  chef_view::ShowPopup(startPopup, false);
   MenuSystem* menu = MenuSystem::instance();
-  if (menu && menu->CurrentStateID() == StateID::CitySelectionState) {
-    // The curtain's end opens the event's street straight into its level.
-    Global::loadLevelSelectionScreen = false;
-    Global::TempCityID.Set(Global::cityID);
-    menu->CloudStateTransition(0);
+  CitySelectionState* map = CitySelectionState::instance();
+  if (menu && map && menu->CurrentStateID() == StateID::CitySelectionState) {
+    // The curtain's end opens the event's street straight into its level, once its art is in; the
+    // level-start popup stays under the download popup until then.
+    map->OpenEventStreet(city, [startPopup, city] {
+      chef_view::ShowPopup(startPopup, false);
+      Global::loadLevelSelectionScreen = false;
+      Global::TempCityID.Set(city);
+      if (MenuSystem* shown = MenuSystem::instance()) shown->CloudStateTransition(0);
+    });
     return;
   }
+  chef_view::ShowPopup(startPopup, false);
   chef_view::ShowPopup(result, false);
   *side.resultShown = false;
   *side.likesInLevel = 0;

@@ -28,7 +28,7 @@ const ChefLevelSide& CelebrityChefLevel();
 // the player is short of them; once paid (`tapped`), a further tap waits for the level.
 bool PayForEventLevel(const ChefLevelSide& side, bool& tapped, int cost, const std::function<void()>& openShop);
 // Starts the paid level in `city`: from the map the curtain opens the street straight
-// into it; over a finished event level the level runs again.
+// into it, once the street's art is on the device; over a finished event level the level runs again.
 void StartEventLevel(const ChefLevelSide& side, PlayModeKind mode, int city,
                      const platform::Ref<platform::Node>& startPopup, const platform::Ref<platform::Node>& result);
 // The lives ran out: the level ends with the street's result flow, marked lost.

@@ -101,6 +101,7 @@ bool CloseSuperChefPopup() {
 bool CitySelectionState::CloseChefEventPopup() { return CloseQuilloPopup() || CloseSuperChefPopup(); }
 
 void CitySelectionState::RefundCancelledEventStart() {
+  if (CitySelectionState* map = instance()) map->CancelEventStreet();
   if (QuilloEventMaster* event = QuilloEventMaster::Instance()) {
     QuilloEventUIHandler& ui = event->quilloEventUIHandler;
     RefundStart(ui, ui.quilloEventLevelStartPopUp, [&ui] { RefundQuilloTickets(ui); });

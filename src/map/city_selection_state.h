@@ -9,6 +9,7 @@
 // Its view (city_map_view.cpp) builds the nodes and hands the references over.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,11 @@ class CitySelectionState : public MenuState {
   static bool CloseChefEventPopup();
   // The street's download cancelled under a paid chef event start: the start's tickets go back.
   static void RefundCancelledEventStart();
+  // A chef event's level about to open in `city`: `open` runs once the street's art is
+  // in, fetched behind the download popup when it is not (city_map_event_street.cpp).
+  void OpenEventStreet(int city, std::function<void()> open);
+  // The download under an event level's start cancelled: the level is not opened.
+  void CancelEventStreet();
   // The panels of the map's round launchers, after every popup above (city_map_launcher_back.cpp).
   static bool CloseLauncherPanel();
   // True while any of those panels shows.
@@ -381,6 +387,7 @@ class CitySelectionState : public MenuState {
   bool ChallengeNeedsNetwork(int city);
   void DisplayStatScreen(int city);
   platform::Routine DisplayStatScreenWhenArtIsIn(int city);
+  platform::Routine OpenEventStreetWhenArtIsIn(int city, std::function<void()> open);
   void ShowLockedCity();
   void Shortage(bool coinsShort);
   void ExitGame();
@@ -404,6 +411,7 @@ class CitySelectionState : public MenuState {
   bool completionChecked_ = false;
   platform::RoutineId bonusTimer_{};
   platform::RoutineId statScreenWait_{};   // a stat panel waiting for its street's art
+  platform::RoutineId eventStreetWait_{};  // a chef event's level waiting for its street's art
   platform::RoutineId chefEventChecks_{};  // this visit's chef event checks, still waiting
 };
 

@@ -30,6 +30,7 @@
 #include "shell/localization_languages.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
+#include "startup/game_bundles.h"
 #include "startup/road_fixture.h"
 #include "state/city_arrays.h"
 #include "state/session_state.h"
@@ -56,7 +57,7 @@ class CelebrityChefRun : public Road {
     ResetRun();
     QuilloEventMaster::eventRunning = false;
     QuilloEventMaster::quilloEventAutoPopup = false;
-    Start({.now = now, .size = size});
+    Start({.now = now, .size = size, .streetArtAtHand = artAtHand});
     AcceptAndSignIn();
     Tap("GuestLogin");
     ASSERT_TRUE(OnCityMap());
@@ -72,6 +73,7 @@ class CelebrityChefRun : public Road {
     QuilloEventMaster::Instance()->CheckForQuilloEvent();
     driver.Wait(1.2);
   }
+  bool artAtHand = true;  // off: the bakery's art has never been downloaded on this device
   int Step() { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; }
   // The chef's words on the map each wait for a tap anywhere; the last points at her icon.
   void HearTheChefsGreeting() {
@@ -181,6 +183,63 @@ TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion
     if (c.version >= 0) EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
     if (c.shown) EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
   }
+}
+
+// A new player owns only the first street: the bakery's art is not on the device.
+class CelebrityChefFirstVisit : public CelebrityChefRun {
+ protected:
+  static constexpr auto kBakery = static_cast<std::size_t>(QuilloEventMaster::kEventCity);
+  // The first level's play button tapped; answers the tickets left after paying.
+  int TapTheFirstLevel() {
+    artAtHand = false;
+    OnMapAt("2026-01-05T12:00:00");
+    EXPECT_FALSE(Global::citiesDownloaded[kBakery]);
+    EXPECT_FALSE(Game::myBundle[kBakery]);
+    HearTheChefsGreeting();
+    Tap("CelebrityChefButton");
+    Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+    driver.Wait(0.3);
+    Tap("CelebChefMainPopup/Window/Content/Play");
+    driver.Wait(0.3);
+    HearTheReminder();
+    Tap("Level1/Play");
+    return Global::QuilloEventTicketsCollected.Get();
+  }
+  bool DownloadShown() { return driver.Find("downloadCityPopup/Window") != nullptr; }
+};
+
+// The level's start fetches the art behind the download popup, over the level-start popup,
+// and the kitchen opens drawn.
+TEST_F(CelebrityChefFirstVisit, TheFirstLevelFetchesTheBakerysArtBeforeItOpens) {
+  TapTheFirstLevel();
+  bool popupSeen = false, levelEarly = false;
+  for (int i = 0; i < 4000 && !Game::myBundle[kBakery]; ++i) {
+    driver.Frames(1);
+    popupSeen |= DownloadShown();
+    levelEarly |= Screen() == StateID::InGameState && !Game::myBundle[kBakery];
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(popupSeen) << "the art is fetched behind the download popup";
+  EXPECT_FALSE(levelEarly) << "the level opened before its art was in";
+  ASSERT_TRUE(Game::myBundle[kBakery]) << "the download never ended";
+  WaitForEventLevel();
+  EXPECT_TRUE(Global::citiesDownloaded[kBakery]);
+  EXPECT_FALSE(DownloadShown()) << "the popup stayed over the kitchen";
+  EXPECT_EQ(driver.Errors(), 0) << "the kitchen found its art";
+}
+
+// Backing out of that download gives the level's tickets back and opens no level.
+TEST_F(CelebrityChefFirstVisit, BackingOutOfTheDownloadGivesTheTicketsBackAndStaysOnTheMap) {
+  const int afterPaying = TapTheFirstLevel();
+  WaitFor([&] { return DownloadShown(); });
+  ASSERT_TRUE(DownloadShown()) << driver.Tree();
+  ASSERT_FALSE(Game::myBundle[kBakery]) << "the art arrived before the back key could be pressed";
+  driver.Back();
+  EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), afterPaying + Ui().ModeCost(0));
+  driver.Wait(3.0);
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(PlayMode::Current().IsChefEvent()) << "the map is left in the event's mode";
+  EXPECT_FALSE(DownloadShown());
 }
 
 // Each name of a tip, outline and all, stays on the toast's painted band in every language: a name laid
