@@ -27,7 +27,8 @@ constexpr glm::vec2 kViewport{1180, 232};
 constexpr glm::vec2 kCardSize{180, 216};
 constexpr float kCardStep = 190;
 // The strip is wide enough that each street's position puts its card at the left of the view.
-constexpr float kStripMargin = 75;
+// The margin lets six cards stand whole in the view, the next one only peeking in at the edge.
+constexpr float kStripMargin = 30;
 constexpr float kStripWidth = kViewport.x + 2 * 1100;
 constexpr float kStartStripX = 1100;  // the first cards in view
 constexpr float kBarWidth = 1160;

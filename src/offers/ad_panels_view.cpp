@@ -88,13 +88,13 @@ Advertising& BuildAdvertisingView(platform::Scene& scene) {
 
   kit::Popup coinResult = ResultPanel(keepOut.node(), "CoinSettlement");
   panel.Coin_settlement = mapview::RefTo(coinResult.node);
-  panel.Coin = mapview::RefTo(mapview::Amount(coinResult.content, "Coins", kit::Icon::kCoin, kCenter, {-60, 30}));
+  panel.Coin = mapview::RefTo(mapview::CentredAmount(coinResult.content, "Coins", kit::Icon::kCoin, kCenter, {0, 30}));
   kit::Button takeCoins = mapview::Go(coinResult.content, "CoinCollectButton", "collect", kBottom, {0, 14});
   mapview::Bind(panel, takeCoins.button, &Advertising::CoinSettlement);
 
   kit::Popup gemResult = ResultPanel(keepOut.node(), "GemSettlement");
   panel.Gem_settlement = mapview::RefTo(gemResult.node);
-  panel.Gem = mapview::RefTo(mapview::Amount(gemResult.content, "Gems", kit::Icon::kGem, kCenter, {-60, 30}));
+  panel.Gem = mapview::RefTo(mapview::CentredAmount(gemResult.content, "Gems", kit::Icon::kGem, kCenter, {0, 30}));
   kit::Button takeGems = mapview::Go(gemResult.content, "GemCollectButton", "collect", kBottom, {0, 14});
   mapview::Bind(panel, takeGems.button, &Advertising::GemSettlement);
 

@@ -605,6 +605,15 @@ void GuideFigure::AimHand(const StepRow& row) {
   }
 }
 
+// The shared message (a gift, a lost connection) is read first: the lesson waits under it and
+// comes back, as it was, once the message is closed.
+namespace {
+bool MessageOpen() {
+  const MainMenuState* title = MainMenuState::instance();
+  return title && title->notificationPopUp && title->notificationPopUp->ActiveInHierarchy();
+}
+}  // namespace
+
 void GuideFigure::LateUpdate() {
   // The pause screen covers the lesson; the step comes back with the level. The quests' lessons
   // belong to the pause screen, which shows their panel.
@@ -612,7 +621,8 @@ void GuideFigure::LateUpdate() {
     MenuSystem* menu = MenuSystem::instance();
     const bool quests = shownStep >= dailyQuestEnable && shownStep <= dailyQuestGrandRewardInstruction;
     const bool paused = menu && menu->CurrentStateID() == StateID::PauseMenuState && !quests;
-    if (c->Enabled() == paused) c->SetEnabled(!paused);
+    const bool waits = paused || MessageOpen();
+    if (c->Enabled() == waits) c->SetEnabled(!waits);
   }
   const StepRow* row = StepTable::Find(shownStep);
   if (row && row->hand.kind != HandKind::none) AimHand(*row);

@@ -2,7 +2,9 @@
 // level map filing a street's friends as it opens, the strip of street cards,
 // the level bar with the truck, the invite popup and the back key.
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "analytics/facebook_manager.h"
 #include "map/career_state.h"
@@ -138,6 +140,32 @@ TEST_F(Career, TheStripOpensOnTheLastPlayedStreetWithItsCardsLocksAndStars) {
   EXPECT_EQ(s.truck->node().Parent(), &s.levelProgressBarPositions[6]->node()) << "seven levels done";
   EXPECT_EQ(s.truck->anchoredPosition, glm::vec2(-12, -8));
   EXPECT_TRUE(Shown(s.scrollBarDots[0]));
+}
+
+// A card the view cuts at its edge only peeks in, so no street's name is shown cut off.
+TEST_F(Career, TheViewShowsWholeCardsWhereverItOpens) {
+  for (int city : {0, 2, 4, 7, 10}) {
+    SCOPED_TRACE("opened on street " + std::to_string(city));
+    OpenCareer([city] { Global::LatestPlayedCityID.Set(city); });
+    const platform::Node* view = Screen().streetCardGrid->node().Parent();
+    ASSERT_TRUE(view);
+    const glm::vec4 v = view->GetComponent<platform::UiRect>()->ScreenRect();
+    int whole = 0;
+    for (const CareerCityUI& card : Screen().careerCityUI) {
+      if (!card.cityCardParent) continue;
+      const glm::vec4 c = card.cityCardParent->ScreenRect();
+      const float shown = std::min(c.x + c.z, v.x + v.z) - std::max(c.x, v.x);
+      if (shown <= 0) continue;
+      if (shown >= c.z - 0.5f) {
+        ++whole;
+        continue;
+      }
+      EXPECT_LT(shown, c.z / 4) << Text(card.cityName) << " stands half out of the view";
+    }
+    EXPECT_GE(whole, 6);
+    driver.Back();
+    driver.Wait(0.3);
+  }
 }
 
 TEST_F(Career, ACardTapShowsItsStreetAndFriendsAndALockedCardChangesNothing) {

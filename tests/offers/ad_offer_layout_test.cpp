@@ -1,5 +1,6 @@
-// The free coins and free gems popups: the offered amount's icon and digits stand together,
-// the pair centred in the popup, whatever the number, at 4:3, 16:9 and 21:9.
+// The free coins and free gems popups, and the reward popups after the video: the amount's icon
+// and digits stand together, the pair centred in the popup, whatever the number, at 4:3, 16:9
+// and 21:9.
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,24 @@ TEST(AdOfferLayout, TheAmountsIconAndDigitsAreCentredTogetherInThePopup) {
   struct Case {
     const char* shot;
     const char* popup;
+    const char* row;
     const char* language;
     glm::ivec2 size;
   };
   // The digits are the same in every language; right-to-left and a wide screen are what could move them.
-  for (const Case c : {Case{"offers_ads_coin_offer", "CoinOffer", "English", {1024, 768}},
-                       Case{"offers_ads_coin_offer", "CoinOffer", "Arabic", {1280, 720}},
-                       Case{"offers_ads_coin_offer", "CoinOffer", "Russian", {1680, 720}},
-                       Case{"offers_ads_gem_offer", "GemOffer", "English", {1280, 720}}}) {
+  for (const Case c : {Case{"offers_ads_coin_offer", "CoinOffer", "Amount", "English", {1024, 768}},
+                       Case{"offers_ads_coin_offer", "CoinOffer", "Amount", "Arabic", {1280, 720}},
+                       Case{"offers_ads_coin_offer", "CoinOffer", "Amount", "Russian", {1680, 720}},
+                       Case{"offers_ads_gem_offer", "GemOffer", "Amount", "English", {1280, 720}},
+                       Case{"offers_ads_coin_result", "CoinSettlement", "Coins", "German", {1024, 768}},
+                       Case{"offers_ads_coin_result", "CoinSettlement", "Coins", "Arabic", {1680, 720}},
+                       Case{"offers_ads_gem_result", "GemSettlement", "Gems", "English", {1280, 720}}}) {
     SCOPED_TRACE(std::string(c.shot) + " " + c.language + " " + std::to_string(c.size.x));
     playtest::Driver driver;
     ASSERT_TRUE(ReachShot(driver, c.shot, c.size, c.language));
     platform::Node* popup = Shown(c.popup);
     ASSERT_TRUE(popup);
-    platform::Node* row = popup->FindDeep("Amount");
+    platform::Node* row = popup->FindDeep(c.row);
     ASSERT_TRUE(row);
     platform::Node* icon = row->Find("Icon");
     auto* digits = row->Find("Amount/Text")->GetComponent<platform::UiLabel>();

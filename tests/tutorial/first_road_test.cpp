@@ -21,6 +21,7 @@
 #include "playtest/bot.h"
 #include "playtest/bot_recipes.h"
 #include "playtest/driver.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system.h"
 #include "startup/road_fixture.h"
@@ -127,6 +128,11 @@ class FirstRoad : public ::testing::Test {
     driver.Wait(2.5);
   }
   StateID Screen() const { return MenuSystem::instance()->CurrentStateID(); }
+  static std::string ShownText() {
+    std::string shown;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) shown += view.text + "\n";
+    return shown;
+  }
   // Where the demo's end leads: the pasta street's level map, the demo done and its two lessons learnt.
   bool OnTheFirstLevelMap() {
     if (!StepShows(LevelSelectionTapLevel1, 60)) return false;
@@ -286,10 +292,14 @@ TEST_F(FirstRoadWithGift, TheNewPlayersGiftAtTheDemosEndIsShownWithWhatItGave) {
   }
   EXPECT_NE(shown.find("100 coins"), std::string::npos) << shown;
   EXPECT_NE(shown.find("10 gems"), std::string::npos) << shown;
+  // One thing at a time: the road's lesson waits under the gift's words.
+  const std::string lesson = Localization::Get("guideLevelMap");
+  EXPECT_EQ(ShownText().find(lesson), std::string::npos) << "the lesson shows over the gift";
   Tap("NotificationPopUp/Window/Content/OkButton");
   driver.Wait(0.5);
   EXPECT_EQ(driver.Find("NotificationPopUp/Window"), nullptr);
   EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, LevelSelectionTapLevel1) << "the hand leads on";
+  EXPECT_NE(ShownText().find(lesson), std::string::npos) << "the lesson is back once the gift is closed";
   DoAsGuided(LevelSelectionTapLevel1);
 }
 

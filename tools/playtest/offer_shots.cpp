@@ -433,6 +433,7 @@ std::vector<ShotPlan> OfferShots() {
       MapLaunchers("offers_ads_launchers", {}),
       MapLaunchers("offers_ads_coin_offer", {"CoinOfferButton"}),
       MapLaunchers("offers_ads_gem_offer", {"GemOfferButton"}),
+      MapLaunchers("offers_ads_coin_result", {"CoinOfferButton", "CoinWatchButton"}, 2.0),
       MapLaunchers("offers_ads_gem_result", {"GemOfferButton", "GemWatchButton"}, 2.0),
       MapLaunchers("offers_ads_gem_tv_wait", {"GemTvButton"}, 2.0),
       MapLaunchers("offers_ads_open_bus", {"PartyBusButton"}),

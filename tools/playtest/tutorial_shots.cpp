@@ -12,6 +12,7 @@
 #include "quests/daily_quest_document.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "shell/localization.h"
 #include "shell/menu_system.h"
 #include "startup/config_response.h"
 #include "startup/server_data_handler.h"
@@ -299,6 +300,16 @@ std::vector<ShotPlan> TutorialShots() {
     if (!row || row->text.empty()) continue;
     plans.push_back({"tutorial_" + std::to_string(id), [id](Driver& d, std::string* e) { return ShowStep(d, id, e); }});
   }
+  // The road's first lesson while the new player's gift says what it gave: the words come first.
+  plans.push_back({"tutorial_road_under_gift", [](Driver& d, std::string* e) {
+                     if (!ShowStep(d, K::LevelSelectionTapLevel1, e)) return false;
+                     K::MainMenuState* title = K::MainMenuState::instance();
+                     if (!title) return false;
+                     title->DisplayNotificationPopUp(true, K::Localization::Get("startGiftTitle"),
+                                                     K::Localization::Format("startGiftText", {"100", "10"}));
+                     d.Frames(3);
+                     return true;
+                   }});
   return plans;
 }
 
