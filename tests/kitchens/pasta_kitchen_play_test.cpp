@@ -559,5 +559,22 @@ TEST_F(PastaPlayTest, TheOrderedDishesFitTheirBubbleBesideThePatienceBar) {
   }
 }
 
+// The hob shows the pans the player can cook in: the pots of the white sauce
+// stay off it until that sauce opens, so the kitchen agrees with the sauce pans
+// card that counts only the skillets.
+TEST_F(PastaPlayTest, TheWhiteSaucePotsShowOnlyOnceTheWhiteSauceOpens) {
+  for (const bool whiteOpen : {false, true}) {
+    SCOPED_TRACE(whiteOpen ? "white sauce open" : "white sauce locked");
+    Global::WhiteSaucePastaUnlocked.Set(whiteOpen ? 1 : 0);
+    PlayLevel("0");
+    int skillets = 0, pots = 0;
+    for (std::size_t i = 0; i < Kitchen().fryingPan.size(); ++i) {
+      if (Kitchen().fryingPan[i]->ActiveInHierarchy()) ++(i < 4 ? skillets : pots);
+    }
+    EXPECT_EQ(skillets, Kitchen().Capacity(ApplianceRow(KitchenManager::redPans)));
+    EXPECT_EQ(pots, whiteOpen ? Kitchen().Capacity(ApplianceRow(KitchenManager::whitePans)) - 4 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace kalvette::testing

@@ -234,6 +234,15 @@ std::shared_ptr<platform::Sprite> KitchenManager::PlateLook(bool white) const {
   return At(plateLooks, look);
 }
 
+void KitchenManager::HideWhitePans() {
+  for (std::size_t i = 4; i < fryingPan.size(); ++i) {
+    platform::Node* pot = fryingPan[i].Get();
+    if (!pot) continue;
+    pot->SetActive(false);
+    if (auto* details = pot->GetComponent<FryingPanDetails>()) details->isUnlocked = false;
+  }
+}
+
 void KitchenManager::PrepareStations() {
   const int pastaRed = EffectiveLevel(IngredientRow(redPasta));
   const int pastaWhite = EffectiveLevel(IngredientRow(whitePasta));
@@ -306,6 +315,8 @@ void KitchenManager::PrepareStations() {
     if (whiteOn) {
       pans(4, Capacity(ApplianceRow(whitePans)), whiteSaucePan, whiteSauceRaw, ApplianceRow(whitePans),
            IngredientRow(whiteSauceRow), "WhiteSauce");
+    } else {
+      HideWhitePans();
     }
   }
   if (BeverageManager* machine = BeverageManager::instance()) {

@@ -99,6 +99,8 @@ class KitchenManager : public Kitchen {
   void StartSaucePan(bool white);
   // A tap on the raw garlic bread: the oven bakes a batch.
   void StartGarlicOven();
+  // Before the white sauce opens its pots stay off the hob: nothing can cook in them yet.
+  void HideWhitePans();
   // The rules the pans cook by, when the scene gave a pan none.
   const PanCooking* PanRules();
   std::shared_ptr<PanCooking> panRules_;
