@@ -26,9 +26,10 @@ constexpr glm::vec2 kPanel{660, 500};
 constexpr float kRowHeight = 46;
 constexpr float kBonusCaptionWidth = 120;
 constexpr float kBonusStatusWidth = 140;
-constexpr float kValueWidth = 100;     // room for a four-digit amount, clear of the info button
-constexpr float kHelpScale = 0.7f;     // the info button sits within a row's height
-constexpr float kBonusBubbleY = -188;  // over the tips and customers rows, just above the bonus line
+constexpr float kValueWidth = 100;           // room for a four-digit amount, clear of the info button
+constexpr float kHelpScale = 0.7f;           // the info button sits within a row's height
+constexpr float kBonusBubbleY = -188;        // over the tips and customers rows, just above the bonus line
+constexpr float kExitsSettleSeconds = 0.8f;  // a finger still this long has stopped playing
 
 struct StarSlot {
   float x, y, side;
@@ -201,7 +202,8 @@ void AddExits(LevelResultState& result, platform::Node& window) {
   result.resultScreenNextLabel = go.label;
   AddDoubleEarnings(result, row.node());
   // The row comes up where the kitchen's trays were: a finger still playing must not press it unseen.
-  kit::SettleButtons(row.node());
+  // It takes a tap once the finger has stopped for a moment, the player's look at the result.
+  kit::SettleButtonsUntilStill(row.node(), kExitsSettleSeconds);
   row.node().SetActive(false);
   result.buttonsParent = &row.node();
 }

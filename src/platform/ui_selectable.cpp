@@ -12,7 +12,10 @@ bool UiSelectable::Settled() const { return Time::realtimeSinceStartup() - shown
 
 void UiSelectable::OnPointerDown(const UiPointerEvent& e) {
   armed_ = Settled();
-  if (!armed_) return;
+  if (!armed_) {
+    if (settleWhileTapped) shownAt_ = Time::realtimeSinceStartup();
+    return;
+  }
   held_ = true;
   over_ = true;
   ShowState();

@@ -23,6 +23,9 @@ class UiSelectable : public Component, public UiPressHandler {
   // Real seconds after coming into view before a press counts: a screen that
   // appears under a busy finger must not take the taps meant for the last one.
   float settleSeconds = 0;
+  // A press refused while settling starts the wait again: a finger still
+  // tapping away is busy with what was there, and has not looked yet.
+  bool settleWhileTapped = false;
 
   // In view long enough for a press to count.
   bool Settled() const;

@@ -322,6 +322,45 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_TRUE(result->Bonus->Find("BonusLock")->ActiveSelf()) << "nothing says why the bonus row has no amount";
 }
 
+// The level ends while the player is still cooking: the result comes up
+// where the trays were, and taps meant for a tray must not press away the
+// result that now covers it. A tap after a moment's look leaves as asked.
+TEST_F(PastaPlayTest, TapsMeantForTheKitchenDoNotPressTheResultAway) {
+  PlayLevel("0");
+  platform::Node* customer = Customer();
+  ASSERT_TRUE(customer) << "nobody came to the counter";
+  CookRedPasta();
+  Drag(Kitchen().CookedRed(), "Plate0");
+  // The trays' row, half-way along: where the player reaches for the next pasta.
+  const glm::vec2 screen = platform::Camera::ScreenSize();
+  const glm::vec2 tray(screen.x * 0.5f, screen.y * 0.89f);
+  Drag("Plate0", customer->name);
+  std::string error;
+  const MenuSystem& menu = *MenuSystem::instance();
+  const auto tapTray = [&] {
+    driver.TouchAt(tray, true);
+    driver.TouchAt(tray, false);
+    driver.Wait(0.3);
+  };
+  // The player goes on tapping the tray for the next dish, through the level's end.
+  int frames = 0;
+  while (!driver.Find("Result_Next") && frames++ < 40) tapTray();
+  ASSERT_TRUE(driver.Find("Result_Next")) << "the result's buttons never showed";
+  const auto button = driver.Centre("Result_Next", &error);
+  ASSERT_TRUE(button) << error;
+  ASSERT_LT(glm::distance(*button, tray), 60.f) << "the tray no longer lies under the result's button";
+  for (int i = 0; i < 8; ++i) {
+    tapTray();
+    ASSERT_EQ(menu.CurrentStateID(), StateID::LevelResultState) << "a tap meant for the tray left the result";
+  }
+  // The finger stops; the player reads the result, then taps its button.
+  driver.Wait(1);
+  driver.TouchAt(*button, true);
+  driver.TouchAt(*button, false);
+  driver.Wait(0.5);
+  EXPECT_NE(menu.CurrentStateID(), StateID::LevelResultState) << "a tap after a look did not leave";
+}
+
 // A held dish rides above a finger so the finger does not hide it, and is
 // judged where it is drawn; a mouse arrow hides nothing, so with a mouse the
 // dish sits at the arrow's tip and a release on the customer serves them.

@@ -90,6 +90,13 @@ void SettleButtons(platform::Node& root, float seconds) {
   }
 }
 
+void SettleButtonsUntilStill(platform::Node& root, float seconds) {
+  SettleButtons(root, seconds);
+  for (platform::UiSelectable* button : root.GetComponentsInChildren<platform::UiSelectable>(true)) {
+    button->settleWhileTapped = true;
+  }
+}
+
 Button AddCloseButton(platform::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position) {
   return AddButton(parent, std::move(name), {.kind = ButtonKind::kClose, .icon = "GlyphClose"}, anchor, position);
 }

@@ -64,5 +64,8 @@ void SetButtonKind(const Button& b, ButtonKind kind);
 // has been in view for this long, so taps meant for the last screen do nothing here.
 inline constexpr float kScreenSettleSeconds = 0.4f;
 void SettleButtons(platform::Node& root, float seconds = kScreenSettleSeconds);
+// The same for a screen that opens over play: a press while waiting starts the
+// wait again, so the buttons take a tap only once the finger has paused this long.
+void SettleButtonsUntilStill(platform::Node& root, float seconds);
 
 }  // namespace kalvette::kit
