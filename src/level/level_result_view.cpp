@@ -30,6 +30,7 @@ constexpr float kValueWidth = 100;           // room for a four-digit amount, cl
 constexpr float kHelpScale = 0.7f;           // the info button sits within a row's height
 constexpr float kBonusBubbleY = -188;        // over the tips and customers rows, just above the bonus line
 constexpr float kExitsSettleSeconds = 0.8f;  // a finger still this long has stopped playing
+constexpr float kExitsSettleAtMost = 2.5f;   // and a finger tapping on the buttons themselves gets through
 
 struct StarSlot {
   float x, y, side;
@@ -203,7 +204,7 @@ void AddExits(LevelResultState& result, platform::Node& window) {
   AddDoubleEarnings(result, row.node());
   // The row comes up where the kitchen's trays were: a finger still playing must not press it unseen.
   // It takes a tap once the finger has stopped for a moment, the player's look at the result.
-  kit::SettleButtonsUntilStill(row.node(), kExitsSettleSeconds);
+  kit::SettleButtonsUntilStill(row.node(), kExitsSettleSeconds, kExitsSettleAtMost);
   row.node().SetActive(false);
   result.buttonsParent = &row.node();
 }

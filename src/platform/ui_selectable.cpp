@@ -1,5 +1,6 @@
 #include "platform/ui_selectable.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/node.h"
@@ -13,7 +14,9 @@ bool UiSelectable::Settled() const { return Time::realtimeSinceStartup() - shown
 void UiSelectable::OnPointerDown(const UiPointerEvent& e) {
   armed_ = Settled();
   if (!armed_) {
-    if (settleWhileTapped) shownAt_ = Time::realtimeSinceStartup();
+    if (settleWhileTappedUpTo > 0) {
+      shownAt_ = std::min(Time::realtimeSinceStartup(), enabledAt_ + settleWhileTappedUpTo - settleSeconds);
+    }
     return;
   }
   held_ = true;
@@ -40,7 +43,7 @@ void UiSelectable::OnPointerCancel() {
   ShowState();
 }
 
-void UiSelectable::OnEnable() { shownAt_ = Time::realtimeSinceStartup(); }
+void UiSelectable::OnEnable() { shownAt_ = enabledAt_ = Time::realtimeSinceStartup(); }
 
 void UiSelectable::OnDisable() {
   // Hidden while pressed, it must not come back pressed, nor click when the finger lifts.

@@ -23,9 +23,11 @@ class UiSelectable : public Component, public UiPressHandler {
   // Real seconds after coming into view before a press counts: a screen that
   // appears under a busy finger must not take the taps meant for the last one.
   float settleSeconds = 0;
-  // A press refused while settling starts the wait again: a finger still
-  // tapping away is busy with what was there, and has not looked yet.
-  bool settleWhileTapped = false;
+  // A press refused while settling starts the wait again, up to this many real
+  // seconds after coming into view (0: never): a finger still tapping away is
+  // busy with what was there and has not looked yet, but one tapping on and on
+  // at the button itself gets through in the end.
+  float settleWhileTappedUpTo = 0;
 
   // In view long enough for a press to count.
   bool Settled() const;
@@ -51,6 +53,7 @@ class UiSelectable : public Component, public UiPressHandler {
   bool over_ = false;
   bool armed_ = false;  // the press began here, settled and in view; a release over it clicks
   double shownAt_ = 0;
+  double enabledAt_ = 0;
 };
 
 }  // namespace platform

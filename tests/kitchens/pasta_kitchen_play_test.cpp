@@ -324,41 +324,59 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
 
 // The level ends while the player is still cooking: the result comes up
 // where the trays were, and taps meant for a tray must not press away the
-// result that now covers it. A tap after a moment's look leaves as asked.
-TEST_F(PastaPlayTest, TapsMeantForTheKitchenDoNotPressTheResultAway) {
-  PlayLevel("0");
-  platform::Node* customer = Customer();
-  ASSERT_TRUE(customer) << "nobody came to the counter";
-  CookRedPasta();
-  Drag(Kitchen().CookedRed(), "Plate0");
-  // The trays' row, half-way along: where the player reaches for the next pasta.
-  const glm::vec2 screen = platform::Camera::ScreenSize();
-  const glm::vec2 tray(screen.x * 0.5f, screen.y * 0.89f);
-  Drag("Plate0", customer->name);
-  std::string error;
-  const MenuSystem& menu = *MenuSystem::instance();
-  const auto tapTray = [&] {
+// result that now covers it.
+class PastaResultOverTheTrays : public PastaPlayTest {
+ protected:
+  // The last customer served, the finger tapping the trays' row on through the level's end
+  // and six times more once the result's buttons show: the result stays.
+  void TapOnIntoTheResult() {
+    PlayLevel("0");
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "nobody came to the counter";
+    CookRedPasta();
+    Drag(Kitchen().CookedRed(), "Plate0");
+    // The trays' row, half-way along: where the player reaches for the next pasta.
+    const glm::vec2 screen = platform::Camera::ScreenSize();
+    tray = {screen.x * 0.5f, screen.y * 0.89f};
+    Drag("Plate0", customer->name);
+    int frames = 0;
+    while (!driver.Find("Result_Next") && frames++ < 40) TapTray();
+    ASSERT_TRUE(driver.Find("Result_Next")) << "the result's buttons never showed";
+    std::string error;
+    const auto centre = driver.Centre("Result_Next", &error);
+    ASSERT_TRUE(centre) << error;
+    button = *centre;
+    ASSERT_LT(glm::distance(button, tray), 60.f) << "the tray no longer lies under the result's button";
+    for (int i = 0; i < 6; ++i) {
+      TapTray();
+      ASSERT_TRUE(OnResult()) << "a tap meant for the tray left the result";
+    }
+  }
+  void TapTray() {
     driver.TouchAt(tray, true);
     driver.TouchAt(tray, false);
     driver.Wait(0.3);
-  };
-  // The player goes on tapping the tray for the next dish, through the level's end.
-  int frames = 0;
-  while (!driver.Find("Result_Next") && frames++ < 40) tapTray();
-  ASSERT_TRUE(driver.Find("Result_Next")) << "the result's buttons never showed";
-  const auto button = driver.Centre("Result_Next", &error);
-  ASSERT_TRUE(button) << error;
-  ASSERT_LT(glm::distance(*button, tray), 60.f) << "the tray no longer lies under the result's button";
-  for (int i = 0; i < 8; ++i) {
-    tapTray();
-    ASSERT_EQ(menu.CurrentStateID(), StateID::LevelResultState) << "a tap meant for the tray left the result";
   }
+  bool OnResult() const { return MenuSystem::instance()->CurrentStateID() == StateID::LevelResultState; }
+  glm::vec2 tray{}, button{};
+};
+
+// A tap after a moment's look leaves as asked.
+TEST_F(PastaResultOverTheTrays, TapsMeantForTheKitchenDoNotPressTheResultAway) {
+  ASSERT_NO_FATAL_FAILURE(TapOnIntoTheResult());
   // The finger stops; the player reads the result, then taps its button.
   driver.Wait(1);
-  driver.TouchAt(*button, true);
-  driver.TouchAt(*button, false);
+  driver.TouchAt(button, true);
+  driver.TouchAt(button, false);
   driver.Wait(0.5);
-  EXPECT_NE(menu.CurrentStateID(), StateID::LevelResultState) << "a tap after a look did not leave";
+  EXPECT_FALSE(OnResult()) << "a tap after a look did not leave";
+}
+
+// A finger that taps on and on where the button now stands gets through once it has been in view a while.
+TEST_F(PastaResultOverTheTrays, AFingerTappingOnGetsThroughInTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(TapOnIntoTheResult());
+  for (int i = 0; i < 4 && OnResult(); ++i) TapTray();
+  EXPECT_FALSE(OnResult()) << "a finger tapping on never got through";
 }
 
 // A held dish rides above a finger so the finger does not hide it, and is

@@ -90,10 +90,10 @@ void SettleButtons(platform::Node& root, float seconds) {
   }
 }
 
-void SettleButtonsUntilStill(platform::Node& root, float seconds) {
+void SettleButtonsUntilStill(platform::Node& root, float seconds, float atMost) {
   SettleButtons(root, seconds);
   for (platform::UiSelectable* button : root.GetComponentsInChildren<platform::UiSelectable>(true)) {
-    button->settleWhileTapped = true;
+    button->settleWhileTappedUpTo = atMost;
   }
 }
 

@@ -65,7 +65,8 @@ void SetButtonKind(const Button& b, ButtonKind kind);
 inline constexpr float kScreenSettleSeconds = 0.4f;
 void SettleButtons(platform::Node& root, float seconds = kScreenSettleSeconds);
 // The same for a screen that opens over play: a press while waiting starts the
-// wait again, so the buttons take a tap only once the finger has paused this long.
-void SettleButtonsUntilStill(platform::Node& root, float seconds);
+// wait again, so the buttons take a tap only once the finger has paused this long,
+// or once they have been in view for atMost seconds, whatever the finger does.
+void SettleButtonsUntilStill(platform::Node& root, float seconds, float atMost);
 
 }  // namespace kalvette::kit
