@@ -126,10 +126,8 @@ class CelebrityChefRun : public Road {
     WaitFor([&] { return Shown(Ui().quilloEvent_ResultScreen); });
     ASSERT_TRUE(Shown(Ui().quilloEvent_ResultScreen)) << driver.Tree();
   }
-  // The event's first level, opened by touches from the city map and running.
-  void InFirstLevel() {
-    OnMapAt("2026-01-05T12:00:00");
-    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+  // From the city map by touches through the chef's popups to the first level's play button.
+  void TapFirstLevelsPlay() {
     HearTheChefsGreeting();
     Tap("CelebrityChefButton");
     Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
@@ -138,6 +136,12 @@ class CelebrityChefRun : public Road {
     driver.Wait(0.3);
     HearTheReminder();
     Tap("Level1/Play");
+  }
+  // The event's first level, opened by touches from the city map and running.
+  void InFirstLevel() {
+    OnMapAt("2026-01-05T12:00:00");
+    ASSERT_TRUE(LauncherShown()) << driver.Tree();
+    TapFirstLevelsPlay();
     WaitForEventLevel();
     WaitFor([&] { return Ui().boosters.tastryPartyClickable; });
     ASSERT_TRUE(Ui().boosters.tastryPartyClickable) << "the goal panel has gone and the level runs";
@@ -195,14 +199,7 @@ class CelebrityChefFirstVisit : public CelebrityChefRun {
     OnMapAt("2026-01-05T12:00:00");
     EXPECT_FALSE(Global::citiesDownloaded[kBakery]);
     EXPECT_FALSE(Game::myBundle[kBakery]);
-    HearTheChefsGreeting();
-    Tap("CelebrityChefButton");
-    Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
-    driver.Wait(0.3);
-    Tap("CelebChefMainPopup/Window/Content/Play");
-    driver.Wait(0.3);
-    HearTheReminder();
-    Tap("Level1/Play");
+    TapFirstLevelsPlay();
     return Global::QuilloEventTicketsCollected.Get();
   }
   bool DownloadShown() { return driver.Find("downloadCityPopup/Window") != nullptr; }
