@@ -28,6 +28,18 @@ class DemoEndPanel : public LevelMapFixture {
     ASSERT_TRUE(ServerDataHandler::OpenDemoLevel());
     driver.Wait(3);  // a customer at the counter, as at the demo's end
   }
+  // No lesson up (one may still be marked playing), the clock run out and the last guest gone.
+  void EndThePlay(bool lessonMarkedPlaying) {
+    OnBoarding& guide = *OnBoarding::Instance();
+    if (guide.currentBoardingID != defaultID) {
+      guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide.currentBoardingID));
+    }
+    guide.currentBoardingID = defaultID;
+    guide.onBoardingPlaying = lessonMarkedPlaying;
+    CustomerHandler::instance()->time = LevelData::levelTimer + 1;
+    GameManager::instance()->allCustDone = true;
+    driver.Frames(3);
+  }
   // Shows the demo's last step in place of whatever lesson is up.
   const platform::Node* ShowLast(int step) {
     OnBoarding& guide = *OnBoarding::Instance();
@@ -87,14 +99,7 @@ TEST_F(DemoEndPanel, TheLastWordsLeaveTheStarBarInView) {
 TEST_F(DemoEndPanel, TheWayOnShowsAfterTheLastGuestThoughALessonCutOffIsStillMarkedPlaying) {
   ASSERT_NO_FATAL_FAILURE(OpenDemo());
   OnBoarding& guide = *OnBoarding::Instance();
-  if (guide.currentBoardingID != defaultID) {
-    guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide.currentBoardingID));
-  }
-  guide.currentBoardingID = defaultID;
-  guide.onBoardingPlaying = true;
-  CustomerHandler::instance()->time = LevelData::levelTimer + 1;  // the clock has run out
-  GameManager::instance()->allCustDone = true;                    // and the last guest has gone
-  driver.Frames(3);
+  EndThePlay(true);
   EXPECT_EQ(guide.currentBoardingID, LevelResultHandOnBoarding);
   EXPECT_TRUE(driver.Find("GuideButton" + std::to_string(LevelResultHandOnBoarding))) << driver.Tree();
 }
@@ -104,15 +109,7 @@ TEST_F(DemoEndPanel, TheWayOnShowsAfterTheLastGuestThoughALessonCutOffIsStillMar
 // the demo, and the words do not come back under it, where they could be neither read nor pressed.
 TEST_F(DemoEndPanel, TheLastWordsStayGoneWhileTheCurtainCloses) {
   ASSERT_NO_FATAL_FAILURE(OpenDemo());
-  OnBoarding& guide = *OnBoarding::Instance();
-  if (guide.currentBoardingID != defaultID) {
-    guide.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(guide.currentBoardingID));
-  }
-  guide.currentBoardingID = defaultID;
-  guide.onBoardingPlaying = false;
-  CustomerHandler::instance()->time = LevelData::levelTimer + 1;  // the clock has run out
-  GameManager::instance()->allCustDone = true;                    // and the last guest has gone
-  driver.Frames(3);
+  EndThePlay(false);
   ASSERT_EQ(Step(), LevelResultHandOnBoarding);
   const std::string button = "GuideButton" + std::to_string(LevelResultHandOnBoarding);
   std::string error;
