@@ -15,6 +15,7 @@
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
+#include "level/result_popup_line.h"
 #include "map/city_map_slots.h"
 #include "map/city_selection_state.h"
 #include "map/map_view_kit.h"
@@ -383,7 +384,8 @@ void QuilloEventUIHandler::ShowMilestoneGems() {
 void QuilloEventUIHandler::ShowNormalLevelTicketPopUp() {
   SetLabel(quilloEvent_NormalLevelTicketPopUp_TicketCount,
            "x" + std::to_string(Global::quilloTicketsEarnedPlayingNormalLevels));
-  ShowPopup(quilloEvent_NormalLevelTicketPopUp, true);
+  // It takes its turn among the popups over the result: after the chef challenge's.
+  result_popups::Show(quilloEvent_NormalLevelTicketPopUp);
   // The three-star talk of the same result waits until these words are read.
   if (LevelReselection* talks = LevelReselection::instance(); talks && quilloEvent_NormalLevelTicketPopUp)
     talks->WaitBehind(*quilloEvent_NormalLevelTicketPopUp);

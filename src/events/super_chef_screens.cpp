@@ -14,6 +14,7 @@
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
+#include "level/result_popup_line.h"
 #include "map/city_map_slots.h"
 #include "map/map_view_kit.h"
 #include "map/street_map_card.h"
@@ -295,7 +296,8 @@ void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
   if (Global::starsAchievedPerLevel[8] > 0 && Global::ticketsEarnedPlayingNormalLevels > 0) {
     SetLabel(superChef_NormalLevelTicketPopUp_TicketCount,
              "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
-    ShowPopup(superChef_NormalLevelTicketPopUp, true);
+    // It takes its turn among the popups over the result.
+    result_popups::Show(superChef_NormalLevelTicketPopUp);
     // The three-star talk of the same result waits until these words are read.
     if (LevelReselection* talks = LevelReselection::instance(); talks && superChef_NormalLevelTicketPopUp)
       talks->WaitBehind(*superChef_NormalLevelTicketPopUp);

@@ -163,11 +163,15 @@ void GameManager::CountCustomers() {
   Write(totalCustomerRemainingLabel, std::to_string(totalCustomerRemaining));
 }
 
-// Discards never take the level's coins or its tips below nothing.
+// Discards never take the level's coins or its tips below nothing. The tips
+// lose only what the coins really lost: a bin while the level has no coins
+// yet (its piles still on the counter) costs nothing, so the tips keep their
+// share and the result's Earnings and Tips still split what was paid.
 void GameManager::TakeOffLostCoins() {
   if (coinsLost < 1) return;
-  Global::tipEarnedInCurrentLevel = std::max(0, Global::tipEarnedInCurrentLevel - coinsLost);
-  coinsCollected = std::max(0, coinsCollected - coinsLost);
+  const int taken = std::min(coinsLost, std::max(0, coinsCollected));
+  Global::tipEarnedInCurrentLevel = std::max(0, Global::tipEarnedInCurrentLevel - taken);
+  coinsCollected -= taken;
   coinsLost = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "events/star_collect_event_system.h"
 #include "level/counter_pulse.h"
+#include "level/result_popup_line.h"
 #include "level/reward_icons.h"
 #include "level/rewards_in_flight.h"
 #include "missions/new_mission_manager.h"
@@ -265,7 +266,8 @@ void GenerateCollectableCoins::Arrived(MoveCollectable& icon) {
   }
   MainMenuState* title = MainMenuState::instance();
   if (title) title->UpdateTreasury();
-  if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning()) {
+  // Over a result, a level-up waits for the popups before it; the result brings it up after them.
+  if (icon.isXP && title && Global::isPlayerLevelUp.Get() && !TutorialStepRunning() && !result_popups::Busy()) {
     title->StartRoutine(title->ShowPlayerLevelUp());
   }
   // The daily reward's calendar keeps the menu HUD's counters of its own; a

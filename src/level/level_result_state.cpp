@@ -14,6 +14,7 @@
 #include "level/level_result_rules.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
+#include "level/result_popup_line.h"
 #include "map/city_selection_state.h"
 #include "map/map_tables.h"
 #include "missions/mission_system_manager.h"
@@ -129,7 +130,7 @@ void LevelResultState::CloseBonusHelpOnTouchElsewhere() {
 // result is free again, so the player's next tap on an exit is not spent on bringing it up.
 void LevelResultState::ShowHeldLevelUp() {
   if (!Global::isPlayerLevelUp.Get() || !Shown(buttonsParent) || MenuSystem::isBackDisabled) return;
-  if (TutorialStepRunning() || LevelUpOnShow()) return;
+  if (TutorialStepRunning() || LevelUpOnShow() || result_popups::Busy()) return;
   if (const LevelReselection* talks = LevelReselection::instance(); talks && (talks->IsOpen() || talks->PopupAbove()))
     return;
   if (MainMenuState* title = MainMenuState::instance()) title->StartRoutine(title->ShowPlayerLevelUp());
@@ -138,6 +139,7 @@ void LevelResultState::ShowHeldLevelUp() {
 void LevelResultState::Update() {
   if (MenuSystem::BackPressed()) OnBack();
   CloseBonusHelpOnTouchElsewhere();
+  result_popups::Pump();
   ShowHeldLevelUp();
   // A doubled reward may open the kitchen's upgrades to the wallet: the button's words follow.
   if (Shown(buttonsParent) && labelledCoins_ != PlayerWallet::coins.Get()) LabelWayOn();
@@ -155,6 +157,7 @@ void LevelResultState::OnEnter() {
   }
   if (checkOnce && Global::isFeaturesActiveForPredictedNonPayerFromServer) CountSessionAttempt();
   const bool first = !isAnimatedOnce;
+  if (first) result_popups::Clear();
   if (Street::Here().FirstRoad()) lessons::LevelEnded();
   if (ServerDataHandler::OpenDemoLevel()) Show(bonusHelpButton, false);
   PlayerExperience::CalculatePlayerExperience();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "level/result_popup_line.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
@@ -66,7 +67,8 @@ void LevelReselection::WaitBehind(platform::Node& popup) {
 }
 
 bool LevelReselection::PopupAbove() const {
-  bool covered = false;
+  // Between two popups of a result the next one is on its way.
+  bool covered = result_popups::Busy();
   for (const platform::Ref<platform::Node>& popup : behind_) covered = covered || (popup && popup->ActiveInHierarchy());
   return covered;
 }

@@ -322,6 +322,43 @@ TEST_F(PastaPlayTest, CoinsLeftOnTheCounterCountWhenTheLevelEnds) {
   EXPECT_TRUE(result->Bonus->Find("BonusLock")->ActiveSelf()) << "nothing says why the bonus row has no amount";
 }
 
+// A dish binned while the level has no coins yet costs nothing, so it takes
+// nothing off the tips either: the customer's tip still shows whole under
+// Tips, and Earnings and Tips add up to what the level paid.
+TEST_F(PastaPlayTest, ABinWithNoCoinsYetLeavesTheTipsWhole) {
+  // A second customer comes later, so the level goes on past the first one's pile.
+  PlayRows({{"0", "1", "90", "0", "0"}, {"1", "1", "90", "15", "0"}});
+  CustomerHandler& customers = *CustomerHandler::instance();
+  const auto serveNext = [&](int n) {
+    platform::Node* customer = Customer();
+    ASSERT_TRUE(customer) << "customer " << n << " did not come to the counter";
+    CookRedPasta();
+    Drag(Kitchen().CookedRed(), "Plate0");
+    Drag("Plate0", customer->name);
+    ASSERT_TRUE(customers.customerDetails[static_cast<std::size_t>(n)]->isServed) << n;
+  };
+  ASSERT_NO_FATAL_FAILURE(serveNext(0));
+  const int tip = customers.customerDetails[0]->tipAmount;
+  ASSERT_GT(tip, 0) << "served at once, the customer tips";
+  // The pile still lies on the counter: a plain pasta goes in the bin with the level's coins at 0.
+  Tap(Kitchen().Tray(KitchenManager::redPasta));
+  ASSERT_EQ(GameManager::coinsCollected, 0);
+  Drag("Plate0", "DustBin");
+  EXPECT_EQ(Dish(0).productID, -1) << "the pasta was not binned";
+  EXPECT_EQ(GameManager::coinsCollected, 0) << "the bin took coins the level did not have";
+
+  driver.Wait(15);
+  ASSERT_NO_FATAL_FAILURE(serveNext(1));
+  const int tips = tip + customers.customerDetails[1]->tipAmount;
+  driver.Wait(8);
+  ASSERT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+  auto* result = MenuSystem::instance()->node().GetComponent<LevelResultState>();
+  const int paid = GameManager::coinsCollected;
+  ASSERT_GT(paid, tips);
+  EXPECT_EQ(result->tipsEarned->text, std::to_string(tips)) << "the free bin took the tips";
+  EXPECT_EQ(result->scoreLabel->text, std::to_string(paid - tips));
+}
+
 // The level ends while the player is still cooking: the result comes up
 // where the trays were, and taps meant for a tray must not press away the
 // result that now covers it.
