@@ -339,9 +339,8 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
 }
 
 // The booster and the ticket lessons stand on the level-start popup; on squarer, wide and very wide screens
-// the booster's leaves the three cards and the count of the player's tickets in view (and on the wider ones
-// the popup's title), and the ticket lesson
-// the card the hand points at, the two it speaks of besides, and the count.
+// the booster's leaves the three cards, the count of the player's tickets and the popup's title in view, and
+// the ticket lesson the card the hand points at, the two it speaks of besides, and the count.
 TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEveryShape) {
   for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{960, 720}, glm::ivec2{800, 600},
                                 glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
@@ -362,11 +361,10 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
                     superChefTapTap, *popup,
                     {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2", "Window/Content/Mode3"}),
                 std::vector<std::string>{});
-      // Beside a popup narrower than the screen the panel leaves its title's words readable too; at 4:3 the
-      // popup fills the width, and the panel still stands on the title.
-      if (size.x * 3 > size.y * 4)
-        EXPECT_FALSE(PanelOverWords(superChefTapTap, *popup->Find("Window/Header/Title")))
-            << "the panel hides the popup's title";
+      // The panel leaves the title's words readable too: beside a popup narrower than the screen, and
+      // where the popup fills the width (4:3 and narrower) as its bubble alone, without the guide.
+      EXPECT_FALSE(PanelOverWords(superChefTapTap, *popup->Find("Window/Header/Title")))
+          << "the panel hides the popup's title";
       Tap("NoBurn");
     }
     driver.Wait(0.5);
