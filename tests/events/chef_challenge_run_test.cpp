@@ -17,6 +17,7 @@
 #include "events/ticket_flight.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
@@ -292,11 +293,15 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   // Each lesson shows the thing it speaks of beside its words: a like, then a life.
   const std::pair<int, const char*> lessons[] = {{superChefLikeGainFtue1, "ChefLike"},
                                                  {superChefHeartLossFtue1, "ChefHeart"}};
+  // The clock stands still from the moment each lesson shows until it is read.
+  const auto clock = [] { return InGameState::instance()->remainingTimeLabel->text; };
   for (const auto& [id, picture] : lessons) {
     ASSERT_EQ(step(), id);
     EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
     EXPECT_EQ(GuidePicture(id), picture);
-    driver.Wait(1.2);
+    const std::string shown = clock();
+    driver.Wait(2.5);
+    EXPECT_EQ(clock(), shown) << "the clock ran behind the lesson " << id;
     GuideFigure* figure = GuideFigure::Instance();
     ASSERT_TRUE(figure && figure->WantsAnyTap());
     driver.TouchAt(figure->AnyTapPoint(), true);
@@ -308,7 +313,9 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   ASSERT_EQ(Global::cityID, 1) << "this edition's run is no longer in the pizza kitchen";
   ASSERT_EQ(step(), eventKitchenHint);
   EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
-  driver.Wait(1.2);
+  const std::string beforeHint = clock();
+  driver.Wait(2.5);
+  EXPECT_EQ(clock(), beforeHint) << "the clock ran behind the kitchen's lesson";
   {
     const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[eventKitchenHint].Get();
     const platform::Node* dough = nullptr;
