@@ -9,6 +9,7 @@
 #include "kitchen/street.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
+#include "level/in_game_state_view.h"
 #include "level/play_mode.h"
 #include "missions/mission_system_manager.h"
 #include "platform/log.h"
@@ -90,6 +91,19 @@ void ResetLevelCounters() {
   Global::NoOfIceCreamIn10Seconds.Set(0);
   Global::noOfServe3BubbleTeasIn5Seconds = 0;
   Global::isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger = false;
+}
+
+// The demo's bar is shorter than its top target, and marks only the stars it reaches: the card
+// promises no more rows of stars than the player will see on it.
+int DemoStarsMarked() {
+  const GoalLines g = LevelGoalLines(LevelData::levelTarget[0], true, Global::cityID);
+  const int bar = CoinBarGoal(g.threeStars, true, Global::cityID);
+  int marked = 0;
+  for (int target : {g.oneStar, g.twoStars, g.threeStars}) {
+    if (bar > 0 && target > bar) break;
+    ++marked;
+  }
+  return marked;
 }
 
 std::string LevelLabelNumber() { return std::to_string(PlayMode::Current().LevelShown()); }
@@ -177,6 +191,7 @@ void InGameState::WriteGoalLines() {
     platform::Node* row = target ? target->Parent() : nullptr;
     if (platform::Node* coin = row ? row->Find("Coin") : nullptr) coin->SetActive(!demo);
   }
+  ShowGoalRows(*this, demo ? DemoStarsMarked() : 3);
   if (demo) {
     // The demo's panel shows its own goal picture in place of the numbers.
     if (levelGoalText && levelGoalText->node().ChildCount() > 0) {

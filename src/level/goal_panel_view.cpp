@@ -1,6 +1,8 @@
 // The goal panel: the level's number and the coins for one, two and three
 // stars, over the dimmed kitchen until the level starts.
 
+#include <algorithm>
+
 #include "level/in_game_state.h"
 #include "level/in_game_state_view.h"
 #include "platform/animator.h"
@@ -76,6 +78,13 @@ void DemoGoalPicture(platform::UiLabel& firstGoal) {
   picture.node().SetActive(false);
 }
 
+// The row of a goal's number: the number stands in a box on its row.
+platform::UiRect* RowOf(const platform::Ref<platform::UiLabel>& goal) {
+  platform::Node* box = goal ? goal->node().Parent() : nullptr;
+  platform::Node* row = box ? box->Parent() : nullptr;
+  return row ? row->GetComponent<platform::UiRect>() : nullptr;
+}
+
 // An event's goal: its like over the sentence that asks for likes (the sentence is the first child).
 platform::UiLabel& EventGoal(platform::Node& parent, std::string_view likeSprite) {
   platform::UiRect& text = kit::AddRect(parent, "Text", kit::at::kBottom, {0, 6}, {430, 96});
@@ -94,6 +103,27 @@ class GoalPanelTap : public platform::Component, public platform::UiPressHandler
 };
 
 }  // namespace
+
+void ShowGoalRows(InGameState& screen, int rows) {
+  rows = std::clamp(rows, 1, 3);
+  // Fewer rows stand in the middle of the room the three would take.
+  const float top = -(3 - rows) * kRowHeight / 2;
+  const platform::Ref<platform::UiLabel>* goals[] = {&screen.levelGoalText, &screen.levelGoalText_1,
+                                                     &screen.levelGoalText_2};
+  for (int i = 0; i < 3; ++i) {
+    platform::UiRect* row = RowOf(*goals[i]);
+    if (!row) continue;
+    row->node().SetActive(i < rows);
+    row->anchoredPosition.y = top - i * kRowHeight;
+  }
+  // The demo's picture stands beside the rows shown, no taller than they are.
+  platform::Node* picture = screen.levelGoalText ? screen.levelGoalText->node().Find("DemoGoal") : nullptr;
+  if (auto* rect = picture ? picture->GetComponent<platform::UiRect>() : nullptr) {
+    const float height = std::min(kDemoPictureSize.y, rows * kRowHeight);
+    rect->sizeDelta = kDemoPictureSize * (height / kDemoPictureSize.y);
+    rect->anchoredPosition.y = -(rows * kRowHeight - height) / 2;
+  }
+}
 
 void BuildGoalPanel(platform::Scene& scene, InGameState& screen) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_LevelGoal", kGoalSortOrder);

@@ -28,6 +28,8 @@ void CoverStreetFront(platform::Scene& scene, const glm::vec4& covered);
 // The parts, each on a canvas of its own.
 void BuildLevelHud(platform::Scene& scene, InGameState& screen, GameManager& level);
 void BuildGoalPanel(platform::Scene& scene, InGameState& screen);
+// The goal panel shows its first `rows` star rows (one to three), centred in their place.
+void ShowGoalRows(InGameState& screen, int rows);
 void BuildTimeBooster(platform::Scene& scene, BoostUIHandler& booster);
 void BuildDessertRefill(platform::Scene& scene, InGameState& screen);
 

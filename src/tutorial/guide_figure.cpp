@@ -53,6 +53,8 @@ constexpr float kTapHintRoom = 44;   // the line under the words of a step that 
 constexpr float kPictureSize = 64;   // a picture beside the words
 constexpr float kPictureInset = 26;  // from the bubble's edge
 constexpr float kUprightWidth = 300;
+// The bubble alone, without the guide, where no panel with her finds a place: narrower than hers.
+constexpr std::array<float, 2> kBareWidths = {440, 360};
 // The wide panel as meant, then narrower, its words on more lines, where it finds no place at its width.
 constexpr std::array<float, 3> kPanelWidths = {kPanelSize.x, 560,
                                                460};  // the panel that stands beside a popup, the guide under the words
@@ -330,14 +332,20 @@ platform::Node* GuideFigure::EnsurePanel(int id) {
 
 namespace {
 
-// The bubble in its wide or its upright form, with the step's words; `girlRight`: the guide stands at
-// the wide panel's right end, the bubble left of her.
-void FillBubble(platform::Node& panel, const StepRow& row, bool upright, bool rtl, float width, bool girlRight) {
+// How the bubble stands in its panel.
+enum class BubbleForm { wide, upright, bare };
+
+// The bubble in its wide, upright or bare form, with the step's words; `girlRight`: the guide stands at
+// the wide panel's right end, the bubble left of her. The bare bubble is the whole panel.
+void FillBubble(platform::Node& panel, const StepRow& row, BubbleForm form, bool rtl, float width, bool girlRight) {
   platform::Node* bubble = panel.Find("Bubble");
   if (!bubble) return;
   auto* b = bubble->GetComponent<platform::UiRect>();
   const float height = WidePanelSize(row).y - kBubbleInset;
-  if (upright) {
+  if (form == BubbleForm::bare) {
+    b->anchorMin = b->anchorMax = b->pivot = {0.5f, 0.5f};
+    b->sizeDelta = {width, height};
+  } else if (form == BubbleForm::upright) {
     b->anchorMin = b->anchorMax = b->pivot = {0.5f, 1};
     b->sizeDelta = {kUprightWidth, height};
   } else {
@@ -446,17 +454,29 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
   const float head = std::max(0.f, kFigureSize.y - wide.y);
   std::vector<PanelForm> forms;
   for (float width : kPanelWidths) {
-    FillBubble(panel, row, false, rtl, width, rtl);
+    FillBubble(panel, row, BubbleForm::wide, rtl, width, rtl);
     forms.push_back({{width, wide.y + head}, SmallestLegibleScale(panel)});
   }
+  const float bubbleHeight = wide.y - kBubbleInset;
+  for (float width : kBareWidths) {
+    FillBubble(panel, row, BubbleForm::bare, rtl, width, rtl);
+    forms.push_back({{width, bubbleHeight}, SmallestLegibleScale(panel), true});
+  }
   const PanelPlace place = ChoosePanelPlace(canvas->Size(), forms, UprightPanelSize(row), clear);
+  const bool bare = !place.upright && forms[place.form].bare;
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   const float width = forms[place.form].size.x;
-  rect->sizeDelta = place.upright ? UprightPanelSize(row) : glm::vec2{width, wide.y};
-  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright ? 0 : head * place.scale / 2};
+  rect->sizeDelta = place.upright ? UprightPanelSize(row) : glm::vec2{width, bare ? bubbleHeight : wide.y};
+  rect->anchoredPosition = place.centre - glm::vec2{0, place.upright || bare ? 0 : head * place.scale / 2};
   panel.SetLocalScale({place.scale, place.scale, 1});
 
+  platform::Node* girl = panel.Find("Girl Object_Left");
+  if (girl) girl->SetActive(!bare);
+  if (bare) {
+    FillBubble(panel, row, BubbleForm::bare, rtl, width, rtl);
+    return;
+  }
   // The guide stands at the end the words begin from, unless she would hide more of what the player
   // reads there (a mission's lines beside the panel) than at the other end.
   bool right = rtl;
@@ -465,14 +485,14 @@ void GuideFigure::LayOut(platform::Node& panel, const StepRow& row) {
     const auto there = HiddenUnder(GirlBox(rect->anchoredPosition, rect->sizeDelta, place.scale, !rtl), clear);
     if (there < here) right = !rtl;
   }
-  if (platform::Node* girl = panel.Find("Girl Object_Left")) {
+  if (girl) {
     auto* g = girl->GetComponent<platform::UiRect>();
     // Mirrored about her left foot, she stands inside the panel's right end.
     g->anchorMin = g->anchorMax = right ? glm::vec2{1, 0} : glm::vec2{0, 0};
     g->pivot = {0, 0};
     girl->SetLocalScale({right ? -1.f : 1.f, 1, 1});
   }
-  FillBubble(panel, row, place.upright, rtl, width, right);
+  FillBubble(panel, row, place.upright ? BubbleForm::upright : BubbleForm::wide, rtl, width, right);
 }
 
 void GuideFigure::Place(int id) {

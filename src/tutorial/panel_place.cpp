@@ -141,10 +141,13 @@ struct WideChoice {
 
 // The wide panel as it is meant, or, as little smaller as leaves what the step is about in view: at each
 // scale its forms in turn, the full scale first. A form whose words are not legible at a scale is passed.
-WideChoice WidePlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, const PanelClearance& clear) {
+// Only the forms with the guide, or only the bare ones.
+WideChoice WidePlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, const PanelClearance& clear,
+                     bool bare) {
   WideChoice choice;
   for (float s : kScales) {
     for (std::size_t i = 0; i < forms.size(); ++i) {
+      if (forms[i].bare != bare) continue;
       if (s < forms[i].smallest && !(i == 0 && s == 1)) continue;
       const glm::vec2 size = forms[i].size * s;
       std::vector<glm::vec2> candidates = Candidates(canvasSize, size);
@@ -174,21 +177,40 @@ glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const Pan
   return ChoosePanelPlace(canvasSize, panelSize, {}, clear).centre;
 }
 
-PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, glm::vec2 uprightSize,
-                            const PanelClearance& clear) {
-  if (forms.empty()) return {};
-  const WideChoice choice = WidePlace(canvasSize, forms, clear);
+namespace {
+
+// The panel with the guide: wide, or upright beside a popup; and what it covers.
+std::pair<PanelPlace, Cost> WithGuide(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, glm::vec2 uprightSize,
+                                      const PanelClearance& clear) {
+  const WideChoice choice = WidePlace(canvasSize, forms, clear, false);
   const Best& wide = choice.best;
-  if (!wide.found) return {{canvasSize.x / 2, canvasSize.y - kEdge - forms[0].size.y / 2}, false};
+  if (!wide.found) return {{{canvasSize.x / 2, canvasSize.y - kEdge - forms[0].size.y / 2}, false}, Best{}.cost};
   const PanelPlace widePlace{wide.centre, false, choice.scale, choice.form};
   // The upright panel is for a popup in the way: its title or its words covered.
-  if (uprightSize.x <= 0 || (std::get<kKeep>(wide.cost) == 0 && std::get<kRead>(wide.cost) == 0)) return widePlace;
+  if (uprightSize.x <= 0 || (std::get<kKeep>(wide.cost) == 0 && std::get<kRead>(wide.cost) == 0))
+    return {widePlace, wide.cost};
   // It stands beside the popup, clear of all of it, or not at all.
   const Best upright = Cheapest(SideCandidates(canvasSize, uprightSize), uprightSize, clear);
   const bool beside = upright.found && std::get<kMust>(upright.cost) == 0 && std::get<kKept>(upright.cost) == 0 &&
                       std::get<kRoom>(upright.cost) == 0 && std::get<kKeep>(upright.cost) == 0 &&
                       std::get<kRead>(upright.cost) == 0;
-  return beside && upright.cost < wide.cost ? PanelPlace{upright.centre, true} : widePlace;
+  if (beside && upright.cost < wide.cost) return {PanelPlace{upright.centre, true}, upright.cost};
+  return {widePlace, wide.cost};
+}
+
+}  // namespace
+
+PanelPlace ChoosePanelPlace(glm::vec2 canvasSize, const std::vector<PanelForm>& forms, glm::vec2 uprightSize,
+                            const PanelClearance& clear) {
+  if (forms.empty()) return {};
+  const auto [place, cost] = WithGuide(canvasSize, forms, uprightSize, clear);
+  if (StepCovered(cost) == Matters{}) return place;
+  // Nowhere for the guide: the bubble alone, where it leaves more in view.
+  const bool anyBare = std::any_of(forms.begin(), forms.end(), [](const PanelForm& f) { return f.bare; });
+  if (!anyBare) return place;
+  const WideChoice bare = WidePlace(canvasSize, forms, clear, true);
+  if (!bare.best.found || !(StepCovered(bare.best.cost) < StepCovered(cost))) return place;
+  return {bare.best.centre, false, bare.scale, bare.form};
 }
 
 }  // namespace kalvette

@@ -46,10 +46,15 @@ glm::vec2 ChoosePanelCentre(glm::vec2 canvasSize, glm::vec2 panelSize, const Pan
 // A way to draw the wide panel: its size, and how small it may be drawn with
 // its words still legible. The first form is the panel as it is meant; where
 // no place for it leaves clear what the step points at and keeps clear, the
-// others are tried in turn, and each of them a little smaller.
+// others are tried in turn, and each of them a little smaller. A bare form
+// (the bubble alone, without the guide beside it) is the last resort: it is
+// tried only where no form with the guide, wide or upright, finds a place
+// that leaves the step's things, the screen's title, its counters and its
+// buttons clear, and taken only where it covers fewer of them.
 struct PanelForm {
   glm::vec2 size{0};
   float smallest = 1;
+  bool bare = false;
 };
 struct PanelPlace {
   glm::vec2 centre{0};

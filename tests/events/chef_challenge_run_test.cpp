@@ -17,6 +17,7 @@
 #include "events/ticket_flight.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
+#include "level/in_game_state.h"
 #include "level/level_result_state.h"
 #include "level/pause_menu_state.h"
 #include "level/play_mode.h"
@@ -292,11 +293,15 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   // Each lesson shows the thing it speaks of beside its words: a like, then a life.
   const std::pair<int, const char*> lessons[] = {{superChefLikeGainFtue1, "ChefLike"},
                                                  {superChefHeartLossFtue1, "ChefHeart"}};
+  // The clock stands still from the moment each lesson shows until it is read.
+  const auto clock = [] { return InGameState::instance()->remainingTimeLabel->text; };
   for (const auto& [id, picture] : lessons) {
     ASSERT_EQ(step(), id);
     EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
     EXPECT_EQ(GuidePicture(id), picture);
-    driver.Wait(1.2);
+    const std::string shown = clock();
+    driver.Wait(2.5);
+    EXPECT_EQ(clock(), shown) << "the clock ran behind the lesson " << id;
     GuideFigure* figure = GuideFigure::Instance();
     ASSERT_TRUE(figure && figure->WantsAnyTap());
     driver.TouchAt(figure->AnyTapPoint(), true);
@@ -308,7 +313,9 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
   ASSERT_EQ(Global::cityID, 1) << "this edition's run is no longer in the pizza kitchen";
   ASSERT_EQ(step(), eventKitchenHint);
   EXPECT_TRUE(OnBoarding::Instance()->disableTimer);
-  driver.Wait(1.2);
+  const std::string beforeHint = clock();
+  driver.Wait(2.5);
+  EXPECT_EQ(clock(), beforeHint) << "the clock ran behind the kitchen's lesson";
   {
     const platform::Node* panel = OnBoarding::Instance()->inGameOnBoardingObjs[eventKitchenHint].Get();
     const platform::Node* dough = nullptr;
@@ -339,9 +346,8 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
 }
 
 // The booster and the ticket lessons stand on the level-start popup; on squarer, wide and very wide screens
-// the booster's leaves the three cards and the count of the player's tickets in view (and on the wider ones
-// the popup's title), and the ticket lesson
-// the card the hand points at, the two it speaks of besides, and the count.
+// the booster's leaves the three cards, the count of the player's tickets and the popup's title in view, and
+// the ticket lesson the card the hand points at, the two it speaks of besides, and the count.
 TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEveryShape) {
   for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{960, 720}, glm::ivec2{800, 600},
                                 glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
@@ -362,11 +368,10 @@ TEST_F(ChefChallengeRun, TheBoosterAndTicketLessonsLeaveTheTicketCountInViewAtEv
                     superChefTapTap, *popup,
                     {"Window/Content/Tickets", "Window/Content/Mode1", "Window/Content/Mode2", "Window/Content/Mode3"}),
                 std::vector<std::string>{});
-      // Beside a popup narrower than the screen the panel leaves its title's words readable too; at 4:3 the
-      // popup fills the width, and the panel still stands on the title.
-      if (size.x * 3 > size.y * 4)
-        EXPECT_FALSE(PanelOverWords(superChefTapTap, *popup->Find("Window/Header/Title")))
-            << "the panel hides the popup's title";
+      // The panel leaves the title's words readable too: beside a popup narrower than the screen, and
+      // where the popup fills the width (4:3 and narrower) as its bubble alone, without the guide.
+      EXPECT_FALSE(PanelOverWords(superChefTapTap, *popup->Find("Window/Header/Title")))
+          << "the panel hides the popup's title";
       Tap("NoBurn");
     }
     driver.Wait(0.5);

@@ -11,6 +11,7 @@
 #include "shell/sound_clips.h"
 #include "shell/sound_manager.h"
 #include "startup/config_response.h"
+#include "startup/server_data_handler.h"
 #include "startup/upgrade_manager.h"
 #include "state/city_arrays.h"
 #include "state/stored_guides.h"
@@ -132,6 +133,37 @@ TEST_F(LevelTest, ThePanelStatesTheLevelAndItsThreeGoals) {
     EXPECT_GT(LevelData::levelTarget[1], LevelData::levelTarget[0]);
     EXPECT_GT(LevelData::levelTarget[2], LevelData::levelTarget[1]);
   }
+}
+
+// The demo's bar ends short of its top target and marks only the stars it reaches: its card shows no
+// row of stars the bar will not show, and a street level's card shows all three.
+TEST_F(LevelTest, TheCardShowsAsManyStarRowsAsTheBarMarks) {
+  for (const bool demo : {true, false}) {
+    SCOPED_TRACE(demo ? "the demo" : "a street level");
+    driver.Stop();
+    ResetRun();
+    // The flag is the new profile's, set as the street's scene is made.
+    alsoBuild = [demo](platform::Scene&) { ServerDataHandler::SetOpenDemoLevel(demo); };
+    EnterLevel(1);
+    driver.Wait(0.7);
+    ASSERT_TRUE(PanelShown());
+    std::vector<bool> rows, marks;
+    for (const auto* goal : {&Screen().levelGoalText, &Screen().levelGoalText_1, &Screen().levelGoalText_2})
+      rows.push_back((*goal)->node().Parent()->Parent()->ActiveInHierarchy());
+    for (const auto& star : Level().goldStar) marks.push_back(star->Parent()->ActiveInHierarchy());
+    EXPECT_EQ(rows, marks) << "the card's rows of stars and the bar's marks";
+    if (!demo) EXPECT_EQ(rows, (std::vector<bool>{true, true, true}));
+    // The rows shown lie inside the card.
+    const glm::vec4 card = Screen().levelGoalDisplay->GetComponent<platform::UiRect>()->ScreenRect();
+    for (const auto* goal : {&Screen().levelGoalText, &Screen().levelGoalText_1, &Screen().levelGoalText_2}) {
+      const platform::Node* row = (*goal)->node().Parent()->Parent();
+      if (!row->ActiveInHierarchy()) continue;
+      const glm::vec4 r = row->GetComponent<platform::UiRect>()->ScreenRect();
+      EXPECT_GE(r.y, card.y);
+      EXPECT_LE(r.y + r.w, card.y + card.w);
+    }
+  }
+  ServerDataHandler::SetOpenDemoLevel(false);
 }
 
 // An exterior item that brings a guest more adds its seconds at the level's start; the card already

@@ -223,6 +223,11 @@ TEST_F(FirstRoad, TheHandLeadsAFreshPlayerFromTheDemoThroughTheFirstClaimToLevel
     EXPECT_FALSE((*line)->node().Parent()->Parent()->Find("Coin")->ActiveSelf());
   }
 
+  // The first lesson holds the clock from the moment it shows: the seconds before it were the walk in.
+  const std::string clock = level.remainingTimeLabel->text;
+  driver.Wait(2.5);
+  EXPECT_EQ(level.remainingTimeLabel->text, clock) << "the clock ran behind the first lesson";
+
   // The demo, played by following the hand: the first pasta, its coins, the coffee.
   PlayWithBot();
   EXPECT_TRUE(Global::isPastaOnBoardingDone.Get());

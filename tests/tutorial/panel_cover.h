@@ -16,7 +16,7 @@
 namespace kalvette::testing {
 
 // Of the nodes at `paths` under `root`, those that the shown panel of step `id` (its words or the guide
-// standing at its end) overlaps on screen; a node that is not shown is named with "(not shown)".
+// standing at its end, when she shows) overlaps on screen; a node that is not shown is named with "(not shown)".
 inline std::vector<std::string> CoveredByPanel(int id, const platform::Node& root,
                                                std::initializer_list<const char*> paths) {
   OnBoarding* guide = OnBoarding::Instance();
@@ -38,7 +38,7 @@ inline std::vector<std::string> CoveredByPanel(int id, const platform::Node& roo
     const auto overlaps = [r](glm::vec4 a) {
       return a.x < r.x + r.z && r.x < a.x + a.z && a.y < r.y + r.w && r.y < a.y + a.w;
     };
-    if (overlaps(words) || overlaps(figure)) covered.push_back(path);
+    if (overlaps(words) || (girl->ActiveInHierarchy() && overlaps(figure))) covered.push_back(path);
   }
   return covered;
 }

@@ -158,5 +158,28 @@ TEST(PanelPlace, StandsUprightBesideAPopupTheWidePanelWouldCover) {
   EXPECT_FALSE(ChoosePanelPlace(kCanvas, kPanel, kUpright, narrow).upright);
 }
 
+// A popup as wide as the screen, its title along the top: no panel with the guide, wide or upright, stands
+// clear of the title and the buttons; the bare bubble, narrower, fits between them. Where the panel with the
+// guide finds a free place, or the bubble alone would cover as much, the guide stays.
+TEST(PanelPlace, TheBareBubbleTakesOverOnlyWhereThePanelWithTheGuideFindsNoPlace) {
+  constexpr glm::vec2 kUpright{300, 388};
+  const std::vector<PanelForm> forms = {{kPanel, 0.75f}, {{440, 170}, 0.75f, true}};
+  // Title at the top, cards across the middle, a button at the bottom left with free room beside it.
+  const Box title{{60, 560}, {1220, 620}};
+  const std::vector<Box> cards = {{{60, 260}, {1220, 540}}, {{60, 20}, {800, 220}}};
+  const PanelClearance crowded{.keep = {title}, .rather = cards};
+  const PanelPlace bare = ChoosePanelPlace(kCanvas, forms, kUpright, crowded);
+  EXPECT_EQ(bare.form, 1u) << "the bubble alone";
+  const Box drawn{bare.centre - forms[1].size * bare.scale / 2.f, bare.centre + forms[1].size * bare.scale / 2.f};
+  EXPECT_FALSE(drawn.Overlaps(title));
+  for (const Box& card : cards) EXPECT_FALSE(drawn.Overlaps(card));
+
+  const PanelPlace free = ChoosePanelPlace(kCanvas, forms, kUpright, {.rather = kHud});
+  EXPECT_EQ(free.form, 0u) << "room for the guide: she stays";
+  // Nothing free for the bubble either: the guide stays, over as little as she can.
+  const PanelClearance full{.keep = {title}, .rather = {{{0, 0}, {1280, 560}}}};
+  EXPECT_FALSE(forms[ChoosePanelPlace(kCanvas, forms, kUpright, full).form].bare);
+}
+
 }  // namespace
 }  // namespace kalvette
