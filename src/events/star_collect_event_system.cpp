@@ -283,6 +283,13 @@ void StarCollectEventSystem::ApplyStarEventArt() {
 
 bool StarCollectEventSystem::RunInProgress() { return pending::IsStarCollectEventTimerStarted.Get(); }
 
+// The third mark claimed away from the maps (over the goals, say) ends nothing there, and a run's days may
+// run out in a level: either way the run is over, though still marked in progress until a map screen ends it.
+bool StarCollectEventSystem::RunOver() {
+  if (!RunInProgress()) return false;
+  return Claimed(2) || (!pending::StarCollectEventStartTime.Get().empty() && SecondsLeft() < 1.0);
+}
+
 float StarCollectEventSystem::MaxStarsForEvent() { return gemRewards ? starsRequired[2] : 120.f; }
 
 int StarCollectEventSystem::EventStarsCollected() { return pending::EventStarsCollected.Get(); }
@@ -384,6 +391,15 @@ void StarCollectEventSystem::StartTimer() {
   const std::string startText = Global::starCollectEventStartDateFromServer.Get();
   const std::string endText = Global::starCollectEventEndDateFromServer.Get();
   if (!eventFileDownloaded || !eventAssetDownloaded || startText.empty() || endText.empty()) return;
+  // A run that is over ends on the countdown's next second on a map, whatever the dates of the edition
+  // announced since: before that edition opens, nothing below would let the countdown run again, and the
+  // old run's jar would stay on the map.
+  if (RunOver()) {
+    if (offerTimerCoroutine_) StopRoutine(offerTimerCoroutine_);
+    isTimerRunning_ = true;
+    offerTimerCoroutine_ = StartRoutine(EventTimer());
+    return;
+  }
   const int version = Global::starCollectEventVersion.Get();
   if (Global::ParticipatedEventVersionNumber.Get() != -1 && Global::ParticipatedEventVersionNumber.Get() == version) {
     return;
@@ -466,8 +482,8 @@ platform::Routine StarCollectEventSystem::EventTimer() {
       isAutoPopupShownForLess1Day = true;
       OnJarButtonTapped();
     }
-    if (remaining < 1.0) {
-      pending::StarCollectEventEndTime.Set(Global::DateText(Now()));
+    if (remaining < 1.0 || Claimed(2)) {
+      if (remaining < 1.0) pending::StarCollectEventEndTime.Set(Global::DateText(Now()));
       DisableEvent();
       if (!isTimerRunning_) co_return;
     }
@@ -819,7 +835,8 @@ void StarCollectEventSystem::CheckStateForButtonDisplay() {
     }
     if (Global::ParticipatedEventVersionNumber.Get() == Global::starCollectEventVersion.Get()) jar = result = false;
   }
-  const bool ready = RunInProgress() && eventFileDownloaded && eventAssetDownloaded;
+  // A run that is over shows no jar while it waits for a map screen to end it.
+  const bool ready = RunInProgress() && !RunOver() && eventFileDownloaded && eventAssetDownloaded;
   if (ready) WriteTimers(SecondsLeft());
   PlaceJarButton(*this, s);
   ShowParent(jarButtonGroup, jar && ready);

@@ -70,6 +70,8 @@ class StarCollectEventSystem : public platform::Component {
   static int StarsRemainToCollect();
   static float MaxStarsForEvent();
   static bool RunInProgress();
+  // In progress, but its third mark is claimed or its days are over: it ends on the next map screen.
+  static bool RunOver();
   // A map screen's entry: stars cut short on the result screen join the jar.
   static void TakePendingStars();
   // The result screen of an ordinary level that beat its best by `stars`.

@@ -158,7 +158,15 @@ void DailyQuestPanelOpened() {
   }
 }
 
-void DailyQuestPanelClosed() { EndAny(); }
+// The panel closed while its tour speaks: the player has seen the panel, and the tour, which runs out by
+// itself step by step, is over as if it had run to its end. The quests count from now, and the
+// button's "New" bubble does not come back. Any other lesson broken off here is offered again.
+void DailyQuestPanelClosed() {
+  OnBoarding* g = Guide();
+  const bool touring = CurrentIn(dailyQuestScroller, dailyQuestTimer) || waiting == dailyQuestScroller;
+  EndAny();
+  if (g && touring) Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+}
 
 void DailyQuestMapLeft() { EndAny(); }
 

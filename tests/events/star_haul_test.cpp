@@ -112,6 +112,28 @@ class StarHaulMapTest : public ShellTest {
     StarCollectEventSystem::UpdateStars(stars);
     driver.Wait(2.5);
   }
+  // Marks 1 and 2 claimed on the map; the last mark's reward comes half a second after the map looks, the
+  // player opens the goals meanwhile and claims it over them, away from the maps.
+  void ClaimTheLastMarkOverTheGoals() {
+    for (int mark = 0; mark < 2; ++mark) {
+      AddStars(3);
+      WaitFor("StarHaulReward/Window/Content/ClaimButton");
+      Tap("StarHaulReward/Window/Content/ClaimButton");
+      driver.Wait(1.0);
+    }
+    const int gems = GameManager::TG();
+    pending::EventStarsCollected.Set(9);
+    StarCollectEventSystem::Instance()->CheckUnclaimedRewards();
+    driver.Wait(0.3);
+    ASSERT_FALSE(RewardShown());
+    Tap("GoalsButton");
+    WaitFor("StarHaulReward/Window/Content/ClaimButton");
+    ASSERT_EQ(Menu().CurrentStateID(), StateID::AchievementState);
+    Tap("StarHaulReward/Window/Content/ClaimButton");
+    driver.Wait(1.0);
+    EXPECT_EQ(GameManager::TG(), gems + 25);
+    EXPECT_TRUE(pending::Milestone3RewardCollected.Get());
+  }
 };
 
 TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
@@ -169,7 +191,7 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   // The same edition never runs twice.
   OpenMap(GameNow());
   EXPECT_FALSE(HaulShown());
-  EXPECT_FALSE(Visible("StarHaulJarButton"));
+  EXPECT_FALSE(Visible("StarHaulJarButton/Button"));
 
   // The next month's edition starts a fresh run with an empty jar once its files are in.
   const platform::DateTime next = GameNow().AddDays(28);
@@ -182,6 +204,52 @@ TEST_F(StarHaulMapTest, TwoEditionsRunOnceEachAndEveryMilestonePaysOnce) {
   EXPECT_EQ(pending::CurrenctStarCollectEventVersionNum.Get(), edition + 1);
   EXPECT_EQ(StarCollectEventSystem::EventStarsCollected(), 0);
   EXPECT_EQ(pending::EventGemsCollected.Get(), 0);
+}
+
+// Claimed over the goals, the last mark ends the run as soon as the player is back on the map: the end
+// panel opens there and the jar is gone.
+TEST_F(StarHaulMapTest, TheLastMarkClaimedOverTheGoalsEndsTheRunBackOnTheMap) {
+  StartKept();
+  const int edition = sandbox::StarCollectionEdition(GameNow()).version;
+  OpenMap(GameNow());
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  Tap("StarHaulPanel/Window/CloseButton");
+  driver.Wait(0.5);
+  ASSERT_NO_FATAL_FAILURE(ClaimTheLastMarkOverTheGoals());
+  EXPECT_FALSE(Visible("StarHaulJarButton/Button")) << "a jar with every mark claimed";
+  Tap("GoalsScreen/Window/CloseButton");
+  WaitFor("StarHaulEnd/Window/Content/OkButton");
+  EXPECT_EQ(Menu().CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(pending::IsStarCollectEventTimerStarted.Get());
+  EXPECT_EQ(Global::ParticipatedEventVersionNumber.Get(), edition);
+  Tap("StarHaulEnd/Window/Content/OkButton");
+  driver.Wait(1.0);
+  EXPECT_FALSE(Visible("StarHaulJarButton/Button"));
+}
+
+// Quit over the goals right after that claim, the game is started again once the edition's window has
+// closed and the next one is announced but not open: the old run's jar does not come back on the map.
+TEST_F(StarHaulMapTest, TheLastMarkClaimedOverTheGoalsShowsNoJarAfterTheWindow) {
+  StartKept();
+  const sandbox::EventEdition e = sandbox::StarCollectionEdition(GameNow());
+  OpenMap(GameNow());
+  ASSERT_TRUE(HaulShown()) << driver.Tree();
+  Tap("StarHaulPanel/Window/CloseButton");
+  driver.Wait(0.5);
+  ASSERT_NO_FATAL_FAILURE(ClaimTheLastMarkOverTheGoals());
+
+  const platform::DateTime after = e.end.AddHours(1);
+  ASSERT_GT(sandbox::StarCollectionEdition(after).start, after) << "the next edition is not open yet";
+  RestartKept();
+  platform::Services::SetClock(std::make_shared<platform::FixedClock>(after));
+  OpenMap(after);
+  // A new day's gift opens first; closed, the map is looked at again.
+  if (Visible("DailyRewardPopUp/Window")) Tap("DailyRewardPopUp/Window/CloseButton");
+  OpenMap(after);
+  EXPECT_FALSE(Visible("StarHaulJarButton/Button")) << "the old run's jar after its window\n" << driver.Tree();
+  EXPECT_FALSE(pending::IsStarCollectEventTimerStarted.Get());
+  EXPECT_EQ(Global::ParticipatedEventVersionNumber.Get(), e.version);
+  EXPECT_FALSE(HaulShown()) << "the next edition has not opened";
 }
 
 // A mark reached whose reward waits for its panel says, in the haul's line, that the reward is there, not

@@ -1,6 +1,7 @@
 // A player who meets the daily quests is shown their button on the level map
 // and then toured round the panel; the quests count once the tour is over. A
-// tour broken off by the back key comes again with the next opening. Later the
+// tour broken off by closing the panel is over too: the button's bubble does
+// not come back and the quests count. Later the
 // first finished quest, and the first full grand reward bar, are claimed by
 // following the hand, and a quit or the back key in between leaves the
 // lesson to come again.
@@ -218,28 +219,16 @@ TEST_F(DailyQuestTour, TheButtonThenEachPartOfThePanelAndTheQuestsCount) {
   ToStep(dailyQuestScroller);
 
   // A tap moves the tour on; so does waiting.
-  TapAnywhere();
-  ToStep(dailyQuestRewardSection);
-  driver.Wait(7);
-  ToStep(dailyQuestGrandRewardSection);
-
-  // The back key closes the panel: the tour is broken off, and the map is free.
-  driver.Back();
-  driver.Wait(1);
-  EXPECT_FALSE(Panel().isUIActive);
-  EXPECT_EQ(Step(), defaultID);
-  EXPECT_FALSE(TutorialStepRunning());
-  EXPECT_FALSE(Global::isDailyQuestGeneralOnBoardingDone.Get());
-
-  // Opened again, the panel is toured from the start.
-  Tap("DailyQuestButton");
-  ToStep(dailyQuestScroller);
   for (int step : {dailyQuestScroller, dailyQuestRewardSection, dailyQuestGrandRewardSection, dailyQuestTimer}) {
     ToStep(step);
     EXPECT_TRUE(GuideFigure::Instance()->Pointer().has_value()) << "the hand shows the part, on step " << step;
     if (step == dailyQuestTimer) ExpectRingOnTheCountdown();
     if (step == dailyQuestScroller) ExpectHandClearOfTheFirstRowsWords();
-    TapAnywhere();
+    if (step == dailyQuestRewardSection) {
+      driver.Wait(7);
+    } else {
+      TapAnywhere();
+    }
   }
   EXPECT_EQ(Step(), defaultID);
   EXPECT_FALSE(TutorialStepRunning());
@@ -322,27 +311,45 @@ TEST_F(DailyQuestTour, TheRingAndHandOnTheQuestButtonLeaveItsWordsReadableAtEver
   }
 }
 
-// The panel's red X is the panel's own: a tap on it while the tour speaks closes the panel at
-// once, the tour broken off as by the back key, never taken as a tap that turns the tour's page.
-TEST_F(DailyQuestTour, TheRedXClosesThePanelMidTour) {
-  Global::cityID = 0;
-  Global::loadLevelSelectionScreen = true;
-  StoreProgressArrays();
-  platform::SceneManager::Load("City1");
-  driver.Wait(2);
-  ASSERT_EQ(Step(), dailyQuestEnable);
-  FollowHand();
-  for (int step : {dailyQuestScroller, dailyQuestTimer}) {
-    SCOPED_TRACE(step);
-    if (!Panel().isUIActive) Tap("DailyQuestButton");
+// The panel's red X is the panel's own: a tap on it while the tour speaks closes the panel at once, never
+// taken as a tap that turns the tour's page. The X, or the back key, closes the panel at any page of the
+// tour: the tour is over, the map is free, the day's quests count what is played from then on, and neither
+// the map nor the panel's next opening brings the lesson back.
+TEST_F(DailyQuestTour, ClosingThePanelMidTourEndsTheTourForGood) {
+  struct Case {
+    int step;
+    bool backKey;
+  };
+  for (Case c :
+       {Case{dailyQuestScroller, false}, Case{dailyQuestTimer, false}, Case{dailyQuestGrandRewardSection, true}}) {
+    SCOPED_TRACE(::testing::Message() << "step " << c.step << (c.backKey ? " back key" : " red X"));
+    Global::isDailyQuestGeneralOnBoardingDone.Set(false);
+    ASSERT_TRUE(DailyQuestManager::ResetQuestData());  // a new day's quests, none played
+    ASSERT_FALSE(Slot(0).m_bIsCompleted);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    ASSERT_EQ(Step(), dailyQuestEnable);
+    FollowHand();
     ToStep(dailyQuestScroller);
-    for (int i = 0; i < 5 && Step() != step; ++i) TapAnywhere();
-    ToStep(step);
-    Tap("DailyQuestPanel/Close");
+    for (int i = 0; i < 5 && Step() != c.step; ++i) TapAnywhere();
+    ToStep(c.step);
+    if (c.backKey) {
+      driver.Back();
+    } else {
+      Tap("DailyQuestPanel/Close");
+    }
     driver.Wait(1);
     EXPECT_FALSE(Panel().isUIActive) << "the X turned the tour's page instead";
-    EXPECT_EQ(Step(), defaultID);
-    EXPECT_FALSE(TutorialStepRunning());
+    ExpectFree();
+    EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone.Get());
+    PlayQuest(Slot(0));
+    EXPECT_TRUE(Slot(0).m_bIsCompleted) << "the quests do not count";
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    EXPECT_NE(Step(), dailyQuestEnable) << "the button's bubble came back";
+    Tap("DailyQuestButton");
+    driver.Wait(1);
+    EXPECT_TRUE(Panel().isUIActive);
+    // What the panel teaches now is the finished quest's claim, not the tour again.
+    EXPECT_EQ(Step(), dailyQuestClaim);
   }
 }
 

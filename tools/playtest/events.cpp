@@ -21,6 +21,7 @@
 #include "events/quillo_event_master.h"
 #include "events/seasonal_event_manager.h"
 #include "events/star_collect_event_system.h"
+#include "events/star_collect_stored.h"
 #include "events/super_chef_master.h"
 #include "level/game_manager.h"
 #include "map/level_selection.h"
@@ -155,7 +156,21 @@ const std::vector<EventPlay>& Plays() {
          return pays;
        },
        .streets = {0},
-       .edition = Next(sandbox::StarCollectionEdition, DateTime::Utc(2026, 2, 25))},
+       .edition = Next(sandbox::StarCollectionEdition, DateTime::Utc(2026, 2, 25)),
+       .stored =
+           [] {
+             namespace P = K::save::pending;
+             return nlohmann::ordered_json{{"version", K::Global::starCollectEventVersion.Get()},
+                                           {"runVersion", P::CurrenctStarCollectEventVersionNum.Get()},
+                                           {"played", K::Global::ParticipatedEventVersionNumber.Get()},
+                                           {"started", P::IsStarCollectEventTimerStarted.Get()},
+                                           {"ended", P::IsStarCollectEventTimerEnded.Get()},
+                                           {"runStart", P::StarCollectEventStartTime.Get()},
+                                           {"stars", P::EventStarsCollected.Get()},
+                                           {"claimed",
+                                            {P::Milestone1RewardCollected.Get(), P::Milestone2RewardCollected.Get(),
+                                             P::Milestone3RewardCollected.Get()}}};
+           }},
       {.name = "seasonal feast",
        .launchers = {"SeasonalParticipateButton", "SeasonalPlayButton"},
        .collected = {&K::Global::isSeasonalEventRewardClaimed},
