@@ -15,6 +15,9 @@
 #include "events/popup_over_popup.h"
 #include "events/super_chef_master.h"
 #include "events/ticket_flight.h"
+#include "kitchen/product_manager.h"
+#include "kitchens/pizza/pizza_plate_rules.h"
+#include "kitchens/pizza/pizza_product_ids.h"
 #include "level/boost_ui_handler.h"
 #include "level/game_manager.h"
 #include "level/in_game_state.h"
@@ -26,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
+#include "playtest/bot_recipes.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/level_data.h"
@@ -93,6 +97,17 @@ class ChefChallengeRun : public Road {
     return chef && Shown(chef->superChefUIHandler.superChefIcon);
   }
   SuperChefUIHandler& Ui() { return SuperChefMaster::Instance()->superChefUIHandler; }
+  // The first shown node whose name fits `pattern` ('#' for a level's digit).
+  static platform::Node* ShownNamed(const std::string& pattern) {
+    platform::Node* found = nullptr;
+    platform::ForEachNode(
+        [&](platform::Node& n) {
+          if (n.ActiveInHierarchy() && playtest::NameMatches(n.name, pattern)) found = &n;
+          return found == nullptr;
+        },
+        false);
+    return found;
+  }
   // A run opened from the map's launcher, its 1x level started by touches and running.
   void PlayAOneXLevel() {
     OnMapAt("2026-01-03T12:00:00");
@@ -675,6 +690,80 @@ TEST_F(ChefChallengeRun, ThePastryAndTheExtraLifeShowTheSecondsTheyGiveTheClock)
   driver.Frames(2);
   EXPECT_GE(clock(), offered + 14);
   EXPECT_EQ(bonus(), "+00:15");
+}
+
+// A customer's pizza made and served by touches: served while the bar still shows more than half it
+// pays the customer's likes; served once the bar is under half, the pizza is taken all the same, no
+// likes come and the customer walks off costing a life, as one lost would.
+TEST_F(ChefChallengeRun, APizzaServedInTimePaysLikesAndALateOneCostsALife) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "served late" : "served in time");
+    PlayAOneXLevel();
+    MoveCustomer::SetOpenDemoBoot(true);  // the street levels before have told what the bar means
+    MoveCustomer* customer = nullptr;
+    WaitFor(
+        [&] {
+          customer = nullptr;
+          for (auto& ref : CustomerHandler::instance()->Customers) {
+            auto* m = ref.Get() && ref->ActiveInHierarchy() ? ref->GetComponent<MoveCustomer>() : nullptr;
+            if (m && !m->isComing && !m->isGoing && !m->customerDetail.empty() &&
+                m->customerDetail[0]->numberOfItemOrdered == 1)
+              customer = m;
+          }
+          return customer != nullptr;
+        },
+        60 * 30);
+    ASSERT_TRUE(customer) << "no customer came for one pizza";
+    const int product = customer->customerDetail[0]->itemID[0];
+    ASSERT_TRUE(PizzaPlateRules::IsPizza(product)) << product;
+    // The late pizza is started once the customer's patience is under half, so that it is served fresh.
+    if (late) WaitFor([&] { return customer->BarHeight() < 0.45f; }, 60 * 90);
+    // The base is tapped onto the first slab, each topping dragged onto it, the pizza into an oven.
+    const char* const trays[] = {"Ingredient_PizzaBaseRound_#",
+                                 "Ingredient_PizzaBaseSqaure_#",
+                                 "Ingredient_PizzaBaseTriangle_#",
+                                 "PizzaCheese_#",
+                                 "Olive_#",
+                                 "Pepperoni_#",
+                                 "Jalapeno_#"};
+    std::string error;
+    for (const int part : PizzaPlateRules::ProductIngredients()[static_cast<size_t>(
+             product - PizzaProductIds::pizzaStreetFirstProduct)]) {
+      ASSERT_TRUE(part >= 7 && part <= 13) << part;
+      platform::Node* tray = ShownNamed(trays[part - 7]);
+      ASSERT_TRUE(tray) << trays[part - 7];
+      ASSERT_TRUE(part <= 9 ? driver.TapAtOnce(tray->Path(), &error)
+                            : driver.Drag(tray->Path(), ShownNamed("Plate0")->Path(), &error))
+          << error;
+    }
+    ASSERT_TRUE(driver.Drag(ShownNamed("Plate0")->Path(), ShownNamed("Oven_Slot0")->Path(), &error)) << error;
+    platform::Node* baked = nullptr;
+    WaitFor(
+        [&] {
+          platform::Node* oven = ShownNamed("Oven_Slot0");
+          baked = nullptr;
+          for (const auto& child : oven->Children()) {
+            auto* dish = child->GetComponent<ProductManager>();
+            if (child->ActiveInHierarchy() && dish && dish->productID == product && dish->isItemPrepared)
+              baked = child.get();
+          }
+          return baked != nullptr;
+        },
+        60 * 30);
+    ASSERT_TRUE(baked) << "the pizza did not bake\n" << driver.Tree();
+    ASSERT_EQ(customer->BarHeight() < 0.5f, late);
+    SuperChefMaster& chef = *SuperChefMaster::Instance();
+    const int lives = chef.iLivesAvalaibleForSuperChefLevel;
+    const int likes = Global::SuperChefLikesCollectedInLevel;
+    ASSERT_GT(Global::likesGivenByCustomerInSuperChefMode, 0);
+    ASSERT_TRUE(driver.Drag(baked->Path(), customer->customerCollider->node().Path(), &error)) << error;
+    EXPECT_EQ(customer->customerDetail[0]->numberOfItemOrdered, 0) << "the pizza was not taken";
+    WaitFor([&] { return !customer->isGoing && !customer->node().ActiveSelf(); }, 60 * 20);
+    driver.Wait(0.5);
+    EXPECT_EQ(Global::SuperChefLikesCollectedInLevel,
+              late ? likes : likes + Global::likesGivenByCustomerInSuperChefMode);
+    EXPECT_EQ(chef.iLivesAvalaibleForSuperChefLevel, late ? lives - 1 : lives);
+  }
 }
 
 // A level lost on its lives keeps none of the likes the HUD counted, and its result says so.
