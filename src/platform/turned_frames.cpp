@@ -184,8 +184,8 @@ std::shared_ptr<TurnedFrames> TurnedFrames::Make(const Sprite& sprite, int steps
     }
   };
   {
-    std::vector<std::jthread> helpers;
-    for (int w = 1; w < workers; ++w) helpers.emplace_back(turn, w);
+    std::vector<std::jthread> threads;
+    for (int w = 1; w < workers; ++w) threads.emplace_back(turn, w);
     turn(0);
   }
   for (int k = quarter; k < steps; ++k) QuarterTurn(cell(k - quarter), cell(k), side, stride);
