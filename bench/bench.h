@@ -20,6 +20,7 @@ struct SpritesOptions {
   bool upright = false;    // the discs drift without turning
   bool unblended = false;  // drawn without blending, as a backdrop is
   int pixels = 64;         // drawn size in reference pixels (96: one texel a pixel)
+  int turnedAhead = 0;     // the disc kept turned at this many steps, drawn upright from the nearest; 0: turned exactly
 };
 
 struct StepOptions {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "bench.h"
@@ -44,6 +45,15 @@ int main(int argc, char** argv) {
   spritesCommand->add_flag("--unblended", sprites.unblended, "discs drawn without blending");
   spritesCommand->add_option("--pixels", sprites.pixels, "each disc's size in reference pixels")
       ->check(CLI::Range(4, 512));
+  spritesCommand
+      ->add_option("--turned-ahead", sprites.turnedAhead,
+                   "the disc kept turned at this many steps (a multiple of four), each drawn upright from the "
+                   "nearest; 0 turns each exactly")
+      ->check([](const std::string& text) {
+        int steps = std::atoi(text.c_str());
+        return steps == 0 || (steps >= 4 && steps <= 4096 && steps % 4 == 0) ? std::string()
+                                                                             : std::string("0 or a multiple of 4");
+      });
 
   bench::StepOptions step;
   CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");

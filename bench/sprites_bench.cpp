@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/scene.h"
 #include "platform/sprite_renderer.h"
+#include "platform/turned_frames.h"
 #include "platform/world.h"
 
 namespace bench {
@@ -42,7 +43,8 @@ class Drifter : public platform::Component {
   }
 };
 
-void BuildDiscs(platform::Scene& scene, const SpritesOptions& options, const std::shared_ptr<platform::Sprite>& disc) {
+void BuildDiscs(platform::Scene& scene, const SpritesOptions& options, const std::shared_ptr<platform::Sprite>& disc,
+                const std::shared_ptr<const platform::TurnedFrames>& turned) {
   platform::Node& cameraNode = scene.CreateNode("Camera");
   cameraNode.SetLocalPosition({0, 0, -30});
   cameraNode.AddComponent<platform::Camera>();
@@ -63,6 +65,7 @@ void BuildDiscs(platform::Scene& scene, const SpritesOptions& options, const std
     n.SetLocalPosition({unit(random) * half.x, unit(random) * half.y, -5 + 5.f * i / options.count});
     auto& sprite = n.AddComponent<platform::SpriteRenderer>();
     sprite.sprite = disc;
+    sprite.turnedAhead = turned;
     sprite.drawSize = size;
     sprite.color = {shade(random), shade(random), shade(random), 1};
     sprite.opaque = options.unblended;
@@ -183,7 +186,22 @@ int RunSprites(const SpritesOptions& options) {
     platform::Engine::Shutdown();
     return 1;
   }
-  platform::SceneManager::Register("BenchSprites", [&](platform::Scene& scene) { BuildDiscs(scene, options, disc); });
+  std::shared_ptr<const platform::TurnedFrames> turned;
+  if (options.turnedAhead > 0) {
+    double from = SecondsSinceStart();
+    turned = platform::TurnedFrames::Make(*disc, options.turnedAhead);
+    if (!turned) {
+      std::fprintf(stderr, "bench sprites: cannot turn the disc ahead\n");
+      platform::Engine::Shutdown();
+      return 1;
+    }
+    std::fprintf(stderr,
+                 "the disc turned ahead at %d steps in %.1f ms: frames of %.1f reference pixels, a %dx%d page\n",
+                 turned->Steps(), (SecondsSinceStart() - from) * 1000, turned->Side(), turned->Page()->Width(),
+                 turned->Page()->Height());
+  }
+  platform::SceneManager::Register("BenchSprites",
+                                   [&](platform::Scene& scene) { BuildDiscs(scene, options, disc, turned); });
   platform::SceneManager::Load("BenchSprites");
   platform::SceneManager::ProcessPendingLoads();
   double sceneAt = SecondsSinceStart();
@@ -202,6 +220,7 @@ int RunSprites(const SpritesOptions& options) {
   std::fprintf(stderr, "%d frames in %.2f s = %.1f fps\n", meter.Frames(), meter.MeasuredFor(), meter.Fps());
   // Textures go before the renderer that holds their device objects.
   disc.reset();
+  turned.reset();
   platform::World::Reset();
   platform::Engine::Shutdown();
   return complete ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "platform/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/camera.h"
 #include "platform/node.h"
@@ -64,9 +65,19 @@ bool SpriteRenderer::WorldCorners(glm::vec3 out[4]) const {
   return true;
 }
 
-void SpriteRenderer::Draw(DrawContext& ctx) {
+// The quad a sprite is drawn with: its texture, screen corners (top-left,
+// top-right, bottom-right, bottom-left) and their texture coordinates.
+struct SpriteRenderer::Quad {
+  Texture* texture = nullptr;
+  glm::vec2 corners[4];
+  glm::vec2 uv[4];
+  float depth = 0;
+  bool mayBeOpaque = true;  // a frame's corners lie outside the picture: always blended
+};
+
+bool SpriteRenderer::ExactQuad(const Camera& camera, Quad& q) const {
   glm::vec3 world[4];
-  if (color.a <= 0 || !WorldCorners(world)) return;
+  if (!WorldCorners(world)) return false;
   const Sprite& s = *sprite;
   float tw = static_cast<float>(s.texture->Width());
   float th = static_cast<float>(s.texture->Height());
@@ -74,20 +85,64 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   glm::vec2 uv1 = (s.texturePosition + s.textureSize) / glm::vec2(tw, th);
   if (flipX) std::swap(uv0.x, uv1.x);
   if (flipY) std::swap(uv0.y, uv1.y);
-  // Screen order: top-left, top-right, bottom-right, bottom-left.
-  glm::vec2 corners[4] = {ctx.camera.WorldToScreenPoint(world[3]), ctx.camera.WorldToScreenPoint(world[2]),
-                          ctx.camera.WorldToScreenPoint(world[1]), ctx.camera.WorldToScreenPoint(world[0])};
-  glm::vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
-  SortKey key{0, SortingLayers::Order(sortingLayer), sortingOrder, world[0].z};
+  q.texture = s.texture.get();
+  q.corners[0] = camera.WorldToScreenPoint(world[3]);
+  q.corners[1] = camera.WorldToScreenPoint(world[2]);
+  q.corners[2] = camera.WorldToScreenPoint(world[1]);
+  q.corners[3] = camera.WorldToScreenPoint(world[0]);
+  q.uv[0] = {uv0.x, uv0.y};
+  q.uv[1] = {uv1.x, uv0.y};
+  q.uv[2] = {uv1.x, uv1.y};
+  q.uv[3] = {uv0.x, uv1.y};
+  q.depth = world[0].z;
+  return true;
+}
+
+bool SpriteRenderer::TurnedAheadQuad(const Camera& camera, Quad& q) const {
+  if (!turnedAhead || !sprite || flipX || flipY) return false;
+  glm::vec2 scale{1};
+  if (drawSize != glm::vec2(0) && sprite->size.x > 0 && sprite->size.y > 0) scale = drawSize / sprite->WorldSize();
+  const glm::mat4& m = node().LocalToWorld();
+  const glm::vec3 x = scale.x * glm::vec3(m[0]), y = scale.y * glm::vec3(m[1]);
+  // A frame shows the picture turned and evenly scaled; anything else (a
+  // stretch, a mirror, a tilt out of the screen) is drawn exactly.
+  const float length = glm::length(x);
+  constexpr float kSame = 1e-4f;
+  if (length <= 0 || x.z != 0 || y.z != 0 || std::abs(glm::length(y) - length) > kSame * length ||
+      std::abs(glm::dot(x, y)) > kSame * length * length || x.x * y.y - x.y * y.x <= 0) {
+    return false;
+  }
+  if (x.x == 0 || x.y == 0) return false;  // not turned, or by quarter turns: already upright, exactly
+  const TurnedFrames::Frame& frame = turnedAhead->Nearest(glm::degrees(std::atan2(x.y, x.x)));
+  const glm::vec3 centre(m[3]);
+  const float half = turnedAhead->Side() / (2 * kReferencePixelsPerUnit) * length;
+  q.texture = turnedAhead->Page();
+  q.corners[0] = camera.WorldToScreenPoint({centre.x - half, centre.y + half, centre.z});
+  q.corners[1] = camera.WorldToScreenPoint({centre.x + half, centre.y + half, centre.z});
+  q.corners[2] = camera.WorldToScreenPoint({centre.x + half, centre.y - half, centre.z});
+  q.corners[3] = camera.WorldToScreenPoint({centre.x - half, centre.y - half, centre.z});
+  q.uv[0] = frame.uv0;
+  q.uv[1] = {frame.uv1.x, frame.uv0.y};
+  q.uv[2] = frame.uv1;
+  q.uv[3] = {frame.uv0.x, frame.uv1.y};
+  q.depth = centre.z;
+  q.mayBeOpaque = false;
+  return true;
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+  Quad q;
+  if (color.a <= 0 || (!TurnedAheadQuad(ctx.camera, q) && !ExactQuad(ctx.camera, q))) return;
+  SortKey key{0, SortingLayers::Order(sortingLayer), sortingOrder, q.depth};
   if (clipWorld == glm::vec4(0)) {
-    ctx.list.AddQuad(key, s.texture.get(), corners, uv, color, opaque && color.a >= 1);
+    ctx.list.AddQuad(key, q.texture, q.corners, q.uv, color, opaque && q.mayBeOpaque && color.a >= 1);
     return;
   }
   glm::vec4 clip;
-  if (!ScreenClip(ctx, corners, clipWorld, world[0].z, clip)) return;
+  if (!ScreenClip(ctx, q.corners, clipWorld, q.depth, clip)) return;
   const glm::vec4 outer = ctx.list.Clip();
   ctx.list.SetClip(&clip);
-  ctx.list.AddQuad(key, s.texture.get(), corners, uv, color, opaque && color.a >= 1);
+  ctx.list.AddQuad(key, q.texture, q.corners, q.uv, color, opaque && q.mayBeOpaque && color.a >= 1);
   ctx.list.SetClip(outer.z > 0 ? &outer : nullptr);
 }
 

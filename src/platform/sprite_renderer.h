@@ -9,6 +9,7 @@
 #include "platform/color.h"
 #include "platform/drawable.h"
 #include "platform/sprite.h"
+#include "platform/turned_frames.h"
 
 namespace platform {
 
@@ -25,6 +26,10 @@ class SpriteRenderer : public Drawable {
   glm::vec2 drawSize{0};
   // Drawn only inside this world rectangle (min x, min y, max x, max y); all zero: everywhere.
   glm::vec4 clipWorld{0};
+  // The sprite turned ahead (made from it): while the node is only turned and
+  // evenly scaled, and nothing flips it, it is drawn upright from the frame
+  // nearest its turn instead of turned exactly.
+  std::shared_ptr<const TurnedFrames> turnedAhead;
 
   void Draw(DrawContext& ctx) override;
   bool ScreenRect(const Camera& camera, glm::vec4& rect) const override;
@@ -32,6 +37,11 @@ class SpriteRenderer : public Drawable {
   bool WorldCorners(glm::vec3 out[4]) const;
   // The world-space bounds of the whole sprite (untrimmed), for colliders fitted to it.
   glm::vec2 LocalSize() const;
+
+ private:
+  struct Quad;
+  bool ExactQuad(const Camera& camera, Quad& q) const;
+  bool TurnedAheadQuad(const Camera& camera, Quad& q) const;
 };
 
 }  // namespace platform
