@@ -21,6 +21,7 @@
 #include "state/run_context.h"
 #include "upgrades/card_picture.h"
 #include "upgrades/exterior_upgrade_state.h"
+#include "upgrades/street_edges.h"
 
 namespace kalvette {
 
@@ -108,6 +109,7 @@ struct ViewState {
   platform::UiRect* screenRect = nullptr;
   platform::UiRect* strip = nullptr;
   platform::UiImage* backdrop = nullptr;
+  StreetEdges edges;
   platform::UiImage* truck = nullptr;
   // One picture per spot of the street's table, behind the truck and in front of it.
   std::vector<platform::UiImage*> behind, front;
@@ -118,10 +120,14 @@ struct ViewState {
 };
 
 // A screen narrower than 16:9 has less room than the strip is drawn for: the strip shrinks as a whole,
-// so that every card shows and keeps room for its price, rather than running off both sides.
+// so that every card shows and keeps room for its price, rather than running off both sides. On a wider
+// one it shrinks with the street, which is then fitted to the height: at its full size it stood over the
+// truck's wheels.
 void FitStrip(const ViewState& v) {
   if (!v.screenRect || !v.strip) return;
-  const float scale = std::clamp((v.screenRect->Size().x - 2 * kGap) / kStripWidth, 0.5f, 1.f);
+  const glm::vec2 screen = v.screenRect->Size();
+  const float street = std::min(screen.x / kStreetSize.x, screen.y / kStreetSize.y);
+  const float scale = std::clamp(std::min((screen.x - 2 * kGap) / kStripWidth, street), 0.5f, 1.f);
   v.strip->node().SetLocalScale(glm::vec3(scale, scale, 1));
 }
 
@@ -294,6 +300,7 @@ void AttachStreet(ViewState& v, const StreetExterior* look) {
   for (platform::UiImage* image : v.front) image->node().SetActive(false);
   for (ItemNodes& n : v.items) n.street = nullptr;
   if (v.backdrop) Show(*v.backdrop, look ? Picture(*look, look->backdrop) : nullptr);
+  ShowStreetEdges(v.edges, v.backdrop ? v.backdrop->sprite : nullptr);
   if (v.truck) Show(*v.truck, look ? Picture(*look, look->truck) : nullptr);
   std::vector<InteriorUpgrade>* rows = Rows();
   if (!look || !rows) return;
@@ -574,17 +581,20 @@ void BuildExteriorUpgradeView(platform::Scene& scene, ExteriorUpgradeState& scre
   view->screen = &screen;
   platform::Ref<ExteriorUpgradeState> owner = &screen;
 
-  // The street picture, covering the screen as every backdrop does.
-  platform::UiRect& frameRect = kit::AddRect(root, "Street", kCenter, {0, 0}, kStreetSize);
-  auto& cover = frameRect.node().AddComponent<kit::CoverParent>();
-  cover.artSize = kStreetSize;
-  // A wide screen cuts more of the sky than of the street: cut evenly, the truck's wheels sank behind
-  // the cards, and cut from the top alone, the hanging items went under the buttons.
-  cover.anchor = {0.5f, 0.15f};
+  // The street picture, shown whole at every window shape and standing on the screen's foot. Covering
+  // the screen as other backdrops do, a 21:9 window cut its top away, putting the hanging items under
+  // the buttons, and a 4:3 one cut its sides, hiding the items at either end; no cut holds both. What
+  // the picture leaves of the screen, the street's own edges carry on.
+  platform::UiRect& frameRect = kit::AddRect(root, "Street", kBottom, {0, 0}, kStreetSize);
+  auto& fit = frameRect.node().AddComponent<kit::CoverParent>();
+  fit.artSize = kStreetSize;
+  fit.anchor = {0.5f, 0};
+  fit.fit = true;
   platform::Node& frame = frameRect.node();
   view->streetFrame = &frame;
   platform::UiImage& backdrop = frame.AddComponent<platform::UiImage>();
   view->backdrop = &backdrop;
+  view->edges = AddStreetEdges(frame, kStreetSize);
   // A tap on the street (not on a card) puts the chosen card back.
   auto& background = frame.AddComponent<platform::UiButton>();
   background.targetGraphic = platform::Ref<platform::UiGraphic>(&backdrop);

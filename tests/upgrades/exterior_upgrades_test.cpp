@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
 #include "platform/ui_canvas.h"
@@ -13,6 +17,7 @@
 #include "platform/ui_image_mesh.h"
 #include "platform/ui_label.h"
 #include "platform/ui_rect.h"
+#include "playtest/street_play.h"
 #include "shell/localization_languages.h"
 #include "shell/widgets/button.h"
 #include "startup/upgrade_manager.h"
@@ -349,6 +354,77 @@ TEST_F(ExteriorUpgradeTest, EveryNarrowCardsPriceStandsInsideItsCard) {
     }
   }
   Localization::SetLanguage("English");
+}
+
+// What of a picture is drawn, on screen: its trimmed part, through every scale over it.
+glm::vec4 DrawnOnScreen(const platform::Node& node) {
+  const auto* rect = node.GetComponent<platform::UiRect>();
+  const auto* image = node.GetComponent<platform::UiImage>();
+  const platform::UiQuad drawn = platform::SpriteQuad(image->sprite.get(), rect->LocalBox(), image->preserveAspect);
+  const glm::mat4 toScreen = rect->ToScreen();
+  const glm::vec2 a = glm::vec2(toScreen * glm::vec4(drawn.min, 0, 1));
+  const glm::vec2 b = glm::vec2(toScreen * glm::vec4(drawn.max, 0, 1));
+  const glm::vec2 from = glm::min(a, b), to = glm::max(a, b);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+// Whether a picture's drawn box and a button's face meet. The face is round at its ends, so a tenth of its
+// height is taken off all round: a box's corner there meets nothing drawn.
+bool UnderButton(const glm::vec4& drawn, glm::vec4 face) {
+  const float round = face.w / 10;
+  face += glm::vec4(round, round, -2 * round, -2 * round);
+  return drawn.x < face.x + face.z && face.x < drawn.x + drawn.z && drawn.y < face.y + face.w &&
+         face.y < drawn.y + drawn.w;
+}
+
+// Every bought item of every street stands wholly on the screen on a 4:3, a 16:9 and a 21:9 screen, and
+// one that the buttons leave clear on the 16:9 screen the street is drawn for stays clear on the others:
+// covering a 21:9 screen, the street's top went under the kitchen and levels buttons, and covering a 4:3
+// one, its items at either end were cut off.
+TEST_F(ExteriorUpgradeTest, EveryItemOfEveryStreetStandsInViewClearOfTheButtons) {
+  Wallet(0, 0);
+  std::set<std::string> coveredAsDrawn;  // "street/item" under a button on the 16:9 screen
+  for (const glm::ivec2 shape : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+    if (shape != screen_) {
+      screen_ = shape;
+      Reopen("2027-01-07T12:00:00");
+    }
+    for (const int city : playtest::KitchenStreets()) {
+      auto& rows = UpgradeManager::exteriorUpgradePerCity[static_cast<std::size_t>(city)].interiorUpgrade;
+      for (InteriorUpgrade& row : rows) row.upgradeLevel = row.maxUpgradeLevel;
+      Open(StateID::CitySelectionState);
+      Global::cityID = city;
+      Open(StateID::ExteriorUpgradeState);
+      driver.Wait(1);  // the items have popped in
+      std::vector<std::pair<std::string, glm::vec4>> buttons;
+      for (const char* name : {"ExteriorBack", "ExteriorKitchen", "ExteriorLevels"}) {
+        const platform::Node* button = driver.Find(name);
+        ASSERT_TRUE(button && button->ActiveInHierarchy()) << name;
+        buttons.emplace_back(name, button->GetComponent<platform::UiRect>()->ScreenRect());
+      }
+      int items = 0;
+      for (const InteriorUpgrade& row : rows) {
+        const platform::Node* item = driver.Find("Street_" + row.name);
+        ASSERT_TRUE(item && item->ActiveInHierarchy()) << "street " << city << ": " << row.name;
+        ++items;
+        const glm::vec4 at = DrawnOnScreen(*item);
+        const std::string where = fmt::format("{}x{} street {} {} at {:.0f},{:.0f} size {:.0f}x{:.0f}", shape.x,
+                                              shape.y, city, row.name, at.x, at.y, at.z, at.w);
+        EXPECT_TRUE(at.x >= -0.5f && at.y >= -0.5f && at.x + at.z <= static_cast<float>(shape.x) + 0.5f &&
+                    at.y + at.w <= static_cast<float>(shape.y) + 0.5f)
+            << where << " runs off the screen";
+        const std::string key = fmt::format("{}/{}", city, row.name);
+        for (const auto& [name, box] : buttons) {
+          if (shape == glm::ivec2{1280, 720}) {
+            if (UnderButton(at, box)) coveredAsDrawn.insert(key);
+          } else if (!coveredAsDrawn.contains(key)) {
+            EXPECT_FALSE(UnderButton(at, box)) << where << " is under " << name;
+          }
+        }
+      }
+      EXPECT_EQ(items, static_cast<int>(rows.size()));
+    }
+  }
 }
 
 TEST_F(ExteriorUpgradeTest, TheCardSaysOneCustomerInTheSingular) {

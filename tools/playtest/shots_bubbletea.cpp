@@ -8,6 +8,7 @@
 #include "kitchens/bubbletea/bubbletea_step_ids.h"
 #include "kitchens/bubbletea/bubbletea_street.h"
 #include "platform/input.h"
+#include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "startup/config_response.h"
@@ -174,6 +175,7 @@ std::vector<ShotPlan> BubbleTeaShots() {
           "bubbletea_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("bubbletea_level_map", kCity, 5),
+      FullyDressedExterior("bubbletea_exterior_max", kCity),
   };
 }
 

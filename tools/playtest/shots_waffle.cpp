@@ -3,6 +3,7 @@
 // screens and the level map.
 
 #include "kitchens/waffle/waffle_street.h"
+#include "playtest/exterior_shots.h"
 #include "playtest/level_shots.h"
 #include "playtest/map_shots.h"
 #include "startup/config_response.h"
@@ -103,6 +104,7 @@ std::vector<ShotPlan> WaffleShots() {
           "waffle_upgrade_ingredients", kalvette::StateID::UpgradeMenuState,
           [](Driver&) { kalvette::Global::cityID = kCity; }, [](Driver& d) { TapOrFail(d, "UpgradeTab1"); }),
       StreetLevelMap("waffle_level_map", kCity, 5),
+      FullyDressedExterior("waffle_exterior_max", kCity),
   };
 }
 

@@ -13,7 +13,8 @@ void CoverParent::LateUpdate() {
   auto* rect = node().GetComponent<platform::UiRect>();
   if (!rect || !node().Parent() || artSize.x <= 0 || artSize.y <= 0) return;
   glm::vec2 parent = platform::FrameOf(*node().Parent()).box.size;
-  float scale = std::max(parent.x / artSize.x, parent.y / artSize.y);
+  const float wide = parent.x / artSize.x, high = parent.y / artSize.y;
+  const float scale = fit ? std::min(wide, high) : std::max(wide, high);
   rect->Place(anchor, {0, 0}, artSize);
   node().SetLocalScale(glm::vec3(scale, scale, 1));
 }

@@ -22,6 +22,9 @@ class CoverParent : public platform::Component {
   glm::vec2 artSize{1280, 720};
   // Where the picture holds on to its parent; what spills over is cut from the opposite side.
   glm::vec2 anchor{0.5f, 0.5f};
+  // Shown whole instead: scaled to the parent's tighter side, the rest of the parent left to
+  // whatever the owner draws round the picture.
+  bool fit = false;
   void LateUpdate() override;
 };
 
