@@ -42,6 +42,7 @@ class CloudCurtainMotion : public platform::Component {
 
  private:
   float OpenX() const;
+  bool MiddleSpansTheWindow() const;
   void Slide(platform::UiRect& bank, float sign, float from, float to, platform::Ease ease);
   void Reset(platform::UiRect& bank);
 };
