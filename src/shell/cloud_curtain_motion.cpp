@@ -78,7 +78,9 @@ float CloudCurtainMotion::OpenX() const {
   return width / 2 + kHalfWidth + 10;
 }
 
+// Back as a slide finds it: whole, opaque and, for a mass the zoom put aside, shown again.
 void CloudCurtainMotion::Reset(platform::UiRect& bank) {
+  if (&bank != middle.Get()) bank.node().SetActive(true);
   platform::KillTweens(bank.node());
   bank.node().SetLocalScale({1, 1, 1});
   if (auto* image = bank.node().GetComponent<platform::UiImage>()) {
@@ -122,11 +124,25 @@ void CloudCurtainMotion::SlideOpen() {
   if (rightBank) Slide(*rightBank, 1, kClosedX, OpenX(), platform::Ease::kInQuad);
 }
 
+// Each layer fades on its own, so where a mass lies over the closed picture the two together hide more
+// of the screen than the picture does alone: the straight edges of the masses' plain parts showed as seams,
+// and the screen came through a column down the middle first. Where the closed picture spans the window by
+// itself, the masses step aside for the zoom; on a wider window they are still needed beyond its sides.
+bool CloudCurtainMotion::MiddleSpansTheWindow() const {
+  const platform::Node* holder = middle ? middle->node().Parent() : nullptr;
+  if (!holder) return false;
+  return platform::FrameOf(middle->node()).box.size.x >= platform::FrameOf(*holder).box.size.x - 0.5f;
+}
+
 void CloudCurtainMotion::ZoomOpen() {
   PlaceClosed();
   if (middle) middle->node().SetActive(true);
+  const bool banksAside = MiddleSpansTheWindow();
+  for (platform::UiRect* bank : {leftBank.Get(), rightBank.Get()}) {
+    if (bank) bank->node().SetActive(!banksAside);
+  }
   for (platform::UiRect* bank : {middle.Get(), leftBank.Get(), rightBank.Get()}) {
-    if (!bank) continue;
+    if (!bank || !bank->node().ActiveSelf()) continue;
     platform::ScaleTo(bank->node(), {kZoomScale, kZoomScale, 1}, kZoomSeconds)
         .SetEase(platform::Ease::kInQuad)
         .SetUnscaled();

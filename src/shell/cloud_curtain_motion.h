@@ -26,8 +26,8 @@ class CloudCurtainMotion : public platform::Component {
 
   platform::Ref<platform::UiRect> leftBank;
   platform::Ref<platform::UiRect> rightBank;
-  // The closed picture, behind the masses: it fills the gaps between their puffs down the middle
-  // while they blow up and fade, so the middle fades with the sides. Shown only for the zoom.
+  // The closed picture, shown only for the zoom: it blows up and fades alone where it spans the
+  // window, and behind the masses, filling the gaps between their puffs, on a wider one.
   platform::Ref<platform::UiRect> middle;
 
   void Awake() override;
@@ -42,6 +42,7 @@ class CloudCurtainMotion : public platform::Component {
 
  private:
   float OpenX() const;
+  bool MiddleSpansTheWindow() const;
   void Slide(platform::UiRect& bank, float sign, float from, float to, platform::Ease ease);
   void Reset(platform::UiRect& bank);
 };

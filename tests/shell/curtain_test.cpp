@@ -36,34 +36,49 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
-// The curtain that opens a level blows up and fades: the middle, where the masses' puffs leave gaps,
-// fades with the sides rather than showing the screen through at full contrast.
-TEST_F(ShellTest, TheZoomingCurtainFadesTheMiddleOfTheScreenWithItsSides) {
-  Global::loadLevelSelectionScreen = true;
-  Start("City1");
-  driver.Wait(1.5);
-  Menu().CloudStateTransition(0);
-  driver.Wait(1.05);  // closed, before the scene changes
-  Menu().CloudStateTransition(1);
-  driver.Frames(15);
-  auto rect = [&](const char* path) {
-    const platform::Node* n = driver.Find(path);
-    return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
-  };
-  auto alpha = [&](const char* path) {
-    const platform::Node* n = driver.Find(path);
-    return n ? n->GetComponent<platform::UiImage>()->color.a : -1.f;
-  };
-  const float side = alpha("CloudObject/Cloud_Left");
-  ASSERT_GT(side, 0.05f);
-  ASSERT_LT(side, 0.95f) << "the masses are not fading yet";
-  EXPECT_FLOAT_EQ(alpha("CloudObject/Cloud_Middle"), side) << "the middle is not covered as the sides fade";
-  const glm::vec4 screen = rect("Canvas_Cloud");
-  const glm::vec4 middle = rect("CloudObject/Cloud_Middle");
-  EXPECT_LE(middle.x, screen.x + screen.z / 3);
-  EXPECT_GE(middle.x + middle.z, screen.x + screen.z * 2 / 3);
-  driver.Wait(1.2);
-  EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Middle"));
+// The curtain that opens a level blows up and fades as one sheet: the middle, where the masses' puffs
+// leave gaps, fades with the sides, and where the closed picture spans the window no mass lies over it,
+// since two layers fading together hide more than one and their edges showed as seams. A window wider
+// than the picture keeps the masses beyond its sides.
+TEST_F(ShellTest, TheZoomingCurtainFadesAsOneSheetWithNoSeams) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(size.x);
+    Global::loadLevelSelectionScreen = true;
+    Start("City1", size);
+    driver.Wait(1.5);
+    Menu().CloudStateTransition(0);
+    driver.Wait(1.05);  // closed, before the scene changes
+    Menu().CloudStateTransition(1);
+    driver.Frames(15);
+    auto rect = [&](const char* path) {
+      const platform::Node* n = driver.Find(path);
+      return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
+    };
+    const platform::Node* middle = driver.Find("CloudObject/Cloud_Middle");
+    ASSERT_TRUE(middle) << "the closed picture does not zoom";
+    const float fade = middle->GetComponent<platform::UiImage>()->color.a;
+    EXPECT_GT(fade, 0.05f);
+    EXPECT_LT(fade, 0.95f) << "the curtain is not fading yet";
+    const glm::vec4 screen = rect("Canvas_Cloud");
+    const glm::vec4 picture = rect("CloudObject/Cloud_Middle");
+    const bool spans = picture.x <= screen.x && picture.x + picture.z >= screen.x + screen.z;
+    EXPECT_EQ(spans, size.x == 1280) << "the zoomed picture's reach";
+    for (const char* mass : {"CloudObject/Cloud_Left", "CloudObject/Cloud_Right"}) {
+      const platform::Node* bank = driver.Find(mass);
+      EXPECT_EQ(bank != nullptr, !spans) << mass;
+      if (bank) EXPECT_FLOAT_EQ(bank->GetComponent<platform::UiImage>()->color.a, fade) << mass;
+    }
+    driver.Wait(1.2);
+    EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Middle"));
+    // The next curtain slides both masses in again.
+    Menu().CloudStateTransition(0);
+    driver.Wait(0.5);
+    EXPECT_TRUE(Visible("Canvas_Cloud/CloudObject/Cloud_Left"));
+    EXPECT_TRUE(Visible("Canvas_Cloud/CloudObject/Cloud_Right"));
+    EXPECT_EQ(driver.Errors(), 0) << platform::LastLogError();
+    driver.Stop();
+    ResetRun();
+  }
 }
 
 // The level map chooses a level: gameplay intent, and the music fading out.
