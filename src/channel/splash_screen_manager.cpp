@@ -41,6 +41,9 @@ void Show(const platform::Ref<platform::Node>& n, bool show) {
   if (n) n->SetActive(show);
 }
 
+// A warm red over the box's cream: the one thing on the panel still to do.
+constexpr platform::Color kTickBoxWanted{1, 0.55f, 0.5f, 1};
+
 float Now() { return static_cast<float>(platform::Time::time()); }
 
 platform::Preferences& DevicePrefs() { return platform::Services::Prefs(); }
@@ -149,7 +152,10 @@ void SplashScreenManager::OnClickAllLoginGame() {
   Bridge([](PluginHalvorn& b) { b.QuickSDK_Login(); });
 }
 
-void SplashScreenManager::OnClickSucceed() { Show(GouGou, !(GouGou && GouGou->ActiveSelf())); }
+void SplashScreenManager::OnClickSucceed() {
+  Show(GouGou, !(GouGou && GouGou->ActiveSelf()));
+  if (tickBox && GouGou && GouGou->ActiveSelf()) tickBox->color = platform::Color::White();
+}
 
 void SplashScreenManager::OnClickYes() {
   if (GouGou && GouGou->ActiveSelf()) {
@@ -160,6 +166,7 @@ void SplashScreenManager::OnClickYes() {
   // Each refused tap answers for its full second: an earlier tap's wait would take the hint away
   // under the finger that just asked.
   Show(HintYS, true);
+  if (tickBox) tickBox->color = kTickBoxWanted;
   if (hintWait_) StopRoutine(hintWait_);
   hintWait_ = StartRoutine(HideHintYS());
 }

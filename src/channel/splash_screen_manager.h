@@ -61,6 +61,9 @@ class SplashScreenManager : public platform::Component {
   platform::Ref<platform::Node> GameYSZC;  // the consent panel
   platform::Ref<platform::Node> GouGou;    // the tick; shown = ticked
   platform::Ref<platform::Node> HintYS;    // "tick the box first"
+  // The box itself: a refused agree marks it until it is ticked, so the player
+  // still sees what is missing once the one-second hint has gone.
+  platform::Ref<platform::UiImage> tickBox;
   platform::Ref<platform::Node> HintSave;
   platform::Ref<platform::Node> AllLoginBtn;
   platform::Ref<platform::Node> LoadingCircle;

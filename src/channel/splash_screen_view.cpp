@@ -81,7 +81,7 @@ void AddConsent(platform::Scene& scene, SplashScreenManager& s) {
   const bool rightToLeft = Global::oldLanguageSelected.Get() == "Arabic";
   platform::UiRect& box =
       kit::AddRect(tickRow.node(), "TickBox", rightToLeft ? kRight : kLeft, {rightToLeft ? -30.f : 30.f, 0}, {56, 56});
-  kit::AddImage(box.node(), "TickBox", /*takesTouches=*/true);
+  s.tickBox = &kit::AddImage(box.node(), "TickBox", /*takesTouches=*/true);
   auto& tick = box.node().AddComponent<platform::UiButton>();
   platform::Ref<SplashScreenManager> owner = &s;
   tick.onClick.Add(s, [owner] {

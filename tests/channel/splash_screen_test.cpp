@@ -80,7 +80,15 @@ TEST_F(FirstScene, AgreeingNeedsTheTickAndThenAsksThePlugInOnce) {
   driver.Wait(0.4);
   EXPECT_FALSE(s.HintYS->ActiveSelf());
   EXPECT_FALSE(Device().HasKey(SplashScreenManager::kPlayerSucceedEnter));
+  // Once the hint has gone the box still shows that it is what is missing, until it is ticked.
+  const auto boxColour = [&] {
+    const platform::Node* box = driver.Find("TickRow/TickBox");
+    return box ? box->GetComponent<platform::UiImage>()->DrawColor() : platform::Color::White();
+  };
+  driver.Wait(2);
+  EXPECT_NE(boxColour(), platform::Color::White()) << "the box is not marked after a refused agree";
   Tap("TickBox");
+  EXPECT_EQ(boxColour(), platform::Color::White());
   Tap("Agree");
   driver.Frames(3);
   EXPECT_FALSE(s.GameYSZC->ActiveSelf());

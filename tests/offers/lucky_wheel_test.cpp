@@ -120,6 +120,10 @@ TEST_F(LuckyWheel, TheClaimWaitsForTheWheelToStopOnTheWedgeItShowsAndPaysAtEvery
     EXPECT_NE(bonus->GetComponent<platform::UiLabel>()->text.find(std::to_string(LuckyDraw::kBonusDraws)),
               std::string::npos)
         << "the bonus count says how many draws it needs";
+    const platform::Node* draws = driver.Find("DrawsLabel/Text");
+    ASSERT_NE(draws, nullptr);
+    EXPECT_NE(draws->GetComponent<platform::UiLabel>()->text.find(std::to_string(LuckyDraw::kDraws)), std::string::npos)
+        << "the draws made say how many there are in all";
     // Every prize entry (the first weight of each wedge) at one shape; the others check the geometry.
     if (size.x == 1280) {
       DrawPrizes({1, 26, 41, 51, 57, 61, 65, 67});
