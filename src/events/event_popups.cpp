@@ -6,6 +6,7 @@
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
 #include "map/city_selection_state.h"
+#include "platform/input.h"
 #include "shell/menu_system.h"
 #include "tutorial/on_boarding.h"
 
@@ -46,7 +47,7 @@ bool CityMapClear() {
   MenuSystem* menu = MenuSystem::instance();
   const CitySelectionState* map = CitySelectionState::instance();
   return menu && map && menu->CurrentStateID() == StateID::CitySelectionState && !TutorialStepRunning() &&
-         map->IsAnyPopUpActive() && !EventPopupShown();
+         map->IsAnyPopUpActive() && !EventPopupShown() && !platform::Input::PointerHeld();
 }
 
 }  // namespace kalvette
