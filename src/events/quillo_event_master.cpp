@@ -59,7 +59,8 @@ void QuilloEventMaster::OnDestroy() {
 
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
-  quilloEventUIHandler.ShowIcon(false);
+  // A countdown that ran on the map before this scene keeps its launcher (see ShowLauncherWhileRunning).
+  if (!eventRunning) quilloEventUIHandler.ShowIcon(false);
   WireBoosters(*this, quilloEventUIHandler, CelebrityChefBoosters(), quilloEventparticlehandler,
                &QuilloEventUIHandler::quilloEventTicketBuyingPopUp);
 }
@@ -138,6 +139,12 @@ void QuilloEventMaster::CheckForQuilloEvent() {
     if (step.running) Global::QuilloEventRunningVersion.Set(*step.running);
   }
   if (localCheck && serverCheck) StartQuilloEvent();
+}
+
+void QuilloEventMaster::ShowLauncherWhileRunning() {
+  if (!eventRunning || !Global::IsQuilloEventEnabledFromSwrve) return;
+  quilloEventUIHandler.ShowIcon(true);
+  StartTimer();
 }
 
 void QuilloEventMaster::StartQuilloEvent() {

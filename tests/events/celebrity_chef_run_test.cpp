@@ -228,6 +228,38 @@ TEST_F(CelebrityChefRun, ThePopupThatOpensByItselfLeavesATapUnderWayToTheMap) {
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << driver.Tree();
 }
 
+// Back on the map from an event level left early, the launcher is there at once and stays while the
+// event runs; the leave box said the level's likes go with it, and they are not kept.
+TEST_F(CelebrityChefRun, LeavingALevelEarlyKeepsTheLauncherAndDropsTheLevelsLikes) {
+  ASSERT_NO_FATAL_FAILURE(InFirstLevel());
+  Global::quilloEventLikesCollectedInLevel = 5;
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Home");
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(Ui().quilloEvent_LevelQuitPopUp)) << driver.Tree();
+  // The box says so whole, above its buttons, in every language.
+  const platform::Node* says = driver.Find("CelebChefLevelQuitPopUp/Window/Content/Text/Text");
+  ASSERT_TRUE(says) << driver.Tree();
+  platform::UiLabel& text = *says->GetComponentInChildren<platform::UiLabel>();
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    Localization::SetLanguage(std::string(language));
+    driver.Frames(1);
+    EXPECT_FALSE(text.Clipped()) << language << ": \"" << text.text << "\"";
+  }
+  Localization::SetLanguage(shown);
+  Tap("CelebChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  for (int i = 0; i < 60 * 8; ++i) {
+    ASSERT_TRUE(LauncherShown()) << "the launcher left the map, frame " << i << "\n" << driver.Tree();
+    driver.Frames(1);
+  }
+  EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
+  EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
+}
+
 // A new player owns only the first street: the bakery's art is not on the device.
 class CelebrityChefFirstVisit : public CelebrityChefRun {
  protected:
