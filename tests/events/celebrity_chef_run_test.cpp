@@ -465,6 +465,31 @@ TEST_F(CelebrityChefRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << "closing the explanation goes back to the main popup";
 }
 
+// A new player holds the week's starting tickets before any level has earned one: the explanation that the
+// first opening shows says how many, in every language, and the main popup then counts the same number.
+TEST_F(CelebrityChefRun, TheExplanationTellsTheTicketsEachWeekStartsWith) {
+  OnMapAt("2026-01-05T12:00:00");
+  const int tickets = Global::QuilloEventTicketsCollected.Get();
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  ASSERT_TRUE(Shown(Ui().quilloEventInfoPopUp)) << driver.Tree();
+  EXPECT_NE(Ui().infoTicketsText->text.find(std::to_string(tickets)), std::string::npos) << Ui().infoTicketsText->text;
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  driver.Wait(0.3);
+  EXPECT_EQ(Ui().quilloEventMainTotalTicketsCountText->text, std::to_string(tickets));
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    Localization::SetLanguage(std::string(language));
+    Tap("CelebChefMainPopup/Window/Content/Info");
+    driver.Wait(0.6);  // it has grown to its size
+    platform::UiLabel& text = *Ui().infoTicketsText;
+    EXPECT_FALSE(text.Clipped()) << language << ": \"" << text.text << "\"";
+    EXPECT_EQ(text.text.find('{'), std::string::npos) << language << ": \"" << text.text << "\"";
+    Tap("CelebChefInfoPopUp/Window/CloseButton");
+  }
+  Localization::SetLanguage(shown);
+}
+
 TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
   InFirstLevel();
   const Milestone first = QuilloEventMaster::Instance()->values.milestones[0];
