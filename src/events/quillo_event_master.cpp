@@ -59,8 +59,7 @@ void QuilloEventMaster::OnDestroy() {
 
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
-  // A countdown that ran on the map before this scene keeps its launcher (see ShowLauncherWhileRunning).
-  if (!eventRunning) quilloEventUIHandler.ShowIcon(false);
+  quilloEventUIHandler.ShowIcon(false);
   WireBoosters(*this, quilloEventUIHandler, CelebrityChefBoosters(), quilloEventparticlehandler,
                &QuilloEventUIHandler::quilloEventTicketBuyingPopUp);
 }
@@ -139,12 +138,6 @@ void QuilloEventMaster::CheckForQuilloEvent() {
     if (step.running) Global::QuilloEventRunningVersion.Set(*step.running);
   }
   if (localCheck && serverCheck) StartQuilloEvent();
-}
-
-void QuilloEventMaster::ShowLauncherWhileRunning() {
-  if (!eventRunning || !Global::IsQuilloEventEnabledFromSwrve) return;
-  quilloEventUIHandler.ShowIcon(true);
-  StartTimer();
 }
 
 void QuilloEventMaster::StartQuilloEvent() {

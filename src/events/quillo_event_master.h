@@ -199,9 +199,6 @@ class QuilloEventMaster : public platform::Component {
 
   // The gate the city map's launcher runs.
   void CheckForQuilloEvent();
-  // The map has opened: while the event's countdown runs its launcher shows at once, counting
-  // down, without waiting for the gate a few seconds later.
-  void ShowLauncherWhileRunning();
   static bool IsQuilloEventActivatedForplayer();
   void StartQuilloEvent();
   void StartQuilloEventOnBoarding();

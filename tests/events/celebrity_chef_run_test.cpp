@@ -228,9 +228,8 @@ TEST_F(CelebrityChefRun, ThePopupThatOpensByItselfLeavesATapUnderWayToTheMap) {
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << driver.Tree();
 }
 
-// Back on the map from an event level left early, the launcher is there at once and stays while the
-// event runs; the leave box said the level's likes go with it, and they are not kept.
-TEST_F(CelebrityChefRun, LeavingALevelEarlyKeepsTheLauncherAndDropsTheLevelsLikes) {
+// An event level left early keeps none of its likes, and the leave box says so first.
+TEST_F(CelebrityChefRun, LeavingALevelEarlyDropsItsLikesAsTheLeaveBoxSays) {
   ASSERT_NO_FATAL_FAILURE(InFirstLevel());
   Global::quilloEventLikesCollectedInLevel = 5;
   Tap("PauseButton");
@@ -252,11 +251,6 @@ TEST_F(CelebrityChefRun, LeavingALevelEarlyKeepsTheLauncherAndDropsTheLevelsLike
   Tap("CelebChefLevelQuitPopUp/Window/Content/Leave");
   WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
   ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
-  for (int i = 0; i < 60 * 8; ++i) {
-    ASSERT_TRUE(LauncherShown()) << "the launcher left the map, frame " << i << "\n" << driver.Tree();
-    driver.Frames(1);
-  }
-  EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
 }
 
