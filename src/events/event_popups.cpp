@@ -6,6 +6,7 @@
 #include "events/star_collect_event_system.h"
 #include "events/super_chef_master.h"
 #include "map/city_selection_state.h"
+#include "platform/input.h"
 #include "shell/menu_system.h"
 #include "tutorial/on_boarding.h"
 
@@ -48,5 +49,7 @@ bool CityMapClear() {
   return menu && map && menu->CurrentStateID() == StateID::CitySelectionState && !TutorialStepRunning() &&
          map->IsAnyPopUpActive() && !EventPopupShown();
 }
+
+bool CityMapFreeForPopup() { return CityMapClear() && !platform::Input::PointerHeld(); }
 
 }  // namespace kalvette

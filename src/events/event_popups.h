@@ -14,8 +14,12 @@ bool ChefEventPopupShown();
 bool EventPopupShown();
 
 // The city map is the screen and nothing lies over it: no lesson step, no
-// popup of the map's own and no event popup. A popup that opens by itself
-// waits for this.
+// popup of the map's own and no event popup.
 bool CityMapClear();
+
+// That, and no finger is down on the map. A popup that opens by itself waits
+// for this: opened under a touch begun on the map, it would take the tap the
+// player meant for a street's card.
+bool CityMapFreeForPopup();
 
 }  // namespace kalvette

@@ -151,7 +151,7 @@ void QuilloEventMaster::StartQuilloEvent() {
         Global::QuilloEventRunningVersion.Get() != Global::QuilloEventEndedVersion.Get()) {
       quilloEventAutoPopup = true;
       StopRoutine(autoPopup_);
-      if (CityMapClear()) {
+      if (CityMapFreeForPopup()) {
         quilloEventUIHandler.TapOnGetStart();
       } else {
         autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
@@ -171,10 +171,10 @@ void QuilloEventMaster::StartQuilloEvent() {
 platform::Routine QuilloEventMaster::OpenMainPopupWhenMapClear() {
   co_await platform::Until([] {
     MenuSystem* menu = MenuSystem::instance();
-    return CityMapClear() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
+    return CityMapFreeForPopup() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
   });
   autoPopup_ = {};
-  if (CityMapClear()) {
+  if (CityMapFreeForPopup()) {
     quilloEventUIHandler.TapOnGetStart();
   } else {
     quilloEventAutoPopup = false;  // the map was left first: its next visit opens it

@@ -48,6 +48,7 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> quilloRunningVersionInfo;
   platform::Ref<platform::UiLabel> quilloEventRoundInfoText;
   platform::Ref<platform::Node> quilloEventInfoPopUp;
+  platform::Ref<platform::UiLabel> infoTicketsText;  // the rules' line on tickets, with the week's starting stock
   platform::Ref<platform::Node> quilloEventLevelStartPopUp;
   // The star chef beside the level-start popup's tickets; she steps aside while the guide reminds of her.
   platform::Ref<platform::Node> levelStartChef;
@@ -148,6 +149,7 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
  private:
   void Play(int mode);
   void GuardPause();
+  void ShowInfoPopUp();
   void FillLadder(const platform::Ref<platform::UiLabel>& next, const platform::Ref<platform::UiLabel>& progress,
                   const platform::Ref<platform::UiLabel>& round, const platform::Ref<platform::UiImage>& bar) const;
 };

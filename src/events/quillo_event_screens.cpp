@@ -23,6 +23,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "save/cloud_data_manager.h"
+#include "shell/localization.h"
 #include "shell/main_menu_links.h"
 #include "shell/menu_system.h"
 #include "shell/menu_system_link_sound.h"
@@ -104,7 +105,7 @@ void QuilloEventUIHandler::TapOnGetStart() {
   if (!Global::QuilloEventGetStartedClicked.Get()) {
     Global::QuilloEventBoardingDone.Set(true);
     if (OnBoarding* guide = OnBoarding::Instance()) guide->TappedOnQuilloEventButtonForOnBoarding();
-    ShowPopup(quilloEventInfoPopUp, true);
+    ShowInfoPopUp();
     Tap();
     return;
   }
@@ -118,8 +119,16 @@ void QuilloEventUIHandler::TapOnGetStart() {
 }
 
 void QuilloEventUIHandler::TapOnQuilloInfoButton() {
-  ShowPopup(quilloEventInfoPopUp, true);
+  ShowInfoPopUp();
   Tap();
+}
+
+// The rules say how many tickets each week starts with: the player meets the
+// count on the main popup before any level has earned one.
+void QuilloEventUIHandler::ShowInfoPopUp() {
+  SetLabel(infoTicketsText,
+           Localization::Format("celebInfoTickets", {std::to_string(CelebrityChefConfig().ticketsAfterReset)}));
+  ShowPopup(quilloEventInfoPopUp, true);
 }
 
 // The milestone being filled: its reward, the likes toward it, its round and the bar.
@@ -602,12 +611,17 @@ void AddInfoPopup(platform::Scene& scene, platform::Component& owner, QuilloEven
     const char* name;
     const char* sprite;
     const char* key;
-  } rows[] = {{"Tickets", chef_view::kCelebrityChefTicket.data(), "celebInfoTickets"},
+  } rows[] = {{"Tickets", chef_view::kCelebrityChefTicket.data(), ""},  // filled as the popup opens
               {"Likes", "CelebHeartLike", "celebInfoLikes"},
               {"Book", "CelebBook", "celebInfoBook"}};
   float y = -12;
   for (const auto& r : rows) {
-    IconRow(page, r.name, r.sprite, r.key, at::kTopLeft, {150, y}, {560, 92}, kit::TextRole::kBody);
+    platform::UiLabel& text =
+        IconRow(page, r.name, r.sprite, r.key, at::kTopLeft, {150, y}, {560, 92}, kit::TextRole::kBody);
+    if (*r.key == '\0') {
+      text.style.alignment = platform::UiAlign::kCenter;  // as its neighbours read
+      ui.infoTicketsText = RefTo(text);
+    }
     y -= 100;
   }
   kit::Button go = mapview::Go(page, "GetStarted", "chefGetStarted", at::kBottom, {0, 14});

@@ -215,7 +215,7 @@ void SuperChefMaster::StartSuperChefEvent() {
         Global::isSuperChefEnabledFromSwrve) {
       SuperChefEventAutoPopup = true;
       StopRoutine(autoPopup_);
-      if (CityMapClear()) {
+      if (CityMapFreeForPopup()) {
         superChefUIHandler.TapOnGetStart();
       } else {
         autoPopup_ = StartRoutine(OpenMainPopupWhenMapClear());
@@ -236,10 +236,10 @@ void SuperChefMaster::StartSuperChefEvent() {
 platform::Routine SuperChefMaster::OpenMainPopupWhenMapClear() {
   co_await platform::Until([] {
     MenuSystem* menu = MenuSystem::instance();
-    return CityMapClear() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
+    return CityMapFreeForPopup() || !menu || menu->CurrentStateID() != StateID::CitySelectionState;
   });
   autoPopup_ = {};
-  if (CityMapClear()) {
+  if (CityMapFreeForPopup()) {
     superChefUIHandler.TapOnGetStart();
   } else {
     SuperChefEventAutoPopup = false;  // the map was left first: its next visit opens it

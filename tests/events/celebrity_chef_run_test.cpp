@@ -21,6 +21,7 @@
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
+#include "map/city_selection_state.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui_image.h"
@@ -187,6 +188,70 @@ TEST_F(CelebrityChefRun, TheLauncherShowsInsideTheWindowAndEachWeekIsANewVersion
     if (c.version >= 0) EXPECT_EQ(Global::QuilloEventRunningVersion.Get(), c.version);
     if (c.shown) EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
   }
+}
+
+// The main popup that opens by itself on the map waits for a touch under way: a tap on a street's
+// card, pressed before the popup was due and held past it, opens that street's panel, and the popup
+// opens once the panel is closed.
+TEST_F(CelebrityChefRun, ThePopupThatOpensByItselfLeavesATapUnderWayToTheMap) {
+  OnMapAt("2026-01-05T12:00:00");
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  Tap("CelebChefMainPopup/Window/CloseButton");
+  ASSERT_TRUE(Global::QuilloEventBoardingDone.Get());
+  // This visit's own checks may still open it once; a run opens it by itself only once.
+  driver.Wait(6.0);
+  if (Shown(Ui().quilloEventMainPopup)) Tap("CelebChefMainPopup/Window/CloseButton");
+  QuilloEventMaster::quilloEventAutoPopup = false;
+  // The map opened again, as after a level.
+  MenuSystem& menu = *MenuSystem::instance();
+  menu.changeState(StateID::CareerState, false);
+  driver.Wait(0.3);
+  menu.changeState(StateID::CitySelectionState, false);
+  driver.Wait(0.5);
+  std::string error;
+  ASSERT_TRUE(driver.Press("City_1", &error)) << error;
+  for (int i = 0; i < 60 * 8; ++i) {
+    driver.Frames(1);
+    ASSERT_FALSE(Shown(Ui().quilloEventMainPopup)) << "the popup opened under the finger, frame " << i;
+  }
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.0);
+  const CitySelectionState& map = *CitySelectionState::instance();
+  EXPECT_TRUE(Shown(map.stats.statScreen)) << "the card's tap was taken\n" << driver.Tree();
+  EXPECT_FALSE(Shown(Ui().quilloEventMainPopup)) << "it opened over the street's panel";
+  // Once the player closes the street's panel, the map is clear and the popup opens.
+  driver.Back();
+  WaitFor([&] { return Shown(Ui().quilloEventMainPopup); }, 60 * 4);
+  EXPECT_FALSE(Shown(map.stats.statScreen));
+  EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << driver.Tree();
+}
+
+// An event level left early keeps none of its likes, and the leave box says so first.
+TEST_F(CelebrityChefRun, LeavingALevelEarlyDropsItsLikesAsTheLeaveBoxSays) {
+  ASSERT_NO_FATAL_FAILURE(InFirstLevel());
+  Global::quilloEventLikesCollectedInLevel = 5;
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Home");
+  driver.Wait(0.5);
+  ASSERT_TRUE(Shown(Ui().quilloEvent_LevelQuitPopUp)) << driver.Tree();
+  // The box says so whole, above its buttons, in every language.
+  const platform::Node* says = driver.Find("CelebChefLevelQuitPopUp/Window/Content/Text/Text");
+  ASSERT_TRUE(says) << driver.Tree();
+  platform::UiLabel& text = *says->GetComponentInChildren<platform::UiLabel>();
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    Localization::SetLanguage(std::string(language));
+    driver.Frames(1);
+    EXPECT_FALSE(text.Clipped()) << language << ": \"" << text.text << "\"";
+  }
+  Localization::SetLanguage(shown);
+  Tap("CelebChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
 }
 
 // A new player owns only the first street: the bakery's art is not on the device.
@@ -392,6 +457,31 @@ TEST_F(CelebrityChefRun, TheExplanationOverTheMainPopupCoversItsCloseButton) {
   Tap("CelebChefInfoPopUp/Window/CloseButton");
   EXPECT_FALSE(Shown(Ui().quilloEventInfoPopUp));
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << "closing the explanation goes back to the main popup";
+}
+
+// A new player holds the week's starting tickets before any level has earned one: the explanation that the
+// first opening shows says how many, in every language, and the main popup then counts the same number.
+TEST_F(CelebrityChefRun, TheExplanationTellsTheTicketsEachWeekStartsWith) {
+  OnMapAt("2026-01-05T12:00:00");
+  const int tickets = Global::QuilloEventTicketsCollected.Get();
+  HearTheChefsGreeting();
+  Tap("CelebrityChefButton");
+  ASSERT_TRUE(Shown(Ui().quilloEventInfoPopUp)) << driver.Tree();
+  EXPECT_NE(Ui().infoTicketsText->text.find(std::to_string(tickets)), std::string::npos) << Ui().infoTicketsText->text;
+  Tap("CelebChefInfoPopUp/Window/Content/GetStarted");
+  driver.Wait(0.3);
+  EXPECT_EQ(Ui().quilloEventMainTotalTicketsCountText->text, std::to_string(tickets));
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    Localization::SetLanguage(std::string(language));
+    Tap("CelebChefMainPopup/Window/Content/Info");
+    driver.Wait(0.6);  // it has grown to its size
+    platform::UiLabel& text = *Ui().infoTicketsText;
+    EXPECT_FALSE(text.Clipped()) << language << ": \"" << text.text << "\"";
+    EXPECT_EQ(text.text.find('{'), std::string::npos) << language << ": \"" << text.text << "\"";
+    Tap("CelebChefInfoPopUp/Window/CloseButton");
+  }
+  Localization::SetLanguage(shown);
 }
 
 TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWalletOnce) {
