@@ -84,6 +84,8 @@ class QuilloEventUIHandler : public ChefEventBoosterScreens {
   platform::Ref<platform::UiLabel> quilloEvent_BonusValueText;
   platform::Ref<platform::UiLabel> quilloEvent_CustomersServedText;
   platform::Ref<platform::UiLabel> quilloEvent_TotalLikesCollectedText;
+  // The bakery keeps its prices in the event: the bills and tips the level paid into the wallet.
+  platform::Ref<platform::UiLabel> quilloEvent_CoinsEarnedText;
   platform::Ref<platform::UiLabel> quilloEvent_NextGemRewardText;
   platform::Ref<platform::UiLabel> quilloEvent_TotalLikesCollectedMilestone;
   platform::Ref<platform::UiLabel> quilloEvent_GemsEarned;

@@ -363,6 +363,10 @@ void QuilloEventUIHandler::ShowLevelResultScreen(bool failed) {
                   quilloEvent_BonusXText, quilloEvent_BonusValueText, quilloEvent_TotalLikesCollectedText},
                  lost, likes, mode, audioPlayed);
   SetLabel(quilloEvent_CustomersServedText, std::to_string(Global::noOfCustomersServedInCurrentLevel));
+  // The level's end has already paid its bills, tips and any progression bonus into the wallet;
+  // the player sees what came in.
+  const GameManager* level = GameManager::instance();
+  SetLabel(quilloEvent_CoinsEarnedText, std::to_string(GameManager::coinsCollected + (level ? level->bonusAmount : 0)));
   UpdateUI1();
   if (!analyticsSent) {
     int* attempts[] = {&Global::quilloEvent_Analytics_OneXAttempts, &Global::quilloEvent_Analytics_TwoXAttempts,
@@ -831,6 +835,9 @@ void AddResultPopup(platform::Scene& scene, platform::Component& owner, QuilloEv
       RefTo(Text(*page.FindDeep("Bonus"), "Times", "", kit::TextRole::kCounter, at::kCenter, {70, 0}, {80, 42}));
   ui.quilloEvent_TotalLikesCollectedText = RefTo(line("Total", "chefTotal", -192));
   LadderView ladder = AddLadder(page, {0, -244});
+  platform::UiLabel& coins = line("Coins", "resultEarnings", -384);
+  kit::AddIcon(*coins.node().Parent(), "Icon", kit::Icon::kCoin, 40, at::kRight, {-172, 0});
+  ui.quilloEvent_CoinsEarnedText = RefTo(coins);
   ui.quilloEvent_NextGemRewardText = ladder.next;
   ui.quilloEvent_TotalLikesCollectedMilestone = ladder.progress;
   ui.resultRoundText = ladder.round;

@@ -18,6 +18,7 @@
 #include "events/recipe_book.h"
 #include "events/super_chef_master.h"
 #include "events/ticket_flight.h"
+#include "level/coin_value.h"
 #include "level/game_manager.h"
 #include "level/play_mode.h"
 #include "level/player_experience.h"
@@ -499,6 +500,32 @@ TEST_F(CelebrityChefRun, AMilestonesGemsFlyToTheResultsGemCountAndReachTheWallet
   driver.Wait(0.3);
   EXPECT_EQ(GameManager::TG(), gemsBefore + first.gems) << "nor does Next";
   EXPECT_EQ(GenerateCollectableCoins::instance()->parentObj->ChildCount(), 0u) << "and nothing more flies";
+}
+
+// The bakery keeps its prices in the event: what its customers left on the counter goes to the wallet
+// as the level ends, and the event's result says how much came in.
+TEST_F(CelebrityChefRun, TheCoinsALevelPaysIntoTheWalletShowOnItsResult) {
+  InFirstLevel();
+  GameManager& level = *GameManager::instance();
+  CoinValue* pile = nullptr;
+  for (auto& ref : level.coins)
+    if (ref.Get() && !ref->node().ActiveInHierarchy()) pile = ref.Get();
+  ASSERT_TRUE(pile) << "a free place on the counter";
+  // A customer paid and left its bill and tip on the counter, untapped.
+  if (platform::Node* place = pile->node().Parent()) place->SetActive(true);
+  pile->node().SetActive(true);
+  pile->amount = 37;
+  pile->XP = 5;
+  const int before = GameManager::coinsCollected;
+  const int walletBefore = GameManager::TC();
+  EndLevelWith(10);
+  EXPECT_EQ(GameManager::coinsCollected, before + 37) << "the pile was collected";
+  const int paid = GameManager::TC() - walletBefore;
+  EXPECT_GE(paid, before + 37);
+  ASSERT_TRUE(Ui().quilloEvent_CoinsEarnedText) << driver.Tree();
+  EXPECT_TRUE(Ui().quilloEvent_CoinsEarnedText->node().ActiveInHierarchy());
+  EXPECT_EQ(Ui().quilloEvent_CoinsEarnedText->text, std::to_string(paid)) << "every coin the level paid is shown";
+  EXPECT_FALSE(Ui().quilloEvent_CoinsEarnedText->Clipped());
 }
 
 // A milestone the week's likes reached while away is paid as the chef's popup opens on the city

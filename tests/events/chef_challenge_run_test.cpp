@@ -27,6 +27,7 @@
 #include "platform/inspect.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/ui_label.h"
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "playtest/bot_recipes.h"
@@ -496,6 +497,16 @@ TEST_F(ChefChallengeRun, AWaitingCustomerTeachesThePastryOnce) {
               hand->from.y <= pastry.y + pastry.w)
       << "the hand points at " << hand->from.x << "," << hand->from.y;
   EXPECT_EQ(CustomersUnderPanel(superChefTastryPastryIntro), 0) << "the words hide a customer they speak of";
+  // The lesson's pastry leaves the count as it was, so its words say it is free, and say it whole.
+  std::string said;
+  bool clipped = false;
+  for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+    if (view.text.find("tasty pastry") == std::string::npos) continue;
+    said = view.text;
+    if (auto* label = node->GetComponent<platform::UiLabel>()) clipped = label->Clipped();
+  }
+  EXPECT_NE(said.find("free"), std::string::npos) << said;
+  EXPECT_FALSE(clipped) << said;
 
   Tap("Canvas_SuperChefHUD/PastryButton");
   EXPECT_FALSE(TutorialStepRunning());
