@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
                "pages on the device at their baked size, each decoded in the frame that first draws it, as before");
 
   bool pngsKept = false;
-  app.add_flag("--pngs-kept", pngsKept, "every page keeps its PNG once on the device, as before");
+  app.add_flag("--pngs-kept", pngsKept,
+               "every page keeps its PNG, and a page made in code its pixels, once on the device, as before");
 
   bool tunesKept = false;
   app.add_flag("--tunes-kept", tunesKept,

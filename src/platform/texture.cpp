@@ -235,6 +235,7 @@ void Texture::ReleaseIdle(std::uint64_t frames) {
       t->pixels_.reset();
       t->DropPng();
     }
+    if (t->remake_ && !gKeepPngs) t->pixels_.reset();  // asked for and not drawn
   }
 }
 
@@ -274,6 +275,13 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
   t->pixels_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(width) * height * 4);
   std::memcpy(t->pixels_.get(), rgba.data(), static_cast<std::size_t>(width) * height * 4);
   t->revision_ = 1;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             std::string name, PixelSource remake) {
+  auto t = FromPixels(width, height, rgba, std::move(name));
+  if (t) t->remake_ = std::move(remake);
   return t;
 }
 
@@ -327,6 +335,17 @@ const std::uint8_t* Texture::Pixels() const {
 
 bool Texture::EnsurePixels() const {
   if (pixels_) return true;
+  if (remake_) {
+    std::vector<std::uint8_t> made = remake_();
+    const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
+    if (made.size() != bytes) {
+      LogError("cannot make picture {} again: {} bytes, not {}", name_, made.size(), bytes);
+      return false;
+    }
+    pixels_ = std::make_unique<std::uint8_t[]>(bytes);
+    std::memcpy(pixels_.get(), made.data(), bytes);
+    return true;
+  }
   if (!EnsurePng()) return false;
   pixels_ = DecodePng(png_, width_, height_, name_);
   return pixels_ != nullptr;
@@ -344,6 +363,7 @@ void Texture::Update(std::span<const std::uint8_t> rgba) {
   if (!pixels_) pixels_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(width_) * height_ * 4);
   png_.clear();  // these pixels are the picture now
   reread_ = nullptr;
+  remake_ = nullptr;
   upload_.reset();
   std::memcpy(pixels_.get(), rgba.data(), static_cast<std::size_t>(width_) * height_ * 4);
   ++revision_;
@@ -389,6 +409,8 @@ void* Texture::DeviceHandle(void* renderer) {
     if (FromAPng()) {
       pixels_.reset();  // decoded again from the PNG if ever needed
       DropPng();
+    } else if (remake_ && !gKeepPngs) {
+      pixels_.reset();  // with software GL the device copy is in our memory too
     }
   }
   return device_;

@@ -7,7 +7,8 @@
 // the device: a scene decodes only the pages it shows, and a page's pixels are
 // not held twice (with software GL the device copy is in our memory too).
 // One that can read its PNG again (a bundle's page) gives the PNG up too once
-// it is on the device, and reads it back if it must be decoded again.
+// it is on the device, and reads it back if it must be decoded again. One made
+// in code that can be made again gives its pixels up once on the device too.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,14 @@ class Texture {
   // Straight-alpha RGBA8 rows, top row first.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                              std::string name = {});
+  // Makes the same pixels again (width x height straight-alpha RGBA8); empty
+  // when it cannot.
+  using PixelSource = std::function<std::vector<std::uint8_t>()>;
+  // The same, for pixels `remake` gives again: they are let go once the page
+  // is on the device and made again when it must go up again (the device lost,
+  // or the page idle) or its pixels are asked for.
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             std::string name, PixelSource remake);
   // A PNG held in memory; null when it is not one. Decoded when first needed.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> png, std::string name = {});
   // Reads the PNG again; empty when it cannot.
@@ -33,7 +42,8 @@ class Texture {
   // is on the device. What is read back must be the same bytes (checked), or
   // the page is not drawn again.
   static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> png, std::string name, PngSource reread);
-  // Whether pages with a source keep their PNG anyway, as before (to compare).
+  // Whether pages with a source keep their PNG anyway, and pages made in code
+  // their pixels, as before (to compare).
   static void SetKeepPngs(bool keep);
   // A PNG decoded now, its pixels kept and the PNG dropped: nothing the frame
   // does lets such pixels go, so a thread other than the frame's may read them.
@@ -107,6 +117,7 @@ class Texture {
   mutable std::unique_ptr<std::uint8_t[]> pixels_;  // null while only the PNG is held
   mutable std::vector<std::uint8_t> png_;           // the source, when made from a PNG
   PngSource reread_;                                // reads png_ again once let go
+  PixelSource remake_;                              // makes pixels_ again once let go
   std::size_t pngSize_ = 0;                         // what png_ read back must match
   std::uint64_t pngHash_ = 0;
   mutable std::unique_ptr<std::uint8_t[]> upload_;  // shrunk pixels on their way to the device

@@ -155,32 +155,35 @@ void QuarterTurn(const std::uint8_t* from, std::uint8_t* to, int side, std::size
   }
 }
 
-}  // namespace
-
-std::shared_ptr<TurnedFrames> TurnedFrames::Make(const Sprite& sprite, int steps) {
-  if (steps < 4 || steps % 4 != 0 || !sprite.texture || sprite.trimSize.x <= 0 || sprite.trimSize.y <= 0) {
-    return nullptr;
+// Where each step's frame lies on the page: a grid of squares, row by row.
+struct Layout {
+  int steps;
+  int side;  // a frame's side, in texels
+  int columns;
+  int width, height;
+  std::size_t Stride() const { return static_cast<std::size_t>(width) * 4; }
+  std::size_t Cell(int k) const {
+    return static_cast<std::size_t>(k / columns) * side * Stride() + static_cast<std::size_t>(k % columns) * side * 4;
   }
-  const float frameDensity = sprite.density * Texture::PageScale();
-  std::optional<Source> source = ReadSource(sprite, frameDensity);
-  if (!source) return nullptr;
-  Geometry g = Measure(sprite, *source, frameDensity);
-  const int side = 2 * g.half;
+};
+
+Layout Lay(int steps, int side) {
   const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(steps))));
   const int rows = (steps + columns - 1) / columns;
-  const int width = columns * side, height = rows * side;
-  const std::size_t stride = static_cast<std::size_t>(width) * 4;
-  std::vector<std::uint8_t> page(stride * height, 0);
-  auto cell = [&](int k) { return page.data() + (k / columns) * side * stride + (k % columns) * side * 4; };
+  return {steps, side, columns, columns * side, rows * side};
+}
 
-  // A quarter of the frames sampled, on every core the game may use: the
-  // page is made while a scene is built, before its first frame.
-  const int quarter = steps / 4;
+// The page's pixels: a quarter of the frames sampled, on every core the game
+// may use (the page is made while a scene is built, before its first frame),
+// and the rest the same texels moved round.
+std::vector<std::uint8_t> DrawPage(const Source& source, const Geometry& g, const Layout& l) {
+  std::vector<std::uint8_t> page(l.Stride() * l.height, 0);
+  const int quarter = l.steps / 4;
   const int workers = std::clamp(CoresWeMayUse(), 1, quarter);
   auto turn = [&](int first) {
     for (int k = first; k < quarter; k += workers) {
-      TurnFrame(*source, g, 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(steps), cell(k),
-                stride);
+      TurnFrame(source, g, 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(l.steps),
+                page.data() + l.Cell(k), l.Stride());
     }
   };
   {
@@ -188,16 +191,35 @@ std::shared_ptr<TurnedFrames> TurnedFrames::Make(const Sprite& sprite, int steps
     for (int w = 1; w < workers; ++w) threads.emplace_back(turn, w);
     turn(0);
   }
-  for (int k = quarter; k < steps; ++k) QuarterTurn(cell(k - quarter), cell(k), side, stride);
+  for (int k = quarter; k < l.steps; ++k)
+    QuarterTurn(page.data() + l.Cell(k - quarter), page.data() + l.Cell(k), l.side, l.Stride());
+  return page;
+}
+
+}  // namespace
+
+std::shared_ptr<TurnedFrames> TurnedFrames::Make(const Sprite& sprite, int steps) {
+  if (steps < 4 || steps % 4 != 0 || !sprite.texture || sprite.trimSize.x <= 0 || sprite.trimSize.y <= 0) {
+    return nullptr;
+  }
+  const float frameDensity = sprite.density * Texture::PageScale();
+  std::optional<Source> read = ReadSource(sprite, frameDensity);
+  if (!read) return nullptr;
+  auto source = std::make_shared<const Source>(std::move(*read));
+  const Geometry g = Measure(sprite, *source, frameDensity);
+  const Layout l = Lay(steps, 2 * g.half);
 
   auto frames = std::make_shared<TurnedFrames>();
-  frames->page_ = Texture::FromPixels(width, height, page, sprite.name + " turned");
+  // The page's pixels go once it is on the device (with software GL they would
+  // be held twice); the shrunk source, a few kilobytes, makes them again.
+  frames->page_ = Texture::FromPixels(l.width, l.height, DrawPage(*source, g, l), sprite.name + " turned",
+                                      [source, g, l] { return DrawPage(*source, g, l); });
   if (!frames->page_) return nullptr;
-  frames->side_ = side / g.frameDensity;
+  frames->side_ = static_cast<float>(l.side) / g.frameDensity;
+  const glm::vec2 pageSize(l.width, l.height);
   for (int k = 0; k < steps; ++k) {
-    glm::vec2 at{(k % columns) * side, (k / columns) * side};
-    frames->frames_.push_back(
-        {at / glm::vec2(width, height), (at + static_cast<float>(side)) / glm::vec2(width, height)});
+    glm::vec2 at{(k % l.columns) * l.side, (k / l.columns) * l.side};
+    frames->frames_.push_back({at / pageSize, (at + static_cast<float>(l.side)) / pageSize});
   }
   return frames;
 }

@@ -214,6 +214,54 @@ TEST(PngTexture, APageWithASourceLetsItsPngGoAndReadsItBack) {
   }
 }
 
+// A page made in code that can be made again holds no pixels once on the
+// device, and is made again, the same, whenever it must go up again: idle, or
+// its device lost. Made wrong, it is not drawn.
+TEST(MadeTexture, LetsItsPixelsGoOnceOnTheDeviceAndMakesThemAgain) {
+  const int side = 30;
+  const std::vector<std::uint8_t> rgba = Flat(side, 220, 40, 120);
+  Texture::SetPageScale(2.f / 3);  // a page made in code is already at its density: sent up whole
+  std::string error;
+  auto device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  Texture::NextFrame();
+  Texture::ReleaseIdle(1);  // other tests' pages, first
+  int makes = 0;
+  bool wrong = false;
+  auto page = Texture::FromPixels(side, side, rgba, "made", [&] {
+    ++makes;
+    return wrong ? std::vector<std::uint8_t>(7) : rgba;
+  });
+  ASSERT_NE(page, nullptr);
+  const Texture::Census before = Texture::Count();
+  EXPECT_TRUE(Near(DrawnCentre(*device, *page), 220, 40, 120));
+  const Texture::Census up = Texture::Count();
+  EXPECT_EQ(before.pixelBytes - up.pixelBytes, static_cast<std::size_t>(side * side * 4)) << "let go once up";
+  EXPECT_EQ(up.deviceBytes - before.deviceBytes, static_cast<std::size_t>(side * side * 4)) << "whole";
+  EXPECT_EQ(makes, 0);
+
+  Texture::NextFrame();
+  Texture::ReleaseIdle(1);  // idle: off the device
+  EXPECT_TRUE(Near(DrawnCentre(*device, *page), 220, 40, 120));
+  EXPECT_EQ(makes, 1);
+  device.reset();  // the device lost, and another made
+  device = GraphicsDevice::Offscreen(40, 40, &error);
+  ASSERT_NE(device, nullptr) << error;
+  EXPECT_TRUE(Near(DrawnCentre(*device, *page), 220, 40, 120));
+  EXPECT_EQ(makes, 2);
+  ASSERT_NE(page->Pixels(), nullptr);
+  EXPECT_EQ(std::vector<std::uint8_t>(page->Pixels(), page->Pixels() + rgba.size()), rgba) << "asked for";
+
+  Texture::NextFrame();
+  Texture::ReleaseIdle(1);
+  wrong = true;
+  ResetLogErrors();
+  EXPECT_TRUE(Near(DrawnCentre(*device, *page), 0, 0, 0)) << "not drawn from pixels of another size";
+  EXPECT_EQ(LogErrorCount(), 1);
+  ResetLogErrors();
+  Texture::SetPageScale(1);
+}
+
 // Turns the kept pages on for one test, and off (forgetting them) after it.
 struct MemoOn {
   explicit MemoOn(std::size_t budget) { page_memo::SetBudget(budget); }

@@ -191,3 +191,20 @@ TEST_F(TurnedFramesTest, StepsMustBeAWholeNumberOfQuarters) {
   EXPECT_EQ(&eight->Nearest(70), &eight->Nearest(90));
   EXPECT_EQ(&eight->Nearest(-315), &eight->Nearest(45));
 }
+
+// The page is not held twice: its pixels go once it is on the device, and
+// made again (to go up again, or asked for) they are the same texels.
+TEST_F(TurnedFramesTest, ThePageLetsItsPixelsGoOnceShownAndMakesTheSameAgain) {
+  Texture* page = turned->Page();
+  const std::size_t bytes = static_cast<std::size_t>(page->Width()) * page->Height() * 4;
+  ASSERT_NE(page->Pixels(), nullptr);
+  const std::vector<std::uint8_t> made(page->Pixels(), page->Pixels() + bytes);
+  Show(30, true);
+  const std::size_t held = Texture::Count().pixelBytes;
+  const auto shown = Shot();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(held - Texture::Count().pixelBytes, bytes) << "the page's pixels let go once drawn";
+  ASSERT_NE(page->Pixels(), nullptr);
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), page->Pixels()));
+  EXPECT_EQ(Shot(), shown);
+}
