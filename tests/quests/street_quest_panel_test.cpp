@@ -50,8 +50,10 @@ class StreetQuestPanel : public ShellTest {
     Global::isMissionOnBoardingDone.Set(true);
     Tap("Level_1");
     driver.Wait(3.0);
-    for (int i = 0; i < 100 && Visible("Cloud_Right"); ++i) driver.Wait(0.1);
-    if (Visible("Cloud_Right")) return ::testing::AssertionFailure() << "the curtain did not open on the level";
+    // The opening zoom may fade the closed picture alone, the masses put aside.
+    const auto curtainUp = [this] { return Visible("Cloud_Right") || Visible("Cloud_Middle"); };
+    for (int i = 0; i < 100 && curtainUp(); ++i) driver.Wait(0.1);
+    if (curtainUp()) return ::testing::AssertionFailure() << "the curtain did not open on the level";
     if (Current() != StateID::InGameState) return ::testing::AssertionFailure() << "level 1 did not open";
     if (Visible("DailyQuestButton")) return ::testing::AssertionFailure() << "the panel's button shows in play";
     Focus(false);
