@@ -1,10 +1,5 @@
 #include "quests/daily_quest_toast.h"
 
-#include <optional>
-
-#include "customers/customer_spawn_handler.h"
-#include "platform/camera.h"
-#include "platform/ui_canvas.h"
 #include "quests/daily_quest_manager.h"
 #include "shell/main_menu_links.h"
 #include "shell/widgets/nodes.h"
@@ -14,22 +9,10 @@ namespace kalvette {
 
 namespace {
 constexpr int kToastSortOrder = 70;  // above the kitchen's own interface
-// In play the banner is a strip over the counter, below the customers' orders
-// and above the kitchen: at the top it hid the level's bar and the wallet,
-// just under them the first customers' orders.
-constexpr glm::vec2 kInPlaySize{460, 60};
-constexpr float kInPlayY = -10;  // where the scene has no customers' places
-
-// How far below the canvas's top edge the counter stands: the line of the
-// customers' coin piles, wherever the kitchen's camera puts it at this shape.
-std::optional<float> CounterFromTop(const platform::UiCanvas& canvas) {
-  const CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
-  const platform::Camera* camera = platform::Camera::Main();
-  if (!places || !camera || places->coinObj.empty() || canvas.Scale() <= 0) return std::nullopt;
-  const platform::Node* pile = places->coinObj.front().Get();
-  if (!pile) return std::nullopt;
-  return camera->WorldToScreenPoint(pile->Position()).y / canvas.Scale();
-}
+// In play the banner is a strip over the coin bar, between the clock and the
+// goals button: lower down it hid the order bubbles of the first customers.
+constexpr glm::vec2 kInPlaySize{460, 72};
+constexpr float kInPlayY = -10;
 }  // namespace
 
 void ToastForDailyQuest::OnEnable() {
@@ -39,12 +22,7 @@ void ToastForDailyQuest::OnEnable() {
 void ToastForDailyQuest::OnDisable() { DailyQuestManager::showToastEvent.RemoveAll(*this); }
 
 void ToastForDailyQuest::OnShowToast(bool show) {
-  if (!show || !toast) return;
-  if (const platform::UiCanvas* canvas = inPlay.Get()) {
-    const std::optional<float> counter = CounterFromTop(*canvas);
-    toast->restY = counter ? -(*counter - kInPlaySize.y / 2) : kInPlayY;
-  }
-  toast->Show(TitleLinks::Localize("dqToast"), 2.5f);
+  if (show && toast) toast->Show(TitleLinks::Localize("dqToast"), 2.5f);
 }
 
 kit::Toast& AddDailyQuestToast(platform::Node& canvasRoot) {
@@ -55,11 +33,9 @@ kit::Toast& AddDailyQuestToast(platform::Node& canvasRoot) {
 }
 
 void BuildDailyQuestToast(platform::Scene& scene) {
-  platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DailyQuestToast", kToastSortOrder);
-  kit::Toast& toast = AddDailyQuestToast(canvas.node());
+  kit::Toast& toast = AddDailyQuestToast(kit::AddCanvas(scene, "Canvas_DailyQuestToast", kToastSortOrder).node());
   toast.rect->sizeDelta = kInPlaySize;
   toast.restY = kInPlayY;
-  if (auto* listener = canvas.node().GetComponent<ToastForDailyQuest>()) listener->inPlay = platform::Ref(&canvas);
 }
 
 }  // namespace kalvette

@@ -4,7 +4,6 @@
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
-#include "platform/ui_canvas.h"
 
 namespace kalvette {
 
@@ -15,7 +14,6 @@ class Toast;
 class ToastForDailyQuest : public platform::Component {
  public:
   platform::Ref<kit::Toast> toast;
-  platform::Ref<platform::UiCanvas> inPlay;  // set where the banner shows over a level
   void OnEnable() override;
   void OnDisable() override;
   void OnShowToast(bool show);
