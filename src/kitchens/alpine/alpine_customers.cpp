@@ -22,7 +22,7 @@ CustomerStreet AlpineCustomerStreet() {
                  {"Mountain_Guide_", false, false, false, Age::old},
                  {"Office_Innkeeper_", true, false, true, Age::middle},
                  {"Pigtails_Girl_", false, true, true, Age::child},
-                 {"Grand_Mother_Felt_Hat_", true, false, true, Age::old},
+                 {"Grand_Mother_Felt_Hat_", false, false, true, Age::old},
                  {"Artist_Woodcarver_", true, false, false, Age::old},
                  {"Construction_Woodcutter_", false, false, false, Age::middle}};
   // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.

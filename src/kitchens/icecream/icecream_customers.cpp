@@ -19,7 +19,7 @@ constexpr CustomerLook kCast[10] = {
     {"Construction_Sign_Painter_", false, false, false, Age::middle},
     {"Sundae_Girl_", false, true, true, Age::child},
     {"Ice_Skater_Coach_", false, false, true, Age::young},
-    {"Grand_Mother_Parasol_", true, false, true, Age::old},
+    {"Grand_Mother_Parasol_", false, false, true, Age::old},
     {"Office_Lunch_Walk_", true, false, false, Age::middle},
     {"Skating_Scooter_Kid_", false, true, false, Age::child},
     {"Police_Fairground_Patrol_", false, false, false, Age::middle},

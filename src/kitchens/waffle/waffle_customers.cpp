@@ -23,7 +23,7 @@ constexpr CustomerLook kCast[10] = {
     {"Police_Bike_Patrol_", false, false, false, Age::middle},
     {"Construction_Crane_Driver_", false, false, false, Age::young},
     {"Ice_Cream_Fan_Teen_", false, false, true, Age::young},
-    {"Grand_Mother_Knitter_", true, false, true, Age::old},
+    {"Grand_Mother_Knitter_", false, false, true, Age::old},
     {"Artist_Chalk_Painter_", false, false, false, Age::young},
     {"Skating_Roller_Kid_", false, true, true, Age::child},
 };
