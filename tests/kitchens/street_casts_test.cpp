@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "customers/customer_characters.h"
@@ -56,6 +59,41 @@ TEST(StreetCasts, EachStreetHasItsOwnTenPeopleWithEveryFaceAndEveryQuestKind) {
     EXPECT_GE(glasses, 2) << city << ": and people in glasses";
     EXPECT_LE(pages.size(), 2u) << city << ": the cast is packed together (data-pack in the sheet)";
   }
+}
+
+// A person's drawing in the people sheet: from their group's opening tag to
+// the closing tag at the start of a line that ends it. Empty when not drawn.
+std::string DrawingOf(const std::string& sheet, const std::string& kind) {
+  const std::size_t start = sheet.find("\n<g id=\"" + kind + "\" ");
+  if (start == std::string::npos) return {};
+  const std::size_t end = sheet.find("\n</g>", start);
+  return sheet.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The missions count people served in glasses, so whoever the sheet draws in
+// glasses (every pair carries the class "glasses") is marked so in the cast,
+// and nobody else is.
+TEST(StreetCasts, ThoseDrawnInGlassesAreTheOnesCountedInGlasses) {
+  StreetListScope streets;
+  std::ifstream file(std::filesystem::path(KALVETTE_SOURCE_DIR) / "assets" / "art" / "customers" / "people.svg");
+  ASSERT_TRUE(file) << "the people sheet";
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string sheet = text.str();
+  int grandmothersInGlasses = 0;
+  for (const Street* descriptor : Street::All()) {
+    for (const CustomerLook& look : descriptor->Customers().cast) {
+      const std::string kind(look.kind);
+      const std::string drawing = DrawingOf(sheet, kind);
+      ASSERT_FALSE(drawing.empty()) << kind << " is drawn in the sheet";
+      const bool drawn = drawing.find("class=\"glasses\"") != std::string::npos;
+      EXPECT_EQ(drawn, look.glasses) << descriptor->City() << ": " << kind
+                                     << (drawn ? " wears glasses in the art" : " wears none in the art");
+      if (drawn && CustomerKindFromName(kind, 0) == CustomerKindFromName("Grand_Mother_", 0)) ++grandmothersInGlasses;
+    }
+  }
+  // A grandmother in glasses at every counter read as one person in many streets.
+  EXPECT_LE(grandmothersInGlasses, 2);
 }
 
 // How many children, young, middle-aged and old people a street's ten are.

@@ -19,10 +19,10 @@ CustomerStreet AlpineCustomerStreet() {
                  {"Cheesemaker_", false, false, true, Age::middle},
                  {"Skating_Snowboarder_", false, true, false, Age::child},
                  {"Police_Ski_Patrol_", false, false, false, Age::young},
-                 {"Mountain_Guide_", false, false, false, Age::old},
-                 {"Office_Innkeeper_", true, false, true, Age::middle},
+                 {"Mountain_Guide_", true, false, false, Age::old},
+                 {"Office_Innkeeper_", false, false, true, Age::middle},
                  {"Pigtails_Girl_", false, true, true, Age::child},
-                 {"Grand_Mother_Felt_Hat_", true, false, true, Age::old},
+                 {"Grand_Mother_Felt_Hat_", false, false, true, Age::old},
                  {"Artist_Woodcarver_", true, false, false, Age::old},
                  {"Construction_Woodcutter_", false, false, false, Age::middle}};
   // The level has no refill for an empty stand, so nobody waits for a slice that cannot come.

@@ -112,7 +112,7 @@ inline constexpr CastName kCast[10] = {
     {"Skating_Schoolboy_", false, true, false, Age::child},    // a kid in a sailor-collar uniform on a skateboard
     {"Sightseer_", false, false, true, Age::young},            // a sun hat and a camera round her neck
     {"Chef_Off_Duty_", false, false, true, Age::young},        // a head scarf and a cook's jacket
-    {"Grand_Mother_Bun_", true, false, true, Age::old},        // hair in a bun with a pin, round glasses
+    {"Grand_Mother_Bun_", false, false, true, Age::old},       // hair in a bun with a pin
     {"Artist_Calligrapher_", false, false, true, Age::young},  // ink brush behind the ear, a long smock
     {"Police_Traffic_", false, false, false, Age::young},      // a traffic officer in white gloves on his lunch break
     {"Reader_Girl_", true, true, true, Age::child},            // a schoolgirl with braids, a backpack and big glasses

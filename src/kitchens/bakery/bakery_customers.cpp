@@ -16,8 +16,8 @@ CustomerStreet BakeryCustomerStreet() {
   // builder, office worker, skater, artist); the street mixes them in its own order.
   street.cast = {
       {"Postwoman_", true, false, true, Age::young},         {"Florist_", false, false, true, Age::young},
-      {"Artist_Painter_", false, false, false, Age::old},    {"Schoolboy_", false, true, false, Age::child},
-      {"Office_Banker_", true, false, false, Age::middle},   {"Grand_Mother_Basket_", true, false, true, Age::old},
+      {"Artist_Painter_", true, false, false, Age::old},     {"Schoolboy_", false, true, false, Age::child},
+      {"Office_Banker_", false, false, false, Age::middle},  {"Grand_Mother_Basket_", false, false, true, Age::old},
       {"Police_Gendarme_", false, false, false, Age::young}, {"Construction_Roofer_", false, false, false, Age::middle},
       {"Skating_Roller_", false, true, true, Age::child},    {"Cyclist_", false, false, false, Age::young}};
   // Asked for only while the stand has donuts to give.

@@ -30,7 +30,7 @@ CustomerStreet BbqCustomerStreet() {
   // Six names keep the kinds the daily quests count (officer, grandmother,
   // builder, office worker, skater, artist); the street mixes them in its own order.
   street.cast = {
-      {"Police_Ranger_", false, false, false, Age::middle}, {"Grand_Mother_Bonnet_", true, false, true, Age::old},
+      {"Police_Ranger_", false, false, false, Age::middle}, {"Grand_Mother_Bonnet_", false, false, true, Age::old},
       {"Fiddler_", false, false, false, Age::young},        {"Construction_Farmhand_", false, false, false, Age::young},
       {"Rodeo_", false, false, true, Age::young},           {"Braids_Girl_", false, true, true, Age::child},
       {"Office_Auctioneer_", true, false, false, Age::old}, {"Beekeeper_", true, false, true, Age::middle},

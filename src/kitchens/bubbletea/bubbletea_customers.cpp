@@ -21,7 +21,7 @@ namespace {
 constexpr CustomerLook kCast[10] = {
     {"Courier_Rider_", false, false, false, Age::young},
     {"Student_Gamer_", true, false, false, Age::young},
-    {"Grand_Mother_Mahjong_", true, false, true, Age::old},
+    {"Grand_Mother_Mahjong_", false, false, true, Age::old},
     {"Market_Lantern_Seller_", false, false, true, Age::young},
     {"Office_Late_Shift_", true, false, true, Age::young},
     {"Skating_Night_Scooter_", false, true, false, Age::child},

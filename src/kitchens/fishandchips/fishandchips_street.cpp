@@ -155,12 +155,12 @@ const CustomerStreet& FishAndChipsStreet::Customers() const {
     // A seafront crowd at a chip shop. Six names keep the kinds the daily
     // quests count (officer, grandmother, builder, office worker, skater,
     // artist), in the street's own order.
-    street.cast = {{"Flat_Cap_Pensioner_", false, false, false, Age::old},
+    street.cast = {{"Flat_Cap_Pensioner_", true, false, false, Age::old},
                    {"Surfer_", false, false, false, Age::young},
                    {"Office_Bowler_Hat_", true, false, false, Age::middle},
                    {"Bucket_Spade_Kid_", false, true, true, Age::child},
                    {"Artist_Seascape_", false, false, true, Age::young},
-                   {"Grand_Mother_Headscarf_", true, false, true, Age::old},
+                   {"Grand_Mother_Headscarf_", false, false, true, Age::old},
                    {"Trawlerman_", false, false, false, Age::old},
                    {"Police_Coastguard_", false, false, false, Age::young},
                    {"Skating_Pier_Kid_", false, true, false, Age::child},

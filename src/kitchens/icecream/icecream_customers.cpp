@@ -15,12 +15,12 @@ namespace {
 
 // Six names keep the kinds the daily quests count, in the street's own order.
 constexpr CustomerLook kCast[10] = {
-    {"Kite_Flyer_", false, false, false, Age::middle},
+    {"Kite_Flyer_", true, false, false, Age::middle},
     {"Construction_Sign_Painter_", false, false, false, Age::middle},
     {"Sundae_Girl_", false, true, true, Age::child},
     {"Ice_Skater_Coach_", false, false, true, Age::young},
-    {"Grand_Mother_Parasol_", true, false, true, Age::old},
-    {"Office_Lunch_Walk_", true, false, false, Age::middle},
+    {"Grand_Mother_Parasol_", false, false, true, Age::old},
+    {"Office_Lunch_Walk_", false, false, false, Age::middle},
     {"Skating_Scooter_Kid_", false, true, false, Age::child},
     {"Police_Fairground_Patrol_", false, false, false, Age::middle},
     {"Ferris_Wheel_Operator_", true, false, false, Age::old},

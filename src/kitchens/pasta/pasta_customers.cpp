@@ -28,11 +28,11 @@ constexpr std::array kLessons = {&Global::isPastaOnBoardingDone,          &Globa
 
 const std::vector<CustomerLook>& PastaCustomerLooks() {
   static const std::vector<CustomerLook> looks = {
-      {"Police_", false, false, false, Age::middle},  {"Artist_", false, false, false, Age::young},
-      {"Grand_Mother_", true, false, true, Age::old}, {"Skating_", false, true, false, Age::child},
-      {"Office_", true, false, false, Age::middle},   {"Construction_", false, false, false, Age::middle},
-      {"Student_", false, false, true, Age::young},   {"Girl_", false, true, true, Age::child},
-      {"Musician_", false, false, false, Age::young}, {"Tourist_", true, false, true, Age::middle}};
+      {"Police_", false, false, false, Age::middle},   {"Artist_", false, false, false, Age::young},
+      {"Grand_Mother_", false, false, true, Age::old}, {"Skating_", false, true, false, Age::child},
+      {"Office_", false, false, false, Age::middle},   {"Construction_", false, false, false, Age::middle},
+      {"Student_", false, false, true, Age::young},    {"Girl_", false, true, true, Age::child},
+      {"Musician_", true, false, false, Age::young},   {"Tourist_", true, false, true, Age::middle}};
   return looks;
 }
 

@@ -18,11 +18,11 @@ CustomerStreet PizzaCustomerStreet() {
   // Six names keep the kinds the daily quests count (officer, grandmother,
   // builder, office worker, skater, artist); the street mixes them in its own order.
   street.cast = {
-      {"Cabbie_", false, false, false, Age::middle},        {"Nurse_", false, false, true, Age::young},
-      {"Police_Patrol_", false, false, false, Age::middle}, {"Construction_Steel_", false, false, false, Age::middle},
-      {"Grand_Mother_Nonna_", true, false, true, Age::old}, {"Skating_Ballcap_", false, true, false, Age::child},
-      {"Office_Broker_", true, false, false, Age::young},   {"Puffs_Girl_", false, true, true, Age::child},
-      {"Artist_Spray_", false, false, false, Age::young},   {"Dogwalker_", true, false, true, Age::young}};
+      {"Cabbie_", false, false, false, Age::middle},         {"Nurse_", false, false, true, Age::young},
+      {"Police_Patrol_", false, false, false, Age::middle},  {"Construction_Steel_", false, false, false, Age::middle},
+      {"Grand_Mother_Nonna_", false, false, true, Age::old}, {"Skating_Ballcap_", false, true, false, Age::child},
+      {"Office_Broker_", true, false, false, Age::young},    {"Puffs_Girl_", false, true, true, Age::child},
+      {"Artist_Spray_", false, false, false, Age::young},    {"Dogwalker_", true, false, true, Age::young}};
   street.dessertUnlocked = [] { return Global::ChocolateTruffleUnlocked.Get() != 0; };
   street.pickDessert = [] {
     ++Global::noOfChocolateTruffleOrderedInALevel;

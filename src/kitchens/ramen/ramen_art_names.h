@@ -139,11 +139,11 @@ inline constexpr CustomerLook kCast[10] = {
     {"Artist_Manga_", false, false, true, Age::young},
     {"Police_Night_Patrol_", false, false, false, Age::young},
     {"Student_Girl_", false, true, true, Age::child},
-    {"Taxi_Driver_", false, false, false, Age::middle},
+    {"Taxi_Driver_", true, false, false, Age::middle},
     {"Construction_Rain_Cape_", false, false, false, Age::young},
     {"Musician_Night_", false, false, true, Age::young},
     {"Office_Night_Shift_", true, false, false, Age::young},
-    {"Grand_Mother_Kimono_", true, false, true, Age::old},
+    {"Grand_Mother_Kimono_", false, false, true, Age::old},
     {"Skating_Schoolkid_", false, true, false, Age::child},
 };
 

@@ -19,7 +19,7 @@ constexpr CustomerLook kCast[10] = {
     {"Construction_Steelworker_", false, false, false, Age::old},
     {"Deli_Regular_Glasses_", true, false, false, Age::old},
     {"Police_Traffic_Officer_", false, false, true, Age::young},
-    {"Grand_Mother_Shopping_Cart_", true, false, true, Age::old},
+    {"Grand_Mother_Shopping_Cart_", false, false, true, Age::old},
     {"Artist_Street_Painter_", false, false, false, Age::middle},
     {"Cab_Driver_", false, false, false, Age::middle},
     {"Newsboy_Kid_", false, true, false, Age::child},

@@ -111,7 +111,7 @@ inline constexpr std::string_view kExteriorItems[11] = {
 
 // --- The customers: one row of the people sheet, ten people, each the
 // prefix of its six faces. Six keep the kinds the daily quests count,
-// in the street's own order; two are kids, two wear glasses, four are women.
+// in the street's own order; two are kids, three wear glasses, four are women.
 inline constexpr CustomerLook kCast[10] = {
     {"Botanist_", false, false, true, Age::middle},
     {"Pilot_", false, false, false, Age::middle},
@@ -119,7 +119,7 @@ inline constexpr CustomerLook kCast[10] = {
     {"Artist_Nebula_", false, false, true, Age::middle},
     {"Office_Flight_Clerk_", true, false, false, Age::middle},
     {"Police_Orbit_", false, false, false, Age::middle},
-    {"Engineer_", false, false, false, Age::old},
+    {"Engineer_", true, false, false, Age::old},
     {"Grand_Mother_Voyager_", true, false, true, Age::old},
     {"Skating_Hoverboard_", false, true, false, Age::child},
     {"Construction_Welder_", false, false, false, Age::middle},

@@ -100,11 +100,11 @@ inline constexpr std::string_view kExteriorItems[11] = {
 // the daily quests count, in the street's own order; two are kids, two wear glasses.
 inline constexpr CustomerLook kCast[10] = {
     {"Flower_Seller_", false, false, true, Age::middle},
-    {"Mariachi_Player_", false, false, false, Age::middle},
+    {"Mariachi_Player_", true, false, false, Age::middle},
     {"Skating_Kid_Cap_", false, true, false, Age::child},
-    {"Office_Guayabera_", true, false, false, Age::middle},
-    {"Artist_Muralist_", false, false, true, Age::young},
-    {"Grand_Mother_Rebozo_", true, false, true, Age::old},
+    {"Office_Guayabera_", false, false, false, Age::middle},
+    {"Artist_Muralist_", true, false, true, Age::young},
+    {"Grand_Mother_Rebozo_", false, false, true, Age::old},
     {"Construction_Straw_Hat_", false, false, false, Age::middle},
     {"Wrestling_Fan_", false, false, false, Age::middle},
     {"Police_Traffic_Whistle_", false, false, false, Age::middle},

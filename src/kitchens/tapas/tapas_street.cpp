@@ -137,7 +137,7 @@ const CustomerStreet& TapasStreet::Customers() const {
                    {"Artist_Flamenco_", false, false, true, Age::young},
                    {"Fisherwoman_", true, false, true, Age::middle},
                    {"Waiter_Off_Duty_", false, false, false, Age::middle},
-                   {"Grand_Mother_Mantilla_", true, false, true, Age::old},
+                   {"Grand_Mother_Mantilla_", false, false, true, Age::old},
                    {"Police_Guardia_", false, false, false, Age::middle},
                    {"Construction_Tiler_", false, false, false, Age::middle},
                    {"Fan_Girl_", false, true, true, Age::child}};

@@ -15,7 +15,7 @@ CustomerStreet TexMexCustomerStreet() {
   street.cast = {{"Trader_", true, false, true, Age::middle},
                  {"Police_Deputy_", false, false, false, Age::middle},
                  {"Dancer_Girl_", false, true, true, Age::child},
-                 {"Grand_Mother_Shawl_", true, false, true, Age::old},
+                 {"Grand_Mother_Shawl_", false, false, true, Age::old},
                  {"Construction_Adobe_", false, false, false, Age::middle},
                  {"Office_Clerk_", true, false, false, Age::young},
                  {"Trumpeter_", false, false, false, Age::old},

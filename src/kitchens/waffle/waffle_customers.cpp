@@ -18,13 +18,13 @@ namespace {
 constexpr CustomerLook kCast[10] = {
     {"Beach_Lifeguard_", false, false, true, Age::young},
     {"Sailor_Captain_", true, false, false, Age::old},
-    {"Office_Coffee_Break_", true, false, true, Age::young},
+    {"Office_Coffee_Break_", false, false, true, Age::young},
     {"Scout_Boy_", false, true, false, Age::child},
     {"Police_Bike_Patrol_", false, false, false, Age::middle},
     {"Construction_Crane_Driver_", false, false, false, Age::young},
     {"Ice_Cream_Fan_Teen_", false, false, true, Age::young},
-    {"Grand_Mother_Knitter_", true, false, true, Age::old},
-    {"Artist_Chalk_Painter_", false, false, false, Age::young},
+    {"Grand_Mother_Knitter_", false, false, true, Age::old},
+    {"Artist_Chalk_Painter_", true, false, false, Age::young},
     {"Skating_Roller_Kid_", false, true, true, Age::child},
 };
 
