@@ -18,6 +18,7 @@
 
 #include <utility>
 #include "level/level_result_state.h"
+#include "level/play_mode.h"
 #include "level/player_experience.h"
 #include "missions/mission_system_manager.h"
 #include "platform/scene.h"
@@ -218,7 +219,10 @@ platform::Routine GameManager::EnableResultScreen() {
   ShowBonusStatus(BonusStatusText(city, bonusIndex));
   const int storedBefore =
       levelNumber >= 0 && levelNumber < Global::kLevelStars ? Global::starsAchievedPerLevel[levelNumber] : 0;
-  bonusAmount = ProgressionBonus(city, Global::levelNumber, storedBefore, won);
+  // A chef event's level is not the street's level of that number and stores no stars, so it has no
+  // first clear: paying the street's bonus there would pay it at every replay.
+  const bool streetLevel = !PlayMode::Current().IsChefEvent();
+  bonusAmount = streetLevel ? ProgressionBonus(city, Global::levelNumber, storedBefore, won) : 0;
   if (bonusAmount > 0) ++bonusIndex;
 
   const int paid = coinsCollected + bonusAmount;

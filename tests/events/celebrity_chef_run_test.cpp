@@ -528,6 +528,39 @@ TEST_F(CelebrityChefRun, TheCoinsALevelPaysIntoTheWalletShowOnItsResult) {
   EXPECT_FALSE(Ui().quilloEvent_CoinsEarnedText->Clipped());
 }
 
+// An event level pays what its customers left and nothing of the street's progression bonus: it
+// stores no stars, so a bonus paid there would come again at every replay of the same level.
+TEST_F(CelebrityChefRun, AnEventLevelWonTwicePaysOnlyItsCoinsBothTimes) {
+  InFirstLevel();
+  for (int play = 1; play <= 2; ++play) {
+    SCOPED_TRACE(play);
+    WaitForEventLevel();
+    GameManager& level = *GameManager::instance();
+    CoinValue* pile = nullptr;
+    for (auto& ref : level.coins)
+      if (ref.Get() && !ref->node().ActiveInHierarchy()) pile = ref.Get();
+    ASSERT_TRUE(pile) << "a free place on the counter";
+    // Enough left on the counter to light every star.
+    if (platform::Node* place = pile->node().Parent()) place->SetActive(true);
+    pile->node().SetActive(true);
+    pile->amount = 400;
+    const int coinsBefore = GameManager::coinsCollected;
+    const int walletBefore = GameManager::TC();
+    EndLevelWith(10);
+    EXPECT_EQ(level.noOfGoldAchieved, 3) << "the level was won";
+    const int earned = GameManager::coinsCollected - coinsBefore;
+    EXPECT_EQ(earned, 400);
+    EXPECT_EQ(GameManager::TC() - walletBefore, GameManager::coinsCollected) << "no bonus on top";
+    EXPECT_EQ(Ui().quilloEvent_CoinsEarnedText->text, std::to_string(GameManager::coinsCollected));
+    Tap("CelebChefResultScreen/Window/Content/Next");
+    driver.Wait(0.3);
+    if (play == 1) {
+      HearTheReminder();
+      Tap("Level1/Play");
+    }
+  }
+}
+
 // A milestone the week's likes reached while away is paid as the chef's popup opens on the city
 // map: the map's gem counter shows the gems, and one gem flies to it from the popup's next reward.
 TEST_F(CelebrityChefRun, AMilestonePaidOnTheMapFliesItsGemToTheMapsGemCounter) {

@@ -31,6 +31,7 @@
 #include "platform/ui_rect.h"
 #include "platform/world.h"
 #include "playtest/bot_recipes.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
 #include "shell/menu_system_nodes.h"
 #include "startup/level_data.h"
@@ -342,6 +343,10 @@ TEST_F(ChefChallengeRun, ItsLessonsComeInTheirOrderOnceEach) {
         },
         false);
     ASSERT_TRUE(panel && panel->ActiveInHierarchy() && dough) << driver.Tree();
+    const platform::Node* line = panel->Find("Bubble/Text");
+    ASSERT_TRUE(line && line->GetComponent<platform::UiLabel>());
+    EXPECT_EQ(line->GetComponent<platform::UiLabel>()->text, Localization::Get("guideEventKitchenPizza"))
+        << "the bubble tells the kitchen's dishes";
     const glm::vec4 words = panel->GetComponent<platform::UiRect>()->ScreenRect();
     std::string error;
     const auto at = driver.Centre(dough->Path(), &error);

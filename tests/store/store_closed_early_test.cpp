@@ -33,7 +33,7 @@ TEST_F(StoreScreen, LeavingTheStoreRightAfterPayingLeavesTheMapTakingTouchesAndG
 
     for (int i = 0; i < 40 && !Visible("Succeed/OK"); ++i) Answered(0.25);
     Answered(0.5);
-    EXPECT_EQ(GameManager::TC(), coins + 3000);
+    EXPECT_EQ(GameManager::TC(), coins + 3500);
     Tap("Succeed/OK");
     driver.Wait(0.5);
     EXPECT_FALSE(Visible("PayLayers/Window"));
@@ -51,7 +51,7 @@ TEST_F(StoreScreen, LeavingTheStoreRightAfterPayingLeavesTheMapTakingTouchesAndG
     EXPECT_EQ(SceneName(), "City1");
     EXPECT_EQ(Current(), StateID::LevelSelectionState);
     Answered(25);  // the partner's polling runs out
-    EXPECT_EQ(GameManager::TC(), coins + 3000);
+    EXPECT_EQ(GameManager::TC(), coins + 3500);
     EXPECT_EQ(PayOrders::pending.Get(), "null");
     driver.Stop();
     ResetRun();

@@ -47,6 +47,40 @@ std::string SheetLine(const playtest::Driver& driver) {
   return line ? line->GetComponent<platform::UiLabel>()->text : "(no line)";
 }
 
+// Each dearer pack gives more for the money than the one before it, on both tabs, as their cards show it.
+TEST_F(StoreScreen, EachDearerPackGivesMorePerPriceThanTheOneBefore) {
+  StartFromBoot();
+  OpenStore();
+  auto number = [](const std::string& text) {
+    std::string digits;
+    for (char c : text)
+      if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') digits += c;
+    return digits.empty() ? 0.0 : std::stod(digits);
+  };
+  auto text = [&](const std::string& path) {
+    const platform::Node* node = driver.Find(path);
+    const platform::UiLabel* label = node ? node->GetComponent<platform::UiLabel>() : nullptr;
+    return label ? label->text : std::string();
+  };
+  for (const char* pack : {"CoinPack", "GemPack"}) {
+    if (std::string(pack) == "GemPack") {
+      Tap("StoreTabs/Tab1");
+      driver.Wait(0.3);
+    }
+    double before = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+      const std::string card = pack + std::to_string(slot);
+      SCOPED_TRACE(card);
+      const double amount = number(text(card + "/Header/Title"));
+      const double price = number(text(card + "/Footer/Buy/Label"));
+      ASSERT_GT(amount, 0);
+      ASSERT_GT(price, 0);
+      EXPECT_GT(amount / price, before) << amount << " for " << price;
+      before = amount / price;
+    }
+  }
+}
+
 TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) {
   StartFromBoot();
   const int coins = GameManager::TC();
@@ -69,7 +103,7 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
                                    "  $2.99");  // the pack's name and its card's price, not the product id
   Tap("SheetPay");
   Answered(5);
-  EXPECT_EQ(GameManager::TC(), coins + 3000);
+  EXPECT_EQ(GameManager::TC(), coins + 3500);
   EXPECT_EQ(PayOrders::pending.Get(), "null");
   Tap("Succeed/OK");  // the order screen's success layer
 
@@ -83,7 +117,7 @@ TEST_F(StoreScreen, APackTappedInTheStoreIsPaidThroughThePartnerAndGrantedOnce) 
   EXPECT_EQ(GameManager::TG(), gems + 900);
   Tap("Succeed/OK");
   Answered(25);  // the partner's polling runs out
-  EXPECT_EQ(GameManager::TC(), coins + 3000);
+  EXPECT_EQ(GameManager::TC(), coins + 3500);
   EXPECT_EQ(GameManager::TG(), gems + 900);
 
   Tap("StorePanel/CloseButton");
