@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace bench {
 
 struct SpritesOptions {
@@ -56,6 +60,9 @@ struct FiguresOptions {
   int height = 720;
 };
 
+// The sprite scene's options on `command` (the bench's subcommand, or the
+// engine-only program's own); returns `command`.
+CLI::App* AddSpritesOptions(CLI::App& command, SpritesOptions& options);
 int RunSprites(const SpritesOptions& options);
 int RunFirstFrame(const FiguresOptions& options);
 int RunFrames(const FiguresOptions& options);

@@ -1,59 +1,17 @@
 #include <CLI/CLI.hpp>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-
 #include "bench.h"
 #include "platform/engine.h"
 #include "platform/texture.h"
 #include "shell/sound_clips.h"
-
-namespace bench {
-namespace {
-
-const auto kStart = std::chrono::steady_clock::now();
-
-// The engine's bundle as the build bakes it.
-std::string DefaultBundle() { return (std::filesystem::path(KALVETTE_BUILD_DIR) / "res/bundles/engine.kvb").string(); }
-
-}  // namespace
-
-double SecondsSinceStart() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count(); }
-
-}  // namespace bench
 
 int main(int argc, char** argv) {
   CLI::App app{"Kalvette's engine benchmarks"};
   app.require_subcommand(1);
 
   bench::SpritesOptions sprites;
-  sprites.bundle = bench::DefaultBundle();
-  CLI::App* spritesCommand = app.add_subcommand("sprites", "moving, rotating soft discs in a window, vsync off");
-  spritesCommand->add_option("--count", sprites.count, "discs")->check(CLI::Range(1, 200000));
-  spritesCommand->add_option("--warmup", sprites.warmupSeconds, "seconds before measuring")
-      ->check(CLI::Range(0.0, 60.0));
-  spritesCommand->add_option("--seconds", sprites.measureSeconds, "seconds measured")->check(CLI::Range(0.1, 600.0));
-  spritesCommand->add_option("--width", sprites.width, "window width")->check(CLI::Range(320, 7680));
-  spritesCommand->add_option("--height", sprites.height, "window height")->check(CLI::Range(240, 4320));
-  spritesCommand->add_option("--bundle", sprites.bundle, "baked bundle with a Disc sprite");
-  spritesCommand->add_option("--screenshot", sprites.screenshot, "PNG of the scene before its first step");
-  spritesCommand->add_flag(
-      "--ceiling", sprites.ceiling,
-      "then the rasteriser's ceiling: the same quads untextured in one call, unblended and blended");
-  spritesCommand->add_flag("--upright", sprites.upright, "discs that drift without turning");
-  spritesCommand->add_flag("--unblended", sprites.unblended, "discs drawn without blending");
-  spritesCommand->add_option("--pixels", sprites.pixels, "each disc's size in reference pixels")
-      ->check(CLI::Range(4, 512));
-  spritesCommand
-      ->add_option("--turned-ahead", sprites.turnedAhead,
-                   "the disc kept turned at this many steps (a multiple of four), each drawn upright from the "
-                   "nearest; 0 turns each exactly")
-      ->check([](const std::string& text) {
-        int steps = std::atoi(text.c_str());
-        return steps == 0 || (steps >= 4 && steps <= 4096 && steps % 4 == 0) ? std::string()
-                                                                             : std::string("0 or a multiple of 4");
-      });
+  CLI::App* spritesCommand = bench::AddSpritesOptions(
+      *app.add_subcommand("sprites", "moving, rotating soft discs in a window, vsync off"), sprites);
 
   bench::StepOptions step;
   CLI::App* stepCommand = app.add_subcommand("step", "headless frame step over mostly inactive nodes");
