@@ -291,7 +291,7 @@ bool StartServers(const RuntimeOptions& options, const std::filesystem::path& da
   std::string site = options.settings.Get("publisherSite");
   if (site.empty()) site = r.serverUrl;
   ScriptLocalize::openPublisherPage = [site](std::string_view path) {
-    platform::OpenInBrowser(site + std::string(path));
+    return platform::OpenInBrowser(site + std::string(path));
   };
   return true;
 }

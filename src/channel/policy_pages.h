@@ -4,16 +4,14 @@
 
 #include <string_view>
 
-#include "shell/ui_localize_script.h"
-
 namespace kalvette::PolicyPages {
 
 inline constexpr std::string_view kUserAgreement = "/yszc/vorb/vorbyhxy.html";
 inline constexpr std::string_view kPrivacy = "/yszc/vorb/vorbyszc.html";
 inline constexpr std::string_view kPrivacySecond = "/yszc/vorb/vorbyszccsj.html";
 
-inline void Open(std::string_view path) {
-  if (ScriptLocalize::openPublisherPage) ScriptLocalize::openPublisherPage(path);
-}
+// Where no browser takes the page (none installed, or a run with no network
+// to find the site), a short notice says so: the link never just does nothing.
+void Open(std::string_view path);
 
 }  // namespace kalvette::PolicyPages

@@ -69,6 +69,7 @@ void CloudCurtainMotion::Bind(platform::Animator& animator) {
   animator.OnClipEvent("SlideClose", *this, [this] { SlideClose(); });
   animator.OnClipEvent("SlideOpen", *this, [this] { SlideOpen(); });
   animator.OnClipEvent("ZoomOpen", *this, [this] { ZoomOpen(); });
+  animator.OnClipEvent("EnableLoading", *this, [this] { LeaveToTheStill(); });
 }
 
 // Where a mass's centre stands when open: just past the edge of the widest window the canvas shows.
@@ -110,6 +111,15 @@ void CloudCurtainMotion::PlaceOpen() {
   if (middle) Reset(*middle), middle->node().SetActive(false);
   if (leftBank) Reset(*leftBank), leftBank->anchoredPosition.x = -OpenX();
   if (rightBank) Reset(*rightBank), rightBank->anchoredPosition.x = OpenX();
+}
+
+// The masses' plain bodies end in straight edges inside the window, which showed as two thin lines
+// over the closed picture. Once they have met, the closed picture (with masses of its own beneath it
+// for a window wider than it) is the whole curtain; the opening clips bring the masses back.
+void CloudCurtainMotion::LeaveToTheStill() {
+  for (platform::UiRect* bank : {leftBank.Get(), rightBank.Get()}) {
+    if (bank) bank->node().SetActive(false);
+  }
 }
 
 void CloudCurtainMotion::SlideClose() {

@@ -36,6 +36,8 @@ class CloudCurtainMotion : public platform::Component {
   void SlideClose();
   void SlideOpen();
   void ZoomOpen();
+  // The closed curtain stands as its closed picture alone.
+  void LeaveToTheStill();
   // Where the banks stand: closed over the screen, or open beside it.
   void PlaceClosed();
   void PlaceOpen();

@@ -95,12 +95,12 @@ void ScriptLocalize::OnClickGreyDropDown() {
 }
 
 void ScriptLocalize::GoToPrivacyPolicy() {
-  if (openPublisherPage) return openPublisherPage("/privacy-policy/");
+  if (openPublisherPage && openPublisherPage("/privacy-policy/")) return;
   platform::LogWarning("No browser to open the privacy policy");
 }
 
 void ScriptLocalize::GoToTermsOfUse() {
-  if (openPublisherPage) return openPublisherPage("/terms-of-service/");
+  if (openPublisherPage && openPublisherPage("/terms-of-service/")) return;
   platform::LogWarning("No browser to open the terms of service");
 }
 

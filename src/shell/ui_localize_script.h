@@ -36,9 +36,9 @@ class ScriptLocalize : public platform::Component {
   std::vector<platform::Ref<UiLocalize>> languageSelectionTexts;
   platform::Ref<UiLocalize> termsOfUseLocalize, privacyPolicyLocalize;
 
-  // Opens a page of the publisher's site by path; the program sets it.
-  // The program points this at the browser and the publisher's site.
-  static inline std::function<void(std::string_view path)> openPublisherPage;
+  // Opens a page of the publisher's site by path and says whether a browser
+  // took it. The program points this at the browser and the publisher's site.
+  static inline std::function<bool(std::string_view path)> openPublisherPage;
 
   void OnLocalize();
   void CorrectImagePositions();

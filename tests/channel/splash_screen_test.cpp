@@ -23,9 +23,13 @@
 #include "platform/services.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_image.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
 #include "playtest/driver.h"
+#include "shell/localization.h"
 #include "shell/menu_fixture.h"
+#include "shell/ui_localize_script.h"
+#include "shell/widgets/toast.h"
 #include "state/vx_data.h"
 
 namespace {
@@ -94,6 +98,33 @@ TEST_F(FirstScene, AgreeingNeedsTheTickAndThenAsksThePlugInOnce) {
   EXPECT_FALSE(s.GameYSZC->ActiveSelf());
   // The plug-in took the consent: the next start logs in without asking.
   EXPECT_TRUE(Device().HasKey(SplashScreenManager::kPlayerSucceedEnter));
+}
+
+// A policy link on a device where no browser takes the page says so, and
+// one that opens shows nothing more.
+TEST_F(FirstScene, APolicyLinkThatCannotOpenItsPageSaysSo) {
+  const auto opener = kalvette::ScriptLocalize::openPublisherPage;
+  for (const bool opens : {false, true}) {
+    SCOPED_TRACE(opens ? "a browser" : "no browser");
+    Start();
+    std::vector<std::string> asked;
+    kalvette::ScriptLocalize::openPublisherPage = [&](std::string_view path) {
+      asked.emplace_back(path);
+      return opens;
+    };
+    for (const char* link : {"UserAgreement", "PrivacyPolicy"}) {
+      Tap(link);
+      driver.Frames(2);
+      auto* notice = PluginHalvorn::Instance()->node().GetComponentInChildren<kalvette::kit::Toast>(true);
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->node().ActiveInHierarchy(), !opens) << link;
+      if (!opens) EXPECT_EQ(notice->label->text, kalvette::Localization::Get("pageCannotOpen")) << link;
+    }
+    EXPECT_EQ(asked.size(), 2u) << "each tap asks for its page";
+    kalvette::ScriptLocalize::openPublisherPage = opener;
+    driver.Stop();
+    kalvette::testing::ResetRun();
+  }
 }
 
 TEST_F(FirstScene, ALoginSetsTheAccountAndThePicturesHandOverToTheAgreementScene) {

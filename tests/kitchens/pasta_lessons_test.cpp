@@ -168,7 +168,30 @@ TEST_F(BurntSauceLessonTest, AFirstBurntWhiteSauceIsShownAndBinnedByTheHand) {
   const auto burnt = driver.Centre("Ingredient5_Burn0_0", &error);
   ASSERT_TRUE(burnt) << error;
   EXPECT_LT(glm::distance(hand->from, *burnt), 40.0f) << "the hand starts away from the burnt sauce";
+  // The words say what binning costs, and they fit their bubble in every language.
+  const platform::Node& panels = GuideFigure::Instance()->node();
+  for (const char* language : {"Chinese", "German", "Spanish", "French", "Indonesian", "Italian", "Japanese", "Korean",
+                               "Portuguese", "Russian", "Arabic", "Hindi", "English"}) {
+    Localization::SetLanguage(language);
+    driver.Frames(2);
+    bool said = false;
+    for (platform::UiLabel* words : panels.GetComponentsInChildren<platform::UiLabel>()) {
+      if (words->text != Localization::Get("guideSauceBurnt") || !words->node().ActiveInHierarchy()) continue;
+      said = true;
+      EXPECT_FALSE(words->Clipped()) << language << ": " << words->text;
+    }
+    EXPECT_TRUE(said) << language << ": the lesson's words are not on the screen";
+  }
+  const std::string english = Localization::Get("guideSauceBurnt");
+  EXPECT_NE(english.find("coins"), std::string::npos) << "the words keep the cost quiet: " << english;
   DragPoints(hand->from, hand->to + glm::vec2{0, KitchenManager::instance()->offsetY});
+  // The cost stands over the bin as it is taken.
+  const platform::UiLabel* cost = KitchenManager::instance()->scoreDeduction.Get();
+  ASSERT_NE(cost, nullptr);
+  EXPECT_TRUE(cost->node().ActiveInHierarchy()) << "nothing shows what the bin took";
+  ASSERT_GE(cost->text.size(), 2u);
+  EXPECT_EQ(cost->text[0], '-');
+  EXPECT_GT(std::stoi(cost->text.substr(1)), 0) << "a burnt sauce costs what a cooked one does";
   driver.Wait(1);
   EXPECT_TRUE(Global::isBurnedPastaOnBoardingDone.Get());
   EXPECT_TRUE(Global::IsFTUENonLinear_SauceBurntCompleted.Get());

@@ -25,6 +25,10 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_EQ(platform::SceneManager::LoadCount(), loads) << "the scene changes a second after the curtain closed";
   EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedStill")) << "the screen shows between the closed masses";
   EXPECT_TRUE(Visible("Canvas_Cloud/ClosedCloud/ClosedSky")) << "a tall screen shows above and below the clouds";
+  // The sliding masses' plain bodies end inside the window: over the closed picture their edges were seams.
+  for (const char* mass : {"Canvas_Cloud/CloudObject/Cloud_Left", "Canvas_Cloud/CloudObject/Cloud_Right"}) {
+    EXPECT_FALSE(Visible(mass)) << mass << " lies over the closed picture";
+  }
   driver.Wait(kClosingAndChange - 1.0);
   EXPECT_EQ(platform::SceneManager::LoadCount(), loads + 1);
   EXPECT_EQ(SceneName(), "MainMenu");

@@ -80,6 +80,7 @@ class FirstScreens : public LevelMapFixture {
     driver.Back();
     driver.Wait(0.3);
     EXPECT_EQ(Screen(), StateID::ExteriorUpgradeState);
+    if (levelOnBuying) PlayerExperience::SetPX(PlayerExperience::Target() - 1);
     FollowHand();
     ASSERT_EQ(Step(), waitForExteriorItemDelivery);
     EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone.Get()) << "done as soon as the item is on its way";
@@ -91,6 +92,7 @@ class FirstScreens : public LevelMapFixture {
     ASSERT_EQ(Step(), instantExteriorItemDelivery);
   }
   bool Playing() const { return TutorialStepRunning(); }
+  bool levelOnBuying = false;  // the lesson's purchase brings the next player level
   int KitchenLevel(int row) const { return *UpgradeManager::StoredLevel(Kind::kAppliance, 0, row); }
 };
 
@@ -314,6 +316,32 @@ TEST_F(FirstScreens, TheFirstExteriorItemIsOrderedAndFinished) {
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+}
+
+// The first item's experience makes a player level while the lesson runs: the
+// popup waits for the lesson, and the tap on the finish button still finishes
+// the item before the popup comes up over it.
+TEST_F(FirstScreens, ALevelEarnedByTheFirstItemWaitsAndTheFinishTapStillCounts) {
+  Global::isLevelUpOnBoardingDone.Set(false);  // a new player's first level
+  levelOnBuying = true;
+  UpToTheFinishStep();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Global::isPlayerLevelUp.Get()) << "the purchase brought no level";
+  MainMenuState* title = MainMenuState::instance();
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the popup broke into the lesson";
+  const InteriorUpgrade* item = UpgradeManager::Exterior(0, 0);
+  const int gems = GameManager::TG();
+  // A mouse button is down for some frames before it comes up over the button.
+  std::string error;
+  ASSERT_TRUE(driver.Press("ExtCard_0/Detail/Install/FinishButton", &error)) << error;
+  driver.Wait(0.1);
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(0.5);
+  EXPECT_LT(GameManager::TG(), gems) << "the finish tap was lost";
+  EXPECT_FALSE(UpgradeManager::InstallStatus(*item).has_value());
+  EXPECT_EQ(Step(), defaultID);
+  EXPECT_TRUE(title->playerLevelUpScreen->ActiveInHierarchy()) << "the level-up popup after the lesson";
 }
 
 // Read from the right, a button's word keeps its first letters clear of the hand too.
