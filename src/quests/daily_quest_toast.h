@@ -1,9 +1,10 @@
 #pragma once
-// The banner that slides in during play when a daily quest is done.
+// The banner that slides in when a daily quest is done.
 
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/ui_canvas.h"
 
 namespace kalvette {
 
@@ -14,6 +15,7 @@ class Toast;
 class ToastForDailyQuest : public platform::Component {
  public:
   platform::Ref<kit::Toast> toast;
+  platform::Ref<platform::UiCanvas> onStreet;  // set where the banner shows over a street's map and its levels
   void OnEnable() override;
   void OnDisable() override;
   void OnShowToast(bool show);

@@ -1,6 +1,7 @@
 #include "shell/cloud_curtain_motion.h"
 
 #include "platform/tween_presets.h"
+#include "shell/cloud_picture_cover.h"
 #include "shell/cloud_transition.h"
 
 namespace kalvette {
@@ -146,7 +147,10 @@ bool CloudCurtainMotion::MiddleSpansTheWindow() const {
 
 void CloudCurtainMotion::ZoomOpen() {
   PlaceClosed();
-  if (middle) middle->node().SetActive(true);
+  if (middle) {
+    middle->node().SetActive(true);
+    if (auto* cover = middle->node().GetComponent<CloudPictureCover>()) cover->Fit();
+  }
   const bool banksAside = MiddleSpansTheWindow();
   for (platform::UiRect* bank : {leftBank.Get(), rightBank.Get()}) {
     if (bank) bank->node().SetActive(!banksAside);

@@ -26,8 +26,8 @@ class CloudCurtainMotion : public platform::Component {
 
   platform::Ref<platform::UiRect> leftBank;
   platform::Ref<platform::UiRect> rightBank;
-  // The closed picture, shown only for the zoom: it blows up and fades alone where it spans the
-  // window, and behind the masses, filling the gaps between their puffs, on a wider one.
+  // The closed picture, shown only for the zoom: grown to cover the window, it blows up and fades alone,
+  // the masses put aside.
   platform::Ref<platform::UiRect> middle;
 
   void Awake() override;

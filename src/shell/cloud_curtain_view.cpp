@@ -6,6 +6,7 @@
 #include "platform/ui_canvas.h"
 #include "shell/animation_events.h"
 #include "shell/cloud_curtain_motion.h"
+#include "shell/cloud_picture_cover.h"
 #include "shell/curtain_touch_guard.h"
 #include "shell/loading_text.h"
 #include "shell/localization.h"
@@ -73,7 +74,7 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   platform::Node& root = canvas.node();
   menu.canvasScalerArray.emplace_back(&canvas);
 
-  // The still of the closed curtain: the closed picture over the two masses, which reach past it on wide screens.
+  // The still of the closed curtain: the closed picture over the two masses, grown to cover the window.
   platform::UiRect& closed = view::Fill(root, "ClosedCloud");
   // The pictures are 800 high; a 4:3 screen is taller, and its top and bottom would show through.
   view::Picture(view::Fill(closed.node(), "ClosedSky").node(), kCloud);
@@ -81,6 +82,7 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   Mass(closed.node(), "ClosedRight", false);
   platform::UiRect& still = view::Rect(closed.node(), "ClosedStill", {0.5f, 0.5f}, {0, 0}, {1280, 800});
   Art(still.node(), "CurtainClosed", kCloud);
+  still.node().AddComponent<CloudPictureCover>();
   platform::UiRect& truck = view::Rect(closed.node(), "LoadingTruck", {0.5f, 0.5f}, {0, 30}, {300, 190});
   menu.loadingTruckImage = &Art(truck.node(), "LoadingTruck", platform::Color::Hex(0xd9534f));
   menu.truckImages = menu.loadingTruckImage->sprite;
@@ -101,6 +103,7 @@ void BuildCloudCurtain(platform::Scene& scene, MenuSystem& menu) {
   auto& motion = clouds.node().AddComponent<CloudCurtainMotion>();
   platform::UiRect& middle = view::Rect(clouds.node(), "Cloud_Middle", {0.5f, 0.5f}, {0, 0}, {1280, 800});
   Art(middle.node(), "CurtainClosed", kCloud);
+  middle.node().AddComponent<CloudPictureCover>();
   motion.middle = &middle;
   motion.leftBank = &Mass(clouds.node(), "Cloud_Left", true);
   motion.rightBank = &Mass(clouds.node(), "Cloud_Right", false);

@@ -84,6 +84,14 @@ std::vector<StepRow> LevelUpRows() {
   return rows;
 }
 
+// The list of achievements on the goals screen: the rows' holder, found by its first row shown.
+NodeFinder AchievementRows() {
+  return []() -> platform::Node* {
+    platform::Node* row = aims::Named("Achievement_")();
+    return row ? row->Parent() : nullptr;
+  };
+}
+
 std::vector<StepRow> GoalsRows() {
   std::vector<StepRow> rows;
   StepRow tapGoals{.id = achievementTapOnMissionBtn,
@@ -111,7 +119,9 @@ std::vector<StepRow> GoalsRows() {
                   .text = "guideMissionTab",
                   .advance = StepAdvance::hold,
                   .hand = TapOn(aims::Named("Tab2")),  // the missions tab
-                  .show = ClearTap});
+                  .show = ClearTap,
+                  // The words leave the achievements in view: the player reads them before the missions.
+                  .keepClear = {AchievementRows()}});
   return rows;
 }
 

@@ -40,24 +40,29 @@ TEST_F(ShellTest, ClosingTheLevelMapWithoutALevelReturnsToTheCityMap) {
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
-// The curtain that opens a level blows up and fades as one sheet: the middle, where the masses' puffs
-// leave gaps, fades with the sides, and where the closed picture spans the window no mass lies over it,
-// since two layers fading together hide more than one and their edges showed as seams. A window wider
-// than the picture keeps the masses beyond its sides.
+// The curtain that opens a level blows up and fades as one sheet: the closed picture grows to cover the
+// window at every shape, closed as while it zooms, and no mass lies over it, since two layers fading
+// together hide more than one and their edges showed as seams.
 TEST_F(ShellTest, TheZoomingCurtainFadesAsOneSheetWithNoSeams) {
-  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+  for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
     SCOPED_TRACE(size.x);
     Global::loadLevelSelectionScreen = true;
     Start("City1", size);
     driver.Wait(1.5);
-    Menu().CloudStateTransition(0);
-    driver.Wait(1.05);  // closed, before the scene changes
-    Menu().CloudStateTransition(1);
-    driver.Frames(15);
     auto rect = [&](const char* path) {
       const platform::Node* n = driver.Find(path);
       return n ? n->GetComponent<platform::UiRect>()->ScreenRect() : glm::vec4(0);
     };
+    auto covers = [](glm::vec4 picture, glm::vec4 screen) {
+      return picture.x <= screen.x && picture.x + picture.z >= screen.x + screen.z && picture.y <= screen.y &&
+             picture.y + picture.w >= screen.y + screen.w;
+    };
+    Menu().CloudStateTransition(0);
+    driver.Wait(1.05);  // closed, before the scene changes
+    EXPECT_TRUE(covers(rect("Canvas_Cloud/ClosedCloud/ClosedStill"), rect("Canvas_Cloud")))
+        << "the closed picture leaves the window's edges to the masses";
+    Menu().CloudStateTransition(1);
+    driver.Frames(15);
     const platform::Node* middle = driver.Find("CloudObject/Cloud_Middle");
     ASSERT_TRUE(middle) << "the closed picture does not zoom";
     const float fade = middle->GetComponent<platform::UiImage>()->color.a;
@@ -65,13 +70,9 @@ TEST_F(ShellTest, TheZoomingCurtainFadesAsOneSheetWithNoSeams) {
     EXPECT_LT(fade, 0.95f) << "the curtain is not fading yet";
     const glm::vec4 screen = rect("Canvas_Cloud");
     const glm::vec4 picture = rect("CloudObject/Cloud_Middle");
-    const bool spans = picture.x <= screen.x && picture.x + picture.z >= screen.x + screen.z;
-    EXPECT_EQ(spans, size.x == 1280) << "the zoomed picture's reach";
-    for (const char* mass : {"CloudObject/Cloud_Left", "CloudObject/Cloud_Right"}) {
-      const platform::Node* bank = driver.Find(mass);
-      EXPECT_EQ(bank != nullptr, !spans) << mass;
-      if (bank) EXPECT_FLOAT_EQ(bank->GetComponent<platform::UiImage>()->color.a, fade) << mass;
-    }
+    EXPECT_TRUE(covers(picture, screen)) << "the zoomed picture leaves the window's edges to the masses";
+    for (const char* mass : {"CloudObject/Cloud_Left", "CloudObject/Cloud_Right"})
+      EXPECT_EQ(driver.Find(mass), nullptr) << mass << " fades over the picture";
     driver.Wait(1.2);
     EXPECT_FALSE(Visible("Canvas_Cloud/CloudObject/Cloud_Middle"));
     // The next curtain slides both masses in again.

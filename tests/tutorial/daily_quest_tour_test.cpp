@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kitchens/heard_sounds.h"
 #include "map/city_selection_state.h"
 #include "platform/camera.h"
 #include "platform/inspect.h"
 #include "platform/temp_folder.h"
 #include "platform/ui_align.h"
+#include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_label.h"
 #include "quests/daily_quest_document.h"
@@ -104,13 +107,33 @@ class DailyQuestTour : public LevelMapFixture {
       if (node->name == "ItemPlace") orders.push_back(view.rect);
     return orders;
   }
-  void ExpectToastClearOfTheOrders() {
+  // The banner's place on the screen, once it has slid in, its words whole.
+  std::optional<glm::vec4> Toast() {
     std::optional<glm::vec4> toast;
-    for (const auto& [node, view] : platform::inspect::VisibleNodes())
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
       if (node->name == "DailyQuestToast") toast = view.rect;
-    ASSERT_TRUE(toast.has_value()) << "the banner tells the quest done\n" << driver.Tree();
+      if (node->Path().find("DailyQuestToast") != std::string::npos)
+        for (const std::string& problem : view.problems) ADD_FAILURE() << node->Path() << ": " << problem;
+    }
+    EXPECT_TRUE(toast.has_value()) << "the banner tells the quest done\n" << driver.Tree();
+    return toast;
+  }
+  // The banner hides no order, none of the named bars and counters, and no button.
+  void ExpectToastClearOf(std::initializer_list<const char*> names) {
+    const std::optional<glm::vec4> toast = Toast();
+    if (!toast) return;
+    std::string named;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      if (node->name == "DailyQuestToast") continue;
+      const bool listed = std::ranges::any_of(names, [&](const char* n) { return node->name == n; });
+      if (listed) named += node->name + " ";
+      if (listed || node->GetComponent<platform::UiButton>())
+        EXPECT_FALSE(Overlap(*toast, view.rect)) << node->name << " is hidden";
+    }
+    EXPECT_GE(std::count(named.begin(), named.end(), ' '), 3) << "the screen's top bar shows: " << named;
     for (const glm::vec4& order : Orders()) EXPECT_FALSE(Overlap(*toast, order)) << "an order bubble is hidden";
   }
+  void ExpectToastClearOfTheOrders() { ExpectToastClearOf({"CoinBar", "Clock", "Customers"}); }
   // Pointing at the first quest, the hand leaves its words readable: title, task, reward and count.
   static void ExpectHandClearOfTheFirstRowsWords() {
     std::optional<glm::vec4> hand;
@@ -433,7 +456,7 @@ TEST_F(DailyQuestTour, TheFirstClaimThenTheGrandRewardFollowingTheHand) {
   EXPECT_TRUE(Panel().isUIActive) << "the panel stays open for the player";
 }
 
-// A quest finished in a level: its banner tells it over the coin bar, clear of
+// A quest finished in a level: its banner tells it along the counter, clear of
 // the customers' orders; the pause screen shows the lesson at its button, and a
 // resume without following it takes the lesson away with the pause, so the
 // kitchen is the player's again; the next pause offers it again.
@@ -475,6 +498,46 @@ TEST_F(DailyQuestTour, AQuestDoneInPlayIsToldClearOfTheOrdersAndItsLessonGoesWit
     ExpectFree();
     EXPECT_FALSE(GuideFigure::Instance()->Pointer().has_value()) << "no hand over the kitchen";
     EXPECT_FALSE(Global::isDailyQuestClaimOnBoardingDone.Get()) << "the lesson is still to come";
+  }
+}
+
+// The banner of a quest done in a level lies along the counter, clear of the
+// level's bar, its clock and counts, its buttons and the orders; on the
+// street's level map it lies over the street's name, clear of the experience
+// bar, the wallet and the buttons; so on a squarer, a wide and a very wide
+// screen, and in the language of the longest line.
+TEST_F(DailyQuestTour, TheQuestDoneBannerHidesNoBarOrderOrButtonAtEveryShape) {
+  const std::vector<std::pair<glm::ivec2, std::string>> shapes = {
+      {{1024, 768}, "Arabic"}, {{1280, 720}, "Russian"}, {{2560, 1080}, "Arabic"}};
+  for (const auto& [screen, tongue] : shapes) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + tongue);
+    size = screen;
+    language = tongue;
+    Quit();
+    Global::isDailyQuestGeneralOnBoardingDone.Set(true);
+    for (const auto* done :
+         {&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isGarlicBreadOnBoardingDone})
+      done->Set(true);
+    ASSERT_TRUE(DailyQuestManager::ResetQuestData());
+    OpenMap();
+    PlayQuest(Slot(0));  // a quest done with the map in view: the banner tells it there too
+    ASSERT_TRUE(Slot(0).m_bIsCompleted);
+    driver.Wait(0.5);
+    ExpectToastClearOf({"menuHudPlayerXpProgressBar", "LevelStar", "nextRewardText", "Coins", "Gems"});
+    driver.Wait(3);
+    Tap("Level_11");
+    for (int i = 0; i < 60 && Screen() != StateID::InGameState; ++i) driver.Wait(0.1);
+    driver.Wait(3);
+    ASSERT_EQ(Screen(), StateID::InGameState);
+    for (int i = 0; i < 100 && driver.Find("Canvas_LevelGoal/LevelGoalDisplay"); ++i) driver.Wait(0.1);
+    for (int i = 0; i < 10 && TutorialStepRunning(); ++i) TapAnywhere();
+    ASSERT_FALSE(TutorialStepRunning());
+    for (int i = 0; i < 200 && Orders().size() < 3; ++i) driver.Wait(0.1);
+    ASSERT_GE(Orders().size(), 3u);
+    PlayQuest(Slot(1));  // the next quest, opened by the first
+    ASSERT_TRUE(Slot(1).m_bIsCompleted);
+    driver.Wait(0.5);
+    ExpectToastClearOf({"CoinBar", "Clock", "Customers"});
   }
 }
 

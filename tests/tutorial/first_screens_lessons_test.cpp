@@ -412,6 +412,34 @@ TEST_F(FirstScreens, TheFirstClaimThenTheMissionsTab) {
   EXPECT_EQ(Screen(), StateID::LevelSelectionState);
 }
 
+// Pointing at the missions tab once the first achievement is claimed, the words leave the achievements
+// in view, on a squarer, a wide and a very wide screen.
+TEST_F(FirstScreens, TheMissionsTabLessonLeavesTheAchievementsInView) {
+  for (const glm::ivec2 shape : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+    driver.Stop();
+    ResetRun();
+    size = shape;
+    StartGame();
+    Global::showOnBoardingForMissions.Set(true);
+    OpenLevelMap();
+    CustomAchievementsManager::Unlock(0);
+    OpenLevelMap();
+    ASSERT_EQ(Step(), achievementTapOnMissionBtn);
+    FollowHand();
+    driver.Wait(1.2);
+    ASSERT_EQ(Step(), achievementClaimBtn);
+    FollowHand();
+    driver.Wait(0.5);
+    ASSERT_EQ(Step(), missionTapHereMsg2);
+    const platform::Node* first = driver.Find("Achievement_1");
+    ASSERT_TRUE(first && first->Parent());
+    // The first one claimed, the three after it show.
+    EXPECT_EQ(CoveredByPanel(Step(), *first->Parent(), {"Achievement_1", "Achievement_2", "Achievement_3"}),
+              std::vector<std::string>{});
+  }
+}
+
 // The popup's lesson runs over the map; the back key closes the popup at any moment.
 TEST_F(FirstScreens, TheLevelUpPopupTeachesThenCloses) {
   for (bool byBack : {false, true}) {

@@ -128,6 +128,32 @@ ShotPlan OnStreet(std::string name, bool paused, bool open = true, PageTap page 
           }};
 }
 
+// The banner of a quest finished on the pasta street: in a level under way
+// (its orders at the counter) or on the street's level map.
+ShotPlan ToastOnStreet(std::string name, bool inPlay) {
+  return {std::move(name), [inPlay](Driver& d, std::string* error) {
+            FreshQuestRun();
+            K::Global::isAchievementOnBoardingDone.Set(true);
+            K::Global::isMissionOnBoardingDone.Set(true);
+            for (const auto* done : {&K::Global::isPastaOnBoardingDone, &K::Global::isCoffeeOnBoardingDone,
+                                     &K::Global::isGarlicBreadOnBoardingDone})
+              done->Set(true);
+            K::Global::cityID = 0;
+            K::Global::isGamePlayState = inPlay;
+            K::Global::loadLevelSelectionScreen = !inPlay;
+            platform::SceneManager::Load("City1");
+            d.Wait(inPlay ? 12 : 2.5);  // in play the first customers reach the counter
+            K::DailyQuestManager::SetQuestDataOnGameStart();
+            if (K::DailyQuestManager::list_DailyQuest.empty()) {
+              if (error) *error = "no quests were drawn";
+              return false;
+            }
+            FinishFirst();
+            d.Wait(0.8);
+            return true;
+          }};
+}
+
 }  // namespace
 
 std::vector<ShotPlan> QuestShots() {
@@ -153,6 +179,8 @@ std::vector<ShotPlan> QuestShots() {
           }),
       OnPanel("quests_unclaimed", nullptr, [](K::DailyQuestUIHandler& p) { p.ShowUnclaimedQuestUI(); }),
       OnPanel("quests_toast", nullptr, [](K::DailyQuestUIHandler&) { FinishFirst(); }),
+      ToastOnStreet("quests_toast_play", true),
+      ToastOnStreet("quests_toast_level_map", false),
       OnStreet("quests_level_map", false),
       OnStreet("quests_pause", true),
       OnStreet("quests_pause_button", true, false),

@@ -57,6 +57,12 @@ NodeFinder LaidPlate() {
   };
 }
 
+// The city map's buttons under its view, which a bubble of the tour leaves to be pressed.
+const std::vector<NodeFinder>& MapButtons() {
+  static const std::vector<NodeFinder> buttons = {aims::Named("CareerButton"), aims::Named("DailyQuestButton")};
+  return buttons;
+}
+
 void HoldMap(bool hold) {
   MenuSystem::isBackDisabled = hold;
   CitySelectionState* map = CitySelectionState::instance();
@@ -67,13 +73,16 @@ std::vector<StepRow> Rows() {
   const NodeFinder steak = aims::Named("StarSteak", "Raw");
   std::vector<StepRow> rows;
   // The city map's tour, which the map starts (space_map_tour.cpp).
-  // The words stand off the streets' cards: the tour is about them.
-  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .keepClear = aims::StreetCards()});
+  // The words stand off the streets' cards, the tour being about them, and off the map's own buttons.
+  std::vector<NodeFinder> offCards = aims::StreetCards();
+  offCards.insert(offCards.end(), MapButtons().begin(), MapButtons().end());
+  rows.push_back({.id = cityMapScreenMovement, .text = "spaceGuideMapTour", .keepClear = offCards});
   // Once the map has glided to the street's card, it stays there with the back key held until the card
   // is tapped: the tour tells the map of that tap even while the key is held.
   StepRow unlock{.id = tapOnSpaceStreetUnlockBtn,
                  .text = "spaceGuideUnlock",
-                 .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1)))};
+                 .hand = Tap(aims::Named("City_" + std::to_string(SpaceStreet::kCity + 1))),
+                 .keepClear = offCards};
   unlock.show = [](OnBoarding&) { HoldMap(true); };
   unlock.hide = [](OnBoarding&) { HoldMap(false); };
   rows.push_back(std::move(unlock));

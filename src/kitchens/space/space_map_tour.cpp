@@ -9,6 +9,7 @@
 #include "map/map_tables.h"
 #include "map/street_map_card.h"
 #include "platform/routine.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "platform/world.h"
 #include "shell/menu_system.h"
@@ -38,10 +39,15 @@ bool Due() {
 
 constexpr double kGlideSeconds = 0.6;
 
-// Where the map shows the street's card in the middle of a 1280-wide view.
-float CardInView() {
+// Where the map shows the street's card in the middle of its view. The view
+// lies between the buttons' bars and is narrower on a squarer screen: there a
+// card placed for a wide one stood half under the left bar.
+float CardInView(const platform::UiScrollView& scroll) {
+  const auto* view = scroll.node().GetComponent<platform::UiRect>();
+  const float width = view ? view->Size().x : 1280.f;
+  if (width >= MapTables::kMapWidth) return 0;
   const float x = MapTables::CardAt(SpaceStreet::kCity).x;
-  return std::clamp((x - 640.f) / (MapTables::kMapWidth - 1280.f), 0.f, 1.f);
+  return std::clamp((x - width / 2) / (MapTables::kMapWidth - width), 0.f, 1.f);
 }
 
 // The map stands still under the guide with the back key held; then, the
@@ -67,7 +73,7 @@ platform::Routine ToTheButton(MapTourHost host) {
   CitySelectionState* map = CitySelectionState::instance();
   if (platform::UiScrollView* scroll = map ? map->screenScroll.Get() : nullptr) {
     const glm::vec2 from = scroll->NormalizedPosition();
-    const float to = CardInView();
+    const float to = CardInView(*scroll);
     for (double t = 0; t < kGlideSeconds; t += platform::Time::deltaTime()) {
       scroll->SetNormalizedPosition({from.x + (to - from.x) * static_cast<float>(t / kGlideSeconds), from.y});
       co_await platform::EndOfFrame();

@@ -9,6 +9,7 @@
 #include "level/player_experience.h"
 #include "map/city_selection_state.h"
 #include "platform/inspect.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_scroll_view.h"
 #include "shell/menu_system.h"
 #include "state/city_arrays.h"
@@ -36,10 +37,21 @@ class SpaceMapTour : public LevelMapFixture {
   }
 };
 
-// The tour is about the streets: its words stand off every card in view, in the longest of the
-// languages and on a squarer screen as on a wide one.
-TEST_F(SpaceMapTour, TheWordsLeaveTheStreetsCardsInView) {
-  for (glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}}) {
+bool Apart(glm::vec4 a, glm::vec4 b) {
+  return a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
+}
+
+// Whether `inner` lies wholly inside `outer`.
+bool Within(glm::vec4 inner, glm::vec4 outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+         inner.y + inner.w <= outer.y + outer.w;
+}
+
+// The tour is about the streets: its words stand off every card in view and off the map's buttons
+// below it, in the longest of the languages, on a squarer, a wide and a very wide screen; once the
+// map has glided to the space street, its card stands wholly in the map's view, the hand on it.
+TEST_F(SpaceMapTour, TheWordsLeaveTheCardsAndButtonsInViewAndTheCardIsWhole) {
+  for (glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
     driver.Stop();
     ResetRun();
@@ -47,23 +59,35 @@ TEST_F(SpaceMapTour, TheWordsLeaveTheStreetsCardsInView) {
     language = "Russian";
     StartGame();
     OpenMapAtLevel(Global::unlockCityExperienceLevel[kSpace]);
-    ASSERT_EQ(Showing(), cityMapScreenMovement);
-    driver.Wait(0.5);
-    platform::Node* bubble = OnBoarding::Instance()->inGameOnBoardingObjs[cityMapScreenMovement]->Find("Bubble");
-    ASSERT_NE(bubble, nullptr);
-    const glm::vec4 words = platform::inspect::Inspect(*bubble).rect;
-    int cards = 0;
-    for (int city = 1; city <= 17; ++city) {
-      const platform::Node* card = driver.Find("City_" + std::to_string(city));
-      if (!card) continue;
-      const glm::vec4 r = platform::inspect::Inspect(*card).rect;
-      if (r.x + r.z <= 0 || r.x >= screen.x) continue;
-      ++cards;
-      const bool apart =
-          words.x + words.z <= r.x || r.x + r.z <= words.x || words.y + words.w <= r.y || r.y + r.w <= words.y;
-      EXPECT_TRUE(apart) << "the words cover street " << city;
+    const platform::Node* view = driver.Find("MapView");
+    ASSERT_NE(view, nullptr);
+    const glm::vec4 inView = platform::inspect::Inspect(*view).rect;
+    for (int step : {cityMapScreenMovement, tapOnSpaceStreetUnlockBtn}) {
+      SCOPED_TRACE(step);
+      for (int i = 0; i < 60 && Showing() != step; ++i) driver.Wait(0.1);
+      ASSERT_EQ(Showing(), step);
+      driver.Wait(0.5);
+      platform::Node* bubble = OnBoarding::Instance()->inGameOnBoardingObjs[step]->Find("Bubble");
+      ASSERT_NE(bubble, nullptr);
+      const glm::vec4 words = platform::inspect::Inspect(*bubble).rect;
+      int cards = 0;
+      for (int city = 1; city <= 17; ++city) {
+        const platform::Node* card = driver.Find("City_" + std::to_string(city));
+        if (!card) continue;
+        const glm::vec4 r = platform::inspect::Inspect(*card).rect;
+        if (Apart(r, inView)) continue;
+        ++cards;
+        EXPECT_TRUE(Apart(words, r)) << "the words cover street " << city;
+      }
+      EXPECT_GE(cards, 3) << "too few cards in view to tell";
+      const platform::Node* career = driver.Find("CareerButton");
+      ASSERT_NE(career, nullptr);
+      EXPECT_TRUE(Apart(words, platform::inspect::Inspect(*career).rect)) << "the words cover the career button";
     }
-    EXPECT_GE(cards, 3) << "too few cards in view to tell";
+    const platform::Node* card = driver.Find("City_" + std::to_string(kSpace + 1));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(Within(card->GetComponent<platform::UiRect>()->ScreenRect(), inView))
+        << "the street's card is partly out of the map's view";
   }
 }
 
