@@ -255,6 +255,24 @@ TEST_F(CelebrityChefRun, LeavingALevelEarlyDropsItsLikesAsTheLeaveBoxSays) {
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
 }
 
+// Back on the map from an event level left early, the launcher is there from the map's first frame
+// and stays, counting down: the week can still be played.
+TEST_F(CelebrityChefRun, BackFromAnEventLevelTheLauncherIsOnTheMapAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(InFirstLevel());
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Home");
+  driver.Wait(0.5);
+  Tap("CelebChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  for (int i = 0; i < 60 * 8; ++i) {
+    ASSERT_TRUE(LauncherShown()) << "the launcher left the map, frame " << i << "\n" << driver.Tree();
+    driver.Frames(1);
+  }
+  EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
+}
+
 // A new player owns only the first street: the bakery's art is not on the device.
 class CelebrityChefFirstVisit : public CelebrityChefRun {
  protected:
@@ -432,9 +450,12 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
   Tap("CelebChefEndPopUp/Window/Content/Ok");
-  WaitFor([&] { return Screen() == StateID::CitySelectionState && LauncherShown() == false; });
-  driver.Wait(0.5);
-  EXPECT_FALSE(LauncherShown()) << "the same week does not run twice";
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; });
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  for (int i = 0; i < 60 * 6; ++i) {
+    ASSERT_FALSE(LauncherShown()) << "the same week does not run twice, frame " << i;
+    driver.Frames(1);
+  }
   EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
 }
