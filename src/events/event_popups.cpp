@@ -47,7 +47,7 @@ bool CityMapClear() {
   MenuSystem* menu = MenuSystem::instance();
   const CitySelectionState* map = CitySelectionState::instance();
   return menu && map && menu->CurrentStateID() == StateID::CitySelectionState && !TutorialStepRunning() &&
-         map->IsAnyPopUpActive() && !EventPopupShown();
+         !LessonAwaitingLift() && map->IsAnyPopUpActive() && !EventPopupShown();
 }
 
 bool CityMapFreeForPopup() { return CityMapClear() && !platform::Input::PointerHeld(); }

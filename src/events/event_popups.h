@@ -13,8 +13,8 @@ bool ChefEventPopupShown();
 // That, or one of the star collection's four panels.
 bool EventPopupShown();
 
-// The city map is the screen and nothing lies over it: no lesson step, no
-// popup of the map's own and no event popup.
+// The city map is the screen and nothing lies over it: no lesson step (nor
+// one waiting to start), no popup of the map's own and no event popup.
 bool CityMapClear();
 
 // That, and no finger is down on the map. A popup that opens by itself waits

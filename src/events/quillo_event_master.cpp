@@ -60,6 +60,7 @@ void QuilloEventMaster::OnDestroy() {
 void QuilloEventMaster::Start() {
   quilloEventUIHandler.master = this;
   quilloEventUIHandler.ShowIcon(false);
+  ShowLauncherWhileOpen();
   WireBoosters(*this, quilloEventUIHandler, CelebrityChefBoosters(), quilloEventparticlehandler,
                &QuilloEventUIHandler::quilloEventTicketBuyingPopUp);
 }
@@ -138,6 +139,20 @@ void QuilloEventMaster::CheckForQuilloEvent() {
     if (step.running) Global::QuilloEventRunningVersion.Set(*step.running);
   }
   if (localCheck && serverCheck) StartQuilloEvent();
+}
+
+// The countdown flag outlives the map scene that set it, so it is not trusted alone: the week must
+// still be open to the player (not played through, the window and the switch on) and its end still
+// ahead. A week that ran out meanwhile is closed by the gate, with its end popup, once the map is clear.
+void QuilloEventMaster::ShowLauncherWhileOpen() {
+  MenuSystem* menu = MenuSystem::instance();
+  if (!menu || menu->CurrentStateID() != StateID::CitySelectionState) return;
+  if (!eventRunning || !valuesRead || !IsQuilloEventActivatedForplayer()) return;
+  const platform::DateTime now = SessionHandler::CurrentTimeFromServer();
+  const platform::DateTime end = OwnEnd();
+  if (!Known(now) || !Known(end) || end <= now) return;
+  quilloEventUIHandler.ShowIcon(true);
+  StartTimer();
 }
 
 void QuilloEventMaster::StartQuilloEvent() {

@@ -201,6 +201,9 @@ class QuilloEventMaster : public platform::Component {
 
   // The gate the city map's launcher runs.
   void CheckForQuilloEvent();
+  // On the city map, while this week's countdown runs and the player may still play it, the launcher
+  // shows at once, counting down, without waiting for the gate a few seconds into the visit.
+  void ShowLauncherWhileOpen();
   static bool IsQuilloEventActivatedForplayer();
   void StartQuilloEvent();
   void StartQuilloEventOnBoarding();

@@ -19,6 +19,7 @@ constexpr double kBetweenChecks = 2.0;  // real seconds
 }  // namespace
 
 platform::Routine CitySelectionState::CheckChefEvents() {
+  if (QuilloEventMaster* quillo = QuilloEventMaster::Instance()) quillo->ShowLauncherWhileOpen();
   co_await platform::Until(CityMapClear);
   if (SuperChefMaster* chef = SuperChefMaster::Instance()) chef->CheckForSuperChefEvent();
   co_await platform::RealSeconds(kBetweenChecks);

@@ -99,6 +99,7 @@ void UiPointerRouter::PointerReleased(glm::vec2 position, bool cancelled) {
   e.inside = hit && press && Nearest<UiPressHandler>(hit) == press.Get();
   Call<UiPressHandler>(press, "OnPointerUp", [&](UiPressHandler& h) { h.OnPointerUp(e); });
   if (e.inside && !dragged) {
+    ++clicks_;
     Call<UiPressHandler>(press, "OnPointerClick", [&](UiPressHandler& h) { h.OnPointerClick(e); });
   }
 }

@@ -5,6 +5,8 @@
 // nearest scroll handler under the pointer. Canvases install it as the touch
 // dispatcher's interface sink.
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
@@ -30,6 +32,9 @@ class UiPointerRouter final : public PointerSink {
   // The component hearing the current press (null once a drag took it), and the dragging one.
   Component* PressTarget() const { return press_.Get(); }
   Component* DragTarget() const { return dragging_ ? drag_.Get() : nullptr; }
+  // How many releases have clicked what they pressed, since the start: a caller that notes it can tell
+  // later whether a touch under way ended on something.
+  std::uint64_t Clicks() const { return clicks_; }
 
  private:
   UiPointerRouter() = default;
@@ -42,6 +47,7 @@ class UiPointerRouter final : public PointerSink {
   float thresholdPixels_ = kDragThreshold;
   bool active_ = false;
   bool dragging_ = false;
+  std::uint64_t clicks_ = 0;
 };
 
 }  // namespace platform

@@ -75,6 +75,7 @@ bool OnBoarding::PanelShown(int id) const {
 }
 
 void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
+  if (PutOffUnderFinger(id)) return;
   currentBoardingID = id;
   if (const StepRow* row = StepTable::Find(id)) {
     if (GuideFigure* figure = GuideFigure::Instance()) figure->EnsurePanel(id);
@@ -139,6 +140,7 @@ double OnBoarding::Elapsed(const StepRow& row) const {
 }
 
 void OnBoarding::Update() {
+  StartLessonOnceLifted();
   const StepRow* row = StepTable::Find(currentBoardingID);
   if (!row) return;
   switch (row->advance) {

@@ -4,12 +4,14 @@
 // driver's frame moves on the steps that wait for a tap or run out of time.
 // What each step does lives in the step table (step_table.h).
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "shell/menu_state.h"
 #include "tutorial/step_ids.h"
 
 namespace kalvette {
@@ -57,6 +59,9 @@ class OnBoarding : public platform::Component {
   void Update() override;
 
   void DisplayInGameOnBoarding(InGameBoardingIDs id);
+  // The lesson put off until a finger that was down on a menu screen lifts, or defaultID (see
+  // lesson_under_finger.cpp).
+  int LessonWaitingForLift() const { return waitingForLift_; }
   void HideInGameOnBoarding(InGameBoardingIDs id);
   // Shows the step after delay seconds of real time; the caller starts the routine.
   platform::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, double delay);
@@ -87,14 +92,26 @@ class OnBoarding : public platform::Component {
   bool PanelShown(int id) const;
 
  private:
+  bool PutOffUnderFinger(InGameBoardingIDs id);
+  void StartLessonOnceLifted();
   void Advance(const StepRow& row);
   double Elapsed(const StepRow& row) const;
+
+  int waitingForLift_ = defaultID;
+  StateID liftScreen_ = StateID::NullStateID;  // the screen it was due on
+  std::uint64_t liftClicks_ = 0;               // the interface's clicks then
 };
 
 // Whether a tutorial step is running now (none when the scene has no driver).
 inline bool TutorialStepRunning() {
   OnBoarding* o = OnBoarding::Instance();
   return o && o->onBoardingPlaying;
+}
+
+// Whether a lesson waits for a finger to lift before it starts.
+inline bool LessonAwaitingLift() {
+  OnBoarding* o = OnBoarding::Instance();
+  return o && o->LessonWaitingForLift() != defaultID;
 }
 
 }  // namespace kalvette

@@ -72,10 +72,12 @@ class CelebrityChefRun : public Road {
     Global::SaveStarsAchievedPerLevel();
     // The map's gate, as on its next opening.
     ASSERT_TRUE(QuilloEventMaster::Instance());
+    if (!gateOnMap) return;
     QuilloEventMaster::Instance()->CheckForQuilloEvent();
     driver.Wait(1.2);
   }
   bool artAtHand = true;  // off: the bakery's art has never been downloaded on this device
+  bool gateOnMap = true;  // off: OnMapAt leaves the map's gate to the test
   int Step() { return OnBoarding::Instance() ? OnBoarding::Instance()->currentBoardingID : defaultID; }
   // The chef's words on the map each wait for a tap anywhere; the last points at her icon.
   void HearTheChefsGreeting() {
@@ -229,6 +231,34 @@ TEST_F(CelebrityChefRun, ThePopupThatOpensByItselfLeavesATapUnderWayToTheMap) {
   EXPECT_TRUE(Shown(Ui().quilloEventMainPopup)) << driver.Tree();
 }
 
+// The chef's greeting, due while a finger is down on a street's card, waits for it to lift: the
+// card's tap opens its panel, and the greeting comes at the map's next check.
+TEST_F(CelebrityChefRun, TheGreetingThatStartsByItselfLeavesATapUnderWayToTheCard) {
+  gateOnMap = false;
+  OnMapAt("2026-01-05T12:00:00");
+  std::string error;
+  ASSERT_TRUE(driver.Press("City_1", &error)) << error;
+  driver.Frames(2);
+  QuilloEventMaster::Instance()->CheckForQuilloEvent();
+  for (int i = 0; i < 60 * 2; ++i) {
+    driver.Frames(1);
+    ASSERT_NE(Step(), quilloHelloChef) << "the greeting started under the finger, frame " << i;
+  }
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  driver.Wait(1.0);
+  const CitySelectionState& map = *CitySelectionState::instance();
+  EXPECT_TRUE(Shown(map.stats.statScreen)) << "the card's tap was taken\n" << driver.Tree();
+  EXPECT_NE(Step(), quilloHelloChef) << "it started over the street's panel";
+  EXPECT_FALSE(TutorialStepRunning());
+  // The panel closed, the map's next check greets the player.
+  driver.Back();
+  driver.Wait(0.5);
+  ASSERT_FALSE(Shown(map.stats.statScreen));
+  QuilloEventMaster::Instance()->CheckForQuilloEvent();
+  driver.Wait(0.5);
+  EXPECT_EQ(Step(), quilloHelloChef) << driver.Tree();
+}
+
 // An event level left early keeps none of its likes, and the leave box says so first.
 TEST_F(CelebrityChefRun, LeavingALevelEarlyDropsItsLikesAsTheLeaveBoxSays) {
   ASSERT_NO_FATAL_FAILURE(InFirstLevel());
@@ -253,6 +283,24 @@ TEST_F(CelebrityChefRun, LeavingALevelEarlyDropsItsLikesAsTheLeaveBoxSays) {
   WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
   ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
+}
+
+// Back on the map from an event level left early, the launcher is there from the map's first frame
+// and stays, counting down: the week can still be played.
+TEST_F(CelebrityChefRun, BackFromAnEventLevelTheLauncherIsOnTheMapAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(InFirstLevel());
+  Tap("PauseButton");
+  driver.Wait(0.5);
+  Tap("Pause_Home");
+  driver.Wait(0.5);
+  Tap("CelebChefLevelQuitPopUp/Window/Content/Leave");
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; }, 60 * 12);
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  for (int i = 0; i < 60 * 8; ++i) {
+    ASSERT_TRUE(LauncherShown()) << "the launcher left the map, frame " << i << "\n" << driver.Tree();
+    driver.Frames(1);
+  }
+  EXPECT_FALSE(Ui().CityMapScreenQuilloEventTimerText->text.empty()) << "the countdown runs";
 }
 
 // A new player owns only the first street: the bakery's art is not on the device.
@@ -432,9 +480,12 @@ TEST_F(CelebrityChefRun, AWeekPlayedByTouchesPaysEachMilestoneOnceAndWinsTheReci
   EXPECT_EQ(Global::QuilloEventTicketsCollected.Get(), 50);
   EXPECT_EQ(Global::QuilloEventLikesCollected.Get(), 0);
   Tap("CelebChefEndPopUp/Window/Content/Ok");
-  WaitFor([&] { return Screen() == StateID::CitySelectionState && LauncherShown() == false; });
-  driver.Wait(0.5);
-  EXPECT_FALSE(LauncherShown()) << "the same week does not run twice";
+  WaitFor([&] { return Screen() == StateID::CitySelectionState; });
+  ASSERT_EQ(Screen(), StateID::CitySelectionState) << driver.Tree();
+  for (int i = 0; i < 60 * 6; ++i) {
+    ASSERT_FALSE(LauncherShown()) << "the same week does not run twice, frame " << i;
+    driver.Frames(1);
+  }
   EXPECT_EQ(Global::monetizedPCCollection.Get(), paidBefore + all);
   EXPECT_FALSE(PlayMode::Current().IsChefEvent());
 }
