@@ -177,13 +177,9 @@ void FacebookManager::CheckFBLoginReward() {
   Global::offerID = Global::pitchResult = Global::pitchID = "null";
   AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
   if (serviceID == 0) {
-    // The experience point it paid is named with the coins and gems, as the upgrade cards name theirs; each
-    // amount keeps its word on its line (a no-break space), however the languages wrap.
-    constexpr const char* kKeep = "\u00A0";
     Notify(Localization::Get("awesome"), Localization::Get("youEarnForLogin") + "\n" + Localization::Get("youEarned") +
-                                             " " + Number(coins) + kKeep + Localization::Get("coins") + ", " +
-                                             Number(gems) + kKeep + Localization::Get("singleGem") + ", " +
-                                             Number(PlayerExperience::kSourcedRewardXP) + kKeep + "XP");
+                                             " " + Number(coins) + " " + Localization::Get("coins") + ", " +
+                                             Number(gems) + " " + Localization::Get("singleGem"));
     // The settings screen shows no login-reward icons, so there are none to hide.
     if (!Global::seg_container[kLoggedInSegment]) {
       Global::seg_container[kLoggedInSegment] = true;

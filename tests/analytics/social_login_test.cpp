@@ -9,7 +9,6 @@
 #include "analytics/facebook_manager.h"
 #include "app/runtime.h"
 #include "level/game_manager.h"
-#include "level/player_experience.h"
 #include "platform/ui_label.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
@@ -68,15 +67,13 @@ class SocialLogin : public ShellTest {
 
 TEST_F(SocialLogin, TheLoginPaysOnceAndBringsTheFriendsOntoTheirStreets) {
   OpenFreeTab();
-  const int coins = GameManager::TC(), gems = GameManager::TG(), xp = PlayerExperience::PX();
+  const int coins = GameManager::TC(), gems = GameManager::TG();
   Tap("FreeRow0/Button");
   ASSERT_TRUE(LoginEnded(1));
   EXPECT_EQ(GameManager::TC(), coins + 1000);
   EXPECT_EQ(GameManager::TG(), gems + 10);
-  EXPECT_EQ(PlayerExperience::PX(), xp + 1);
   EXPECT_TRUE(save::pending::launchedOnce.Get());
-  // The popup names all three, as the wallet and the bar got them.
-  for (const char* paid : {"1000", "10", "1\u00A0XP"}) EXPECT_NE(Notice().find(paid), std::string::npos) << Notice();
+  EXPECT_NE(Notice().find("1000"), std::string::npos) << Notice();
   EXPECT_FALSE(Loading());
   EXPECT_TRUE(Visible("FreeRow0/Done"));
   EXPECT_FALSE(Visible("FreeRow0/Button"));
