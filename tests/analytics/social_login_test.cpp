@@ -9,6 +9,7 @@
 #include "analytics/facebook_manager.h"
 #include "app/runtime.h"
 #include "level/game_manager.h"
+#include "level/player_experience.h"
 #include "platform/ui_label.h"
 #include "sandbox/sandbox.h"
 #include "save/pending_feature_values.h"
@@ -67,11 +68,12 @@ class SocialLogin : public ShellTest {
 
 TEST_F(SocialLogin, TheLoginPaysOnceAndBringsTheFriendsOntoTheirStreets) {
   OpenFreeTab();
-  const int coins = GameManager::TC(), gems = GameManager::TG();
+  const int coins = GameManager::TC(), gems = GameManager::TG(), xp = PlayerExperience::PX();
   Tap("FreeRow0/Button");
   ASSERT_TRUE(LoginEnded(1));
   EXPECT_EQ(GameManager::TC(), coins + 1000);
   EXPECT_EQ(GameManager::TG(), gems + 10);
+  EXPECT_EQ(PlayerExperience::PX(), xp + 1);  // on the bar; the popup names the coins and gems
   EXPECT_TRUE(save::pending::launchedOnce.Get());
   EXPECT_NE(Notice().find("1000"), std::string::npos) << Notice();
   EXPECT_FALSE(Loading());
