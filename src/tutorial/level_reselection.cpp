@@ -140,7 +140,8 @@ void LevelReselection::DuvazezTarget(int buttonNo) {
                false, 1, 2);
       break;
     case 1:
-      ShowPage(Localization::Get("guideThreeStars2"), true, 2, 2);
+      // The first page names the three-star figure; this one says what it takes just to pass.
+      ShowPage(Localization::Format("guideThreeStars2", {std::to_string(LevelData::levelTarget[0])}), true, 2, 2);
       break;
     case 2:
       Close();

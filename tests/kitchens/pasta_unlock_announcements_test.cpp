@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "appliances/frying_pan_details.h"
 #include "kitchens/pasta/kitchen_manager.h"
 #include "kitchens/pasta/pasta_step_ids.h"
 #include "kitchens/street_play_fixture.h"
+#include "platform/ui_label.h"
 #include "platform/world.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_guides.h"
@@ -42,6 +47,31 @@ TEST_F(PastaUnlockAnnouncements, BasilIsAnnouncedAtTheFirstLevelWithIt) {
   EXPECT_TRUE(Global::isBasilUnlocked.Get());
   EXPECT_TRUE(guide.onBoardingPlaying);
   EXPECT_EQ(guide.currentBoardingID, basilIntro);
+}
+
+// Basil is dragged, not tapped: its lesson says so in every language, with the
+// verb the sauce lesson already taught for the same gesture.
+TEST_F(PastaUnlockAnnouncements, TheBasilLessonSaysToDragIt) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone});
+  OpenLevel("City1", 8, {{"0", "1", "90", "0", "0"}});
+  driver.Wait(3);
+  ASSERT_EQ(OnBoarding::Instance()->currentBoardingID, basilIntro);
+  const std::string words = Localization::Get("guideBasil");
+  bool shown = false;
+  for (auto* label : platform::FindObjectsOfType<platform::UiLabel>(false)) shown |= label->text == words;
+  EXPECT_TRUE(shown) << "the lesson does not show " << words;
+
+  constexpr std::array<std::string_view, 13> kDrag = {"Drag",     "拖",       "Zieh",     "Arrastra", "glisser",
+                                                      "Seret",    "Trascina", "ドラッグ", "끌어",     "Arraste",
+                                                      "Перетащи", "اسحب",     "खींच"};
+  for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
+    Localization::SetLanguage(kLanguageNames[i]);
+    ASSERT_NE(Localization::Get("guidePourSauce").find(kDrag[i]), std::string::npos) << kLanguageNames[i];
+    EXPECT_NE(Localization::Get("guideBasil").find(kDrag[i]), std::string::npos)
+        << kLanguageNames[i] << ": " << Localization::Get("guideBasil");
+  }
+  Localization::SetLanguage("English");
 }
 
 // The olives' words show while the level runs: the tap that ends them is the player's own in the kitchen and

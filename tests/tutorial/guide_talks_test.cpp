@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -42,8 +45,10 @@ class GuideTalks : public ::testing::Test {
   // page counts itself within the talk, and only the last one's button reads "OK".
   int ReadToTheEnd() {
     int pages = 0;
+    read.clear();
     while (platform::Node* next = talks->OpenButton()) {
       const std::string count = talks->pageCount->text;
+      read.push_back(talks->message->text);
       const bool last = count.substr(0, count.find('/')) == count.substr(count.find('/') + 1);
       EXPECT_EQ(count.substr(0, count.find('/')), std::to_string(pages + 1));
       EXPECT_EQ(talks->buttonLabel->text, Localization::Get(last ? "ok" : "continue")) << count;
@@ -59,6 +64,7 @@ class GuideTalks : public ::testing::Test {
 
   playtest::Driver driver;
   LevelReselection* talks = nullptr;
+  std::vector<std::string> read;  // the pages' words, as ReadToTheEnd met them
 };
 
 TEST_F(GuideTalks, BelowThreeStarsOpensEveryTimeAndNamesTheTarget) {
@@ -72,6 +78,8 @@ TEST_F(GuideTalks, BelowThreeStarsOpensEveryTimeAndNamesTheTarget) {
     EXPECT_EQ(talks->message->text.substr(0, Localization::Get("Waiting_6").size() + 5),
               Localization::Get("Waiting_6") + "1500\n");
     EXPECT_EQ(ReadToTheEnd(), 2);
+    // The last page says what it takes just to pass: the one-star figure.
+    EXPECT_NE(read.back().find("100"), std::string::npos) << read.back();
     EXPECT_FALSE(talks->IsOpen());
     EXPECT_EQ(platform::Time::timeScale(), 1);
   }
