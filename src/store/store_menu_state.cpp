@@ -414,7 +414,7 @@ void StoreMenuState::OnStoreClose() {
   Global::pitchResult = "null";
   // The first-recharge reward is offered again while it is unclaimed.
   if (!ChannelKeys::saveFirstPay.Exists()) {
-    if (FirstPay* firstPay = FirstPay::Instance()) firstPay->ShowFirstPay();
+    if (FirstPay* firstPay = FirstPay::Instance()) firstPay->OfferFirstPay();
   }
 }
 
