@@ -6,6 +6,7 @@
 #include "channel/http_msg.h"
 #include "channel/plugin_halvorn.h"
 #include "channel/welfare_server.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui_label.h"
 #include "state/vx_data.h"
@@ -111,27 +112,38 @@ platform::Routine FirstPay::CheckRecord() {
 void FirstPay::ShowFirstPay() {
   if (bCloseActivity) return;
   Welfare::OpenLoading();
-  StartRoutine(LoadPanel());
+  StartRoutine(LoadPanel(true));
 }
 
-platform::Routine FirstPay::LoadPanel() {
-  co_await Welfare::Send(ConfigurationRequest(), [this](const platform::HttpReply& reply) {
-    if (Welfare::Read(reply) != Welfare::Outcome::kReply) return Welfare::OpenError();
-    Welfare::CloseHints();
-    json data = Data(reply.body);
-    json rewards = data.value("rewards", json::array());
-    if (!rewards.is_array() || rewards.size() < 2 || !rewards[0].is_object() || !rewards[1].is_object()) return;
-    Welfare::SetText(ShowTitle, TextOf(data, "title"));
-    Welfare::SetText(ShowCons, TextOf(rewards[0], "name"));
-    Welfare::SetText(ShowGems, TextOf(rewards[1], "name"));
-    std::optional<int> coins = Welfare::Decimal(TextOf(rewards[0], "content"));
-    std::optional<int> gems = Welfare::Decimal(TextOf(rewards[1], "content"));
-    if (!coins || !gems) return;
-    iConsSum = *coins;
-    iGemsSum = *gems;
-    Welfare::Show(FirstPayLayer, true);
-    LayOutParts();
-  });
+void FirstPay::OfferFirstPay() {
+  if (bCloseActivity) return;
+  StartRoutine(LoadPanel(false));
+}
+
+platform::Routine FirstPay::LoadPanel(bool asked) {
+  platform::HttpReply reply;
+  co_await Welfare::Send(ConfigurationRequest(), [&reply](const platform::HttpReply& got) { reply = got; });
+  // Unasked, it waits for a touch under way to end: shown under the finger,
+  // it would take the tap the player meant for the screen below.
+  if (!asked) co_await platform::Until([] { return !platform::Input::PointerHeld(); });
+  if (Welfare::Read(reply) != Welfare::Outcome::kReply) {
+    Welfare::OpenError();
+    co_return;
+  }
+  Welfare::CloseHints();
+  json data = Data(reply.body);
+  json rewards = data.value("rewards", json::array());
+  if (!rewards.is_array() || rewards.size() < 2 || !rewards[0].is_object() || !rewards[1].is_object()) co_return;
+  Welfare::SetText(ShowTitle, TextOf(data, "title"));
+  Welfare::SetText(ShowCons, TextOf(rewards[0], "name"));
+  Welfare::SetText(ShowGems, TextOf(rewards[1], "name"));
+  std::optional<int> coins = Welfare::Decimal(TextOf(rewards[0], "content"));
+  std::optional<int> gems = Welfare::Decimal(TextOf(rewards[1], "content"));
+  if (!coins || !gems) co_return;
+  iConsSum = *coins;
+  iGemsSum = *gems;
+  Welfare::Show(FirstPayLayer, true);
+  LayOutParts();
 }
 
 void FirstPay::LayOutParts() {

@@ -31,8 +31,12 @@ class FirstPay : public platform::Component {
   void Awake() override;
   void Start() override;
 
-  // Opens the panel (the store's and the calendar's close, and the icon).
+  // Opens the panel the player asked for (the icon), under the loading hint.
   void ShowFirstPay();
+  // Offers the panel unasked (the store's and the calendar's close): no
+  // loading hint over the screen, and the panel waits for the finger to lift,
+  // so a tap the player began meanwhile goes to what it was pressed on.
+  void OfferFirstPay();
   void OnClickGetAward();
   void OnClickClosePay();
   void OnClickJump();
@@ -43,7 +47,7 @@ class FirstPay : public platform::Component {
  private:
   platform::Routine CheckActivityOpen();
   platform::Routine CheckRecord();
-  platform::Routine LoadPanel();
+  platform::Routine LoadPanel(bool asked);
   platform::Routine Claim();
   // Reads the record again after a claim without a usable answer: the
   // server may have taken the claim.

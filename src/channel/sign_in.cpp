@@ -353,7 +353,7 @@ void SignIn::MissSignIn() {
 }
 
 void SignIn::Close() {
-  if (!ChannelKeys::saveFirstPay.Exists() && PayJio) PayJio->ShowFirstPay();
+  if (!ChannelKeys::saveFirstPay.Exists() && PayJio) PayJio->OfferFirstPay();
   Welfare::Show(sign, false);
 }
 

@@ -59,6 +59,13 @@ void ShowLevelMapBehind(bool show) {
   if (platform::Node* board = levelMap ? levelMap->levelSelectScreen.Get() : nullptr) kit::ShowWithParent(*board, show);
 }
 
+// Opened from the city map, the map stands behind the screen as a street's level map does;
+// the screen's dimmer keeps its touches from it.
+void ShowCityMapBehind(bool show) {
+  CitySelectionState* map = CitySelectionState::instance();
+  if (platform::Node* canvas = map ? map->CityMapScreenCanvas.Get() : nullptr) kit::ShowWithParent(*canvas, show);
+}
+
 void Open() {
   if (MenuSystem* menu = Menu()) menu->changeState(StateID::AchievementState, true);
 }
@@ -147,6 +154,7 @@ void AchievementsState::OnEnter() {
   SelectCategory(static_cast<int>(GoalsTab::kAchievements));  // the screen always opens on the achievements
   if (achievementScreen) kit::ShowWithParent(*achievementScreen, true);
   if (backStateID == StateID::LevelSelectionState) ShowLevelMapBehind(true);
+  if (backStateID == StateID::CitySelectionState) ShowCityMapBehind(true);
   if (LevelUpPending()) {
     if (MainMenuState* title = MainMenuState::instance()) title->StartRoutine(title->ShowPlayerLevelUp());
   }
@@ -158,6 +166,7 @@ void AchievementsState::OnExit() {
   fromCitySelectionState = fromMapScreen = false;
   if (achievementScreen) kit::ShowWithParent(*achievementScreen, false);
   if (backStateID == StateID::LevelSelectionState) ShowLevelMapBehind(false);
+  if (backStateID == StateID::CitySelectionState) ShowCityMapBehind(false);
   if (comefromLevelSelection) {
     if (!Global::IsQuestActivatedOnBoardingDone1.Get() && Global::shouldActivateQuestForPlayer.Get())
       Global::IsQuestActivatedOnBoardingDone1.Set(true);

@@ -103,7 +103,8 @@ UIForDailyQuest& AddRow(platform::Node& parent, DailyQuestUIHandler& panel, int 
   platform::UiRect& lock = kit::AddFill(row, "Lock");
   platform::UiImage& veil = kit::AddImage(lock.node(), "Card", true);
   veil.color = platform::Color::Hex(0x4a2a1c, 0.55f);
-  kit::AddIcon(lock.node(), "LockIcon", kit::Icon::kLock, 52, kCenter, {-200, 0});
+  // The padlock hangs on the icon's upper corner: the count some icons carry stands along their foot.
+  kit::AddIcon(lock.node(), "LockIcon", kit::Icon::kLock, 44, kCenter, {-200, 16});
   // The note stands where the description does, in its size, clear of the reward beside it.
   platform::UiLabel& note = Text(lock.node(), "Note", "", kit::TextRole::kBody, kTopLeft, {112, -34}, {300, 40});
   note.style.color = kit::ink::kCream;

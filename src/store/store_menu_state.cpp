@@ -167,6 +167,11 @@ void StoreMenuState::OnClickStoreState() {
       (current == StateID::LevelSelectionState || current == StateID::CitySelectionState)) {
     friends->ReSet(friends->currentIndex);
   }
+  // The notices of the screen before are closed below; one the store's own entry opens (the thanks for
+  // the follow) stays, or it would be marked seen and never show.
+  MainMenuState* title = MainMenuState::instance();
+  const bool noticeBefore = title && Shown(title->notificationPopUp);
+  const bool textBefore = title && Shown(title->textPopUp);
   if (current != StateID::StoreMenuState) {
     menu->changeState(StateID::StoreMenuState, true);
     isHudTapped = true;
@@ -175,13 +180,13 @@ void StoreMenuState::OnClickStoreState() {
   if (SettingScript* settings = menu->node().GetComponent<SettingScript>(); settings && settings->Enabled()) {
     settings->OnClickSettingEvents(3);
   }
-  if (MainMenuState* title = MainMenuState::instance()) {
-    if (Shown(title->notificationPopUp)) {
+  if (title) {
+    if (noticeBefore && Shown(title->notificationPopUp)) {
       SetShown(title->notificationPopUp, false);
       if (title->notificationText) title->notificationText->text.clear();
       if (title->notificationTitleText) title->notificationTitleText->text.clear();
     }
-    if (Shown(title->textPopUp)) {
+    if (textBefore && Shown(title->textPopUp)) {
       SetShown(title->textPopUp, false);
       if (title->popupText) title->popupText->text.clear();
     }
@@ -414,7 +419,7 @@ void StoreMenuState::OnStoreClose() {
   Global::pitchResult = "null";
   // The first-recharge reward is offered again while it is unclaimed.
   if (!ChannelKeys::saveFirstPay.Exists()) {
-    if (FirstPay* firstPay = FirstPay::Instance()) firstPay->ShowFirstPay();
+    if (FirstPay* firstPay = FirstPay::Instance()) firstPay->OfferFirstPay();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "sandbox/order_book.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/welfare_book.h"
+#include "shell/menu_system.h"
 #include "startup/road_fixture.h"
 #include "state/vx_data.h"
 #include "title/main_menu_state.h"
@@ -152,6 +153,34 @@ TEST_F(WelfareMenu, EachPanelOpensFromTheCityMapAndTheDaysSignInRunsOnce) {
   EXPECT_FALSE(Shown("SignInRoot/SignInLayer/Close"));
   EXPECT_EQ(GameManager::TC(), coinsBefore);
   EXPECT_EQ(Signed(), 1);
+}
+
+// The gift offered unasked as the store closes waits for a tap under way: pressed on the map's
+// Goals button while the gift loads and held past its answer, the tap opens the goals, and the
+// gift shows once the finger is up.
+TEST_F(WelfareMenu, TheGiftOfferedAsTheStoreClosesLeavesATapUnderWayToTheMap) {
+  welfareActivities = true;
+  Start();
+  AcceptAndSignIn();
+  Tap("GuestLogin");
+  ASSERT_TRUE(OnCityMap());
+  CloseSignIn();
+
+  Tap("StoreButton");
+  Tap("StorePanel/CloseButton");
+  ASSERT_TRUE(UntilTrue([] { return MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState; }, 5));
+  std::string error;
+  ASSERT_TRUE(driver.Press("GoalsButton", &error)) << error;
+  // Held well past the stand-in's answer.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < until) {
+    driver.Frames(1);
+    ASSERT_FALSE(Shown("FirstPayLayer/Window")) << "the gift opened under the finger";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(driver.Release(&error)) << error;
+  EXPECT_TRUE(Until("GoalsScreen/Window", 5)) << "the tap was taken\n" << driver.Tree();
+  EXPECT_TRUE(Until("FirstPayLayer/Window", 20)) << "the store's close still offers the gift";
 }
 
 // A sign-in the stand-in took while the game was away (its answer lost on the way) is paid at the

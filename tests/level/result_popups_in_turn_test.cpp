@@ -9,6 +9,9 @@
 #include "events/super_chef_master.h"
 #include "level/player_experience.h"
 #include "level/result_fixture.h"
+#include "platform/ui_label.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "startup/session_handler.h"
 #include "state/date_text.h"
 #include "state/stored_events.h"
@@ -80,6 +83,29 @@ TEST_F(ResultPopupsInTurn, TicketsAndALevelUpComeOneAfterTheOther) {
   driver.Wait(1);
   EXPECT_EQ(Showing(), (Seen{false, false, false}));
   EXPECT_EQ(Menu().CurrentStateID(), StateID::LevelResultState) << "nothing left the result on its own";
+}
+
+// The celebrity chef's tickets say what they are for, and where: the event's levels, opened by the
+// launcher of the city map, named as the launcher is, whole in every language.
+TEST_F(ResultPopupsInTurn, TheCelebrityChefsTicketsSayWhereTheyArePlayed) {
+  Global::starsAchievedPerLevel[9] = 3;
+  Global::isSuperChefEnabledFromSwrve = false;
+  Global::isLevelUpOnBoardingDone.Set(true);
+  GameManager::coinsCollected = LevelData::levelTarget[2];
+  EndLevel(12, 3, 4);
+  ASSERT_TRUE(Visible(kCelebrityTickets)) << driver.Tree();
+  const platform::Node* says = driver.Find(std::string(kCelebrityTickets) + "/Content/Text/Text");
+  ASSERT_TRUE(says) << driver.Tree();
+  platform::UiLabel& text = *says->GetComponentInChildren<platform::UiLabel>();
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(std::string(language));
+    driver.Frames(1);
+    EXPECT_NE(text.text.find(Localization::Get("celebChef")), std::string::npos) << text.text;
+    EXPECT_FALSE(text.Clipped()) << "\"" << text.text << "\"";
+  }
+  Localization::SetLanguage(shown);
 }
 
 }  // namespace

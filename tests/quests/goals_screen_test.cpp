@@ -332,6 +332,39 @@ TEST_F(GoalsScreenTest, TheGoalsOpenedFromTheLevelMapKeepTheMapBehindThem) {
   EXPECT_FALSE(Visible("Canvas_LevelSelect/LevelSelectScreen"));
 }
 
+// Opened from the city map, the goals stand over the map as they do over a street's: the map is drawn
+// behind their shade, which keeps its touches; back on the map it answers again.
+TEST_F(GoalsScreenTest, TheGoalsOpenedFromTheCityMapKeepTheMapBehindThem) {
+  Boot();
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  ASSERT_TRUE(Visible("CityMapScreenCanvas/CityMapScreen"));
+  OpenGoalsFromCityMap();
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  EXPECT_TRUE(Visible("CityMapScreenCanvas/CityMapScreen")) << "the map is drawn behind the goals' shade";
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  EXPECT_TRUE(Visible("CityMapScreenCanvas/CityMapScreen")) << "on every tab";
+  // The map's store button beside the window, touched through the shade, does nothing.
+  std::string error;
+  const auto store = driver.Centre("CityMapScreenCanvas/CityMapScreen/StoreButton", &error);
+  ASSERT_TRUE(store) << error;
+  driver.TouchAt(*store, true);
+  driver.Frames(2);
+  driver.TouchAt(*store, false);
+  driver.Wait(0.3);
+  EXPECT_EQ(Current(), StateID::AchievementState);
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::CitySelectionState);
+  EXPECT_TRUE(Visible("CityMapScreenCanvas/CityMapScreen"));
+  EXPECT_FALSE(Visible("GoalsScreen/Window"));
+  // Left for another screen, the goals take the map away with them.
+  OpenGoalsFromCityMap();
+  Menu().changeState(StateID::StoreMenuState, true);
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::StoreMenuState);
+  EXPECT_FALSE(Visible("CityMapScreenCanvas/CityMapScreen"));
+}
+
 // A claim that cannot pay (the mission is not done) still brings the list up
 // to date, as a paid one does; nothing is paid.
 TEST_F(GoalsScreenTest, ARefusedMissionClaimStillBringsTheListUpToDate) {

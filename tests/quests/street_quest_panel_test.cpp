@@ -3,7 +3,11 @@
 
 #include "map/level_selection.h"
 #include "platform/ui_rect.h"
+#include "quests/daily_quest_manager.h"
+#include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
+#include "shell/localization.h"
+#include "shell/localization_languages.h"
 #include "shell/menu_fixture.h"
 #include "state/city_arrays.h"
 #include "state/remote_switches.h"
@@ -101,6 +105,46 @@ TEST_F(StreetQuestPanel, OpenOnTheLevelMapItStandsWholeAndTheStreetsNameGoesUnti
   driver.Wait(0.6);
   EXPECT_FALSE(Panel().isUIActive);
   EXPECT_TRUE(Visible("LevelSelectScreen/Heading")) << "the street's name is back";
+}
+
+// A locked quest whose icon carries its count (the levels to play) shows the padlock clear of that
+// number, in every language, a count of two digits too.
+TEST_F(StreetQuestPanel, ALockedQuestsPadlockStandsClearOfItsIconsNumber) {
+  OnLevelMap();
+  Tap("DailyQuestButton");
+  driver.Wait(0.6);
+  ASSERT_TRUE(Panel().isUIActive);
+  auto& quests = DailyQuestManager::list_DailyQuest;
+  ASSERT_GE(quests.size(), 2u) << "the day's quests are drawn";
+  DailyQuest& quest = quests[1];
+  quest.m_bIsLocked = true;
+  quest.mDailyQuestType = e_QUEST_TYPE::CityLevels;
+  quest.m_iTarget = 20;
+  UIForDailyQuest* row = nullptr;
+  for (UIForDailyQuest* each : platform::FindObjectsOfType<UIForDailyQuest>())
+    if (each->node().name == "Quest2" && each->node().ActiveInHierarchy()) row = each;
+  ASSERT_TRUE(row) << driver.Tree();
+  row->SetDailyQuestDatas();
+  const std::string shown = Localization::language();
+  for (std::string_view language : kLanguageNames) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(std::string(language));
+    driver.Frames(2);
+    std::optional<glm::vec4> lock, number;
+    for (const auto& [node, view] : platform::inspect::VisibleNodes()) {
+      const platform::Node* up = node->Parent();
+      if (node->name == "LockIcon" && up && up->Parent() && up->Parent()->name == "Quest2") lock = view.rect;
+      if (!view.text.empty() && up && up->name == "Number" && up->Parent()->Parent()->name == "Quest2")
+        number = view.rect;
+    }
+    ASSERT_TRUE(lock && number) << driver.Tree();
+    const bool overlap = lock->x < number->x + number->z && number->x < lock->x + lock->z &&
+                         lock->y < number->y + number->w && number->y < lock->y + lock->w;
+    EXPECT_FALSE(overlap) << "the padlock " << lock->x << "," << lock->y << " " << lock->z << "x" << lock->w
+                          << " over the number " << number->x << "," << number->y << " " << number->z << "x"
+                          << number->w;
+  }
+  Localization::SetLanguage(shown);
 }
 
 // The goals opened from the level map stand over the map's quest button: a touch where the button

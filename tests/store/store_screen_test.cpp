@@ -35,7 +35,6 @@
 #include "store/store_fixture.h"
 #include "store/store_menu_state.h"
 #include "title/main_menu_state.h"
-
 namespace kalvette::testing {
 namespace {
 
@@ -158,6 +157,20 @@ TEST_F(StoreScreen, TheFollowRowPaysOnceEvenWhenTappedTwiceDuringItsSound) {
   driver.Back();
   driver.Wait(0.5);
   EXPECT_EQ(Current(), StateID::CitySelectionState);
+  // The thanks come at the next visit of the store, once, with the row's coins and gems.
+  const MainMenuState& title = *MainMenuState::instance();
+  EXPECT_FALSE(title.notificationPopUp->ActiveInHierarchy());
+  OpenStore();
+  ASSERT_TRUE(title.notificationPopUp->ActiveInHierarchy()) << driver.Tree();
+  EXPECT_EQ(title.notificationText->text, Localization::Get("tyForFollowingUs") + "\n" +
+                                              Localization::Get("youEarned") + " 500 " + Localization::Get("coins") +
+                                              ", 5 " + Localization::Get("gems"));
+  driver.Back();
+  driver.Wait(0.3);
+  driver.Back();
+  driver.Wait(0.5);
+  OpenStore();
+  EXPECT_FALSE(title.notificationPopUp->ActiveInHierarchy()) << "thanked once";
 }
 
 }  // namespace
