@@ -16,6 +16,7 @@
 #include "missions/new_mission_manager.h"
 #include "platform/scene.h"
 #include "quests/achievements_state.h"
+#include "quests/daily_quest_ui_handler.h"
 #include "quests/gp_achievement_manager.h"
 #include "save/cloud_data_manager.h"
 #include "shell/menu_system_link_sound.h"
@@ -126,6 +127,9 @@ bool MissionSystemManager::ClaimMissionReward(int missionIndex, glm::vec3 coinSt
   // Paid or refused, the goals screen shows the list as it now stands, the
   // coin achievements look again and the street's block is taken afresh.
   if (AchievementsState* goals = AchievementsState::instance()) goals->UpdateUI();
+  // The goals panel keeps its own dot, set when it was built; a claim on the
+  // goals screen must not leave it saying that something waits.
+  if (DailyQuestUIHandler* panel = DailyQuestUIHandler::Instance()) panel->RefreshMissionsNotification();
   for (int achievement : kCoinAchievements) GPAchievementManager::CheckGPAchievement(achievement);
   if (CloudDataManager* cloud = CloudDataManager::Instance()) {
     cloud->SaveCityDataOnCloud(city);

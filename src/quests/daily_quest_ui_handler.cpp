@@ -436,6 +436,10 @@ void DailyQuestUIHandler::EnableMissions() {
   Call(resetGoalsScroll);
 }
 
+void DailyQuestUIHandler::RefreshMissionsNotification() {
+  SetMissionsNotification(isEnableMissionPage && AchievementsState::ClaimableMissions() > 0);
+}
+
 void DailyQuestUIHandler::SetMissionGrayImage() {
   for (const auto& cover : go_MissionsGrayButton) Show(cover, !isEnableMissionPage);
 }

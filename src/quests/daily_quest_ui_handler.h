@@ -120,6 +120,8 @@ class DailyQuestUIHandler : public platform::Component {
   void SetMissionGrayImage();
   void SetAchievementsNotification(bool visible);
   void SetMissionsNotification(bool visible);
+  // The missions tab's dot taken afresh, after a claim made anywhere.
+  void RefreshMissionsNotification();
 
  private:
   platform::Routine Slide(bool open);

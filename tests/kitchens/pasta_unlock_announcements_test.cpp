@@ -18,6 +18,7 @@
 #include "startup/config_response.h"
 #include "startup/upgrade_manager.h"
 #include "state/stored_guides.h"
+#include "state/stored_unlocks.h"
 #include "tutorial/on_boarding.h"
 
 namespace kalvette::testing {
@@ -100,6 +101,16 @@ TEST_F(PastaUnlockAnnouncements, TheOlivesWordsOverPlayLetTheirTapReachTheKitche
   EXPECT_FALSE(guide.PanelShown(olivesUnlocked)) << "the tap ends the words";
   EXPECT_TRUE(Global::isOlivesUnlockedOnBoardingDone.Get());
   EXPECT_EQ(cooking(), 1) << "the words took the tap meant for the sauce tray";
+}
+
+// Olives open by themselves at the level that first has them: that level opens with their words.
+TEST_F(PastaUnlockAnnouncements, OlivesOpenedByTheLevelAreAnnouncedAtItsStart) {
+  ASSERT_TRUE(ConfigResponse::LoadBalanceDocument());
+  SetFlags({&Global::isPastaOnBoardingDone, &Global::isCoffeeOnBoardingDone, &Global::isWhitePastaOnBoardingDone,
+            &Global::isBasilUnlockedOnBoardingDone, &Global::isCheeseUnlockedOnBoardingDone});
+  OpenLevel("City1", 12, {{"0", "1", "90", "300", "0"}});
+  EXPECT_EQ(Global::Ingredient3Unlocked.Get(), 1);
+  EXPECT_EQ(OnBoarding::Instance()->currentBoardingID, olivesUnlocked);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "level/generate_collectable_coins.h"
+#include "missions/mission_system_manager.h"
+#include "missions/new_mission_manager.h"
 #include "quests/daily_quest_manager.h"
 #include "quests/daily_quest_row.h"
 #include "quests/daily_quest_ui_handler.h"
@@ -63,6 +65,17 @@ class QuestPanelPages : public GoalsTest {
     const platform::Node* rows = Panel().go_Achievements->Find("List/Rows");
     const platform::Node* r = rows ? rows->Find(row) : nullptr;
     return r ? r->Find(part) : nullptr;
+  }
+  // The first street's level map with its first mission done and the panel built, its dot lit.
+  void OnLevelMapWithADoneMission() {
+    OnCityMap();
+    EnterLevelMap(0);
+    Global::totalNoOfRedPastaServed.Set(NewMissionManager::Find(0, 0)->targetProgress);
+    MissionSystemManager::CheckMissions();
+    ASSERT_TRUE(NewMissionManager::Find(0, 0)->isUnlocked);
+    Panel().EnableDailyQuest();
+    Panel().EnableMissions();  // as when the level map builds the panel
+    driver.Wait(0.3);
   }
   void OpenPanel() {
     Tap("DailyQuestButton");
@@ -218,6 +231,36 @@ TEST_F(QuestPanelPages, OnAStreetTheMissionsPageListsItsMissions) {
   EXPECT_FALSE(Visible("MissionsPage/MissionsNote"));
   EXPECT_TRUE(Visible("MissionsPage/List/Rows/Mission_0"));
   EXPECT_NE(Text("MissionsPage/List/Rows/Mission_0/Title/Label"), " ");
+}
+
+// The missions tab's dot says a mission waits to be claimed. Claimed on the
+// panel's own page or on the goals screen, the last one takes the dot along.
+TEST_F(QuestPanelPages, TheMissionsDotGoesWithTheLastClaimOnItsPage) {
+  OnLevelMapWithADoneMission();
+  OpenPanel();
+  Tap("PageTabs/Tab2");
+  EXPECT_TRUE(Visible("PageTabs/Tab2/Notification")) << "a done mission waits";
+  Tap("MissionsPage/List/Rows/Mission_0/Claim");
+  driver.Wait(2);  // the reward's icons land
+  Tap("PageTabs/Tab0");
+  ASSERT_TRUE(NewMissionManager::Find(0, 0)->isClaimed);
+  EXPECT_FALSE(Visible("PageTabs/Tab2/Notification")) << "nothing is left to claim";
+}
+
+TEST_F(QuestPanelPages, TheMissionsDotGoesWithTheLastClaimOnTheGoalsScreen) {
+  OnLevelMapWithADoneMission();
+  Tap("GoalsButton");
+  driver.Wait(0.6);
+  ASSERT_EQ(Current(), StateID::AchievementState);
+  Tap("GoalsScreen/Window/Content/Tabs/Tab2");
+  Tap("Mission_0/Claim");
+  driver.Wait(2);
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_EQ(Current(), StateID::LevelSelectionState);
+  ASSERT_TRUE(NewMissionManager::Find(0, 0)->isClaimed);
+  OpenPanel();
+  EXPECT_FALSE(Visible("PageTabs/Tab2/Notification")) << "nothing is left to claim";
 }
 
 }  // namespace
