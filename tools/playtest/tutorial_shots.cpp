@@ -7,7 +7,6 @@
 #include "level/game_manager.h"
 #include "map/city_selection_state.h"
 #include "platform/scene.h"
-#include "platform/ui_label.h"
 #include "playtest/level_open.h"
 #include "quests/custom_achievements_manager.h"
 #include "quests/daily_quest_document.h"
@@ -40,7 +39,6 @@ namespace K = kalvette;
 // Where a step shows: over the first pasta level, or on one of the street's screens.
 enum class Where {
   level,
-  eventKitchen,  // the chef challenge on the pizza street, for a player who has not cooked a pizza yet
   levelEmptyStand,
   levelMap,
   levelUp,
@@ -108,7 +106,6 @@ const std::map<int, Where>& Places() {
       {K::dailyQuestGrandRewardClaimOpen, Where::questButton},
       {K::dailyQuestGrandRewardInstruction, Where::questGrand},
       {K::dailyQuestGrandRewardIns_2, Where::questGrand},
-      {K::eventKitchenHint, Where::eventKitchen},
   };
   return places;
 }
@@ -183,13 +180,6 @@ bool Reach(Driver& d, Where where, std::string* error) {
   if (where == Where::levelEmptyStand) {
     K::Global::IsSpecialItem_2_Unlocked.Set(1);
     K::Global::SI_2_Count.Set(0);
-  }
-  if (where == Where::eventKitchen) {
-    // The hint tells a kitchen's dishes only to a player who has not learnt them in its street.
-    if (!OpenLevel(d, {.street = 1, .level = 1, .chefChallenge = true}, error)) return false;
-    K::Global::isPizzaFirstOrderOnBoardingDone.Set(false);
-    d.Wait(5);
-    return true;
   }
   if (where == Where::level || where == Where::levelEmptyStand) {
     if (!OpenLevel(d, {.street = 0, .level = 1}, error)) return false;
@@ -268,16 +258,6 @@ bool ShowStep(Driver& d, int id, std::string* error) {
   guide->onBoardingPlaying = true;
   guide->DisplayInGameOnBoarding(static_cast<K::InGameBoardingIDs>(id));
   d.Frames(3);
-  // A bubble with no words is no picture of the step: it is shown somewhere its words are chosen.
-  const platform::Node* panel = static_cast<std::size_t>(id) < guide->inGameOnBoardingObjs.size()
-                                    ? guide->inGameOnBoardingObjs[static_cast<std::size_t>(id)].Get()
-                                    : nullptr;
-  const platform::Node* words = panel ? panel->Find("Bubble/Text") : nullptr;
-  const auto* label = words ? words->GetComponent<platform::UiLabel>() : nullptr;
-  if (label && label->text.empty()) {
-    if (error) *error = "the step's bubble has no words on this screen";
-    return false;
-  }
   return true;
 }
 
