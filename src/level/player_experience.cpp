@@ -129,7 +129,7 @@ void ShowSecondPicture(MainMenuState& title, platform::Node& picture, int city, 
     // The street's own shop front, as its banner draws it, where no picture was given for it.
     const bool given = city < static_cast<int>(title.unlockScreenSprite.size()) && title.unlockScreenSprite[city];
     if (given) image->sprite = title.unlockScreenSprite[city];
-    if (!given) kit::SetSprite(*image, "StreetShop" + std::to_string(city));
+    if (!given) kit::SetSprite(*image, NoticeShopFront(city));
   }
   PlaceNoticePicture(picture, alone ? NoticePlace::kWhole : NoticePlace::kRight, alone ? yScale : 1);
   picture.SetActive(true);

@@ -52,6 +52,8 @@ void EnableCityBanner::OnDisableCustom() {
   index = -1;
 }
 
+std::string NoticeShopFront(int city) { return "notice.StreetShop" + std::to_string(city); }
+
 void AddCityBanners(MainMenuState& title) {
   platform::UiImage* picture = title.unlockScreenImage.Get();
   platform::Node* popup = title.newCityUnlockLevelUpScreen.Get();
@@ -74,7 +76,7 @@ void AddCityBanners(MainMenuState& title) {
     }
     platform::Node& banner = rect.node();
     platform::UiRect& food = kit::AddFill(banner, "foodImage", {20, 40, 20, 0});
-    kit::AddImage(food.node(), "StreetShop" + std::to_string(city)).preserveAspect = true;
+    kit::AddImage(food.node(), NoticeShopFront(city)).preserveAspect = true;
     platform::UiRect& name = kit::AddRect(banner, "nameObject", kit::at::kBottom, {0, 0}, {270, 58});
     kit::AddImage(name.node(), "Toast");
     platform::UiLabel& label = kit::AddLabel(name.node(), "Name", "", kit::TextRole::kSmall, {16, 6, 16, 4}, true);

@@ -4,6 +4,7 @@
 // street but the barbecue and space streets, which are announced without one.
 // The experience settlement names the street in `index` and shows it.
 
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -29,6 +30,10 @@ class EnableCityBanner : public platform::Component {
   void OnEnableCustom();
   void OnDisableCustom();
 };
+
+// The notice's own copy of a street's shop front: baked onto a small page of its
+// own, so the notice over a result does not put the city map's pages on the device.
+std::string NoticeShopFront(int city);
 
 // Adds the banners to the title screen's street-unlocked popup.
 void AddCityBanners(MainMenuState& title);

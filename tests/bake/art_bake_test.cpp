@@ -176,6 +176,44 @@ TEST_F(ArtBake, EachPackTakesPagesOfItsOwnInTheOrderPacksAppear) {
   ExpectPacked(atlas);
 }
 
+TEST_F(ArtBake, CopiesOfADrawingGoOnAPageOfTheirOwnLeavingTheOtherPagesAsTheyWere) {
+  std::string copied = kSheet;
+  copied.replace(copied.find("<g id=\"Lamp\""), 12, "<g id=\"Lamp\" data-copy=\"notice\"");
+  ASSERT_EQ(
+      Bake({"bundle", At("plain.kvb").string(), Write("a.svg", kSheet).string(), Write("b.svg", kSecondSheet).string()})
+          .exitCode,
+      0);
+  Json plain = Atlas("plain.kvb");
+  Outcome run =
+      Bake({"bundle", At("out.kvb").string(), Write("a.svg", copied).string(), Write("b.svg", kSecondSheet).string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  Json atlas = Atlas("out.kvb");
+
+  const size_t pages = plain["pages"].size();
+  ASSERT_EQ(atlas["pages"].size(), pages + 1);
+  for (size_t page = 0; page < pages; ++page) {
+    const std::string name = plain["pages"][page];
+    EXPECT_EQ(Bake({"cat", At("out.kvb").string(), name}).output, Bake({"cat", At("plain.kvb").string(), name}).output)
+        << name << " is laid out as without the copies";
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, s] : atlas["sprites"].items()) names.push_back(name);
+  std::vector<std::string> expected;
+  for (const auto& [name, s] : plain["sprites"].items()) {
+    expected.push_back(name);
+    EXPECT_EQ(atlas["sprites"][name], s) << name;
+  }
+  expected.insert(expected.end(), {"notice.Lamp0", "notice.Lamp1"});  // after every sprite of the bundle
+  EXPECT_EQ(names, expected);
+  for (const std::string finish : {"Lamp0", "Lamp1"}) {
+    Json copy = atlas["sprites"]["notice." + finish], original = plain["sprites"][finish];
+    EXPECT_EQ(copy["page"], pages) << finish;
+    for (const char* key : {"w", "h", "ox", "oy", "sw", "sh", "px", "py"})
+      EXPECT_EQ(copy[key], original[key]) << finish << " " << key;
+  }
+  ExpectPacked(atlas);
+}
+
 TEST_F(ArtBake, BadSheetsFailNamingTheFile) {
   const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
                            "\n";
@@ -197,6 +235,13 @@ TEST_F(ArtBake, BadSheetsFailNamingTheFile) {
        {"blank.svg:2", "'Ghost' draws nothing"}},
       {{{"pack.svg", head + "<rect id=\"A\" width=\"5\" height=\"5\" data-pack=\"two words\"/></svg>"}},
        {"pack.svg:2", "data-pack"}},
+      {{{"copy.svg", head + "<rect id=\"A\" width=\"5\" height=\"5\" data-copy=\"two words\"/></svg>"}},
+       {"copy.svg:2", "data-copy"}},
+      {{{"own.svg", head + "<rect id=\"A\" width=\"5\" height=\"5\" data-pack=\"p\" data-copy=\"p\"/></svg>"}},
+       {"own.svg:2", "its own pack"}},
+      {{{"twice.svg", head + "<rect id=\"A\" width=\"5\" height=\"5\" data-copy=\"c\"/>\n"
+                             "<rect id=\"c.A\" width=\"5\" height=\"5\"/></svg>"}},
+       {"'c.A'"}},
       {{{"huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1500 10">)"
                      R"(<rect id="Huge" width="1400" height="10"/></svg>)"}},
        {"huge.svg:1", "'Huge'", "2048"}},

@@ -26,6 +26,8 @@ std::vector<Sprite> CutAll(const std::vector<fs::path>& sheets, double density) 
       all.push_back(std::move(sprite));
     }
   }
+  // Copies go after everything else, so the pages of the sprites they copy are laid exactly as without them.
+  std::stable_partition(all.begin(), all.end(), [](const Sprite& s) { return !s.copy; });
   return all;
 }
 

@@ -23,6 +23,7 @@ struct Sprite {
   double pivotX = 0.5, pivotY = 0.5;
   std::optional<std::array<double, 4>> slice;  // left top right bottom, reference px
   std::string pack;                            // sprites drawn together share a pack and so their pages
+  bool copy = false;  // a second picture of another sprite's drawing, laid after every sprite of the bundle
 };
 
 }  // namespace bake

@@ -38,7 +38,8 @@ struct Declaration {
   double pivotX = 0.5, pivotY = 0.5;
   std::optional<std::array<double, 4>> slice;
   std::string pack;
-  std::string frameOf;  // data-frame: the element whose geometry is the sprite's frame
+  std::string frameOf;   // data-frame: the element whose geometry is the sprite's frame
+  std::string copyPack;  // data-copy: a pack that holds a copy of each sprite of this drawing
 };
 
 struct XmlDoc {
@@ -168,6 +169,11 @@ Declaration Declare(xmlNode* node, const fs::path& path, const std::string& shee
     if (!std::regex_match(*frame, kSpriteName)) Fail("{}: data-frame=\"{}\" is not an id", d.origin, *frame);
     d.frameOf = *frame;
   }
+  if (auto copy = Attribute(node, "data-copy")) {
+    if (!std::regex_match(*copy, kSpriteName)) Fail("{}: data-copy=\"{}\" is not a usable pack name", d.origin, *copy);
+    if (*copy == d.pack) Fail("{}: data-copy of '{}' names its own pack", d.origin, d.id);
+    d.copyPack = *copy;
+  }
   return d;
 }
 
@@ -231,6 +237,20 @@ Sprite Finish(Sprite sprite, const Declaration& d, std::string name, double dens
   return sprite;
 }
 
+// The sprite and, with data-copy, its copy named "<pack>.<name>" in that pack.
+void Keep(std::vector<Sprite>& cut, Sprite sprite, const Declaration& d) {
+  if (!d.copyPack.empty()) {
+    Sprite copy = sprite;
+    copy.name = d.copyPack + "." + sprite.name;
+    copy.pack = d.copyPack;
+    copy.copy = true;
+    cut.push_back(std::move(sprite));
+    cut.push_back(std::move(copy));
+    return;
+  }
+  cut.push_back(std::move(sprite));
+}
+
 }  // namespace
 
 std::vector<Sprite> CutSheet(const fs::path& svg, double density) {
@@ -258,7 +278,7 @@ std::vector<Sprite> CutSheet(const fs::path& svg, double density) {
     if (d.finishes.empty()) {
       PixelRect frame;
       Raster raster = Framed(plain, d, frame);
-      cut.push_back(Finish(CutFromFrame(raster, frame), d, d.id, density));
+      Keep(cut, Finish(CutFromFrame(raster, frame), d, d.id, density), d);
       continue;
     }
     // All finishes share one frame, so a pivot marks the same spot on each.
@@ -270,7 +290,7 @@ std::vector<Sprite> CutSheet(const fs::path& svg, double density) {
       frame = Union(frame, own);
     }
     for (size_t pass = 0; pass < rasters.size(); ++pass)
-      cut.push_back(Finish(CutFromFrame(rasters[pass], frame), d, d.id + std::to_string(pass), density));
+      Keep(cut, Finish(CutFromFrame(rasters[pass], frame), d, d.id + std::to_string(pass), density), d);
   }
   return cut;
 }
