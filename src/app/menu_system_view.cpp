@@ -1,6 +1,9 @@
 #include "app/menu_system_view.h"
 
+#include <optional>
+
 #include "app/shell_links.h"
+#include "customers/customer_spawn_handler.h"
 
 #include "events/quillo_event_master.h"
 #include "events/quillo_event_screens.h"
@@ -37,6 +40,8 @@
 #include "offers/party_bus_view.h"
 #include "offers/pitch_system.h"
 #include "offers/slot_machine_state.h"
+#include "platform/camera.h"
+#include "platform/ui_canvas.h"
 #include "quests/achievements_state.h"
 #include "quests/daily_quest_toast.h"
 #include "quests/goals_view.h"
@@ -62,6 +67,17 @@
 namespace kalvette {
 
 namespace {
+
+// How far below the canvas's top edge the counter stands: the line of the
+// customers' coin piles, wherever the kitchen's camera puts it at this shape.
+std::optional<float> CounterFromTop(const platform::UiCanvas& canvas) {
+  const CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!places || !camera || places->coinObj.empty() || canvas.Scale() <= 0) return std::nullopt;
+  const platform::Node* pile = places->coinObj.front().Get();
+  if (!pile) return std::nullopt;
+  return camera->WorldToScreenPoint(pile->Position()).y / canvas.Scale();
+}
 
 // The title screen's view puts the menu HUD on a canvas of its own.
 platform::Node* MenuHudOf(platform::Scene& scene) {
@@ -174,7 +190,7 @@ MenuSystem& BuildShellInto(platform::Scene& scene, ShellSceneKind kind) {
     BuildHolidaySalesView(scene, nullptr);
   }
   BuildStarterPackView(scene);
-  if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene);
+  if (kind == ShellSceneKind::kStreet) BuildDailyQuestToast(scene, CounterFromTop);
   if (levelMap) {
     BuildLevelMapInto(scene, *levelMap);
     levelMap->menuHUD = map->menuHUD;

@@ -1,9 +1,8 @@
 #include "quests/daily_quest_toast.h"
 
 #include <optional>
+#include <utility>
 
-#include "customers/customer_spawn_handler.h"
-#include "platform/camera.h"
 #include "platform/ui_canvas.h"
 #include "quests/daily_quest_manager.h"
 #include "shell/main_menu_links.h"
@@ -24,17 +23,6 @@ constexpr glm::vec2 kStreetSize{460, 72};
 constexpr float kOnLevelMapY = -124;     // the top of the banner, over the street's name
 constexpr float kOnLevelMapWidth = 520;  // wide enough to hide the name's own banner
 
-// How far below the canvas's top edge the counter stands: the line of the
-// customers' coin piles, wherever the kitchen's camera puts it at this shape.
-std::optional<float> CounterFromTop(const platform::UiCanvas& canvas) {
-  const CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
-  const platform::Camera* camera = platform::Camera::Main();
-  if (!places || !camera || places->coinObj.empty() || canvas.Scale() <= 0) return std::nullopt;
-  const platform::Node* pile = places->coinObj.front().Get();
-  if (!pile) return std::nullopt;
-  return camera->WorldToScreenPoint(pile->Position()).y / canvas.Scale();
-}
-
 bool InPlay() {
   const MenuSystem* menu = MenuSystem::instance();
   return menu && menu->CurrentStateID() == StateID::InGameState;
@@ -50,7 +38,7 @@ void ToastForDailyQuest::OnDisable() { DailyQuestManager::showToastEvent.RemoveA
 void ToastForDailyQuest::OnShowToast(bool show) {
   if (!show || !toast) return;
   if (const platform::UiCanvas* canvas = onStreet.Get()) {
-    const std::optional<float> counter = InPlay() ? CounterFromTop(*canvas) : std::nullopt;
+    const std::optional<float> counter = InPlay() && counterFromTop ? counterFromTop(*canvas) : std::nullopt;
     toast->restY = counter ? -(*counter - kStreetSize.y / 2) : kOnLevelMapY;
     toast->rect->sizeDelta = counter ? kStreetSize : glm::vec2{kOnLevelMapWidth, kStreetSize.y};
   }
@@ -64,12 +52,15 @@ kit::Toast& AddDailyQuestToast(platform::Node& canvasRoot) {
   return toast;
 }
 
-void BuildDailyQuestToast(platform::Scene& scene) {
+void BuildDailyQuestToast(platform::Scene& scene, CounterLine counterFromTop) {
   platform::UiCanvas& canvas = kit::AddCanvas(scene, "Canvas_DailyQuestToast", kToastSortOrder);
   kit::Toast& toast = AddDailyQuestToast(canvas.node());
   toast.rect->sizeDelta = kStreetSize;
   toast.restY = kOnLevelMapY;
-  if (auto* listener = canvas.node().GetComponent<ToastForDailyQuest>()) listener->onStreet = platform::Ref(&canvas);
+  if (auto* listener = canvas.node().GetComponent<ToastForDailyQuest>()) {
+    listener->onStreet = platform::Ref(&canvas);
+    listener->counterFromTop = std::move(counterFromTop);
+  }
 }
 
 }  // namespace kalvette
